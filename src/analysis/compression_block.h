@@ -1,0 +1,20 @@
+#pragma once
+// The equivalent rectangular stress block of the compressed concrete: 0.85 fc
+// over the depth a = Beta1(fc) c, for the square and the circular section.
+
+namespace kolom {
+
+struct BlokDesak {
+    double Cc = 0;  // block force, N
+    double y0 = 0;  // depth of its centroid below the compression face, mm
+};
+
+double Beta1(double fc);
+// Arc cosine by its arctangent form, the system's own (not std::acos).
+double Arccos(double x);
+// A rectangle as wide as the column; its depth is not limited to the section.
+BlokDesak BlokDesakKolPersegi(double a, double h, double fc);
+// A circular segment cut off at depth a; the whole circle from a >= h on.
+BlokDesak BlokDesakKolBulat(double a, double h, double fc);
+
+}  // namespace kolom

@@ -1,0 +1,158 @@
+#include "analysis/kurva.h"
+
+#include <cmath>
+
+#include "analysis/neutral_axis.h"
+#include "model/number_text.h"
+#include "model/section_model.h"
+
+namespace kolom {
+
+namespace {
+
+std::string fieldIs(Field f, double v) {
+    return std::string(fieldName(f)) + " = " + boxText(v);
+}
+
+bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+}  // namespace
+
+std::optional<std::string> designRefusal(const DataKolom& d) {
+    for (const Field f : kBoxOrder) {
+        if (!std::isfinite(fieldValue(d, f))) return fieldIs(f, fieldValue(d, f)) + " is not a finite number";
+    }
+    if (!(d.h > 0)) return fieldIs(Field::h, d.h) + ": the column size must be greater than 0";
+    if (!(d.dbar > 0)) return fieldIs(Field::dbar, d.dbar) + ": the bar diameter must be greater than 0";
+    if (!(d.fc > 0)) return fieldIs(Field::fc, d.fc) + ": the concrete strength must be greater than 0";
+    if (!(d.fy > 0)) return fieldIs(Field::fy, d.fy) + ": the bar yield stress must be greater than 0";
+    if (d.d1 < 0) return fieldIs(Field::d1, d.d1) + ": the bar cover cannot be negative";
+    if (!(d.h > 2 * d.d1)) {
+        return fieldIs(Field::d1, d.d1) + " with " + fieldIs(Field::h, d.h) +
+               ": no room for the bars (h must exceed 2 x d1)";
+    }
+    if (d.bentuk == Bentuk::Persegi) {
+        // The layer table holds 100 layers: nbar / 4 + 1 <= 100.
+        if (!(isWhole(d.nbar) && std::fmod(d.nbar, 4.0) == 0 && d.nbar >= 4 && d.nbar <= 396)) {
+            return "Jumlah tulangan harus kelipatan 4 (" + fieldIs(Field::nbar, d.nbar) +
+                   "; a square section takes 4 to 396 bars)";
+        }
+    } else if (!(isWhole(d.nbar) && d.nbar >= 1 && d.nbar <= 200)) {
+        return fieldIs(Field::nbar, d.nbar) + ": a circular section takes a whole number of 1 to 200 bars";
+    }
+    if (!(isWhole(d.n_tambahan) && d.n_tambahan >= 0 && d.n_tambahan <= 22)) {
+        return fieldIs(Field::n_tambahan, d.n_tambahan) +
+               ": the number of extra points must be a whole number from 0 to 22";
+    }
+    return std::nullopt;
+}
+
+SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p) {
+    SectionModel m;
+    m.h = d.h;
+    m.fc = d.fc;
+    m.fy = d.fy;
+    m.fyp = p.fyp;
+    m.bentuk = d.bentuk;
+    m.sumbu = d.sumbu;
+    m.layers = barLayers(d);
+    m.strips = profileStrips(d, p);
+    return m;
+}
+
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
+    if (const auto why = designRefusal(d)) throw Refused(*why);
+
+    HasilKurva r;
+    r.model = buildSectionModel(d, p);
+    const SectionModel& m = r.model;
+    SectionTotals& t = r.totals;
+    const int n = static_cast<int>(d.n_tambahan);
+
+    t.n_titik = 5 + 2 * n;
+    t.Ag = d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
+    t.As_tot = d.nbar * 0.25 * kPi * (d.dbar * d.dbar);
+    t.Aprop = m.strips.Aprop;
+    t.rho_tul = t.As_tot / t.Ag * 100;
+    t.rho_profil = t.Aprop / t.Ag * 100;
+    t.rho_total = (t.As_tot + t.Aprop) / t.Ag * 100;
+    // The squash load deducts the bars and the profile from the concrete area.
+    t.Pn0 = 0.85 * d.fc * ((t.Ag - t.As_tot) - t.Aprop) + t.As_tot * d.fy + t.Aprop * p.fyp;
+
+    r.TitikKurva.assign(static_cast<std::size_t>(t.n_titik), {});
+    auto row = [&](int k) -> TitikKurvaRow& { return r.TitikKurva[static_cast<std::size_t>(k - 1)]; };
+    row(1) = {t.Pn0, 0, "Pn0"};
+
+    auto search = [&](int number, PointKind kind, double load) {
+        AnalysedPoint point;
+        point.number = number;
+        point.kind = kind;
+        point.Pn = load;
+        double Mn = 0;
+        if (!iterasi_cariM(m, load, Mn, point.state)) {
+            throw Refused("the neutral-axis search for point " + std::to_string(number) +
+                          " (Pn = " + fixedNumber(load / 1000, 1, false) +
+                          " kN) did not converge: no neutral-axis depth up to 3 x h carries this load");
+        }
+        r.points.push_back(std::move(point));
+        return Mn;
+    };
+
+    t.PnMax = t.Pn0 * 0.8;
+    row(2) = {t.PnMax, search(2, PointKind::PnMax, t.PnMax), "PnMax dan Mn e-min"};
+
+    {
+        AnalysedPoint point;
+        point.number = 3 + n;
+        point.kind = PointKind::Balans;
+        const BalancedPoint b = Hitung_Balans(m, point.state);
+        point.Pn = b.Pnb;
+        r.points.push_back(std::move(point));
+        t.Mnb = b.Mnb;
+        row(3 + n) = {b.Pnb, b.Mnb, "Kondisi Balans"};
+    }
+    const double Pnb = row(3 + n).Pn;
+
+    if (n > 0) {
+        const double step = (t.PnMax - Pnb) / (n + 1);
+        for (int i = 1; i <= n; ++i) {
+            const double load = t.PnMax - i * step;
+            row(2 + i) = {load, search(2 + i, PointKind::Tekan, load), "--"};
+        }
+    }
+    if (n > 0) {
+        const double step = Pnb / (n + 1);
+        for (int i = 1; i <= n; ++i) {
+            const double load = Pnb - i * step;
+            row(3 + n + i) = {load, search(3 + n + i, PointKind::Tarik, load), "++"};
+        }
+    }
+    row(4 + 2 * n) = {0, search(4 + 2 * n, PointKind::BalokMurni, 0), "Balok Murni"};
+    row(5 + 2 * n) = {-t.As_tot * d.fy - t.Aprop * p.fyp, 0, "Full tarik"};
+
+    for (TitikKurvaRow& k : r.TitikKurva) {
+        k.Pn = k.Pn / 1000;
+        k.Mn = k.Mn / 1000000;
+    }
+
+    // Below Pn_batas the factor moves from phi_kolom towards phi_balok.
+    t.Pn_batas = t.Ag * (0.1 * d.fc) / 1000;
+    t.Pnb = row(3 + n).Pn;
+    if (t.Pn_batas > t.Pnb) t.Pn_batas = t.Pnb;
+    r.TitikKurvaReduksi.reserve(r.TitikKurva.size());
+    for (const TitikKurvaRow& k : r.TitikKurva) {
+        const double P = k.Pn;
+        double phi = 0;
+        if (P > t.Pn_batas) {
+            phi = d.phi_kolom;
+        } else if (P > 0) {
+            phi = d.phi_balok - P * ((d.phi_balok - d.phi_kolom) / t.Pn_batas);
+        } else {
+            phi = d.phi_balok;
+        }
+        r.TitikKurvaReduksi.push_back({k.Pn * phi, k.Mn * phi, phi});
+    }
+    return r;
+}
+
+}  // namespace kolom

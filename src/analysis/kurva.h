@@ -1,0 +1,77 @@
+#pragma once
+// The interaction curve of one design: the nominal curve by strain
+// compatibility, point by point, and the design curve with the strength
+// reduction factors. Hitung returns every analysed point's final section state
+// for the report's layer tables.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/section_forces.h"
+#include "model/data_kolom.h"
+#include "model/tabel_profil.h"
+
+namespace kolom {
+
+// Row of the nominal curve, in kN and kN-m once Hitung returns.
+struct TitikKurvaRow {
+    double Pn = 0;
+    double Mn = 0;
+    std::string Keterangan;
+};
+
+// Row of the design curve: phi times the nominal row.
+struct TitikKurvaReduksiRow {
+    double phiPn = 0;  // kN
+    double phiMn = 0;  // kN-m
+    double phi = 0;
+};
+
+enum class PointKind { PnMax, Balans, Tekan, Tarik, BalokMurni };
+
+// A point found at a neutral-axis depth, in the order it was computed.
+struct AnalysedPoint {
+    int number = 0;  // its row in the curve tables
+    PointKind kind = PointKind::PnMax;
+    double Pn = 0;   // the load it was solved for (balanced: |P(c_b)|), N
+    SectionState state;
+};
+
+struct SectionTotals {
+    double Ag = 0, As_tot = 0, Aprop = 0;      // mm2
+    double rho_tul = 0, rho_profil = 0, rho_total = 0;  // %
+    int n_titik = 0;
+    double Pn0 = 0, PnMax = 0;  // N
+    double Pnb = 0;             // kN (the converted balanced row)
+    double Mnb = 0;             // N mm
+    double Pn_batas = 0;        // kN
+};
+
+struct HasilKurva {
+    SectionModel model;
+    SectionTotals totals;
+    std::vector<AnalysedPoint> points;            // computation order: 2, balanced, --, ++, pure bending
+    std::vector<TitikKurvaRow> TitikKurva;           // rows 1..n_titik at index 0..
+    std::vector<TitikKurvaReduksiRow> TitikKurvaReduksi;
+};
+
+// A design the computation cannot handle, or a point whose neutral-axis search
+// did not converge. The message names the field and value, or the point.
+class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Why the computation cannot run on this design, if it cannot.
+std::optional<std::string> designRefusal(const DataKolom& d);
+
+// The section model of a design: layers, strips and materials.
+SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p);
+
+// Computes the whole curve. Throws Refused for a design that designRefusal
+// refuses and for a point whose search does not converge.
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p);
+
+}  // namespace kolom

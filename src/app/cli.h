@@ -1,0 +1,21 @@
+#pragma once
+// The kolom command line: reads default.txt in a folder, computes the curve,
+// writes Kolom.out and default.txt, and prints a summary.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kolom {
+
+// Exit status of kolom.
+enum ExitStatus : int {
+    kExitDone = 0,
+    kExitFileError = 1,  // a file could not be read or written
+    kExitRefused = 2,    // usage, an unreadable data file, a design that cannot be computed
+};
+
+// Runs kolom with the given arguments (without the program name).
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace kolom

@@ -1,0 +1,53 @@
+#pragma once
+// The section model: the bars grouped into layers parallel to the bending
+// axis, and the encased profile cut into thin strips. Depths are measured from
+// the compression face.
+
+#include <vector>
+
+#include "model/data_kolom.h"
+#include "model/tabel_profil.h"
+
+namespace kolom {
+
+inline constexpr double kPi = 3.14159265358979;  // the system's value of pi, everywhere
+
+struct LapisTul {
+    double y = 0;   // depth of the layer's bar centres, mm
+    double As = 0;  // area of the layer's bars, mm2
+};
+
+struct LapisProfil {
+    double yp = 0;  // depth of the strip's centre, mm
+    double Ap = 0;  // area of the strip, mm2
+};
+
+struct BarLayers {
+    double n_layer = 0;           // a quotient, held as a real number
+    std::vector<LapisTul> rows;   // layers 1..n_layer at index 0..
+};
+
+struct ProfileStrips {
+    int npias = 0;
+    double Aprop = 0;             // sum of the strip areas, mm2
+    std::vector<LapisProfil> rows;
+};
+
+// Area of one bar of diameter d (mm2).
+double LuasTul(double d);
+
+// Bars evenly spaced along the four faces of a square of side h - 2 d1.
+BarLayers LayerTul_Kol_Persegi(double h, double d1, double nbar, double dbar);
+// Bars evenly spaced on a circle of radius h/2 - d1.
+BarLayers LayerTul_Kol_Bulat(double h, double d1, double nbar, double dbar);
+// The layers for the design's shape.
+BarLayers barLayers(const DataKolom& d);
+
+// Strong axis: 5 strips per flange and 10 in the web.
+ProfileStrips konversi_bajaSbKuat(double h, const ProfileValues& p);
+// Weak axis: 10 strips per pair of flange outstands and 5 across the web.
+ProfileStrips konversi_bajaSbLemah(double h, const ProfileValues& p);
+// The strips for the design's axis.
+ProfileStrips profileStrips(const DataKolom& d, const ProfileValues& p);
+
+}  // namespace kolom
