@@ -18,6 +18,12 @@ bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
 }  // namespace
 
+double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok) {
+    if (P > Pn_batas) return phi_kolom;
+    if (P > 0) return phi_balok - P * ((phi_balok - phi_kolom) / Pn_batas);
+    return phi_balok;
+}
+
 std::optional<std::string> designRefusal(const DataKolom& d) {
     for (const Field f : kBoxOrder) {
         if (!std::isfinite(fieldValue(d, f))) return fieldIs(f, fieldValue(d, f)) + " is not a finite number";
@@ -141,15 +147,7 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
     if (t.Pn_batas > t.Pnb) t.Pn_batas = t.Pnb;
     r.TitikKurvaReduksi.reserve(r.TitikKurva.size());
     for (const TitikKurvaRow& k : r.TitikKurva) {
-        const double P = k.Pn;
-        double phi = 0;
-        if (P > t.Pn_batas) {
-            phi = d.phi_kolom;
-        } else if (P > 0) {
-            phi = d.phi_balok - P * ((d.phi_balok - d.phi_kolom) / t.Pn_batas);
-        } else {
-            phi = d.phi_balok;
-        }
+        const double phi = reductionFactor(k.Pn, t.Pn_batas, d.phi_kolom, d.phi_balok);
         r.TitikKurvaReduksi.push_back({k.Pn * phi, k.Mn * phi, phi});
     }
     return r;

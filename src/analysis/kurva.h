@@ -64,6 +64,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The strength reduction factor of a point of nominal load P (kN): phi_kolom
+// above Pn_batas, falling linearly to phi_balok at zero load, phi_balok for
+// zero and tension.
+double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok);
+
 // Why the computation cannot run on this design, if it cannot.
 std::optional<std::string> designRefusal(const DataKolom& d);
 

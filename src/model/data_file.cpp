@@ -61,7 +61,8 @@ public:
         if (s_[pos_] == '"') {
             const std::size_t close = s_.find('"', pos_ + 1);
             if (close == std::string_view::npos) {
-                error_ = "item " + std::to_string(itemNumber) + " has an opening quote without a closing one";
+                error_ = "item " + std::to_string(itemNumber) + " " + shown(s_.substr(pos_)) +
+                         " has an opening quote without a closing one";
                 return false;
             }
             item.kind = ItemKind::Quoted;
@@ -236,7 +237,10 @@ DataFileResult bacaData(std::string_view bytes) {
 }
 
 std::string boxTextOf(const FieldItem& item) {
-    return item.isNumber ? boxText(item.number) : item.text;
+    // A number too large for a double has no plain form that the box rule reads
+    // back ("Infinity" would read as 0); its own text reads back as infinite, so
+    // the design check refuses it instead of computing with 0.
+    return item.isNumber && std::isfinite(item.number) ? boxText(item.number) : item.text;
 }
 
 DataKolom recordFromContent(const DataFileContent& content) {

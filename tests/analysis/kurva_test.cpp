@@ -1,0 +1,184 @@
+#include "analysis/kurva.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kolom {
+namespace {
+
+HasilKurva compute(const DataKolom& d) { return Hitung(d, profileFor(d)); }
+
+TEST(Hitung, WorkedExampleTotalsAndKeyRows) {
+    const HasilKurva r = compute(exampleDesign());
+    const SectionTotals& t = r.totals;
+    EXPECT_NEAR(t.rho_tul, 1.361, 1e-3);
+    EXPECT_NEAR(t.rho_profil, 4.68, 1e-3);
+    EXPECT_NEAR(t.rho_total, 6.041, 1e-3);
+    ASSERT_EQ(t.n_titik, 11);
+    ASSERT_EQ(r.TitikKurva.size(), 11u);
+    EXPECT_NEAR(r.TitikKurva[0].Pn, 10158.83, 0.01);
+    EXPECT_NEAR(r.TitikKurva[5].Pn, 2964.13, 0.01);
+    EXPECT_NEAR(r.TitikKurva[5].Mn, 919.1504, 1e-4);
+    EXPECT_NEAR(r.TitikKurva[10].Pn, -4168.94, 0.01);
+    EXPECT_EQ(r.TitikKurva[10].Mn, 0);
+    EXPECT_EQ(r.TitikKurva[1].Pn, r.TitikKurva[0].Pn * 0.8);
+    EXPECT_NEAR(r.TitikKurvaReduksi[10].phiPn, -3335.1504, 1e-3);
+    EXPECT_EQ(r.TitikKurvaReduksi[5].phi, 0.65);
+    EXPECT_EQ(r.TitikKurvaReduksi[10].phi, 0.8);
+    // the loads fall from the squash load to full tension
+    for (std::size_t k = 1; k < r.TitikKurva.size(); ++k) {
+        EXPECT_LT(r.TitikKurva[k].Pn, r.TitikKurva[k - 1].Pn) << k;
+    }
+}
+
+TEST(Hitung, SquashLoadDeductsBarsAndProfile) {
+    DataKolom d = exampleDesign();
+    d.h = 400;
+    d.nbar = 8;
+    d.dbar = 16;
+    d.fc = 25;
+    const ProfileValues p{320, 100, 10, 10, 240};  // an area of 5000 mm2
+    const HasilKurva r = Hitung(d, p);
+    EXPECT_NEAR(r.totals.Aprop, 5000, 1e-9);
+    EXPECT_EQ(r.totals.Ag, 160000);
+    EXPECT_NEAR(r.totals.As_tot, 1608.495, 1e-3);
+    EXPECT_NEAR(r.totals.rho_tul, 1.005, 1e-3);
+    EXPECT_NEAR(r.totals.rho_profil, 3.125, 1e-12);
+    EXPECT_NEAR(r.totals.rho_total, 4.130, 1e-3);
+    EXPECT_NEAR(r.totals.Pn0, 5102967.6, 0.1);
+    EXPECT_NEAR(r.totals.PnMax, 4082374.1, 0.1);
+    d.bentuk = Bentuk::Lingkaran;
+    d.sumbu = Sumbu::Lemah;  // the strips change, the totals do not
+    const HasilKurva c = Hitung(d, p);
+    EXPECT_NEAR(c.totals.Ag, 125663.706, 1e-3);
+    EXPECT_NEAR(c.totals.rho_tul, 1.28, 1e-3);
+    EXPECT_NEAR(c.totals.Aprop, 5000, 1e-9);
+}
+
+std::vector<std::string> labels(const HasilKurva& r) {
+    std::vector<std::string> out;
+    for (const TitikKurvaRow& k : r.TitikKurva) out.push_back(k.Keterangan);
+    return out;
+}
+
+TEST(Hitung, PointsAndTheirOrder) {
+    DataKolom d = exampleDesign();
+    d.n_tambahan = 0;
+    const HasilKurva none = compute(d);
+    EXPECT_EQ(labels(none), (std::vector<std::string>{"Pn0", "PnMax dan Mn e-min", "Kondisi Balans",
+                                                      "Balok Murni", "Full tarik"}));
+    d.n_tambahan = 2;
+    const HasilKurva two = compute(d);
+    EXPECT_EQ(labels(two), (std::vector<std::string>{"Pn0", "PnMax dan Mn e-min", "--", "--",
+                                                     "Kondisi Balans", "++", "++", "Balok Murni",
+                                                     "Full tarik"}));
+    std::vector<int> order;
+    for (const AnalysedPoint& p : two.points) order.push_back(p.number);
+    EXPECT_EQ(order, (std::vector<int>{2, 5, 3, 4, 6, 7, 8}));
+    const double PnMax = two.TitikKurva[1].Pn, Pnb = two.TitikKurva[4].Pn;
+    EXPECT_NEAR(two.TitikKurva[2].Pn, PnMax - (PnMax - Pnb) / 3, 1e-9);
+    EXPECT_NEAR(two.TitikKurva[3].Pn, PnMax - 2 * (PnMax - Pnb) / 3, 1e-9);
+    EXPECT_NEAR(two.TitikKurva[5].Pn, 2 * Pnb / 3, 1e-9);
+    EXPECT_NEAR(two.TitikKurva[6].Pn, Pnb / 3, 1e-9);
+    EXPECT_EQ(two.TitikKurva[7].Pn, 0);
+}
+
+TEST(ReductionFactor, FromColumnToBeamBelowTheLimit) {
+    EXPECT_EQ(reductionFactor(5000, 400, 0.65, 0.8), 0.65);
+    EXPECT_EQ(reductionFactor(400, 400, 0.65, 0.8), 0.65);
+    EXPECT_NEAR(reductionFactor(200, 400, 0.65, 0.8), 0.725, 1e-15);
+    EXPECT_EQ(reductionFactor(0, 400, 0.65, 0.8), 0.8);
+    EXPECT_EQ(reductionFactor(-3000, 400, 0.65, 0.8), 0.8);
+}
+
+TEST(Hitung, LimitLoadIsTheSmallerOfTenthSquashAndBalanced) {
+    DataKolom d = exampleDesign();
+    d.h = 400;
+    d.fc = 25;
+    const HasilKurva r = compute(d);
+    ASSERT_GT(r.totals.Pnb, 400);
+    EXPECT_NEAR(r.totals.Pn_batas, 400, 1e-9);
+    // heavy tension steel puts the balanced load below 0.1 fc Ag = 400 kN
+    d.d1 = 50;
+    d.nbar = 28;
+    d.dbar = 40;
+    d.fy = 500;
+    d.idx_profil = -1;
+    const HasilKurva heavy = compute(d);
+    ASSERT_LT(heavy.totals.Pnb, 400);
+    EXPECT_EQ(heavy.totals.Pn_batas, heavy.totals.Pnb);
+}
+
+TEST(Hitung, UnchosenProfileGivesAPlainConcreteColumn) {
+    DataKolom d = exampleDesign();
+    d.idx_profil = -1;
+    d.idx_mutu = -1;
+    const HasilKurva r = compute(d);
+    EXPECT_EQ(r.totals.Aprop, 0);
+    EXPECT_NEAR(r.TitikKurva.back().Pn, -r.totals.As_tot * 400 / 1000, 1e-9);
+}
+
+TEST(DesignRefusal, NamesTheFieldAndValue) {
+    struct Case {
+        void (*change)(DataKolom&);
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {[](DataKolom& d) { d.h = 0; }, "h = 0"},
+        {[](DataKolom& d) { d.h = -5; }, "h = -5"},
+        {[](DataKolom& d) { d.dbar = 0; }, "dbar = 0"},
+        {[](DataKolom& d) { d.fc = 0; }, "fc = 0"},
+        {[](DataKolom& d) { d.fy = -1; }, "fy = -1"},
+        {[](DataKolom& d) { d.d1 = -1; }, "d1 = -1"},
+        {[](DataKolom& d) { d.d1 = 250; }, "no room for the bars"},
+        {[](DataKolom& d) { d.nbar = 6; }, "Jumlah tulangan harus kelipatan 4 (nbar = 6"},
+        {[](DataKolom& d) { d.nbar = 0; }, "nbar = 0"},
+        {[](DataKolom& d) { d.nbar = 400; }, "nbar = 400"},
+        {[](DataKolom& d) { d.nbar = 12.5; }, "nbar = 12.5"},
+        {[](DataKolom& d) { d.bentuk = Bentuk::Lingkaran; d.nbar = 201; }, "nbar = 201"},
+        {[](DataKolom& d) { d.bentuk = Bentuk::Lingkaran; d.nbar = 2.5; }, "nbar = 2.5"},
+        {[](DataKolom& d) { d.n_tambahan = 23; }, "n_tambahan = 23"},
+        {[](DataKolom& d) { d.n_tambahan = 2.5; }, "n_tambahan = 2.5"},
+        {[](DataKolom& d) { d.n_tambahan = -1; }, "n_tambahan = -1"},
+        {[](DataKolom& d) { d.Mu = 1e308 * 10; }, "Mu = Infinity is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        DataKolom d = exampleDesign();
+        c.change(d);
+        const auto why = designRefusal(d);
+        ASSERT_TRUE(why.has_value()) << c.mentions;
+        EXPECT_NE(why->find(c.mentions), std::string::npos) << *why;
+        EXPECT_THROW(compute(d), Refused);
+    }
+    DataKolom circle = exampleDesign();
+    circle.bentuk = Bentuk::Lingkaran;
+    circle.nbar = 3;  // few bars, but computable
+    EXPECT_FALSE(designRefusal(circle));
+    circle.nbar = 396;
+    EXPECT_TRUE(designRefusal(circle));
+    DataKolom square = exampleDesign();
+    square.nbar = 396;
+    EXPECT_FALSE(designRefusal(square));
+}
+
+TEST(Hitung, PointThatCannotConvergeIsRefusedWithItsNumber) {
+    // Bars of 5000 MPa: the squash load counts their full yield stress, but at
+    // a depth of 3 h their strain gives at most 600 MPa, so no depth carries PnMax.
+    DataKolom d = exampleDesign();
+    d.bentuk = Bentuk::Lingkaran;
+    d.fy = 5000;
+    d.nbar = 40;
+    d.dbar = 32;
+    try {
+        compute(d);
+        FAIL() << "expected a refusal";
+    } catch (const Refused& e) {
+        EXPECT_NE(std::string(e.what()).find("point 2"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("did not converge"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace kolom

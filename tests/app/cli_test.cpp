@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "run_kolom.h"
+
+namespace kolom {
+namespace {
+
+using testing::KolomFolder;
+using testing::readBytes;
+using testing::writeBytes;
+namespace fs = std::filesystem;
+
+const std::string kExampleFile =
+    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+
+using Cli = KolomFolder;
+
+TEST_F(Cli, MissingDataFileStartsFromTheExample) {
+    const auto r = run();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("does not exist; starting from the built-in example"), std::string::npos);
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+    const std::string report = readBytes(dir_ / "Kolom.out");
+    EXPECT_NE(report.find("    6          2,964.1         919.2      Kondisi Balans\r\n"), std::string::npos);
+    // the summary lists both curves and the files written
+    EXPECT_NE(r.out.find("Kondisi Balans"), std::string::npos);
+    EXPECT_NE(r.out.find("-3335.2"), std::string::npos);
+    EXPECT_NE(r.out.find("Kolom.out"), std::string::npos);
+}
+
+TEST_F(Cli, ReadsTheDataFileAndRewritesItInNormalForm) {
+    writeBytes(dir_ / "default.txt", "500,60,\"12\",19,400,30,.65,.8,2,1500,150,#FALSE#,6.5,1,0");
+    const auto r = run("--quiet");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(readBytes(dir_ / "default.txt"),
+              "500,60,12,19\r\n400,30\r\n.65,.8\r\n2\r\n1500,150\r\n#FALSE#\r\n6\r\n1\r\n#FALSE#\r\n");
+    const std::string report = readBytes(dir_ / "Kolom.out");
+    EXPECT_NE(report.find("Lingkaran: dia. = 500 mm"), std::string::npos);
+    EXPECT_NE(report.find("(Sb.LEMAH)"), std::string::npos);
+}
+
+TEST_F(Cli, WorksInTheFolderOfDashC) {
+    fs::create_directory(dir_ / "sub");
+    const auto r = run("-C sub -q");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir_ / "sub" / "Kolom.out"));
+    EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+}
+
+TEST_F(Cli, RefusedFilesAndDesignsLeaveEverythingAsItWas) {
+    struct Case {
+        std::string file, mentions;
+    };
+    const Case cases[] = {
+        {"500,60,12,19\r\n400,30\r\n", "item 7 (phi_kolom) is missing"},
+        {"500,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,abc,1,#TRUE#", "item 13 (the profile index) holds \"abc\""},
+        {"500,60,6,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#", "Jumlah tulangan harus kelipatan 4 (nbar = 6"},
+        {"0,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#", "h = 0"},
+        {"500,60,40,32,5000,30,.65,.8,3,1500,150,#FALSE#,6,1,#TRUE#", "point 2"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(dir_ / "default.txt", c.file);
+        writeBytes(dir_ / "Kolom.out", "old report");
+        const auto r = run();
+        EXPECT_EQ(r.status, 2) << c.file;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(readBytes(dir_ / "default.txt"), c.file);
+        EXPECT_EQ(readBytes(dir_ / "Kolom.out"), "old report");
+    }
+}
+
+TEST_F(Cli, ChecksWarnWithoutChangingTheDesign) {
+    const std::string file = "120,25,4,19,400,30,.65,.8,0,0,0,#TRUE#,0,1,#TRUE#";
+    writeBytes(dir_ / "default.txt", file);
+    const auto r = run("-q");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("Profil terlalu besar "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("sebaiknya berjarak >=  30 mm"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Ukuran kolom terlalu kecil sebaiknya >=  125 mm"), std::string::npos);
+    EXPECT_EQ(r.err.find("kelipatan 4"), std::string::npos);
+    EXPECT_EQ(readBytes(dir_ / "default.txt").substr(0, 13), "120,25,4,19\r\n");
+}
+
+TEST_F(Cli, AnUnwritableReportIsAFileErrorAndTheDataFileSurvives) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    fs::create_directory(dir_ / "Kolom.out");
+    const auto r = run();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Kolom.out"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+    EXPECT_TRUE(fs::is_directory(dir_ / "Kolom.out"));
+}
+
+TEST_F(Cli, UsageHelpAndVersion) {
+    EXPECT_EQ(run("--no-such-option").status, 2);
+    const auto help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("-C"), std::string::npos);
+    const auto version = run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("kolom ", 0), 0u);
+    EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+}
+
+}  // namespace
+}  // namespace kolom
