@@ -1,7 +1,7 @@
 #include "model/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace kolom {
@@ -9,22 +9,21 @@ namespace kolom {
 Decimal15 toDecimal15(double v) {
     Decimal15 d;
     if (v == 0.0) return d;
-    // "%.14e" gives exactly 15 significant digits, correctly rounded from the
-    // binary value: d.dddddddddddddde[+-]xx
+    // Scientific form with 14 decimals: exactly 15 significant digits,
+    // correctly rounded from the binary value (d.dddddddddddddde[+-]xx).
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
+    const auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
     const char* p = buf;
     if (*p == '-') {
         d.negative = true;
         ++p;
     }
-    std::string digits;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') digits.push_back(*p);
+    for (; p < result.ptr && *p != 'e'; ++p) {
+        if (*p != '.') d.digits.push_back(*p);
     }
-    const int exponent = std::atoi(p + 1);
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    d.digits = digits;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), result.ptr, exponent);
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     d.pointPosition = exponent + 1;
     return d;
 }
