@@ -1,0 +1,50 @@
+#include "analysis/utilisation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kolom {
+namespace {
+
+HasilKurva curve(Bentuk shape) {
+    DataKolom d = exampleDesign();
+    d.bentuk = shape;
+    return Hitung(d, profileFor(d));
+}
+
+class Utilisation : public ::testing::TestWithParam<Bentuk> {};
+
+TEST_P(Utilisation, PointsOnAndAroundTheDesignCurve) {
+    const HasilKurva r = curve(GetParam());
+    const auto& c = r.TitikKurvaReduksi;
+    const std::size_t balanced = 5;  // row 6 of 11
+    // on a vertex, and halfway along the segment after it
+    EXPECT_NEAR(utilisation(r, c[balanced].phiPn, c[balanced].phiMn), 1, 1e-9);
+    EXPECT_NEAR(utilisation(r, (c[3].phiPn + c[4].phiPn) / 2, (c[3].phiMn + c[4].phiMn) / 2), 1, 1e-9);
+    // half way to a vertex and twice as far
+    EXPECT_NEAR(utilisation(r, c[balanced].phiPn / 2, c[balanced].phiMn / 2), 0.5, 1e-9);
+    EXPECT_NEAR(utilisation(r, 2 * c[balanced].phiPn, 2 * c[balanced].phiMn), 2, 1e-9);
+    // on the plateau at phi PnMax
+    EXPECT_NEAR(utilisation(r, c[1].phiPn, c[1].phiMn / 2), 1, 1e-9);
+    // on the load axis, compression and tension
+    EXPECT_NEAR(utilisation(r, c[1].phiPn / 4, 0), 0.25, 1e-12);
+    EXPECT_NEAR(utilisation(r, c.back().phiPn / 2, 0), 0.5, 1e-12);
+    // below the moment axis, on the last segment (pure bending to full tension)
+    const std::size_t last = c.size() - 1;
+    EXPECT_NEAR(utilisation(r, (c[last - 1].phiPn + c[last].phiPn) / 2,
+                            (c[last - 1].phiMn + c[last].phiMn) / 2),
+                1, 1e-9);
+    // beyond the squash load: more than 1
+    EXPECT_GT(utilisation(r, r.TitikKurva[0].Pn, 0), 1);
+    EXPECT_EQ(utilisation(r, 0, 0), 0);
+    // a negative moment is mirrored
+    EXPECT_EQ(utilisation(r, 1500, -150), utilisation(r, 1500, 150));
+    EXPECT_LT(utilisation(r, 1500, 150), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SquareAndCircle, Utilisation,
+                         ::testing::Values(Bentuk::Persegi, Bentuk::Lingkaran));
+
+}  // namespace
+}  // namespace kolom
