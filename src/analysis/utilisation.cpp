@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/number_text.h"
+
 namespace kolom {
 
 namespace {
@@ -52,6 +54,10 @@ double utilisation(const HasilKurva& r, double Pu, double Mu) {
         if (const auto s = rayCrossing(u, outline[k], outline[k + 1]); s && *s < nearest) nearest = *s;
     }
     return 1 / nearest;  // the point is at s = 1, the curve at s = nearest
+}
+
+std::string utilisationText(double u) {
+    return (std::isfinite(u) ? fixedNumber(u, 3, false) : std::string("inf")) + (u <= 1 ? " OK" : " NOT OK");
 }
 
 }  // namespace kolom

@@ -3,6 +3,8 @@
 // origin to the point over the distance to the design curve along the same ray
 // of the diagram (kN against kN-m). At or below 1 the point lies inside.
 
+#include <string>
+
 #include "analysis/kurva.h"
 
 namespace kolom {
@@ -12,5 +14,8 @@ namespace kolom {
 // A negative moment is mirrored (the section is symmetric); the origin gives 0.
 // Returns +infinity when the ray never meets the outline.
 double utilisation(const HasilKurva& r, double Pu, double Mu);
+
+// The utilisation with three decimals and its verdict: "0.363 OK", "1.704 NOT OK".
+std::string utilisationText(double u);
 
 }  // namespace kolom

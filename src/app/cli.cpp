@@ -1,13 +1,20 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <optional>
+#include <variant>
 #include <filesystem>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "analysis/kurva.h"
+#include "analysis/load_cases.h"
+#include "analysis/utilisation.h"
+#include "app/picture_export.h"
 #include "app/version.h"
 #include "io/atomic_files.h"
 #include "model/data_file.h"
@@ -15,6 +22,7 @@
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "report/number_format.h"
+#include "report/curve_csv.h"
 #include "report/report.h"
 
 namespace kolom {
@@ -24,6 +32,11 @@ namespace {
 struct Options {
     std::string folder = ".";
     bool quiet = false;
+    bool svg = false;
+    bool png = false;
+    double scale = 1;
+    std::string loads;  // CSV file of load cases
+    bool csv = false;
 };
 
 std::string shapeName(Bentuk b) { return b == Bentuk::Persegi ? "Persegi (square)" : "Lingkaran (circular)"; }
@@ -59,15 +72,18 @@ void printSummary(std::ostream& out, const DataKolom& d, const HasilKurva& r) {
     }
 }
 
+void appendFiles(std::vector<OutputFile>& files, std::vector<OutputFile> more) {
+    for (OutputFile& f : more) files.push_back(std::move(f));
+}
+
 void warn(std::ostream& err, const CheckPrompt& c) {
     err << "kolom: warning: " << c.title << ": " << c.prompt << " (suggested " << fieldName(c.field)
         << " = " << c.offered << "; the stored value is kept)\n";
 }
 
-}  // namespace
-
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    Options opt;
+// Parses the options; returns the exit status when there is nothing more to do.
+std::optional<int> parseOptions(const std::vector<std::string>& args, Options& opt, std::ostream& out,
+                                std::ostream& err) {
     CLI::App app{
         "kolom: the axial load / bending moment interaction diagram of a composite column.\n"
         "Reads default.txt in the working folder (or starts from the built-in example when it\n"
@@ -76,10 +92,21 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     app.add_option("-C,--directory", opt.folder, "Work in folder DIR instead of the current one")
         ->option_text("DIR");
     app.add_flag("-q,--quiet", opt.quiet, "Print nothing on standard output");
+    app.add_flag("--svg", opt.svg, "Also write Kolom-penampang.svg and Kolom-diagram.svg");
+    app.add_flag("--png", opt.png, "Also write Kolom-penampang.png and Kolom-diagram.png");
+    app.add_option("--scale", opt.scale,
+                   "Picture size, times the window's (diagram 475 x 421 px); up to 10")
+        ->option_text("FACTOR");
+    app.add_option("--loads", opt.loads,
+                   "Check the load cases of FILE (CSV: a header, then name,Pu (kN),Mu (kN-m));\n"
+                   "with --svg/--png also write Kolom-beban.svg/.png")
+        ->option_text("FILE");
+    app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
     app.set_version_flag("--version", std::string("kolom ") + kVersion);
     app.footer(
         "Exit status: 0 done, 1 a file could not be read or written, 2 refused (usage, a data\n"
-        "file that cannot be read, a design that cannot be computed).");
+        "file that cannot be read, a design that cannot be computed), 3 a load case of --loads\n"
+        "exceeds the design capacity.");
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -93,17 +120,21 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << "kolom: " << e.what() << "\n" << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
-
-    const std::filesystem::path folder(opt.folder);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        err << "kolom: cannot work in " << folder.string() << ": "
-            << (std::filesystem::exists(folder, ec) ? "not a directory" : "no such directory") << "\n";
-        return kExitFileError;
+    if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
+        err << "kolom: --scale: " << opt.scale << " is not a factor above 0 and at most "
+            << kMaxPictureScale << "\n" << "Try 'kolom --help'.\n";
+        return kExitRefused;
     }
-    const std::filesystem::path dataPath = folder / kDataFileName;
+    if (opt.png && !pngAvailable()) {
+        err << "kolom: --png: this kolom was built without Qt; use --svg\n";
+        return kExitRefused;
+    }
+    return std::nullopt;
+}
 
-    DataKolom d;
+// The design of default.txt in the folder, or the built-in example when the
+// file does not exist; otherwise the exit status.
+std::variant<DataKolom, int> readDesign(const std::filesystem::path& dataPath, std::ostream& err) {
     std::optional<std::string> bytes;
     try {
         bytes = readFileIfExists(dataPath);
@@ -114,18 +145,19 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (!bytes) {
         err << "kolom: " << dataPath.string()
             << " does not exist; starting from the built-in example design\n";
-        d = exampleDesign();
-    } else {
-        const DataFileResult parsed = bacaData(*bytes);
-        if (const auto* e = std::get_if<DataFileError>(&parsed)) {
-            err << "kolom: cannot read " << dataPath.string() << ": " << e->message
-                << "; the file is left as it is and no report is written\n";
-            return kExitRefused;
-        }
-        d = recordFromContent(std::get<DataFileContent>(parsed));
+        return exampleDesign();
     }
+    const DataFileResult parsed = bacaData(*bytes);
+    if (const auto* e = std::get_if<DataFileError>(&parsed)) {
+        err << "kolom: cannot read " << dataPath.string() << ": " << e->message
+            << "; the file is left as it is and no report is written\n";
+        return kExitRefused;
+    }
+    return recordFromContent(std::get<DataFileContent>(parsed));
+}
 
-    const ProfileValues profile = profileFor(d);
+// The warnings the window would show as dialogs; nothing is changed.
+void warnAboutDetailing(const DataKolom& d, const ProfileValues& profile, std::ostream& err) {
     if (d.idx_profil >= 0 && profileTooLarge(d, profile)) {
         err << "kolom: warning: " << kProfilTerlaluBesarTitle << ": " << kProfilTerlaluBesarText
             << "(" << profileName(d.idx_profil) << " in h = " << boxText(d.h) << " mm)\n";
@@ -133,6 +165,73 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     for (const auto& check : {checkCover(d), checkColumnSize(d), checkBarCount(d)}) {
         if (check) warn(err, *check);
     }
+}
+
+// Reads the load cases of --loads; bad rows are reported and skipped.
+std::optional<std::vector<LoadCase>> readLoadCases(const std::string& path, std::ostream& err) {
+    std::optional<std::string> text;
+    try {
+        text = readFileIfExists(path);
+    } catch (const std::exception& e) {
+        err << "kolom: --loads: " << e.what() << "; nothing was computed or written\n";
+        return std::nullopt;
+    }
+    if (!text) {
+        err << "kolom: --loads: " << path << " does not exist; nothing was computed or written\n";
+        return std::nullopt;
+    }
+    LoadCaseFile file = parseLoadCases(*text);
+    for (const std::string& problem : file.problems) {
+        err << "kolom: --loads: " << path << ", " << problem << "; the row is skipped\n";
+    }
+    return std::move(file.cases);
+}
+
+void printLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) {
+    out << "\nLoad cases (utilisation against the design curve)\n";
+    out << std::setw(4) << "No" << "  " << std::left << std::setw(20) << "Name" << std::right
+        << std::setw(11) << "Pu (kN)" << std::setw(12) << "Mu (kN-m)" << "  utilisation\n";
+    const CheckedCase* governing = nullptr;
+    for (std::size_t k = 0; k < checked.size(); ++k) {
+        const CheckedCase& c = checked[k];
+        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << c.load.name << std::right
+            << std::setw(11) << fixedNumber(c.load.Pu, 1, false) << std::setw(12)
+            << fixedNumber(c.load.Mu, 1, false) << "  " << utilisationText(c.utilisation) << "\n";
+        if (!governing || c.utilisation > governing->utilisation) governing = &c;
+    }
+    if (governing) {
+        out << "Governing case: " << governing->load.name << ", utilisation "
+            << utilisationText(governing->utilisation) << "\n";
+    } else {
+        out << "No load cases were read.\n";
+    }
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options opt;
+    if (const auto status = parseOptions(args, opt, out, err)) return *status;
+
+    const std::filesystem::path folder(opt.folder);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        err << "kolom: cannot work in " << folder.string() << ": "
+            << (std::filesystem::exists(folder, ec) ? "not a directory" : "no such directory") << "\n";
+        return kExitFileError;
+    }
+    std::optional<std::vector<LoadCase>> loadCases;
+    if (!opt.loads.empty()) {
+        loadCases = readLoadCases(opt.loads, err);
+        if (!loadCases) return kExitFileError;
+    }
+    const std::filesystem::path dataPath = folder / kDataFileName;
+    const auto design = readDesign(dataPath, err);
+    if (const int* status = std::get_if<int>(&design)) return *status;
+    const DataKolom& d = std::get<DataKolom>(design);
+
+    const ProfileValues profile = profileFor(d);
+    warnAboutDetailing(d, profile, err);
 
     HasilKurva result;
     try {
@@ -142,19 +241,38 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitRefused;
     }
 
-    const std::vector<OutputFile> files = {
+    std::vector<OutputFile> files = {
         {std::string(kReportFileName), formatReport(d, profile, result)},
         {std::string(kDataFileName), saveData(d)},
     };
+    if (opt.csv) files.push_back({kCurveCsvFileName, curveCsv(result)});
+    try {
+        // The pictures go into the same all-or-nothing write as the report.
+        const std::vector<LoadCase>* cases = loadCases ? &*loadCases : nullptr;
+        if (opt.svg) appendFiles(files, svgPictures(d, profile, result, opt.scale, cases));
+        if (opt.png) appendFiles(files, pngPictures(d, profile, result, opt.scale, cases));
+    } catch (const std::exception& e) {
+        err << "kolom: " << e.what() << "; nothing was written\n";
+        return kExitFileError;
+    }
     if (const auto failure = writeFilesAtomically(folder, files)) {
         err << "kolom: " << *failure << "; the old files are left as they were\n";
         return kExitFileError;
     }
 
+    const double stored = utilisation(result, d.Pu, d.Mu);
+    std::vector<CheckedCase> checked;
+    if (loadCases) checked = checkLoadCases(result, *loadCases);
     if (!opt.quiet) {
         printSummary(out, d, result);
-        out << "\nWrote " << (folder / kReportFileName).string() << "\n";
-        out << "Wrote " << dataPath.string() << "\n";
+        out << "\nLoad point Pu = " << boxText(d.Pu) << " kN, Mu = " << boxText(d.Mu)
+            << " kN-m: utilisation " << utilisationText(stored) << "\n";
+        if (loadCases) printLoadCases(out, checked);
+        out << "\n";
+        for (const OutputFile& f : files) out << "Wrote " << (folder / f.name).string() << "\n";
+    }
+    for (const CheckedCase& c : checked) {
+        if (!c.ok()) return kExitOverloaded;
     }
     return kExitDone;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The cross-section drawing and the interaction diagram.
 
+#include <vector>
+
 #include "analysis/kurva.h"
+#include "analysis/load_cases.h"
 #include "graphics/drawing_surface.h"
 #include "model/data_kolom.h"
 #include "model/prompter.h"
@@ -19,5 +22,9 @@ void Plot_Penampang(DrawingSurface& surface, DataKolom& d, const ProfileValues& 
 // Draws the interaction diagram of the last computation, with the load point
 // (Pu, Mu) of `d`.
 void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva& r);
+
+// The interaction diagram with every load case as its own numbered marker (a
+// red circle with a cross, its number beside it) in place of the load point.
+void plotLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases);
 
 }  // namespace kolom

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -127,15 +128,23 @@ std::optional<std::string> writeFilesAtomically(const std::filesystem::path& fol
 }
 
 std::optional<std::string> readFileIfExists(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO without a writer cannot hang.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
         throw std::runtime_error("cannot open " + path.string() + ": " + errnoText());
     }
+    // A FIFO or a device has no end to read to (/dev/zero); a directory fails
+    // at the first read with its own message.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw std::runtime_error("cannot read " + path.string() + ": not a regular file");
+    }
     std::string bytes;
-    char buffer[65536];
+    std::array<char, 65536> buffer{};
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -143,7 +152,7 @@ std::optional<std::string> readFileIfExists(const std::filesystem::path& path) {
             ::close(fd);
             throw std::runtime_error("cannot read " + path.string() + ": " + why);
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        bytes.append(buffer.data(), static_cast<std::size_t>(n));
     }
     ::close(fd);
     return bytes;

@@ -26,7 +26,8 @@ std::optional<std::string> writeFilesAtomically(const std::filesystem::path& fol
                                                 const WriteFault& fault = {});
 
 // Reads a whole file. Returns nothing when the file does not exist; throws
-// std::runtime_error with a message when it exists but cannot be read.
+// std::runtime_error with a message when it exists but cannot be read or is
+// not a regular file.
 std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
 
 }  // namespace kolom

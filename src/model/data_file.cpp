@@ -98,12 +98,10 @@ private:
     // Consumes the "," or the line end that closes an item.
     void endItem() {
         if (pos_ >= s_.size()) return;
-        if (s_[pos_] == ',') {
-            ++pos_;
-        } else if (s_[pos_] == '\r') {
+        if (s_[pos_] == '\r') {
             ++pos_;
             if (pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
-        } else if (s_[pos_] == '\n') {
+        } else if (s_[pos_] == ',' || s_[pos_] == '\n') {
             ++pos_;
         }
     }
@@ -205,7 +203,8 @@ DataFileResult bacaData(std::string_view bytes) {
             }
         }
         field.text = item.kind == ItemKind::Truth ? (item.truth ? "True" : "False") : item.text;
-        const auto box = std::find(kBoxOrder.begin(), kBoxOrder.end(), kFileOrder[static_cast<std::size_t>(k)]);
+        const auto* const box =
+            std::find(kBoxOrder.begin(), kBoxOrder.end(), kFileOrder[static_cast<std::size_t>(k)]);
         content.fields[static_cast<std::size_t>(box - kBoxOrder.begin())] = field;
     }
 

@@ -1,5 +1,6 @@
 #include "model/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -11,9 +12,10 @@ Decimal15 toDecimal15(double v) {
     if (v == 0.0) return d;
     // Scientific form with 14 decimals: exactly 15 significant digits,
     // correctly rounded from the binary value (d.dddddddddddddde[+-]xx).
-    char buf[40];
-    const auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    const char* p = buf;
+    std::array<char, 40> buf{};
+    const auto result =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::scientific, 14);
+    const char* p = buf.data();
     if (*p == '-') {
         d.negative = true;
         ++p;

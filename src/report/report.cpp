@@ -1,5 +1,7 @@
 #include "report/report.h"
 
+#include <array>
+
 #include "analysis/section_forces.h"
 #include "report/number_format.h"
 
@@ -19,7 +21,7 @@ std::string padded(std::string_view s, std::size_t length, char fill) {
 std::string framed(std::string_view s) { return "*" + padded(s, 58, ' ') + "*"; }
 
 void banner(LineWriter& w) {
-    const std::string lines[13] = {
+    const std::array<std::string, 13> lines = {
         std::string(60, '*'),
         framed(""),
         framed("                          KOLOM"),

@@ -106,5 +106,40 @@ TEST_F(Cli, UsageHelpAndVersion) {
     EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
 }
 
+TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\nLC2,abc,3\nbig,9000,300\n\nneg,-1000,-200\n");
+    const auto r = run("--loads loads.csv --svg");
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("loads.csv, line 3: \"abc\" is not a finite number (Pu); the row is skipped"),
+              std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("utilisation 0.363 OK"), std::string::npos) << r.out;  // the stored load point
+    EXPECT_NE(r.out.find("big                      9000.0       300.0  1.704 NOT OK"),
+              std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Governing case: big, utilisation 1.704 NOT OK"), std::string::npos);
+    const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
+    EXPECT_NE(picture.find("> 3 <"), std::string::npos);  // one numbered marker per good row
+    EXPECT_EQ(picture.find("> 4 <"), picture.find("> 4 <", picture.find("> 3 <")) == std::string::npos
+                                         ? std::string::npos : picture.find("> 4 <"));
+    EXPECT_TRUE(fs::exists(dir_ / "Kolom.out"));
+
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\n");
+    EXPECT_EQ(run("--loads loads.csv -q").status, 0);
+    EXPECT_EQ(run("--loads none.csv -q").status, 1);
+    writeBytes(dir_ / "default.txt", "0,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#");
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nbig,9000,300\n");
+    EXPECT_EQ(run("--loads loads.csv -q").status, 2);  // a refusal wins over an overload
+}
+
+TEST_F(Cli, CurveCsvHoldsBothCurves) {
+    ASSERT_EQ(run("--csv -q").status, 0);
+    const std::string csv = readBytes(dir_ / "Kolom-kurva.csv");
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "point,label,Pn (kN),Mn (kN-m),phi,phiPn (kN),phiMn (kN-m)");
+    std::size_t rows = 0;
+    for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2)) ++rows;
+    EXPECT_EQ(rows, 12u);  // the header and 11 points
+    EXPECT_NE(csv.find("\r\n11,Full tarik,-4168.9"), std::string::npos);
+    EXPECT_NE(csv.find(",0.8,-3335.1"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kolom

@@ -1,0 +1,52 @@
+#pragma once
+// The pictures of a computed design as files for kolom: the section drawing
+// and the interaction diagram, as SVG (no dependency) or PNG (painted with
+// QPainter through the same drawing code). The caller writes them together
+// with the report, whole or not at all.
+
+#include <string_view>
+#include <vector>
+
+#include "analysis/kurva.h"
+#include "analysis/load_cases.h"
+#include "graphics/drawing_surface.h"
+#include "io/atomic_files.h"
+#include "model/data_kolom.h"
+#include "model/tabel_profil.h"
+
+namespace kolom {
+
+inline constexpr std::string_view kSectionPictureName = "Kolom-penampang";
+inline constexpr std::string_view kDiagramPictureName = "Kolom-diagram";
+inline constexpr std::string_view kLoadCasePictureName = "Kolom-beban";
+
+// The window's surfaces in pixels of 15 twips: the diagram is 7125 x 6315
+// twips, the section inset about 1579 twips square.
+inline constexpr int kDiagramWidth = 475;
+inline constexpr int kDiagramHeight = 421;
+inline constexpr int kSectionSize = 105;
+
+// The largest --scale: a diagram of 4750 x 4210 pixels is ample for print.
+inline constexpr double kMaxPictureScale = 10;
+
+// Draws both pictures of a computed design; nothing is asked (the computation
+// has accepted the bar count).
+void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKolom& d,
+                  const ProfileValues& p, const HasilKurva& r);
+
+// Kolom-penampang.svg and Kolom-diagram.svg, shown `scale` times the window's
+// size; with load cases also Kolom-beban.svg, the diagram with every case.
+std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
+                                    double scale, const std::vector<LoadCase>* loadCases = nullptr);
+
+// Whether this kolom was built with Qt, which the PNG export needs.
+bool pngAvailable();
+
+// Kolom-penampang.png and Kolom-diagram.png, `scale` device pixels per window
+// pixel. Starts Qt's GUI layer when it is not running (on the offscreen
+// platform when there is no display). Throws std::runtime_error when PNG is
+// not available or an image cannot be encoded.
+std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
+                                    double scale, const std::vector<LoadCase>* loadCases = nullptr);
+
+}  // namespace kolom

@@ -1,0 +1,85 @@
+// PNG export: the pictures painted with QPainter on images, encoded in memory.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/picture_export.h"
+#include "graphics/drawings.h"
+#include "ui/qt_surface.h"
+
+namespace kolom {
+
+namespace {
+
+std::string pngBytes(const QImage& image, std::string_view name) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        throw std::runtime_error("cannot encode " + std::string(name) + ".png");
+    }
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Without a display the GUI layer needs Qt's offscreen platform; a platform
+// the user gives is kept.
+void chooseOffscreenWithoutDisplay() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+// Qt's notice that it falls back to a runtime folder of its own concerns
+// nothing kolom does; every other message takes Qt's default way to standard
+// error.
+void quietRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (message.startsWith(QStringLiteral("QStandardPaths:"))) return;
+    qInstallMessageHandler(nullptr);
+    qt_message_output(type, context, message);
+    qInstallMessageHandler(quietRuntimeFolderNotice);
+}
+
+}  // namespace
+
+bool pngAvailable() { return true; }
+
+std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
+                                    double scale, const std::vector<LoadCase>* loadCases) {
+    // Text needs the font database, which needs a QGuiApplication; it takes
+    // argc by reference, so the arguments outlive it.
+    int argc = 1;
+    char name[] = "kolom";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+    if (QGuiApplication::instance() == nullptr) {
+        chooseOffscreenWithoutDisplay();
+        const QtMessageHandler previous = qInstallMessageHandler(quietRuntimeFolderNotice);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(previous);
+    }
+
+    QImage sectionImage = surfaceImage(kSectionSize, kSectionSize, scale);
+    QImage diagramImage = surfaceImage(kDiagramWidth, kDiagramHeight, scale);
+    QtSurface section(sectionImage);
+    QtSurface diagram(diagramImage);
+    drawPictures(section, diagram, d, p, r);
+    std::vector<OutputFile> files = {
+        {std::string(kSectionPictureName) + ".png", pngBytes(sectionImage, kSectionPictureName)},
+        {std::string(kDiagramPictureName) + ".png", pngBytes(diagramImage, kDiagramPictureName)}};
+    if (loadCases) {
+        QImage casesImage = surfaceImage(kDiagramWidth, kDiagramHeight, scale);
+        QtSurface cases(casesImage);
+        plotLoadCases(cases, r, *loadCases);
+        files.push_back({std::string(kLoadCasePictureName) + ".png", pngBytes(casesImage, kLoadCasePictureName)});
+    }
+    return files;
+}
+
+}  // namespace kolom

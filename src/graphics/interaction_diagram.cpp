@@ -1,0 +1,134 @@
+// The interaction diagram: moment (kN-m) across, axial load (kN, compression
+// up), the nominal and the design curve, the point numbers, the guide lines
+// and the load point.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "graphics/drawings.h"
+#include "graphics/finite_surface.h"
+
+namespace kolom {
+
+namespace {
+
+struct Range {
+    double Pmax = 0, Pmin = 0, Mmax = 0;  // the moment axis always starts at 0
+    double dP = 0, dM = 0;
+};
+
+// Only the nominal curve sets the range; the load point may fall outside.
+Range rangeOf(const std::vector<TitikKurvaRow>& rows) {
+    Range g;
+    for (const TitikKurvaRow& row : rows) {
+        if (std::isfinite(row.Pn) && g.Pmax < row.Pn) g.Pmax = row.Pn;
+        if (std::isfinite(row.Pn) && g.Pmin > row.Pn) g.Pmin = row.Pn;
+        if (std::isfinite(row.Mn) && g.Mmax < row.Mn) g.Mmax = row.Mn;
+    }
+    g.dP = g.Pmax - g.Pmin;
+    g.dM = g.Mmax;
+    // A zero range has no scale: it borrows the other one, so the curve lies
+    // on its axis in a picture of sensible proportions; both zero take 1.
+    if (!(g.dM > 0)) g.dM = g.dP > 0 ? g.dP : 1;
+    if (!(g.dP > 0)) g.dP = g.dM;
+    return g;
+}
+
+// The row number of the balanced point: the table holds 2 n_tambahan + 5
+// rows, and the balanced point is row 3 + n_tambahan. Zero when there is none.
+std::size_t balancedRow(std::size_t n_titik) { return n_titik < 5 ? 0 : 3 + (n_titik - 5) / 2; }
+
+void guideLines(DrawingSurface& s, const std::vector<TitikKurvaRow>& k) {
+    if (k.size() < 2) return;
+    const double Pn0 = k[0].Pn;
+    const double PnMax = k[1].Pn, M2 = k[1].Mn;
+    s.setPenStyle(PenStyle::Dotted);
+    s.line(0, Pn0, M2, PnMax);        // the part of the curve cut off by PnMax
+    s.line(0, 0, M2, PnMax, kGreen);  // minimum eccentricity
+    if (const std::size_t b = balancedRow(k.size())) {
+        s.line(0, 0, k[b - 1].Mn, k[b - 1].Pn, kGreen);  // balanced eccentricity
+    }
+    s.setPenStyle(PenStyle::Solid);
+}
+
+// From the load axis at PnMax along the plateau to point 2, then point by
+// point; point 1 joins only through its guide line.
+void nominalCurve(DrawingSurface& s, const std::vector<TitikKurvaRow>& k) {
+    if (k.size() < 2) return;
+    s.moveTo(0, k[1].Pn);
+    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(k[i].Mn, k[i].Pn);
+}
+
+void pointNumbers(DrawingSurface& s, const std::vector<TitikKurvaRow>& k) {
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        s.moveTo(k[i].Mn, k[i].Pn);
+        const Colour fore = s.foreColour();
+        s.setForeColour(kBlue);
+        s.text(" " + std::to_string(i + 1) + " ");  // a whole number as the platform prints it
+        s.setForeColour(fore);
+    }
+}
+
+void designCurve(DrawingSurface& s, const std::vector<TitikKurvaReduksiRow>& k, std::size_t n) {
+    if (n < 2) return;
+    s.setPenWidth(2);
+    s.moveTo(0, k[1].phiPn);
+    for (std::size_t i = 1; i < n; ++i) s.lineTo(k[i].phiMn, k[i].phiPn);
+}
+
+void marker(DrawingSurface& s, double Pu, double Mu, const Range& g) {
+    s.circle(Mu, Pu, 0.018 * g.dM, kRed, false);
+    s.setPenStyle(PenStyle::Solid);
+    s.line(Mu - 0.04 * g.dM, Pu, Mu + 0.04 * g.dM, Pu);
+    s.line(Mu, Pu + 0.04 * g.dP, Mu, Pu - 0.04 * g.dP);
+}
+
+// A red circle with a cross; a load with neither value above 0 is no load.
+void loadPoint(DrawingSurface& s, double Pu, double Mu, const Range& g) {
+    if (!(Pu > 0 || Mu > 0)) return;
+    marker(s, Pu, Mu, g);
+}
+
+}  // namespace
+
+void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva& r) {
+    FiniteSurface s(surface);
+    const std::vector<TitikKurvaRow>& k = r.TitikKurva;
+    const Range g = rangeOf(k);
+    // A 5 % margin on every side; the two axes have their own scales.
+    const double left = -0.05 * g.dM, right = g.Mmax + 0.05 * g.dM;
+    const double top = g.Pmax + 0.05 * g.dP, bottom = g.Pmin - 0.05 * g.dP;
+    s.setCoordinates(left, top, right, bottom);
+    s.clear();
+
+    s.setPenWidth(1);
+    s.setPenStyle(PenStyle::Solid);
+    s.line(left, 0, right, 0);
+    s.line(0, top, 0, bottom);
+    guideLines(s, k);
+    nominalCurve(s, k);
+    pointNumbers(s, k);
+    designCurve(s, r.TitikKurvaReduksi, std::min(k.size(), r.TitikKurvaReduksi.size()));
+    s.setPenWidth(1);
+    loadPoint(s, d.Pu, d.Mu, g);
+}
+
+void plotLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases) {
+    DataKolom noLoadPoint;  // Pu = Mu = 0 draws no load point
+    Plot_KurvaINT(surface, noLoadPoint, r);
+    FiniteSurface s(surface);
+    const Range g = rangeOf(r.TitikKurva);
+    s.setPenWidth(1);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        marker(s, cases[i].Pu, std::fabs(cases[i].Mu), g);  // the section is symmetric
+        s.moveTo(std::fabs(cases[i].Mu) + 0.018 * g.dM, cases[i].Pu);
+        const Colour fore = s.foreColour();
+        s.setForeColour(kRed);
+        s.text(" " + std::to_string(i + 1) + " ");
+        s.setForeColour(fore);
+    }
+}
+
+}  // namespace kolom

@@ -1,0 +1,103 @@
+#pragma once
+// The main window: the inputs, the compute button, the results grid, the
+// interaction diagram and the section inset. Each handler stores its control's
+// value in the window state and calls the core; a change made from code runs
+// the control's handler once, nested, exactly as a user's change does.
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "model/data_file.h"
+#include "model/prompter.h"
+#include "ui/window_state.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kolom {
+
+class DrawingView;
+class FlexGrid;
+
+inline constexpr const char* kStaleCaption = "Tekan untuk hitung ulang !!";
+inline constexpr const char* kCurrentCaption = "O K";
+
+class Form1 : public QWidget {
+    Q_OBJECT
+  public:
+    // The window asks its questions through `prompter`, which must outlive it.
+    explicit Form1(Prompter& prompter, QWidget* parent = nullptr);
+
+    // The start-up sequence, run once before the window is shown: reads
+    // default.txt from the working folder, fills the controls and computes.
+    void Form_Load();
+
+    const WindowState& state() const { return state_; }
+
+  private:
+    void buildControls();
+    void setFocusOrder();
+    void connectHandlers();
+
+    void placePicture2();
+    void tabel_profil();
+    void bacaData(const DataFileContent& content);
+    void fillBoxes(const DataFileContent& content);
+    void Hitung();
+    void Plot_Penampang();
+    void Plot_KurvaINT();
+    void showUtilisation();
+    void ChangeInterface();
+
+    void Text1_Change();
+    void Text2_Change();
+    void Text3_Change();
+    void Text4_Change();
+    void Text5_Change();
+    void Text6_Change();
+    void Text7_Change();
+    void Text8_Change();
+    void Text9_Change();
+    void Text10_Change();
+    void Text11_Change();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Combo1_Click();
+    void Combo2_Click();
+    void Command1_Click();
+
+    using Handler = void (Form1::*)();
+    void boxChanged(Field f);
+    void runTextChange(Field f);
+    // Changes made from code: each runs the control's handler exactly once.
+    void setBoxText(Field f, const std::string& text);
+    void selectOption(QRadioButton* option, Handler click);
+    void selectListIndex(QComboBox* list, int index, Handler click);
+
+    void tell(const std::string& message);
+
+    Prompter& prompter_;
+    WindowState state_;
+
+    std::array<QLineEdit*, kFieldCount> boxes_{};  // Text1..Text11
+    QRadioButton* option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    QRadioButton* option3_ = nullptr;
+    QRadioButton* option4_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QLabel* label7_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    FlexGrid* grid_ = nullptr;
+    DrawingView* picture1_ = nullptr;
+    DrawingView* picture2_ = nullptr;
+};
+
+}  // namespace kolom

@@ -1,0 +1,23 @@
+#include "ui/qt_prompter.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace kolom {
+
+std::string QtPrompter::inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultAnswer) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent_, QString::fromStdString(title),
+                                                 QString::fromStdString(prompt), QLineEdit::Normal,
+                                                 QString::fromStdString(defaultAnswer), &ok);
+    return ok ? answer.toStdString() : std::string();  // Cancel answers empty text
+}
+
+void QtPrompter::messageBox(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+}  // namespace kolom

@@ -1,0 +1,426 @@
+// The real kolom binary against data files it must refuse or accept, and
+// against folders where a file cannot be read or written. Every case runs in a
+// fresh temporary folder. The faults hold for root too: a directory where a
+// file should be, a regular file where a folder should be.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExampleFile =
+    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+// The example's fifteen items in file order.
+const std::vector<std::string> kExampleItems = {"500", "60",     "12", "19", "400",
+                                                "30",  ".65",    ".8", "3",  "1500",
+                                                "150", "#TRUE#", "6",  "1",  "#TRUE#"};
+// After which items of the nine-line form a line ends.
+const std::set<int> kLineEnds = {4, 6, 8, 9, 11, 12, 13, 14, 15};
+const std::string kOldReport = "an earlier report\r\n";
+
+// The example in nine lines with some items replaced: {item number, text}.
+std::string fileWith(const std::vector<std::pair<int, std::string>>& changes) {
+    std::vector<std::string> items = kExampleItems;
+    for (const auto& [k, text] : changes) items[static_cast<std::size_t>(k - 1)] = text;
+    std::string out;
+    for (int i = 1; i <= 15; ++i) {
+        out += items[static_cast<std::size_t>(i - 1)];
+        out += kLineEnds.count(i) != 0 ? "\r\n" : ",";
+    }
+    return out;
+}
+
+std::string fileWith(int k, const std::string& item) { return fileWith({{k, item}}); }
+
+// The nine-line form cut short after its first k items.
+std::string cutAfter(int k) {
+    std::string out;
+    for (int i = 1; i <= k; ++i) {
+        out += kExampleItems[static_cast<std::size_t>(i - 1)];
+        out += kLineEnds.count(i) != 0 || i == k ? "\r\n" : ",";
+    }
+    return k == 0 ? "\r\n" : out;
+}
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "kolom-faults.XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+struct KolomRun {
+    bool exited = false;  // false: killed by a signal or stopped as hung
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs kolom with its output in files of `scratch`. A run that is still going
+// after a generous limit counts as hung and is killed; the limit only guards
+// against a hang, it measures nothing.
+KolomRun runKolom(const std::vector<std::string>& args, const fs::path& scratch) {
+    const fs::path outPath = scratch / "stdout.txt";
+    const fs::path errPath = scratch / "stderr.txt";
+    std::vector<std::string> argv = {KOLOM_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargv;
+    for (std::string& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    KolomRun run;
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << KOLOM_BINARY;
+        return run;
+    }
+    int wstatus = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    pid_t done = 0;
+    while ((done = ::waitpid(pid, &wstatus, WNOHANG)) == 0) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &wstatus, 0);
+            ADD_FAILURE() << "kolom hung";
+            return run;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    run.exited = done == pid && WIFEXITED(wstatus);
+    if (run.exited) run.status = WEXITSTATUS(wstatus);
+    if (done == pid && WIFSIGNALED(wstatus))
+        ADD_FAILURE() << "kolom died of signal " << WTERMSIG(wstatus);
+    run.out = readBytes(outPath);
+    run.err = readBytes(errPath);
+    fs::remove(outPath);
+    fs::remove(errPath);
+    return run;
+}
+
+// No sanitizer report, no crash report: a fault that a build with sanitizers
+// finds must fail the case even if the exit status happened to fit.
+void expectCleanStandardError(const KolomRun& run) {
+    EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+}
+
+// ---------------------------------------------------------------------------
+// Data files kolom refuses: exit 2, a message that names the item or field and
+// what it holds, and both files exactly as they were.
+
+struct RefusedCase {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> message;  // parts the message must hold
+};
+
+std::string hugeInteger() { return "1" + std::string(399, '0'); }
+
+std::vector<RefusedCase> refusedCases() {
+    std::vector<RefusedCase> cases = {
+        {"EmptyFile", "", {"item 1 (h) is missing"}},
+        {"ShapeIsOtherText", fileWith(12, "Bulat"), {"item 12", "\"Bulat\""}},
+        {"AxisIsOtherText", fileWith(15, "ya"), {"item 15", "\"ya\""}},
+        {"ProfileIndexIsText", fileWith(13, "WH 300"), {"item 13", "\"WH 300\""}},
+        {"ProfileIndexIsATruthValue", fileWith(13, "#TRUE#"), {"item 13", "#TRUE#"}},
+        {"ProfileIndexIs11", fileWith(13, "11"), {"item 13", "\"11\"", "-1..10"}},
+        {"ProfileIndexRoundsTo11", fileWith(13, "10.6"), {"item 13", "\"10.6\"", "-1..10"}},
+        {"ProfileIndexRoundsToMinus2", fileWith(13, "-1.5"), {"item 13", "\"-1.5\""}},
+        {"GradeIndexIsText", fileWith(14, "BJ 37"), {"item 14", "\"BJ 37\""}},
+        {"GradeIndexIsATruthValue", fileWith(14, "#FALSE#"), {"item 14", "#FALSE#"}},
+        {"GradeIndexIs3", fileWith(14, "3"), {"item 14", "\"3\"", "-1..2"}},
+        {"GradeIndexRoundsTo3", fileWith(14, "\"2.6\""), {"item 14", "\"2.6\"", "-1..2"}},
+        {"GradeIndexIsMinus2", fileWith(14, "-2"), {"item 14", "\"-2\""}},
+        {"UnterminatedQuote", fileWith(15, "\"#TRUE#"), {"item 15", "\"#TRUE#", "closing"}},
+        {"TextAfterClosingQuote",
+         fileWith(13, "\"6\" x"),
+         {"item 13 \"6\"", "\"x", "closing quote"}},
+        // Designs the computation cannot handle, named by field and value.
+        {"ZeroColumnSize", fileWith(1, "0"), {"h = 0"}},
+        {"NegativeColumnSize", fileWith(1, "-500"), {"h = -500"}},
+        {"NoBars", fileWith(3, "0"), {"nbar = 0"}},
+        {"FractionalBarCount", fileWith(3, "2.5"), {"nbar = 2.5"}},
+        {"SquareBarCountNotAMultipleOf4", fileWith(3, "6"), {"nbar = 6"}},
+        {"SquareWithMoreLayersThanTheTableHolds", fileWith(3, "400"), {"nbar = 400"}},
+        {"CircleWithTooManyBars", fileWith({{3, "201"}, {12, "#FALSE#"}}), {"nbar = 201"}},
+        {"ZeroBarDiameter", fileWith(4, "0"), {"dbar = 0"}},
+        {"ZeroConcreteStrength", fileWith(6, "0"), {"fc = 0"}},
+        {"TooManyExtraPoints", fileWith(9, "23"), {"n_tambahan = 23"}},
+        {"FractionalExtraPoints", fileWith(9, "2.5"), {"n_tambahan = 2.5"}},
+        {"NegativeExtraPoints", fileWith(9, "-1"), {"n_tambahan = -1"}},
+        // Too large for a double: neither read as 0 nor computed with.
+        {"CoverTooLargeForADouble", fileWith(2, "1e400"), {"d1 = Infinity", "not a finite number"}},
+        {"MomentOf400Digits",
+         fileWith(11, hugeInteger()),
+         {"Mu = Infinity", "not a finite number"}},
+        // The box rule reads the text "\xEF\xBB\xBF500" as 0.
+        {"ByteOrderMarkBeforeItem1", "\xEF\xBB\xBF" + kExampleFile, {"h = 0"}},
+        // Bars so strong that no depth up to 3 h carries 0.8 Pn0 of a circle.
+        {"CircleWhoseSearchCannotConverge",
+         fileWith({{5, "100000"}, {12, "#FALSE#"}}),
+         {"point 2 (Pn = ", "did not converge"}},
+    };
+    for (int k = 0; k <= 14; ++k) {
+        cases.push_back({"CutShortAfterItem" + std::to_string(k),
+                         cutAfter(k),
+                         {"ends after " + std::to_string(k) + " of its 15 items",
+                          "item " + std::to_string(k + 1) + " ("}});
+    }
+    return cases;
+}
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class Refused : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Refused, ExitsWith2AndLeavesBothFilesAsTheyWere) {
+    const RefusedCase& c = GetParam();
+    TempFolder work;
+    TempFolder scratch;
+    writeBytes(work.path() / "default.txt", c.bytes);
+    writeBytes(work.path() / "Kolom.out", kOldReport);
+
+    // --quiet silences standard output only: the refusal still goes to standard error.
+    const KolomRun run = runKolom({"-C", work.path().string(), "--quiet"}, scratch.path());
+
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    for (const std::string& part : c.message) {
+        EXPECT_NE(run.err.find(part), std::string::npos) << "no \"" << part << "\" in: " << run.err;
+    }
+    expectCleanStandardError(run);
+    EXPECT_EQ(readBytes(work.path() / "default.txt"), c.bytes);
+    EXPECT_EQ(readBytes(work.path() / "Kolom.out"), kOldReport);
+    EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{"Kolom.out", "default.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFiles, Refused, testing::ValuesIn(refusedCases()),
+                         [](const testing::TestParamInfo<RefusedCase>& info) {
+                             return info.param.name;
+                         });
+
+// ---------------------------------------------------------------------------
+// Data files kolom reads: exit 0, and default.txt rewritten in the nine-line
+// form with the record that was read.
+
+struct AcceptedCase {
+    std::string name;
+    std::string bytes;
+    std::string rewritten;
+};
+
+std::vector<AcceptedCase> acceptedCases() {
+    std::string oneLine;
+    std::string crOnly;
+    std::string lfOnly;
+    std::string emptyLines = "\r\n\n\r";
+    std::string blanks;
+    std::string quoted;
+    for (int i = 1; i <= 15; ++i) {
+        const std::string& item = kExampleItems[static_cast<std::size_t>(i - 1)];
+        const bool lineEnd = kLineEnds.count(i) != 0;
+        oneLine += item + (i < 15 ? "," : "");
+        crOnly += item + (lineEnd ? "\r" : ",");
+        lfOnly += item + (lineEnd ? "\n" : ",");
+        emptyLines += item + (lineEnd ? "\r\n\r\n\n\r\r" : ",");
+        blanks += " \t " + item + "\t  " + (lineEnd ? "\r\n" : ",");
+        quoted += (item[0] == '#' ? item : "\"" + item + "\"") + (lineEnd ? "\r\n" : ",");
+    }
+    const std::string zeros(10000, '0');
+    const std::string megabyte(1 << 20, ' ');
+    return {
+        {"AllItemsOnOneLine", oneLine, kExampleFile},
+        {"QuotedNumbers", quoted, kExampleFile},
+        {"FractionalIndexRoundsHalfToEven", fileWith({{13, "6.5"}, {14, "0.5"}}),
+         "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n0\r\n#TRUE#\r\n"},
+        {"NumbersAsTruthValues", fileWith({{12, "0"}, {15, "-2.5"}}),
+         "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#FALSE#\r\n6\r\n1\r\n#TRUE#\r\n"},
+        {"BlanksAroundItems", blanks, kExampleFile},
+        {"CarriageReturnLineEnds", crOnly, kExampleFile},
+        {"LineFeedLineEnds", lfOnly, kExampleFile},
+        {"EmptyLinesBetweenItems", emptyLines, kExampleFile},
+        {"TextInNumberItems", fileWith({{3, "12abc"}, {10, "abc"}, {2, "\"6 0\""}}),
+         "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n0,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n"},
+        {"ItemsAfterTheFifteenth", kExampleFile + "7,\"eight\",#FALSE#\r\nnine\r\n", kExampleFile},
+        // 500.000... and 0.000...15E10003 (= 150), read to the last digit
+        {"TenThousandZerosAfterThePoint",
+         fileWith({{1, "500." + zeros}, {11, "0." + zeros + "15E10003"}}), kExampleFile},
+        {"AMegabyteOfBlanksInsideAnItem", fileWith(3, "1" + megabyte + "2"), kExampleFile},
+        // The box rule stops at the NUL after 19.
+        {"NulByteAfterTheDigits", fileWith(4, std::string("19\0x7", 4)), kExampleFile},
+    };
+}
+
+void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
+
+class Accepted : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(Accepted, ExitsWith0AndRewritesTheNineLineForm) {
+    const AcceptedCase& c = GetParam();
+    TempFolder work;
+    TempFolder scratch;
+    writeBytes(work.path() / "default.txt", c.bytes);
+
+    const KolomRun run = runKolom({"-C", work.path().string(), "--quiet"}, scratch.path());
+
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    expectCleanStandardError(run);
+    EXPECT_EQ(readBytes(work.path() / "default.txt"), c.rewritten);
+    EXPECT_EQ(readBytes(work.path() / "Kolom.out").substr(0, 60), std::string(60, '*'));
+    EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{"Kolom.out", "default.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFiles, Accepted, testing::ValuesIn(acceptedCases()),
+                         [](const testing::TestParamInfo<AcceptedCase>& info) {
+                             return info.param.name;
+                         });
+
+// ---------------------------------------------------------------------------
+// Files that cannot be read or written, and folders that are not folders.
+
+// The data file in a form kolom would rewrite, so that a rewrite shows.
+const std::string kOneLineFile = "500,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#\r\n";
+
+TEST(FileFaults, ReportNameHeldByADirectory) {
+    TempFolder work;
+    TempFolder scratch;
+    writeBytes(work.path() / "default.txt", kOneLineFile);
+    fs::create_directory(work.path() / "Kolom.out");
+    writeBytes(work.path() / "Kolom.out" / "inside", "kept");
+
+    const KolomRun run = runKolom({"-C", work.path().string()}, scratch.path());
+
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("Kolom.out: it is a directory"), std::string::npos) << run.err;
+    expectCleanStandardError(run);
+    EXPECT_EQ(readBytes(work.path() / "default.txt"), kOneLineFile);
+    EXPECT_EQ(readBytes(work.path() / "Kolom.out" / "inside"), "kept");
+    EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{"Kolom.out", "default.txt"}));
+}
+
+TEST(FileFaults, DataFileNameHeldByADirectory) {
+    TempFolder work;
+    TempFolder scratch;
+    fs::create_directory(work.path() / "default.txt");
+    writeBytes(work.path() / "Kolom.out", kOldReport);
+
+    const KolomRun run = runKolom({"-C", work.path().string()}, scratch.path());
+
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("default.txt"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Is a directory"), std::string::npos) << run.err;
+    expectCleanStandardError(run);
+    EXPECT_TRUE(fs::is_directory(work.path() / "default.txt"));
+    EXPECT_EQ(readBytes(work.path() / "Kolom.out"), kOldReport);
+    EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{"Kolom.out", "default.txt"}));
+}
+
+// A FIFO without a writer would block a plain open, and a device may never
+// end (/dev/zero): neither is read as a data file. /dev/null stands for the
+// devices, since it shows the fault without filling the memory.
+TEST(FileFaults, DataFileNameHeldByAFifoOrADevice) {
+    TempFolder work;
+    TempFolder scratch;
+    writeBytes(work.path() / "Kolom.out", kOldReport);
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "/dev/null");
+        fs::remove(work.path() / "default.txt");
+        if (fifo) {
+            ASSERT_EQ(::mkfifo((work.path() / "default.txt").c_str(), 0644), 0);
+        } else {
+            fs::create_symlink("/dev/null", work.path() / "default.txt");
+        }
+        const KolomRun run = runKolom({"-C", work.path().string()}, scratch.path());
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("default.txt: not a regular file"), std::string::npos) << run.err;
+        expectCleanStandardError(run);
+        EXPECT_EQ(readBytes(work.path() / "Kolom.out"), kOldReport);
+        EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{"Kolom.out", "default.txt"}));
+    }
+}
+
+TEST(FileFaults, FolderThatIsARegularFileOrMissing) {
+    TempFolder work;
+    TempFolder scratch;
+    const fs::path file = work.path() / "plain-file";
+    writeBytes(file, kOneLineFile);
+    const fs::path missing = work.path() / "no-such-folder";
+    const struct {
+        fs::path folder;
+        std::string message;
+    } cases[] = {{file, "not a directory"}, {missing, "no such directory"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.string());
+        const KolomRun run = runKolom({"-C", c.folder.string()}, scratch.path());
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find(c.folder.string() + ": " + c.message), std::string::npos) << run.err;
+        expectCleanStandardError(run);
+    }
+    EXPECT_EQ(readBytes(file), kOneLineFile);
+    EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{"plain-file"}));
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "graphics/drawings.h"
+#include "recording_surface.h"
+
+namespace kolom {
+namespace {
+
+using test::Op;
+using test::Recorded;
+using test::RecordingSurface;
+using ::testing::DoubleEq;
+using ::testing::Pointwise;
+
+// Five points (n_tambahan 0): squash load, PnMax, balanced, pure bending,
+// pure tension. dM = 300, dP = 6000.
+HasilKurva fivePoints() {
+    HasilKurva r;
+    r.TitikKurva = {{5000, 0, ""}, {4000, 100, ""}, {1500, 300, ""}, {0, 200, ""}, {-1000, 0, ""}};
+    r.TitikKurvaReduksi = {
+        {3250, 0, 0.65}, {2600, 65, 0.65}, {975, 195, 0.65}, {0, 160, 0.8}, {-800, 0, 0.8}};
+    r.totals.n_titik = 5;
+    return r;
+}
+
+DataKolom load(double Pu, double Mu) {
+    DataKolom d = exampleDesign();
+    d.Pu = Pu;
+    d.Mu = Mu;
+    return d;
+}
+
+RecordingSurface drawn(const DataKolom& d, const HasilKurva& r) {
+    RecordingSurface s;
+    Plot_KurvaINT(s, d, r);
+    EXPECT_TRUE(s.allFinite());
+    EXPECT_EQ(s.penWidth(), 1);  // what the axes of the next call are drawn with
+    EXPECT_EQ(s.penStyle(), PenStyle::Solid);
+    return s;
+}
+
+struct Expected {
+    Op op;
+    std::vector<double> v;
+    Colour colour = kBlack;
+    int penWidth = 1;
+    PenStyle style = PenStyle::Solid;
+    std::string text = {};
+};
+
+TEST(InteractionDiagram, DrawsAxesGuidesCurvesAndNumbersInOrder) {
+    const RecordingSurface s = drawn(load(0, 0), fivePoints());
+    constexpr PenStyle dotted = PenStyle::Dotted;
+    const std::vector<Expected> expected = {
+        {Op::Coordinates, {-15, 5300, 315, -1300}},  // 5 % margins, y up
+        {Op::Clear, {}},
+        {Op::Line, {-15, 0, 315, 0}},  // axes
+        {Op::Line, {0, 5300, 0, -1300}},
+        {Op::Line, {0, 5000, 100, 4000}, kBlack, 1, dotted},  // cut off by PnMax
+        {Op::Line, {0, 0, 100, 4000}, kGreen, 1, dotted},     // minimum eccentricity
+        {Op::Line, {0, 0, 300, 1500}, kGreen, 1, dotted},     // balanced
+        {Op::MoveTo, {0, 4000}},                              // nominal curve from the plateau
+        {Op::LineTo, {0, 4000, 100, 4000}},
+        {Op::LineTo, {100, 4000, 300, 1500}},
+        {Op::LineTo, {300, 1500, 200, 0}},
+        {Op::LineTo, {200, 0, 0, -1000}},
+        {Op::MoveTo, {0, 5000}},
+        {Op::Text, {0, 5000}, kBlue, 1, PenStyle::Solid, " 1 "},
+        {Op::MoveTo, {100, 4000}},
+        {Op::Text, {100, 4000}, kBlue, 1, PenStyle::Solid, " 2 "},
+        {Op::MoveTo, {300, 1500}},
+        {Op::Text, {300, 1500}, kBlue, 1, PenStyle::Solid, " 3 "},
+        {Op::MoveTo, {200, 0}},
+        {Op::Text, {200, 0}, kBlue, 1, PenStyle::Solid, " 4 "},
+        {Op::MoveTo, {0, -1000}},
+        {Op::Text, {0, -1000}, kBlue, 1, PenStyle::Solid, " 5 "},
+        {Op::MoveTo, {0, 2600}, kBlack, 2},  // design curve, thick, fore colour restored
+        {Op::LineTo, {0, 2600, 65, 2600}, kBlack, 2},
+        {Op::LineTo, {65, 2600, 195, 975}, kBlack, 2},
+        {Op::LineTo, {195, 975, 160, 0}, kBlack, 2},
+        {Op::LineTo, {160, 0, 0, -800}, kBlack, 2},
+    };
+    ASSERT_EQ(s.ops.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        SCOPED_TRACE("operation " + std::to_string(k));
+        const Recorded& got = s.ops[k];
+        const Expected& e = expected[k];
+        EXPECT_EQ(got.op, e.op);
+        EXPECT_THAT(got.v, Pointwise(DoubleEq(), e.v));
+        if (e.op == Op::Coordinates || e.op == Op::Clear) continue;
+        EXPECT_EQ(got.colour, e.colour);
+        EXPECT_EQ(got.penWidth, e.penWidth);
+        EXPECT_EQ(got.style, e.style);
+        EXPECT_EQ(got.text, e.text);
+    }
+}
+
+TEST(InteractionDiagram, BalancedGuideGoesToRowThreePlusExtraPoints) {
+    DataKolom d = exampleDesign();
+    d.n_tambahan = 2;  // 9 points, the balanced point is number 5
+    const HasilKurva r = Hitung(d, profileFor(d));
+    ASSERT_EQ(r.TitikKurva.size(), 9u);
+    const std::vector<Recorded> lines = drawn(d, r).only(Op::Line);
+    ASSERT_GE(lines.size(), 5u);
+    const TitikKurvaRow& balanced = r.TitikKurva[4];
+    EXPECT_THAT(lines[4].v,
+                Pointwise(DoubleEq(), std::vector<double>{0, 0, balanced.Mn, balanced.Pn}));
+    EXPECT_EQ(lines[4].colour, kGreen);
+
+    std::vector<std::string> numbers;
+    for (const Recorded& t : drawn(d, r).only(Op::Text)) numbers.push_back(t.text);
+    EXPECT_EQ(numbers, (std::vector<std::string>{" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ",
+                                                 " 8 ", " 9 "}));
+}
+
+struct LoadCase {
+    double Pu, Mu;
+    bool drawn;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << "Pu " << c.Pu << ", Mu " << c.Mu; }
+
+class LoadPoint : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadPoint, IsDrawnOnlyWithALoadAboveZero) {
+    const LoadCase& c = GetParam();
+    const RecordingSurface s = drawn(load(c.Pu, c.Mu), fivePoints());
+    const std::vector<Recorded> circles = s.only(Op::Circle);
+    const std::vector<Recorded> lines = s.only(Op::Line);
+    if (!c.drawn) {
+        EXPECT_TRUE(circles.empty());
+        EXPECT_EQ(lines.size(), 5u);  // axes and guides only
+        return;
+    }
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_THAT(
+        circles[0].v,
+        Pointwise(DoubleEq(), std::vector<double>{c.Mu, c.Pu, 0.018 * 300}));  // horizontal units
+    EXPECT_EQ(circles[0].colour, kRed);
+    EXPECT_FALSE(circles[0].filled);
+    EXPECT_EQ(circles[0].penWidth, 1);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_THAT(lines[5].v,
+                Pointwise(DoubleEq(), std::vector<double>{c.Mu - 12, c.Pu, c.Mu + 12, c.Pu}));
+    EXPECT_THAT(lines[6].v,
+                Pointwise(DoubleEq(), std::vector<double>{c.Mu, c.Pu + 240, c.Mu, c.Pu - 240}));
+    for (const Recorded& stroke : {lines[5], lines[6]}) {
+        EXPECT_EQ(stroke.colour, kBlack);
+        EXPECT_EQ(stroke.penWidth, 1);
+        EXPECT_EQ(stroke.style, PenStyle::Solid);
+    }
+    EXPECT_EQ(s.ops.back().v, lines[6].v);  // the last thing drawn
+}
+
+INSTANTIATE_TEST_SUITE_P(InteractionDiagram, LoadPoint,
+                         ::testing::Values(LoadCase{0, 0, false}, LoadCase{-500, 0, false},
+                                           LoadCase{-500, 50, true}, LoadCase{1500, 150, true},
+                                           LoadCase{9000, 0, true}),
+                         [](const auto& info) {
+                             auto n = [](double v) {
+                                 return (v < 0 ? "Minus" : "") +
+                                        std::to_string(static_cast<int>(std::abs(v)));
+                             };
+                             return "Pu" + n(info.param.Pu) + "Mu" + n(info.param.Mu);
+                         });
+
+HasilKurva withMoments(HasilKurva r, double factor) {
+    for (TitikKurvaRow& row : r.TitikKurva) row.Mn *= factor;
+    for (TitikKurvaReduksiRow& row : r.TitikKurvaReduksi) row.phiMn *= factor;
+    return r;
+}
+
+TEST(InteractionDiagram, ZeroRangesBorrowTheOtherRangeOrOneUnit) {
+    struct Case {
+        std::string name;
+        HasilKurva r;
+        std::vector<double> corners;
+        std::size_t texts;
+    };
+    HasilKurva zero = fivePoints();
+    for (TitikKurvaRow& row : zero.TitikKurva) row = {0, 0, ""};
+    const std::vector<Case> cases = {
+        {"every moment 0", withMoments(fivePoints(), 0), {-300, 5300, 300, -1300}, 5},
+        {"every value 0", zero, {-0.05, 0.05, 0.05, -0.05}, 5},
+        {"no computation yet", HasilKurva{}, {-0.05, 0.05, 0.05, -0.05}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RecordingSurface s = drawn(load(1500, 150), c.r);
+        ASSERT_FALSE(s.ops.empty());
+        EXPECT_EQ(s.ops[0].op, Op::Coordinates);
+        EXPECT_THAT(s.ops[0].v, Pointwise(DoubleEq(), c.corners));
+        EXPECT_EQ(s.only(Op::Text).size(), c.texts);
+        EXPECT_EQ(s.only(Op::Circle).size(), 1u);  // the load point, wherever it falls
+    }
+}
+
+}  // namespace
+}  // namespace kolom

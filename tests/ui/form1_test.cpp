@@ -1,0 +1,513 @@
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "model/data_file.h"
+#include "report/report.h"
+#include "scripted_prompter.h"
+#include "ui/drawing_view.h"
+#include "ui/flex_grid.h"
+
+namespace kolom {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The data file of the built-in example, as the data-file format defines it.
+const std::string kExampleFile =
+    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+const char* const kStale = "Tekan untuk hitung ulang !!";
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// Runs the real window in a fresh temporary working folder.
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous = fs::current_path();
+        moveToFreshFolder();
+    }
+    void TearDown() override {
+        form.reset();
+        fs::current_path(previous);
+    }
+
+    // For each case of a table: no window, no answers, no files.
+    void moveToFreshFolder() {
+        form.reset();
+        prompter = {};
+        fs::current_path(previous);
+        folder = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(folder->isValid());
+        fs::current_path(folder->path().toStdString());
+    }
+
+    Form1& start() {
+        form = std::make_unique<Form1>(prompter);
+        form->Form_Load();
+        form->show();
+        return *form;
+    }
+
+    template <typename W>
+    W* control(const char* name) {
+        W* w = form->findChild<W*>(QLatin1String(name));
+        if (!w) ADD_FAILURE() << "no control " << name;
+        return w;
+    }
+    std::string caption() { return control<QPushButton>("Command1")->text().toStdString(); }
+    std::string boxText(const char* name) { return control<QLineEdit>(name)->text().toStdString(); }
+    FlexGrid* grid() { return control<FlexGrid>("MSFlexGrid1"); }
+    DrawingView* picture(const char* name) { return control<DrawingView>(name); }
+
+    // Replaces a box's text by typing, as a user does.
+    void type(const char* box, const QString& text) {
+        QLineEdit* b = control<QLineEdit>(box);
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, text);
+    }
+    void click(const char* name) {
+        QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
+    }
+
+    std::vector<std::string> gridTexts() {
+        std::vector<std::string> texts;
+        for (int r = 0; r < grid()->rows(); ++r) {
+            for (int c = 0; c < grid()->cols(); ++c) {
+                texts.push_back(grid()->textMatrix(r, c).toStdString());
+            }
+        }
+        return texts;
+    }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    fs::path previous;
+    ScriptedPrompter prompter;
+    std::unique_ptr<Form1> form;
+};
+
+TEST_F(WindowTest, StartsFromTheExampleWithCurrentResultsAndBothFilesWritten) {
+    start();
+    EXPECT_EQ(form->windowTitle(), "Diagram Interaksi Kolom SENTAVIR Bujur Sangkar & Lingkaran");
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_TRUE(prompter.inputs.empty());
+    EXPECT_TRUE(prompter.messages.empty());
+
+    const char* boxes[] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
+                           "Text7", "Text8", "Text9", "Text10", "Text11"};
+    const char* texts[] = {"500", "60", "12", "19", "400", "30", "3", "1500", "150", "0.65", "0.8"};
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(boxText(boxes[k]), texts[k]) << boxes[k];
+    EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("Option3")->isChecked());
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "WH 300");
+    EXPECT_EQ(control<QComboBox>("Combo2")->currentText(), "BJ 37");
+    EXPECT_EQ(control<QLabel>("Label7")->text(), "H=300  tw=10");
+    EXPECT_EQ(control<QLabel>("Label8")->text(), "B=300  tf=15");
+
+    // Rows 1, 6, 10 and 11 of the example's curve: squash load, balanced
+    // point, pure bending and full tension.
+    ASSERT_EQ(grid()->rows(), 12);
+    EXPECT_EQ(grid()->textMatrix(0, 1), "   Pn (kN)");
+    EXPECT_EQ(grid()->textMatrix(1, 1), "10158.8");
+    EXPECT_EQ(grid()->textMatrix(1, 2), ".0     ");
+    EXPECT_EQ(grid()->textMatrix(6, 0), "6");
+    EXPECT_EQ(grid()->textMatrix(6, 1), "2964.1");
+    EXPECT_EQ(grid()->textMatrix(6, 2), "919.2     ");
+    EXPECT_EQ(grid()->textMatrix(10, 1), ".0");
+    EXPECT_EQ(grid()->textMatrix(11, 0), "11");
+    EXPECT_EQ(grid()->textMatrix(11, 1), "-4168.9");
+    EXPECT_EQ(grid()->columnWidth(1), 65);  // eleven points: the narrow columns
+
+    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+    const std::string report = readFile(kReportFileName);
+    EXPECT_NE(report.find("    6          2,964.1         919.2      Kondisi Balans\r\n"),
+              std::string::npos);
+    const DataKolom d = exampleDesign();
+    EXPECT_EQ(report, formatReport(d, profileFor(d), Hitung(d, profileFor(d))));
+    // The shape, the profile and the axis each redraw the section once, then
+    // the computation draws both pictures.
+    EXPECT_EQ(picture("Picture2")->drawCount(), 4);
+    EXPECT_EQ(picture("Picture1")->drawCount(), 1);
+}
+
+TEST_F(WindowTest, StartsFromTheStoredDesignAndRewritesIt) {
+    // All fifteen items on one line, Pu as a text the box rule reads as 12.
+    writeFile(kDataFileName, "400,50,6,19,400,30,.65,.8,0,\"12abc\",0,#FALSE#,2,0,#FALSE#\r\n");
+    start();
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_TRUE(prompter.messages.empty());  // WH 150 fits the circle
+    EXPECT_TRUE(control<QRadioButton>("Option2")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("Option4")->isChecked());
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "WH 150");
+    EXPECT_EQ(control<QComboBox>("Combo2")->currentText(), "BJ 34");
+    EXPECT_EQ(control<QLabel>("Label7")->text(), "H=150  tw=7");
+    EXPECT_EQ(boxText("Text3"), "6");
+    EXPECT_EQ(boxText("Text8"), "12abc");
+    EXPECT_EQ(form->state().d.Pu, 12);
+    EXPECT_EQ(grid()->rows(), 6);  // no extra points: five
+    EXPECT_EQ(grid()->columnWidth(1), 71);
+    EXPECT_EQ(readFile(kDataFileName),
+              "400,50,6,19\r\n400,30\r\n.65,.8\r\n0\r\n12,0\r\n#FALSE#\r\n2\r\n0\r\n#FALSE#\r\n");
+}
+
+TEST_F(WindowTest, AsksForASquareBarCountAtStartUp) {
+    writeFile(
+        kDataFileName,
+        "500,60,10,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
+    prompter.answers = {"8"};
+    start();
+    ASSERT_EQ(prompter.inputs.size(), 1u);
+    EXPECT_EQ(prompter.inputs[0].title, "Evaluasi jumlah tulangan yang dipasang");
+    EXPECT_EQ(prompter.inputs[0].prompt, "Jumlah tulangan harus kelipatan 4 ");
+    EXPECT_EQ(prompter.inputs[0].defaultAnswer, "8");
+    EXPECT_EQ(boxText("Text3"), "8");
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(readFile(kDataFileName).substr(0, 14), "500,60,8,19\r\n4");
+}
+
+TEST_F(WindowTest, EditsStoreTheValueAndMarkResultsStaleByTheBoxRule) {
+    const struct {
+        const char* box;
+        const char* text;
+        Field field;
+        double value;
+        bool stale;
+    } cases[] = {
+        {"Text1", "", Field::h, 0, true},           {"Text1", "450", Field::h, 450, true},
+        {"Text2", "", Field::d1, 0, false},         {"Text2", "-5", Field::d1, -5, false},
+        {"Text2", "45", Field::d1, 45, true},       {"Text3", "12abc", Field::nbar, 12, true},
+        {"Text4", "0", Field::dbar, 0, false},      {"Text5", "0", Field::fy, 0, false},
+        {"Text6", "-1", Field::fc, -1, false},      {"Text6", "35", Field::fc, 35, true},
+        {"Text7", "0", Field::n_tambahan, 0, true}, {"Text8", "-500", Field::Pu, -500, false},
+        {"Text9", "0", Field::Mu, 0, false},        {"Text9", "75", Field::Mu, 75, true},
+        {"Text10", "0", Field::phi_kolom, 0, true}, {"Text11", "", Field::phi_balok, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " <- \"" + c.text + "\"");
+        moveToFreshFolder();
+        start();
+        const auto grid0 = gridTexts();
+        const int diagrams = picture("Picture1")->drawCount();
+        const int sections = picture("Picture2")->drawCount();
+
+        type(c.box, QString::fromLatin1(c.text));
+        EXPECT_EQ(boxText(c.box), c.text);  // the text stays as typed
+        EXPECT_EQ(fieldValue(form->state().d, c.field), c.value);
+        EXPECT_EQ(caption(), c.stale ? kStale : "O K");
+        EXPECT_EQ(gridTexts(), grid0);
+        EXPECT_EQ(picture("Picture1")->drawCount(), diagrams);
+        EXPECT_EQ(picture("Picture2")->drawCount(), sections);
+        EXPECT_TRUE(prompter.inputs.empty());
+        form->close();  // closing saves nothing
+        EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+    }
+}
+
+TEST_F(WindowTest, LingkaranAfterEditingText1RedrawsTheSectionButNotTheDiagram) {
+    start();
+    const auto grid0 = gridTexts();
+    const QImage diagram = picture("Picture1")->image();
+    const int diagrams = picture("Picture1")->drawCount();
+    type("Text1", "600");
+    const QImage section = picture("Picture2")->image();
+    const int sections = picture("Picture2")->drawCount();
+
+    click("Option2");
+    EXPECT_EQ(form->state().d.bentuk, Bentuk::Lingkaran);
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(picture("Picture2")->drawCount(), sections + 1);
+    EXPECT_NE(picture("Picture2")->image(), section);
+    EXPECT_EQ(picture("Picture1")->drawCount(), diagrams);
+    EXPECT_EQ(picture("Picture1")->image(), diagram);
+    EXPECT_EQ(gridTexts(), grid0);
+}
+
+TEST_F(WindowTest, EveryPressRecomputesAndRewritesBothFiles) {
+    start();
+    type("Text3", "12abc");
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        fs::remove(kDataFileName);
+        fs::remove(kReportFileName);
+        const int diagrams = picture("Picture1")->drawCount();
+        click("Command1");
+        EXPECT_EQ(caption(), "O K");
+        EXPECT_EQ(boxText("Text3"), "12");  // rewritten in plain form
+        EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+        EXPECT_TRUE(fs::is_regular_file(kReportFileName));
+        EXPECT_EQ(picture("Picture1")->drawCount(), diagrams + 1);
+    }
+    EXPECT_TRUE(prompter.inputs.empty());
+}
+
+TEST_F(WindowTest, ChecksOfferACorrectionThatGoesIntoItsBox) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> edits;
+        bool circle;
+        const char* title;
+        const char* prompt;
+        const char* offered;
+        const char* box;
+    } cases[] = {
+        {"cover D19",
+         {{"Text4", "19"}, {"Text2", "25"}},
+         false,
+         "Evaluasi jarak titik berat tulangan ketepi ",
+         "Jarak titik berat tulangan terlalu kecil sebaiknya berjarak >=  30 mm",
+         "30",
+         "Text2"},
+        {"cover D17",
+         {{"Text4", "17"}, {"Text2", "25"}},
+         false,
+         "Evaluasi jarak titik berat tulangan ketepi ",
+         "Jarak titik berat tulangan terlalu kecil sebaiknya berjarak >=  28 mm",
+         "28",
+         "Text2"},
+        {"size",
+         {{"Text1", "250"}, {"Text2", "60"}},
+         false,
+         "Evaluasi ukuran kolom ",
+         "Ukuran kolom terlalu kecil sebaiknya >=  300 mm",
+         "300",
+         "Text1"},
+        {"square 10",
+         {{"Text3", "10"}},
+         false,
+         "Evaluasi jumlah tulangan yang dipasang",
+         "Jumlah tulangan harus kelipatan 4 ",
+         "8",
+         "Text3"},
+        {"square 14",
+         {{"Text3", "14"}},
+         false,
+         "Evaluasi jumlah tulangan yang dipasang",
+         "Jumlah tulangan harus kelipatan 4 ",
+         "16",
+         "Text3"},
+        {"circle 3",
+         {{"Text3", "3"}},
+         true,
+         "Evaluasi jumlah tulangan yang dipasang",
+         "Jumlah tulangan minimum 4 ",
+         "4",
+         "Text3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        moveToFreshFolder();
+        start();
+        if (c.circle) click("Option2");
+        for (const auto& [box, text] : c.edits) type(box, QString::fromLatin1(text));
+        ASSERT_TRUE(prompter.inputs.empty());
+
+        click("Command1");
+        ASSERT_EQ(prompter.inputs.size(), 1u);
+        EXPECT_EQ(prompter.inputs[0].title, c.title);
+        EXPECT_EQ(prompter.inputs[0].prompt, c.prompt);
+        EXPECT_EQ(prompter.inputs[0].defaultAnswer, c.offered);
+        EXPECT_EQ(boxText(c.box), c.offered);  // accepted as offered
+        EXPECT_EQ(caption(), "O K");
+    }
+}
+
+TEST_F(WindowTest, CancelInTheCoverDialogEmptiesText2AndSkipsTheSizeCheck) {
+    start();
+    type("Text2", "25");
+    prompter.answers = {""};
+    click("Command1");
+    ASSERT_EQ(prompter.inputs.size(), 1u);
+    EXPECT_EQ(prompter.inputs[0].title, "Evaluasi jarak titik berat tulangan ketepi ");
+    EXPECT_EQ(boxText("Text2"), "");
+    EXPECT_EQ(form->state().d.d1, 0);
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(readFile(kDataFileName).substr(0, 13), "500,0,12,19\r\n");
+}
+
+TEST_F(WindowTest, RefusedComputeKeepsTheLastResultsAndMarksThemStale) {
+    start();
+    type("Text4", "");
+    EXPECT_EQ(caption(), "O K");  // a bar diameter of 0 does not mark the results stale
+    const auto grid0 = gridTexts();
+    const std::string report = readFile(kReportFileName);
+    const int diagrams = picture("Picture1")->drawCount();
+
+    click("Command1");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find("dbar = 0"), std::string::npos)
+        << prompter.messages[0].text;
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(gridTexts(), grid0);
+    EXPECT_EQ(picture("Picture1")->drawCount(), diagrams);
+    EXPECT_EQ(readFile(kReportFileName), report);
+    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+}
+
+TEST_F(WindowTest, RefusedDataFileOpensTheExampleAndIsKeptAsBakAtTheFirstSave) {
+    const std::string refused = "500,60,12,19\r\n400,30\r\n";  // ends before the fifteenth item
+    writeFile(kDataFileName, refused);
+    start();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find("default.txt"), std::string::npos);
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(boxText("Text7"), "3");  // the example
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(picture("Picture1")->drawCount(), 0);
+    EXPECT_FALSE(fs::exists(kReportFileName));
+    EXPECT_EQ(readFile(kDataFileName), refused);
+
+    click("Command1");
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(readFile("default.txt.bak"), refused);
+    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_NE(prompter.messages[1].text.find("default.txt.bak"), std::string::npos);
+
+    click("Command1");  // kept once only
+    EXPECT_EQ(prompter.messages.size(), 2u);
+    EXPECT_FALSE(fs::exists("default.txt.bak.1"));
+    EXPECT_EQ(readFile("default.txt.bak"), refused);
+}
+
+TEST_F(WindowTest, UnreadableDataFileIsNeverComputedOver) {
+    fs::create_directory(kDataFileName);  // exists, cannot be read, also by root
+    start();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(caption(), kStale);
+
+    click("Command1");
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_NE(prompter.messages[1].text.find("nothing is computed"), std::string::npos);
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_FALSE(fs::exists(kReportFileName));
+    EXPECT_TRUE(fs::is_directory(kDataFileName));
+}
+
+TEST_F(WindowTest, FailedWriteLeavesBothOldFilesAndShowsTheNewResults) {
+    start();
+    const std::string report = readFile(kReportFileName);
+    fs::remove(kReportFileName);
+    fs::create_directory(kReportFileName);
+    const auto grid0 = gridTexts();
+    type("Text1", "450");
+
+    click("Command1");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find("Kolom.out"), std::string::npos);
+    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+    EXPECT_NE(gridTexts(), grid0);
+    EXPECT_EQ(caption(), kStale);
+
+    fs::remove(kReportFileName);
+    click("Command1");
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(readFile(kDataFileName).substr(0, 14), "450,60,12,19\r\n");
+    EXPECT_NE(readFile(kReportFileName), report);
+}
+
+TEST_F(WindowTest, ChoosingAProfileShowsItAndWarnsWhenItIsTooLarge) {
+    // Square 300 with d1 40 and D16 leaves 56 mm: WH 175 fits, WH 200 does not.
+    writeFile(
+        kDataFileName,
+        "300,40,12,16\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n3\r\n1\r\n#TRUE#\r\n");
+    start();
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(control<QLabel>("Label7")->text(), "H=175  tw=7.5");
+    EXPECT_EQ(control<QLabel>("Label8")->text(), "B=175  tf=11");
+    QComboBox* combo1 = control<QComboBox>("Combo1");
+    const int sections = picture("Picture2")->drawCount();
+
+    QTest::keyClick(combo1, Qt::Key_Down);
+    EXPECT_EQ(form->state().d.idx_profil, 4);
+    EXPECT_EQ(form->state().profile.H, 200);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, "Profil terlalu besar ");
+    EXPECT_EQ(prompter.messages[0].title, "Evaluasi ukuran profil terhadap kolom");
+    EXPECT_EQ(control<QLabel>("Label7")->text(), "H=200  tw=8");
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(picture("Picture2")->drawCount(), sections + 1);
+
+    QTest::keyClick(combo1, Qt::Key_Up);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(picture("Picture2")->drawCount(), sections + 2);
+
+    // A grade changes the yield stress only: no redraw.
+    QTest::keyClick(control<QComboBox>("Combo2"), Qt::Key_Down);
+    EXPECT_EQ(form->state().profile.fyp, 250);
+    EXPECT_EQ(picture("Picture2")->drawCount(), sections + 2);
+}
+
+TEST_F(WindowTest, FocusMovesInTheLayoutsOrder) {
+    start();
+    const std::vector<std::string> expected = {
+        "Text1",    "Text2",   "Text3",    "Text5",       "Text6",  "Text4",   "Picture1",
+        "Picture2", "Text7",   "Command1", "MSFlexGrid1", "Text8",  "Text9",   "Text11",
+        "Text10",   "Option1", "Option2",  "Combo1",      "Combo2", "Option3", "Option4"};
+    std::vector<std::string> order;
+    QWidget* w = control<QLineEdit>("Text1");
+    for (std::size_t step = 0; step < 500 && order.size() < expected.size(); ++step) {
+        const std::string name = w->objectName().toStdString();
+        if ((w->focusPolicy() & Qt::TabFocus) &&
+            std::find(expected.begin(), expected.end(), name) != expected.end() &&
+            std::find(order.begin(), order.end(), name) == order.end()) {
+            order.push_back(name);
+        }
+        w = w->nextInFocusChain();
+    }
+    EXPECT_EQ(order, expected);
+}
+
+// A picture of the window after start-up for a person to look at.
+TEST_F(WindowTest, SavesAScreenshotAfterStartUp) {
+    start();
+    QApplication::processEvents();
+    const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(form->grab().save(dir + QStringLiteral("/form1-startup.png")));
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+TEST_F(WindowTest, LoadPointUtilisationIsTheTooltipOfTheLastComputation) {
+    start();
+    const QString tip = "Load point Pu = 1500 kN, Mu = 150 kN-m: utilisation 0.363 OK";
+    EXPECT_EQ(control<QLineEdit>("Text8")->toolTip(), tip);
+    EXPECT_EQ(control<QLineEdit>("Text9")->toolTip(), tip);
+    EXPECT_EQ(picture("Picture1")->toolTip(), tip);
+    type("Text8", "9000");
+    EXPECT_EQ(control<QLineEdit>("Text8")->toolTip(), tip);  // unchanged until computed
+    click("Command1");
+    EXPECT_EQ(picture("Picture1")->toolTip().toStdString().substr(0, 29), "Load point Pu = 9000 kN, Mu =");
+    EXPECT_NE(picture("Picture1")->toolTip().indexOf(" NOT OK"), -1);
+}
+
+}  // namespace
+}  // namespace kolom
