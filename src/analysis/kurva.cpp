@@ -16,6 +16,47 @@ std::string fieldIs(Field f, double v) {
 
 bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
+// Sizes and strengths far beyond any column overflow or underflow inside the
+// formulas (a circle's h^3 becomes infinite, its tiny segment area 0) while
+// every search still converges; the first value that the report would print as
+// NaN or Infinity is named here instead.
+std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
+    std::optional<std::string> found;
+    // point 0: a section total
+    auto check = [&](const char* name, int point, double v) {
+        if (found || std::isfinite(v)) return;
+        found = std::string(name) + (point > 0 ? " of point " + std::to_string(point) : "") + " = " +
+                boxText(v);
+    };
+    const SectionTotals& t = r.totals;
+    check("Ag", 0, t.Ag);
+    check("rho_tul", 0, t.rho_tul);
+    check("rho_profil", 0, t.rho_profil);
+    check("rho_total", 0, t.rho_total);
+    check("Pn0", 0, t.Pn0);
+    check("Pn_batas", 0, t.Pn_batas);
+    for (const AnalysedPoint& point : r.points) {
+        const SectionState& s = point.state;
+        check("c", point.number, s.c);
+        check("Cc", point.number, s.Cc);
+        check("y0", point.number, s.y0);
+        for (const auto* layers : {&s.bars, &s.strips}) {
+            for (const LayerState& l : *layers) {
+                check("a layer's strain", point.number, l.reg);
+                check("a layer's force", point.number, l.gaya);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
+        const int point = static_cast<int>(k + 1);
+        check("Pn", point, r.TitikKurva[k].Pn);
+        check("Mn", point, r.TitikKurva[k].Mn);
+        check("phi Pn", point, r.TitikKurvaReduksi[k].phiPn);
+        check("phi Mn", point, r.TitikKurvaReduksi[k].phiMn);
+    }
+    return found;
+}
+
 }  // namespace
 
 double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok) {
@@ -29,6 +70,10 @@ std::optional<std::string> designRefusal(const DataKolom& d) {
         if (!std::isfinite(fieldValue(d, f))) return fieldIs(f, fieldValue(d, f)) + " is not a finite number";
     }
     if (!(d.h > 0)) return fieldIs(Field::h, d.h) + ": the column size must be greater than 0";
+    // The gross area h x h must neither underflow to 0 nor overflow.
+    if (!(d.h * d.h > 0 && std::isfinite(d.h * d.h))) {
+        return fieldIs(Field::h, d.h) + ": the column size is too small or too large to compute with";
+    }
     if (!(d.dbar > 0)) return fieldIs(Field::dbar, d.dbar) + ": the bar diameter must be greater than 0";
     if (!(d.fc > 0)) return fieldIs(Field::fc, d.fc) + ": the concrete strength must be greater than 0";
     if (!(d.fy > 0)) return fieldIs(Field::fy, d.fy) + ": the bar yield stress must be greater than 0";
@@ -149,6 +194,10 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
     for (const TitikKurvaRow& k : r.TitikKurva) {
         const double phi = reductionFactor(k.Pn, t.Pn_batas, d.phi_kolom, d.phi_balok);
         r.TitikKurvaReduksi.push_back({k.Pn * phi, k.Mn * phi, phi});
+    }
+    if (const auto where = nonFiniteResult(r)) {
+        throw Refused(*where + ": the sizes and strengths of this design lie beyond what the "
+                               "computation can handle");
     }
     return r;
 }

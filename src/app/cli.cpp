@@ -227,8 +227,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     const std::filesystem::path dataPath = folder / kDataFileName;
     const auto design = readDesign(dataPath, err);
-    if (const int* status = std::get_if<int>(&design)) return *status;
-    const DataKolom& d = std::get<DataKolom>(design);
+    if (const auto* status = std::get_if<int>(&design)) return *status;
+    const auto& d = std::get<DataKolom>(design);
 
     const ProfileValues profile = profileFor(d);
     warnAboutDetailing(d, profile, err);

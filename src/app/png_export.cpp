@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,7 +24,7 @@ std::string pngBytes(const QImage& image, std::string_view name) {
     if (!image.save(&buffer, "PNG")) {
         throw std::runtime_error("cannot encode " + std::string(name) + ".png");
     }
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 // Without a display the GUI layer needs Qt's offscreen platform; a platform
@@ -55,13 +56,13 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
     // Text needs the font database, which needs a QGuiApplication; it takes
     // argc by reference, so the arguments outlive it.
     int argc = 1;
-    char name[] = "kolom";
-    char* argv[] = {name, nullptr};
+    std::array<char, 6> name{"kolom"};
+    std::array<char*, 2> argv{name.data(), nullptr};
     std::unique_ptr<QGuiApplication> app;
     if (QGuiApplication::instance() == nullptr) {
         chooseOffscreenWithoutDisplay();
         const QtMessageHandler previous = qInstallMessageHandler(quietRuntimeFolderNotice);
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QGuiApplication>(argc, argv.data());
         qInstallMessageHandler(previous);
     }
 

@@ -1,5 +1,6 @@
 #include "graphics/svg_surface.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,9 +14,9 @@ namespace {
 constexpr double kAscent = 0.92;
 
 std::string hex(Colour c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
-    return buf;
+    std::array<char, 8> buf{};
+    std::snprintf(buf.data(), buf.size(), "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf.data();
 }
 
 std::string escaped(const std::string& s) {
@@ -69,9 +70,10 @@ bool sameStroke(const Stroke& a, const Stroke& b) {
 }  // namespace
 
 std::string svgNumber(double v) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-    std::string s(buf, res.ptr);
+    std::array<char, 64> buf{};
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 2);
+    std::string s(buf.data(), res.ptr);
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
@@ -83,7 +85,7 @@ SvgSurface::SvgSurface(int width, int height, double scale)
     : width_(width < 1 ? 1 : width),
       height_(height < 1 ? 1 : height),
       scale_(std::isfinite(scale) && scale > 0 ? scale : 1) {
-    paintBackground(kControlFace);
+    SvgSurface::paintBackground(kControlFace);  // this class's own, as the constructor runs
 }
 
 void SvgSurface::closePath() {
@@ -146,8 +148,9 @@ std::string SvgSurface::document() const {
     // A copy, so that reading the document does not end an open polyline.
     SvgSurface copy = *this;
     copy.closePath();
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"" +
+    std::string out = R"(<?xml version="1.0" encoding="UTF-8" standalone="no"?>)";
+    out += "\n";
+    out += R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1")" +
            attr("width", width_ * scale_) + attr("height", height_ * scale_) +
            attr("viewBox", "0 0 " + svgNumber(width_) + " " + svgNumber(height_)) + ">\n";
     for (const std::string& e : copy.elements_) out += e + "\n";

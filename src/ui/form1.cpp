@@ -1,7 +1,5 @@
 #include "ui/form1.h"
 
-#include "analysis/utilisation.h"
-
 #include <QComboBox>
 #include <QDebug>
 #include <QFont>

@@ -11,8 +11,8 @@ namespace kolom {
 
 namespace {
 
-QColor qColour(Colour c) { return QColor(c.r, c.g, c.b); }
-QPointF qPoint(PixelPoint p) { return QPointF(p.x, p.y); }
+QColor qColour(Colour c) { return {c.r, c.g, c.b}; }
+QPointF qPoint(PixelPoint p) { return {p.x, p.y}; }
 
 // Round joins and caps like a thick pen; dots need flat ends to stay dots.
 QPen qPen(const Stroke& s) {

@@ -143,6 +143,8 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
         {[](DataKolom& d) { d.n_tambahan = 2.5; }, "n_tambahan = 2.5"},
         {[](DataKolom& d) { d.n_tambahan = -1; }, "n_tambahan = -1"},
         {[](DataKolom& d) { d.Mu = 1e308 * 10; }, "Mu = Infinity is not a finite number"},
+        {[](DataKolom& d) { d.h = 1e-200; d.d1 = 0; }, "too small or too large to compute with"},
+        {[](DataKolom& d) { d.h = 1e200; }, "too small or too large to compute with"},
     };
     for (const Case& c : cases) {
         DataKolom d = exampleDesign();
@@ -161,6 +163,25 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
     DataKolom square = exampleDesign();
     square.nbar = 396;
     EXPECT_FALSE(designRefusal(square));
+}
+
+TEST(Hitung, ResultsThatOverflowAreRefusedNotPrinted) {
+    // A computable design far beyond any column: the searches converge, but
+    // the circular block's h^3 overflows and the centroid becomes infinite.
+    DataKolom d = exampleDesign();
+    d.bentuk = Bentuk::Lingkaran;
+    d.h = 1e110;
+    d.dbar = 0.001;
+    d.fc = 1e-220;
+    d.idx_profil = -1;
+    d.idx_mutu = -1;
+    ASSERT_FALSE(designRefusal(d));
+    try {
+        compute(d);
+        FAIL() << "expected a refusal";
+    } catch (const Refused& e) {
+        EXPECT_NE(std::string(e.what()).find("of point 2 = -Infinity"), std::string::npos) << e.what();
+    }
 }
 
 TEST(Hitung, PointThatCannotConvergeIsRefusedWithItsNumber) {

@@ -192,8 +192,8 @@ std::vector<RefusedCase> refusedCases() {
          fileWith(13, "\"6\" x"),
          {"item 13 \"6\"", "\"x", "closing quote"}},
         // Designs the computation cannot handle, named by field and value.
-        {"ZeroColumnSize", fileWith(1, "0"), {"h = 0"}},
-        {"NegativeColumnSize", fileWith(1, "-500"), {"h = -500"}},
+        {"ZeroColumnSize", fileWith(1, "0"), {"refused: h = 0: "}},
+        {"NegativeColumnSize", fileWith(1, "-500"), {"refused: h = -500: "}},
         {"NoBars", fileWith(3, "0"), {"nbar = 0"}},
         {"FractionalBarCount", fileWith(3, "2.5"), {"nbar = 2.5"}},
         {"SquareBarCountNotAMultipleOf4", fileWith(3, "6"), {"nbar = 6"}},
@@ -209,8 +209,18 @@ std::vector<RefusedCase> refusedCases() {
         {"MomentOf400Digits",
          fileWith(11, hugeInteger()),
          {"Mu = Infinity", "not a finite number"}},
+        // Far beyond any column, yet finite: the arithmetic underflows or
+        // overflows (h x h is 0; a circle's h^3 is infinite) while every
+        // search converges.
+        {"ColumnSizeWhoseAreaUnderflows",
+         fileWith({{1, "422D-222"}, {2, "0"}, {12, "#FALSE#"}}),
+         {"refused: h = 0.000", "too small or too large"}},
+        {"CircleWhoseMomentsOverflow",
+         fileWith(
+             {{1, "1e110"}, {4, ".001"}, {6, "1e-220"}, {12, "#FALSE#"}, {13, "-1"}, {14, "-1"}}),
+         {"y0 of point 2 = -Infinity"}},
         // The box rule reads the text "\xEF\xBB\xBF500" as 0.
-        {"ByteOrderMarkBeforeItem1", "\xEF\xBB\xBF" + kExampleFile, {"h = 0"}},
+        {"ByteOrderMarkBeforeItem1", "\xEF\xBB\xBF" + kExampleFile, {"refused: h = 0: "}},
         // Bars so strong that no depth up to 3 h carries 0.8 Pn0 of a circle.
         {"CircleWhoseSearchCannotConverge",
          fileWith({{5, "100000"}, {12, "#FALSE#"}}),
