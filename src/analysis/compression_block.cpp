@@ -28,8 +28,8 @@ BlokDesak BlokDesakKolBulat(double a, double h, double fc) {
         y0 = h / 2;
     } else {
         // half-angle of the chord at depth a, seen from the centre
-        const double theta = a > h * 0.5 ? kPi - Arccos((a - h / 2) / (h * 0.5))
-                                         : Arccos((h / 2 - a) / (h * 0.5));
+        const double theta =
+            a > h * 0.5 ? kPi - Arccos((a - h / 2) / (h * 0.5)) : Arccos((h / 2 - a) / (h * 0.5));
         A = (theta - std::sin(theta) * std::cos(theta)) * (h * h) / 4;
         // the segment's centroid lies 2 r^3 sin^3(theta) / (3 A) from the centre
         y0 = h / 2 - (std::pow(std::sin(theta), 3) * std::pow(h, 3)) / (A * 12);

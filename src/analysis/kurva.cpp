@@ -10,9 +10,7 @@ namespace kolom {
 
 namespace {
 
-std::string fieldIs(Field f, double v) {
-    return std::string(fieldName(f)) + " = " + boxText(v);
-}
+std::string fieldIs(Field f, double v) { return std::string(fieldName(f)) + " = " + boxText(v); }
 
 bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
@@ -25,8 +23,8 @@ std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
     // point 0: a section total
     auto check = [&](const char* name, int point, double v) {
         if (found || std::isfinite(v)) return;
-        found = std::string(name) + (point > 0 ? " of point " + std::to_string(point) : "") + " = " +
-                boxText(v);
+        found = std::string(name) + (point > 0 ? " of point " + std::to_string(point) : "") +
+                " = " + boxText(v);
     };
     const SectionTotals& t = r.totals;
     check("Ag", 0, t.Ag);
@@ -67,16 +65,21 @@ double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_b
 
 std::optional<std::string> designRefusal(const DataKolom& d) {
     for (const Field f : kBoxOrder) {
-        if (!std::isfinite(fieldValue(d, f))) return fieldIs(f, fieldValue(d, f)) + " is not a finite number";
+        if (!std::isfinite(fieldValue(d, f)))
+            return fieldIs(f, fieldValue(d, f)) + " is not a finite number";
     }
     if (!(d.h > 0)) return fieldIs(Field::h, d.h) + ": the column size must be greater than 0";
     // The gross area h x h must neither underflow to 0 nor overflow.
     if (!(d.h * d.h > 0 && std::isfinite(d.h * d.h))) {
-        return fieldIs(Field::h, d.h) + ": the column size is too small or too large to compute with";
+        return fieldIs(Field::h, d.h) +
+               ": the column size is too small or too large to compute with";
     }
-    if (!(d.dbar > 0)) return fieldIs(Field::dbar, d.dbar) + ": the bar diameter must be greater than 0";
-    if (!(d.fc > 0)) return fieldIs(Field::fc, d.fc) + ": the concrete strength must be greater than 0";
-    if (!(d.fy > 0)) return fieldIs(Field::fy, d.fy) + ": the bar yield stress must be greater than 0";
+    if (!(d.dbar > 0))
+        return fieldIs(Field::dbar, d.dbar) + ": the bar diameter must be greater than 0";
+    if (!(d.fc > 0))
+        return fieldIs(Field::fc, d.fc) + ": the concrete strength must be greater than 0";
+    if (!(d.fy > 0))
+        return fieldIs(Field::fy, d.fy) + ": the bar yield stress must be greater than 0";
     if (d.d1 < 0) return fieldIs(Field::d1, d.d1) + ": the bar cover cannot be negative";
     if (!(d.h > 2 * d.d1)) {
         return fieldIs(Field::d1, d.d1) + " with " + fieldIs(Field::h, d.h) +
@@ -89,7 +92,8 @@ std::optional<std::string> designRefusal(const DataKolom& d) {
                    "; a square section takes 4 to 396 bars)";
         }
     } else if (!(isWhole(d.nbar) && d.nbar >= 1 && d.nbar <= 200)) {
-        return fieldIs(Field::nbar, d.nbar) + ": a circular section takes a whole number of 1 to 200 bars";
+        return fieldIs(Field::nbar, d.nbar) +
+               ": a circular section takes a whole number of 1 to 200 bars";
     }
     if (!(isWhole(d.n_tambahan) && d.n_tambahan >= 0 && d.n_tambahan <= 22)) {
         return fieldIs(Field::n_tambahan, d.n_tambahan) +
@@ -131,7 +135,9 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
     t.Pn0 = 0.85 * d.fc * ((t.Ag - t.As_tot) - t.Aprop) + t.As_tot * d.fy + t.Aprop * p.fyp;
 
     r.TitikKurva.assign(static_cast<std::size_t>(t.n_titik), {});
-    auto row = [&](int k) -> TitikKurvaRow& { return r.TitikKurva[static_cast<std::size_t>(k - 1)]; };
+    auto row = [&](int k) -> TitikKurvaRow& {
+        return r.TitikKurva[static_cast<std::size_t>(k - 1)];
+    };
     row(1) = {t.Pn0, 0, "Pn0"};
 
     auto search = [&](int number, PointKind kind, double load) {
@@ -141,9 +147,10 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
         point.Pn = load;
         double Mn = 0;
         if (!iterasi_cariM(m, load, Mn, point.state)) {
-            throw Refused("the neutral-axis search for point " + std::to_string(number) +
-                          " (Pn = " + fixedNumber(load / 1000, 1, false) +
-                          " kN) did not converge: no neutral-axis depth up to 3 x h carries this load");
+            throw Refused(
+                "the neutral-axis search for point " + std::to_string(number) +
+                " (Pn = " + fixedNumber(load / 1000, 1, false) +
+                " kN) did not converge: no neutral-axis depth up to 3 x h carries this load");
         }
         r.points.push_back(std::move(point));
         return Mn;
@@ -196,8 +203,9 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
         r.TitikKurvaReduksi.push_back({k.Pn * phi, k.Mn * phi, phi});
     }
     if (const auto where = nonFiniteResult(r)) {
-        throw Refused(*where + ": the sizes and strengths of this design lie beyond what the "
-                               "computation can handle");
+        throw Refused(*where +
+                      ": the sizes and strengths of this design lie beyond what the "
+                      "computation can handle");
     }
     return r;
 }

@@ -35,12 +35,12 @@ enum class PointKind { PnMax, Balans, Tekan, Tarik, BalokMurni };
 struct AnalysedPoint {
     int number = 0;  // its row in the curve tables
     PointKind kind = PointKind::PnMax;
-    double Pn = 0;   // the load it was solved for (balanced: |P(c_b)|), N
+    double Pn = 0;  // the load it was solved for (balanced: |P(c_b)|), N
     SectionState state;
 };
 
 struct SectionTotals {
-    double Ag = 0, As_tot = 0, Aprop = 0;      // mm2
+    double Ag = 0, As_tot = 0, Aprop = 0;               // mm2
     double rho_tul = 0, rho_profil = 0, rho_total = 0;  // %
     int n_titik = 0;
     double Pn0 = 0, PnMax = 0;  // N
@@ -52,8 +52,8 @@ struct SectionTotals {
 struct HasilKurva {
     SectionModel model;
     SectionTotals totals;
-    std::vector<AnalysedPoint> points;            // computation order: 2, balanced, --, ++, pure bending
-    std::vector<TitikKurvaRow> TitikKurva;           // rows 1..n_titik at index 0..
+    std::vector<AnalysedPoint> points;      // computation order: 2, balanced, --, ++, pure bending
+    std::vector<TitikKurvaRow> TitikKurva;  // rows 1..n_titik at index 0..
     std::vector<TitikKurvaReduksiRow> TitikKurvaReduksi;
 };
 

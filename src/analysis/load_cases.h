@@ -18,7 +18,8 @@ struct LoadCase {
 
 struct LoadCaseFile {
     std::vector<LoadCase> cases;
-    std::vector<std::string> problems;  // one message per row that was skipped, with its line number
+    std::vector<std::string>
+        problems;  // one message per row that was skipped, with its line number
 };
 
 // Parses the CSV text. Blank lines are ignored; a row that is not a name and

@@ -37,7 +37,7 @@ double utilisation(const HasilKurva& r, double Pu, double Mu) {
     if (design.size() < 2) return std::numeric_limits<double>::infinity();
     const double M = std::fabs(Mu);
     if (M == 0 && Pu == 0) return 0;
-    const double top = design[1].phiPn;        // the plateau at phi PnMax
+    const double top = design[1].phiPn;         // the plateau at phi PnMax
     const double bottom = design.back().phiPn;  // the design full-tension load
     if (M == 0) {
         if (Pu > 0) return top > 0 ? Pu / top : std::numeric_limits<double>::infinity();
@@ -45,19 +45,22 @@ double utilisation(const HasilKurva& r, double Pu, double Mu) {
     }
     std::vector<Point> outline;
     outline.push_back({0, top});
-    for (std::size_t k = 1; k < design.size(); ++k) outline.push_back({design[k].phiMn, design[k].phiPn});
+    for (std::size_t k = 1; k < design.size(); ++k)
+        outline.push_back({design[k].phiMn, design[k].phiPn});
     outline.push_back({0, top});  // back up the load axis
 
     const Point u{M, Pu};
     double nearest = std::numeric_limits<double>::infinity();
     for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
-        if (const auto s = rayCrossing(u, outline[k], outline[k + 1]); s && *s < nearest) nearest = *s;
+        if (const auto s = rayCrossing(u, outline[k], outline[k + 1]); s && *s < nearest)
+            nearest = *s;
     }
     return 1 / nearest;  // the point is at s = 1, the curve at s = nearest
 }
 
 std::string utilisationText(double u) {
-    return (std::isfinite(u) ? fixedNumber(u, 3, false) : std::string("inf")) + (u <= 1 ? " OK" : " NOT OK");
+    return (std::isfinite(u) ? fixedNumber(u, 3, false) : std::string("inf")) +
+           (u <= 1 ? " OK" : " NOT OK");
 }
 
 }  // namespace kolom

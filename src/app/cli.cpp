@@ -2,14 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
-#include <optional>
-#include <variant>
 #include <filesystem>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include "analysis/kurva.h"
 #include "analysis/load_cases.h"
@@ -21,8 +21,8 @@
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "report/number_format.h"
 #include "report/curve_csv.h"
+#include "report/number_format.h"
 #include "report/report.h"
 
 namespace kolom {
@@ -39,8 +39,12 @@ struct Options {
     bool csv = false;
 };
 
-std::string shapeName(Bentuk b) { return b == Bentuk::Persegi ? "Persegi (square)" : "Lingkaran (circular)"; }
-std::string axisName(Sumbu s) { return s == Sumbu::Kuat ? "Sumbu Kuat (strong axis)" : "Sumbu Lemah (weak axis)"; }
+std::string shapeName(Bentuk b) {
+    return b == Bentuk::Persegi ? "Persegi (square)" : "Lingkaran (circular)";
+}
+std::string axisName(Sumbu s) {
+    return s == Sumbu::Kuat ? "Sumbu Kuat (strong axis)" : "Sumbu Lemah (weak axis)";
+}
 
 std::string profileName(int k) {
     if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return "no profile";
@@ -57,18 +61,21 @@ void printSummary(std::ostream& out, const DataKolom& d, const HasilKurva& r) {
         << " mm, fy " << boxText(d.fy) << " MPa, fc " << boxText(d.fc) << " MPa, "
         << profileName(d.idx_profil) << " " << gradeName(d.idx_mutu) << ", " << axisName(d.sumbu)
         << "\n\n";
-    out << "Interaction curve (" << r.totals.n_titik << " points; nominal and with reduction factors)\n";
-    out << std::setw(4) << "No" << "  " << std::left << std::setw(20) << "Label" << std::right
-        << std::setw(11) << "Pn (kN)" << std::setw(12) << "Mn (kN-m)" << std::setw(7) << "phi"
-        << std::setw(12) << "phiPn (kN)" << std::setw(14) << "phiMn (kN-m)" << "\n";
+    out << "Interaction curve (" << r.totals.n_titik
+        << " points; nominal and with reduction factors)\n";
+    out << std::setw(4) << "No"
+        << "  " << std::left << std::setw(20) << "Label" << std::right << std::setw(11) << "Pn (kN)"
+        << std::setw(12) << "Mn (kN-m)" << std::setw(7) << "phi" << std::setw(12) << "phiPn (kN)"
+        << std::setw(14) << "phiMn (kN-m)"
+        << "\n";
     for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
         const TitikKurvaRow& n = r.TitikKurva[k];
         const TitikKurvaReduksiRow& red = r.TitikKurvaReduksi[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << n.Keterangan << std::right
-            << std::setw(11) << fixedNumber(n.Pn, 1, false) << std::setw(12) << fixedNumber(n.Mn, 1, false)
-            << std::setw(7) << fixedNumber(red.phi, 2, false) << std::setw(12)
-            << fixedNumber(red.phiPn, 1, false) << std::setw(14) << fixedNumber(red.phiMn, 1, false)
-            << "\n";
+        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << n.Keterangan
+            << std::right << std::setw(11) << fixedNumber(n.Pn, 1, false) << std::setw(12)
+            << fixedNumber(n.Mn, 1, false) << std::setw(7) << fixedNumber(red.phi, 2, false)
+            << std::setw(12) << fixedNumber(red.phiPn, 1, false) << std::setw(14)
+            << fixedNumber(red.phiMn, 1, false) << "\n";
     }
 }
 
@@ -82,8 +89,8 @@ void warn(std::ostream& err, const CheckPrompt& c) {
 }
 
 // Parses the options; returns the exit status when there is nothing more to do.
-std::optional<int> parseOptions(const std::vector<std::string>& args, Options& opt, std::ostream& out,
-                                std::ostream& err) {
+std::optional<int> parseOptions(const std::vector<std::string>& args, Options& opt,
+                                std::ostream& out, std::ostream& err) {
     CLI::App app{
         "kolom: the axial load / bending moment interaction diagram of a composite column.\n"
         "Reads default.txt in the working folder (or starts from the built-in example when it\n"
@@ -117,12 +124,14 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         out << "kolom " << kVersion << "\n";
         return kExitDone;
     } catch (const CLI::ParseError& e) {
-        err << "kolom: " << e.what() << "\n" << "Try 'kolom --help'.\n";
+        err << "kolom: " << e.what() << "\n"
+            << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
     if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
         err << "kolom: --scale: " << opt.scale << " is not a factor above 0 and at most "
-            << kMaxPictureScale << "\n" << "Try 'kolom --help'.\n";
+            << kMaxPictureScale << "\n"
+            << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
     if (opt.png && !pngAvailable()) {
@@ -189,13 +198,15 @@ std::optional<std::vector<LoadCase>> readLoadCases(const std::string& path, std:
 
 void printLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) {
     out << "\nLoad cases (utilisation against the design curve)\n";
-    out << std::setw(4) << "No" << "  " << std::left << std::setw(20) << "Name" << std::right
-        << std::setw(11) << "Pu (kN)" << std::setw(12) << "Mu (kN-m)" << "  utilisation\n";
+    out << std::setw(4) << "No"
+        << "  " << std::left << std::setw(20) << "Name" << std::right << std::setw(11) << "Pu (kN)"
+        << std::setw(12) << "Mu (kN-m)"
+        << "  utilisation\n";
     const CheckedCase* governing = nullptr;
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CheckedCase& c = checked[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << c.load.name << std::right
-            << std::setw(11) << fixedNumber(c.load.Pu, 1, false) << std::setw(12)
+        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << c.load.name
+            << std::right << std::setw(11) << fixedNumber(c.load.Pu, 1, false) << std::setw(12)
             << fixedNumber(c.load.Mu, 1, false) << "  " << utilisationText(c.utilisation) << "\n";
         if (!governing || c.utilisation > governing->utilisation) governing = &c;
     }
@@ -217,7 +228,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         err << "kolom: cannot work in " << folder.string() << ": "
-            << (std::filesystem::exists(folder, ec) ? "not a directory" : "no such directory") << "\n";
+            << (std::filesystem::exists(folder, ec) ? "not a directory" : "no such directory")
+            << "\n";
         return kExitFileError;
     }
     std::optional<std::vector<LoadCase>> loadCases;

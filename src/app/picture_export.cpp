@@ -19,8 +19,9 @@ std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, 
     SvgSurface section(kSectionSize, kSectionSize, scale);
     SvgSurface diagram(kDiagramWidth, kDiagramHeight, scale);
     drawPictures(section, diagram, d, p, r);
-    std::vector<OutputFile> files = {{std::string(kSectionPictureName) + ".svg", section.document()},
-                                     {std::string(kDiagramPictureName) + ".svg", diagram.document()}};
+    std::vector<OutputFile> files = {
+        {std::string(kSectionPictureName) + ".svg", section.document()},
+        {std::string(kDiagramPictureName) + ".svg", diagram.document()}};
     if (loadCases) {
         SvgSurface cases(kDiagramWidth, kDiagramHeight, scale);
         plotLoadCases(cases, r, *loadCases);

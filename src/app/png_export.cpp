@@ -78,7 +78,8 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
         QImage casesImage = surfaceImage(kDiagramWidth, kDiagramHeight, scale);
         QtSurface cases(casesImage);
         plotLoadCases(cases, r, *loadCases);
-        files.push_back({std::string(kLoadCasePictureName) + ".png", pngBytes(casesImage, kLoadCasePictureName)});
+        files.push_back({std::string(kLoadCasePictureName) + ".png",
+                         pngBytes(casesImage, kLoadCasePictureName)});
     }
     return files;
 }

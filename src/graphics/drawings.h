@@ -25,6 +25,7 @@ void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva
 
 // The interaction diagram with every load case as its own numbered marker (a
 // red circle with a cross, its number beside it) in place of the load point.
-void plotLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases);
+void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
+                   const std::vector<LoadCase>& cases);
 
 }  // namespace kolom

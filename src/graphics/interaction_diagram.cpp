@@ -115,7 +115,8 @@ void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva
     loadPoint(s, d.Pu, d.Mu, g);
 }
 
-void plotLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases) {
+void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
+                   const std::vector<LoadCase>& cases) {
     DataKolom noLoadPoint;  // Pu = Mu = 0 draws no load point
     Plot_KurvaINT(surface, noLoadPoint, r);
     FiniteSurface s(surface);

@@ -1,7 +1,7 @@
 #include "model/data_file.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "model/number_text.h"
@@ -71,7 +71,8 @@ public:
             while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
             if (pos_ < s_.size() && !isLineEnd(s_[pos_]) && s_[pos_] != ',') {
                 error_ = "item " + std::to_string(itemNumber) + " " + shown(item.text) +
-                         " is followed by " + shown(s_.substr(pos_, 10)) + " after its closing quote";
+                         " is followed by " + shown(s_.substr(pos_, 10)) +
+                         " after its closing quote";
                 return false;
             }
             endItem();
@@ -165,14 +166,25 @@ std::string itemDescription(const RawItem& item) {
 }  // namespace
 
 DataFileResult bacaData(std::string_view bytes) {
-    static constexpr std::array<std::string_view, 15> kItemNames = {
-        "h", "d1", "nbar", "dbar", "fy", "fc", "phi_kolom", "phi_balok", "n_tambahan",
-        "Pu", "Mu", "the shape (Persegi)", "the profile index", "the grade index",
-        "the axis (Sumbu Kuat)"};
+    static constexpr std::array<std::string_view, 15> kItemNames = {"h",
+                                                                    "d1",
+                                                                    "nbar",
+                                                                    "dbar",
+                                                                    "fy",
+                                                                    "fc",
+                                                                    "phi_kolom",
+                                                                    "phi_balok",
+                                                                    "n_tambahan",
+                                                                    "Pu",
+                                                                    "Mu",
+                                                                    "the shape (Persegi)",
+                                                                    "the profile index",
+                                                                    "the grade index",
+                                                                    "the axis (Sumbu Kuat)"};
     // Items 1 to 11 in file order, mapped to the fields in box order.
     static constexpr std::array<Field, kFieldCount> kFileOrder = {
-        Field::h,  Field::d1, Field::nbar, Field::dbar,       Field::fy, Field::fc,
-        Field::phi_kolom, Field::phi_balok, Field::n_tambahan, Field::Pu, Field::Mu};
+        Field::h,         Field::d1,        Field::nbar,       Field::dbar, Field::fy, Field::fc,
+        Field::phi_kolom, Field::phi_balok, Field::n_tambahan, Field::Pu,   Field::Mu};
 
     ItemReader reader(bytes);
     std::array<RawItem, 15> items;
@@ -187,9 +199,9 @@ DataFileResult bacaData(std::string_view bytes) {
     }
     auto refuse = [&](int k, std::string_view expected) {
         return DataFileError{"item " + std::to_string(k) + " (" +
-                             std::string(kItemNames[static_cast<std::size_t>(k - 1)]) +
-                             ") holds " + itemDescription(items[static_cast<std::size_t>(k - 1)]) +
-                             ", " + std::string(expected)};
+                             std::string(kItemNames[static_cast<std::size_t>(k - 1)]) + ") holds " +
+                             itemDescription(items[static_cast<std::size_t>(k - 1)]) + ", " +
+                             std::string(expected)};
     };
 
     DataFileContent content;

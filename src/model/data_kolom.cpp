@@ -4,17 +4,28 @@ namespace kolom {
 
 double& fieldRef(DataKolom& d, Field f) {
     switch (f) {
-        case Field::h: return d.h;
-        case Field::d1: return d.d1;
-        case Field::nbar: return d.nbar;
-        case Field::dbar: return d.dbar;
-        case Field::fy: return d.fy;
-        case Field::fc: return d.fc;
-        case Field::n_tambahan: return d.n_tambahan;
-        case Field::Pu: return d.Pu;
-        case Field::Mu: return d.Mu;
-        case Field::phi_kolom: return d.phi_kolom;
-        case Field::phi_balok: return d.phi_balok;
+        case Field::h:
+            return d.h;
+        case Field::d1:
+            return d.d1;
+        case Field::nbar:
+            return d.nbar;
+        case Field::dbar:
+            return d.dbar;
+        case Field::fy:
+            return d.fy;
+        case Field::fc:
+            return d.fc;
+        case Field::n_tambahan:
+            return d.n_tambahan;
+        case Field::Pu:
+            return d.Pu;
+        case Field::Mu:
+            return d.Mu;
+        case Field::phi_kolom:
+            return d.phi_kolom;
+        case Field::phi_balok:
+            return d.phi_balok;
     }
     return d.h;
 }
@@ -23,17 +34,28 @@ double fieldValue(const DataKolom& d, Field f) { return fieldRef(const_cast<Data
 
 std::string_view fieldName(Field f) {
     switch (f) {
-        case Field::h: return "h";
-        case Field::d1: return "d1";
-        case Field::nbar: return "nbar";
-        case Field::dbar: return "dbar";
-        case Field::fy: return "fy";
-        case Field::fc: return "fc";
-        case Field::n_tambahan: return "n_tambahan";
-        case Field::Pu: return "Pu";
-        case Field::Mu: return "Mu";
-        case Field::phi_kolom: return "phi_kolom";
-        case Field::phi_balok: return "phi_balok";
+        case Field::h:
+            return "h";
+        case Field::d1:
+            return "d1";
+        case Field::nbar:
+            return "nbar";
+        case Field::dbar:
+            return "dbar";
+        case Field::fy:
+            return "fy";
+        case Field::fc:
+            return "fc";
+        case Field::n_tambahan:
+            return "n_tambahan";
+        case Field::Pu:
+            return "Pu";
+        case Field::Mu:
+            return "Mu";
+        case Field::phi_kolom:
+            return "phi_kolom";
+        case Field::phi_balok:
+            return "phi_balok";
     }
     return "?";
 }

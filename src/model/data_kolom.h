@@ -35,7 +35,7 @@ enum class Field { h, d1, nbar, dbar, fy, fc, n_tambahan, Pu, Mu, phi_kolom, phi
 inline constexpr int kFieldCount = 11;
 
 inline constexpr std::array<Field, kFieldCount> kBoxOrder = {
-    Field::h,  Field::d1,         Field::nbar, Field::dbar, Field::fy,       Field::fc,
+    Field::h,          Field::d1, Field::nbar, Field::dbar,      Field::fy,       Field::fc,
     Field::n_tambahan, Field::Pu, Field::Mu,   Field::phi_kolom, Field::phi_balok};
 
 double& fieldRef(DataKolom& d, Field f);

@@ -19,10 +19,10 @@ constexpr const char* kBarCountTitle = "Evaluasi jumlah tulangan yang dipasang";
 std::optional<CheckPrompt> checkCover(const DataKolom& d) {
     if (!(d.d1 < d.dbar / 2 + 20)) return std::nullopt;
     const double m = roundHalfEven(d.dbar / 2 + 20);
-    return CheckPrompt{Field::d1, "Evaluasi jarak titik berat tulangan ketepi ",
-                       "Jarak titik berat tulangan terlalu kecil sebaiknya berjarak >= " +
-                           signedForm(m) + " mm",
-                       boxText(m)};
+    return CheckPrompt{
+        Field::d1, "Evaluasi jarak titik berat tulangan ketepi ",
+        "Jarak titik berat tulangan terlalu kecil sebaiknya berjarak >= " + signedForm(m) + " mm",
+        boxText(m)};
 }
 
 std::optional<CheckPrompt> checkColumnSize(const DataKolom& d) {

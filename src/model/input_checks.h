@@ -11,7 +11,7 @@
 namespace kolom {
 
 struct CheckPrompt {
-    Field field;          // the field the answer replaces
+    Field field;  // the field the answer replaces
     std::string title;
     std::string prompt;
     std::string offered;  // the prefilled answer, plain form ("30")

@@ -107,9 +107,10 @@ std::string fixedNumber(double v, int decimals, bool groupThousands) {
     const int n = static_cast<int>(d.digits.size());
     for (int k = 0; k < n; ++k) {
         const int position = d.pointPosition - 1 - k;  // power of ten of this digit
-        const int index = intDigits - 1 - position;     // its place in `out`
+        const int index = intDigits - 1 - position;    // its place in `out`
         if (index < total) {
-            if (index >= 0) out[static_cast<std::size_t>(index)] = d.digits[static_cast<std::size_t>(k)];
+            if (index >= 0)
+                out[static_cast<std::size_t>(index)] = d.digits[static_cast<std::size_t>(k)];
         } else {
             // the first digit after the kept ones decides: half or more rounds
             // away from zero
@@ -119,7 +120,8 @@ std::string fixedNumber(double v, int decimals, bool groupThousands) {
     }
     if (roundUp) {
         int i = total - 1;
-        while (i >= 0 && out[static_cast<std::size_t>(i)] == '9') out[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && out[static_cast<std::size_t>(i)] == '9')
+            out[static_cast<std::size_t>(i--)] = '0';
         if (i >= 0) {
             ++out[static_cast<std::size_t>(i)];
         } else {

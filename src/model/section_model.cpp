@@ -17,7 +17,8 @@ BarLayers LayerTul_Kol_Persegi(double h, double d1, double nbar, double dbar) {
     for (double i = 1; i <= layers.n_layer; ++i) {
         LapisTul row;
         row.y = d1 + (i - 1) * s;
-        row.As = (i == 1 || i == layers.n_layer) ? layers.n_layer * LuasTul(dbar) : 2 * LuasTul(dbar);
+        row.As =
+            (i == 1 || i == layers.n_layer) ? layers.n_layer * LuasTul(dbar) : 2 * LuasTul(dbar);
         layers.rows.push_back(row);
     }
     return layers;

@@ -23,13 +23,13 @@ struct LapisProfil {
 };
 
 struct BarLayers {
-    double n_layer = 0;           // a quotient, held as a real number
-    std::vector<LapisTul> rows;   // layers 1..n_layer at index 0..
+    double n_layer = 0;          // a quotient, held as a real number
+    std::vector<LapisTul> rows;  // layers 1..n_layer at index 0..
 };
 
 struct ProfileStrips {
     int npias = 0;
-    double Aprop = 0;             // sum of the strip areas, mm2
+    double Aprop = 0;  // sum of the strip areas, mm2
     std::vector<LapisProfil> rows;
 };
 

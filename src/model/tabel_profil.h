@@ -68,6 +68,7 @@ ProfileLabels profileLabels(const ProfileValues& p, char decimalSeparator = '.')
 // room for the bar cover and the bar.
 bool profileTooLarge(const DataKolom& d, const ProfileValues& p);
 inline constexpr std::string_view kProfilTerlaluBesarText = "Profil terlalu besar ";
-inline constexpr std::string_view kProfilTerlaluBesarTitle = "Evaluasi ukuran profil terhadap kolom";
+inline constexpr std::string_view kProfilTerlaluBesarTitle =
+    "Evaluasi ukuran profil terhadap kolom";
 
 }  // namespace kolom

@@ -9,8 +9,9 @@ std::string curveCsv(const HasilKurva& r) {
     for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
         const TitikKurvaRow& n = r.TitikKurva[k];
         const TitikKurvaReduksiRow& d = r.TitikKurvaReduksi[k];
-        out += std::to_string(k + 1) + "," + n.Keterangan + "," + boxText(n.Pn) + "," + boxText(n.Mn) +
-               "," + boxText(d.phi) + "," + boxText(d.phiPn) + "," + boxText(d.phiMn) + "\r\n";
+        out += std::to_string(k + 1) + "," + n.Keterangan + "," + boxText(n.Pn) + "," +
+               boxText(n.Mn) + "," + boxText(d.phi) + "," + boxText(d.phiPn) + "," +
+               boxText(d.phiMn) + "\r\n";
     }
     return out;
 }

@@ -6,7 +6,8 @@ namespace kolom {
 
 std::string FrmAngka(double angka, int number, int digit) {
     std::string s = fixedNumber(angka, digit, true);
-    if (static_cast<int>(s.size()) < number) s.insert(0, static_cast<std::size_t>(number) - s.size(), ' ');
+    if (static_cast<int>(s.size()) < number)
+        s.insert(0, static_cast<std::size_t>(number) - s.size(), ' ');
     return s;
 }
 

@@ -43,11 +43,16 @@ const char* axisText(Sumbu s) { return s == Sumbu::Kuat ? " (Sb.KUAT)" : " (Sb.L
 
 void layerRow(LineWriter& w, int i, const LayerState& layer, double fs) {
     w.text(FrmAngka(i, 3, 0))
-        .tab(10).text(FrmAngka(layer.depth, 5, 1))
-        .tab(20).text(FrmAngka(layer.reg, 7, 5))
-        .tab(33).text(FrmAngka(fSteel(layer.reg, fs), 3, 0))
-        .tab(42).text(FrmAngka(layer.area, 4, 0))
-        .tab(53).text(FrmAngka(layer.gaya / 1000, 4, 0))
+        .tab(10)
+        .text(FrmAngka(layer.depth, 5, 1))
+        .tab(20)
+        .text(FrmAngka(layer.reg, 7, 5))
+        .tab(33)
+        .text(FrmAngka(fSteel(layer.reg, fs), 3, 0))
+        .tab(42)
+        .text(FrmAngka(layer.area, 4, 0))
+        .tab(53)
+        .text(FrmAngka(layer.gaya / 1000, 4, 0))
         .endLine();
 }
 
@@ -62,17 +67,32 @@ double layerRows(LineWriter& w, const std::vector<LayerState>& layers, double fs
 }
 
 void total(LineWriter& w, int labelColumn, std::string_view label, double newtons) {
-    w.tab(labelColumn).text(label).tab(50).text(FrmAngka(newtons / 1000, 7, 0)).text(" kN").endLine();
+    w.tab(labelColumn)
+        .text(label)
+        .tab(50)
+        .text(FrmAngka(newtons / 1000, 7, 0))
+        .text(" kN")
+        .endLine();
 }
 
 void titleLine(LineWriter& w, const AnalysedPoint& p) {
     w.text("Titik Kurva").number(p.number);
     switch (p.kind) {
-        case PointKind::PnMax: w.text("(").text("PnMax dan Mn e-min").text(")"); break;
-        case PointKind::Balans: w.text("(").text("Kondisi Balans").text(")"); break;
-        case PointKind::Tekan: w.text("(--)"); break;
-        case PointKind::Tarik: w.text("(++)"); break;
-        case PointKind::BalokMurni: w.text("(").text("Balok Murni").text(")"); break;
+        case PointKind::PnMax:
+            w.text("(").text("PnMax dan Mn e-min").text(")");
+            break;
+        case PointKind::Balans:
+            w.text("(").text("Kondisi Balans").text(")");
+            break;
+        case PointKind::Tekan:
+            w.text("(--)");
+            break;
+        case PointKind::Tarik:
+            w.text("(++)");
+            break;
+        case PointKind::BalokMurni:
+            w.text("(").text("Balok Murni").text(")");
+            break;
     }
     w.endLine();
 }
@@ -84,23 +104,42 @@ void groupLines(LineWriter& w, int n, std::string_view zoneText) {
 
 }  // namespace
 
-void Print_Header(LineWriter& w, const DataKolom& d, const ProfileValues& p, const SectionTotals& t) {
+void Print_Header(LineWriter& w, const DataKolom& d, const ProfileValues& p,
+                  const SectionTotals& t) {
     banner(w);
     w.text(std::string(52, '=')).endLine();
     w.endLine();
     w.text("Beton Berpenampang ")
         .text(d.bentuk == Bentuk::Persegi ? "Bujur Sangkar: h = " : "Lingkaran: dia. = ")
-        .text(pattern0(d.h)).text(" mm , ").text("fc ").text(pattern0(d.fc)).text(" MPa")
+        .text(pattern0(d.h))
+        .text(" mm , ")
+        .text("fc ")
+        .text(pattern0(d.fc))
+        .text(" MPa")
         .endLine();
     w.text("Baja Profil  : WF ")
-        .text(generalForm(p.H)).text("x").text(generalForm(p.B)).text("x")
-        .text(generalForm(p.tw)).text("x").text(generalForm(p.tf))
-        .text(", fy").number(p.fyp).text("MPa").text(axisText(d.sumbu))
+        .text(generalForm(p.H))
+        .text("x")
+        .text(generalForm(p.B))
+        .text("x")
+        .text(generalForm(p.tw))
+        .text("x")
+        .text(generalForm(p.tf))
+        .text(", fy")
+        .number(p.fyp)
+        .text("MPa")
+        .text(axisText(d.sumbu))
         .endLine();
     w.text("Baja Tulangan: ")
-        .text(pattern0(d.nbar)).text("-D").text(pattern0(d.dbar))
-        .text(" , fy ").text(pattern0(d.fy)).text(" MPa ,")
-        .text(" c-to-c ke tepi: ").text(pattern0(d.d1)).text(" mm")
+        .text(pattern0(d.nbar))
+        .text("-D")
+        .text(pattern0(d.dbar))
+        .text(" , fy ")
+        .text(pattern0(d.fy))
+        .text(" MPa ,")
+        .text(" c-to-c ke tepi: ")
+        .text(pattern0(d.d1))
+        .text(" mm")
         .endLine();
     w.text("Prosentasi baja pada kolom : ").endLine();
     w.text("  tulangan baja......... ").text(pattern0_0(t.rho_tul)).text(" %").endLine();
@@ -114,16 +153,28 @@ void Print_Header(LineWriter& w, const DataKolom& d, const ProfileValues& p, con
 void Tabel_Teg_Reg(LineWriter& w, const AnalysedPoint& point, const SectionModel& m) {
     const SectionState& s = point.state;
     w.text("Regangan-tegangan Lapis Baja Tulangan (c = ").text(pattern0_00mm(s.c)).endLine();
-    w.text("Lapis      y(i)   Regangan   ").tab(30).text("fs(MPa)").tab(40).text("As(mm2)")
-        .tab(50).text("Gaya(kN)").endLine();
+    w.text("Lapis      y(i)   Regangan   ")
+        .tab(30)
+        .text("fs(MPa)")
+        .tab(40)
+        .text("As(mm2)")
+        .tab(50)
+        .text("Gaya(kN)")
+        .endLine();
     const double barSum = layerRows(w, s.bars, m.fy);
     w.tab(52).text("----- +").endLine();
     total(w, 33, "F Baja tulangan :", barSum);
     w.endLine();
 
     w.text("Regangan-tegangan Lapis Baja Profil").text(axisText(m.sumbu)).endLine();
-    w.text("Lapis     yp(i)   Regangan   ").tab(30).text("fp(MPa)").tab(40).text("Ap(mm2)")
-        .tab(50).text("Gaya(kN)").endLine();
+    w.text("Lapis     yp(i)   Regangan   ")
+        .tab(30)
+        .text("fp(MPa)")
+        .tab(40)
+        .text("Ap(mm2)")
+        .tab(50)
+        .text("Gaya(kN)")
+        .endLine();
     const double profileSum = layerRows(w, s.strips, m.fyp);
     w.tab(52).text("----- +").endLine();
     total(w, 34, "F Baja profil :", profileSum);
@@ -157,22 +208,50 @@ std::string formatReport(const DataKolom& d, const ProfileValues& p, const Hasil
 
     w.text(std::string(59, '_')).endLine();
     w.text("KURVA INTERAKSI KOLOM SENTAVIR tanpa reduksi").endLine();
-    w.text("Titik Kurva").zone().text("  Pn (kN)").zone().text("Mn (kN-m)").zone().text("Keterangan")
+    w.text("Titik Kurva")
+        .zone()
+        .text("  Pn (kN)")
+        .zone()
+        .text("Mn (kN-m)")
+        .zone()
+        .text("Keterangan")
         .endLine();
     for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
         const TitikKurvaRow& row = r.TitikKurva[k];
-        w.text(FrmAngka(static_cast<double>(k + 1), 5, 0)).zone().text(FrmAngka(row.Pn, 8, 1))
-            .zone().text(FrmAngka(row.Mn, 8, 1)).zone().text(row.Keterangan).endLine();
+        w.text(FrmAngka(static_cast<double>(k + 1), 5, 0))
+            .zone()
+            .text(FrmAngka(row.Pn, 8, 1))
+            .zone()
+            .text(FrmAngka(row.Mn, 8, 1))
+            .zone()
+            .text(row.Keterangan)
+            .endLine();
     }
     w.endLine();
     const std::string phi(1, kPhi);
     w.text("KURVA INTERAKSI KOLOM SENTAVIR dengan reduksi").endLine();
-    w.text("Titik Kurva").zone().text(" ").text(phi).text("Pn (kN)").zone().text(phi)
-        .text("Mn(kN-m)").zone().text(phi).text("-Faktor").endLine();
+    w.text("Titik Kurva")
+        .zone()
+        .text(" ")
+        .text(phi)
+        .text("Pn (kN)")
+        .zone()
+        .text(phi)
+        .text("Mn(kN-m)")
+        .zone()
+        .text(phi)
+        .text("-Faktor")
+        .endLine();
     for (std::size_t k = 0; k < r.TitikKurvaReduksi.size(); ++k) {
         const TitikKurvaReduksiRow& row = r.TitikKurvaReduksi[k];
-        w.text(FrmAngka(static_cast<double>(k + 1), 5, 0)).zone().text(FrmAngka(row.phiPn, 8, 1))
-            .zone().text(FrmAngka(row.phiMn, 8, 1)).zone().text(FrmAngka(row.phi, 4, 2)).endLine();
+        w.text(FrmAngka(static_cast<double>(k + 1), 5, 0))
+            .zone()
+            .text(FrmAngka(row.phiPn, 8, 1))
+            .zone()
+            .text(FrmAngka(row.phiMn, 8, 1))
+            .zone()
+            .text(FrmAngka(row.phi, 4, 2))
+            .endLine();
     }
     return w.take();
 }

@@ -16,7 +16,8 @@ namespace kolom {
 inline constexpr std::string_view kReportFileName = "Kolom.out";
 
 // The thirteen banner lines, the header with the inputs and section totals.
-void Print_Header(LineWriter& w, const DataKolom& d, const ProfileValues& p, const SectionTotals& t);
+void Print_Header(LineWriter& w, const DataKolom& d, const ProfileValues& p,
+                  const SectionTotals& t);
 
 // The strain-stress tables of the bar layers and profile strips of one point.
 void Tabel_Teg_Reg(LineWriter& w, const AnalysedPoint& point, const SectionModel& m);

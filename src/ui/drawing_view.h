@@ -13,7 +13,7 @@ namespace kolom {
 
 class DrawingView : public QFrame {
     Q_OBJECT
-  public:
+public:
     explicit DrawingView(QWidget* parent = nullptr);
 
     // Draws a new picture on the current one (a drawing that clears starts
@@ -25,10 +25,10 @@ class DrawingView : public QFrame {
     // How many pictures have been drawn: lets a test tell a redraw from none.
     int drawCount() const { return drawCount_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QImage image_;
     int drawCount_ = 0;
 };

@@ -13,7 +13,7 @@ namespace kolom {
 
 class FlexGrid : public QTableWidget {
     Q_OBJECT
-  public:
+public:
     explicit FlexGrid(QWidget* parent = nullptr);
 
     int rows() const;  // the header row included
@@ -31,10 +31,10 @@ class FlexGrid : public QTableWidget {
     Qt::Alignment cellAlignment(int row, int col) const;
     void setSizeTwips(double width, double height);
 
-  protected:
+protected:
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     void applyRowHeight();
     const QTableWidgetItem* cell(int row, int col) const;  // row 0: the header
     Qt::Alignment alignmentFor(int col, const QString& text) const;

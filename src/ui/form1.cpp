@@ -373,9 +373,9 @@ void Form1::Plot_KurvaINT() {
 // Like the diagram, the tooltip shows the load point of the last computation.
 void Form1::showUtilisation() {
     const double u = utilisation(*state_.hasil, state_.d.Pu, state_.d.Mu);
-    const QString tip = QString::fromStdString("Load point Pu = " + boxText(state_.d.Pu) + " kN, Mu = " +
-                                               boxText(state_.d.Mu) + " kN-m: utilisation " +
-                                               utilisationText(u));
+    const QString tip = QString::fromStdString("Load point Pu = " + boxText(state_.d.Pu) +
+                                               " kN, Mu = " + boxText(state_.d.Mu) +
+                                               " kN-m: utilisation " + utilisationText(u));
     boxes_[static_cast<std::size_t>(Field::Pu)]->setToolTip(tip);
     boxes_[static_cast<std::size_t>(Field::Mu)]->setToolTip(tip);
     picture1_->setToolTip(tip);

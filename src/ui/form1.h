@@ -28,7 +28,7 @@ inline constexpr const char* kCurrentCaption = "O K";
 
 class Form1 : public QWidget {
     Q_OBJECT
-  public:
+public:
     // The window asks its questions through `prompter`, which must outlive it.
     explicit Form1(Prompter& prompter, QWidget* parent = nullptr);
 
@@ -38,7 +38,7 @@ class Form1 : public QWidget {
 
     const WindowState& state() const { return state_; }
 
-  private:
+private:
     void buildControls();
     void setFocusOrder();
     void connectHandlers();

@@ -10,7 +10,7 @@
 namespace kolom {
 
 class QtPrompter : public Prompter {
-  public:
+public:
     // Dialogs are centred on `parent`, which may be set once the window exists.
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void setParentWidget(QWidget* parent) { parent_ = parent; }
@@ -19,7 +19,7 @@ class QtPrompter : public Prompter {
                          const std::string& defaultAnswer) override;
     void messageBox(const std::string& text, const std::string& title) override;
 
-  private:
+private:
     QPointer<QWidget> parent_;
 };
 

@@ -11,12 +11,12 @@
 namespace kolom {
 
 class QtSurface : public PixelSurface {
-  public:
+public:
     // Paints on `image`, which its owner keeps and may replace or resize
     // between operations (the next operation maps to the new size).
     explicit QtSurface(QImage& image) : image_(image) {}
 
-  protected:
+protected:
     double pixelWidth() const override;
     double pixelHeight() const override;
     void paintBackground(Colour c) override;
@@ -27,7 +27,7 @@ class QtSurface : public PixelSurface {
                      std::optional<Colour> fill) override;
     void paintText(PixelPoint topLeft, const std::string& s, Colour c) override;
 
-  private:
+private:
     QImage& image_;
 };
 

@@ -71,9 +71,9 @@ TEST(Hitung, PointsAndTheirOrder) {
                                                       "Balok Murni", "Full tarik"}));
     d.n_tambahan = 2;
     const HasilKurva two = compute(d);
-    EXPECT_EQ(labels(two), (std::vector<std::string>{"Pn0", "PnMax dan Mn e-min", "--", "--",
-                                                     "Kondisi Balans", "++", "++", "Balok Murni",
-                                                     "Full tarik"}));
+    EXPECT_EQ(labels(two),
+              (std::vector<std::string>{"Pn0", "PnMax dan Mn e-min", "--", "--", "Kondisi Balans",
+                                        "++", "++", "Balok Murni", "Full tarik"}));
     std::vector<int> order;
     for (const AnalysedPoint& p : two.points) order.push_back(p.number);
     EXPECT_EQ(order, (std::vector<int>{2, 5, 3, 4, 6, 7, 8}));
@@ -137,13 +137,25 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
         {[](DataKolom& d) { d.nbar = 0; }, "nbar = 0"},
         {[](DataKolom& d) { d.nbar = 400; }, "nbar = 400"},
         {[](DataKolom& d) { d.nbar = 12.5; }, "nbar = 12.5"},
-        {[](DataKolom& d) { d.bentuk = Bentuk::Lingkaran; d.nbar = 201; }, "nbar = 201"},
-        {[](DataKolom& d) { d.bentuk = Bentuk::Lingkaran; d.nbar = 2.5; }, "nbar = 2.5"},
+        {[](DataKolom& d) {
+             d.bentuk = Bentuk::Lingkaran;
+             d.nbar = 201;
+         },
+         "nbar = 201"},
+        {[](DataKolom& d) {
+             d.bentuk = Bentuk::Lingkaran;
+             d.nbar = 2.5;
+         },
+         "nbar = 2.5"},
         {[](DataKolom& d) { d.n_tambahan = 23; }, "n_tambahan = 23"},
         {[](DataKolom& d) { d.n_tambahan = 2.5; }, "n_tambahan = 2.5"},
         {[](DataKolom& d) { d.n_tambahan = -1; }, "n_tambahan = -1"},
         {[](DataKolom& d) { d.Mu = 1e308 * 10; }, "Mu = Infinity is not a finite number"},
-        {[](DataKolom& d) { d.h = 1e-200; d.d1 = 0; }, "too small or too large to compute with"},
+        {[](DataKolom& d) {
+             d.h = 1e-200;
+             d.d1 = 0;
+         },
+         "too small or too large to compute with"},
         {[](DataKolom& d) { d.h = 1e200; }, "too small or too large to compute with"},
     };
     for (const Case& c : cases) {
@@ -180,7 +192,8 @@ TEST(Hitung, ResultsThatOverflowAreRefusedNotPrinted) {
         compute(d);
         FAIL() << "expected a refusal";
     } catch (const Refused& e) {
-        EXPECT_NE(std::string(e.what()).find("of point 2 = -Infinity"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("of point 2 = -Infinity"), std::string::npos)
+            << e.what();
     }
 }
 

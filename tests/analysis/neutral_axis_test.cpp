@@ -9,7 +9,9 @@
 namespace kolom {
 namespace {
 
-SectionModel exampleModel() { return buildSectionModel(exampleDesign(), profileFor(exampleDesign())); }
+SectionModel exampleModel() {
+    return buildSectionModel(exampleDesign(), profileFor(exampleDesign()));
+}
 
 TEST(HitungBalans, DeepestLayerJustYields) {
     DataKolom d = exampleDesign();

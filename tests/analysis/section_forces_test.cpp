@@ -10,7 +10,7 @@ TEST(FSteel, ElasticThenYield) {
     EXPECT_EQ(fSteel(0.001, 400), 200);
     EXPECT_EQ(fSteel(0.002, 400), 400);  // the yield strain itself is not below it
     EXPECT_EQ(fSteel(0.01, 240), 240);
-    EXPECT_EQ(fSteel(0.5, 0), 0);        // no grade chosen
+    EXPECT_EQ(fSteel(0.5, 0), 0);  // no grade chosen
 }
 
 SectionModel twoLayers(double yTop, double yBottom, double area) {

@@ -21,7 +21,8 @@ TEST_P(Utilisation, PointsOnAndAroundTheDesignCurve) {
     const std::size_t balanced = 5;  // row 6 of 11
     // on a vertex, and halfway along the segment after it
     EXPECT_NEAR(utilisation(r, c[balanced].phiPn, c[balanced].phiMn), 1, 1e-9);
-    EXPECT_NEAR(utilisation(r, (c[3].phiPn + c[4].phiPn) / 2, (c[3].phiMn + c[4].phiMn) / 2), 1, 1e-9);
+    EXPECT_NEAR(utilisation(r, (c[3].phiPn + c[4].phiPn) / 2, (c[3].phiMn + c[4].phiMn) / 2), 1,
+                1e-9);
     // half way to a vertex and twice as far
     EXPECT_NEAR(utilisation(r, c[balanced].phiPn / 2, c[balanced].phiMn / 2), 0.5, 1e-9);
     EXPECT_NEAR(utilisation(r, 2 * c[balanced].phiPn, 2 * c[balanced].phiMn), 2, 1e-9);

@@ -79,7 +79,7 @@ std::set<std::string> namesIn(const fs::path& folder) {
 }
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "kolom-faults.XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -93,7 +93,7 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
     const fs::path& path() const { return path_; }
 
-  private:
+private:
     fs::path path_;
 };
 

@@ -24,7 +24,8 @@ TEST_F(Cli, MissingDataFileStartsFromTheExample) {
     EXPECT_NE(r.err.find("does not exist; starting from the built-in example"), std::string::npos);
     EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
     const std::string report = readBytes(dir_ / "Kolom.out");
-    EXPECT_NE(report.find("    6          2,964.1         919.2      Kondisi Balans\r\n"), std::string::npos);
+    EXPECT_NE(report.find("    6          2,964.1         919.2      Kondisi Balans\r\n"),
+              std::string::npos);
     // the summary lists both curves and the files written
     EXPECT_NE(r.out.find("Kondisi Balans"), std::string::npos);
     EXPECT_NE(r.out.find("-3335.2"), std::string::npos);
@@ -36,8 +37,9 @@ TEST_F(Cli, ReadsTheDataFileAndRewritesItInNormalForm) {
     const auto r = run("--quiet");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(readBytes(dir_ / "default.txt"),
-              "500,60,12,19\r\n400,30\r\n.65,.8\r\n2\r\n1500,150\r\n#FALSE#\r\n6\r\n1\r\n#FALSE#\r\n");
+    EXPECT_EQ(
+        readBytes(dir_ / "default.txt"),
+        "500,60,12,19\r\n400,30\r\n.65,.8\r\n2\r\n1500,150\r\n#FALSE#\r\n6\r\n1\r\n#FALSE#\r\n");
     const std::string report = readBytes(dir_ / "Kolom.out");
     EXPECT_NE(report.find("Lingkaran: dia. = 500 mm"), std::string::npos);
     EXPECT_NE(report.find("(Sb.LEMAH)"), std::string::npos);
@@ -57,8 +59,10 @@ TEST_F(Cli, RefusedFilesAndDesignsLeaveEverythingAsItWas) {
     };
     const Case cases[] = {
         {"500,60,12,19\r\n400,30\r\n", "item 7 (phi_kolom) is missing"},
-        {"500,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,abc,1,#TRUE#", "item 13 (the profile index) holds \"abc\""},
-        {"500,60,6,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#", "Jumlah tulangan harus kelipatan 4 (nbar = 6"},
+        {"500,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,abc,1,#TRUE#",
+         "item 13 (the profile index) holds \"abc\""},
+        {"500,60,6,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#",
+         "Jumlah tulangan harus kelipatan 4 (nbar = 6"},
         {"0,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#", "h = 0"},
         {"500,60,40,32,5000,30,.65,.8,3,1500,150,#FALSE#,6,1,#TRUE#", "point 2"},
     };
@@ -107,19 +111,26 @@ TEST_F(Cli, UsageHelpAndVersion) {
 }
 
 TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
-    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\nLC2,abc,3\nbig,9000,300\n\nneg,-1000,-200\n");
+    writeBytes(dir_ / "loads.csv",
+               "name,Pu,Mu\nLC1,1500,150\nLC2,abc,3\nbig,9000,300\n\nneg,-1000,-200\n");
     const auto r = run("--loads loads.csv --svg");
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_NE(r.err.find("loads.csv, line 3: \"abc\" is not a finite number (Pu); the row is skipped"),
-              std::string::npos) << r.err;
-    EXPECT_NE(r.out.find("utilisation 0.363 OK"), std::string::npos) << r.out;  // the stored load point
+    EXPECT_NE(
+        r.err.find("loads.csv, line 3: \"abc\" is not a finite number (Pu); the row is skipped"),
+        std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("utilisation 0.363 OK"), std::string::npos)
+        << r.out;  // the stored load point
     EXPECT_NE(r.out.find("big                      9000.0       300.0  1.704 NOT OK"),
-              std::string::npos) << r.out;
+              std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("Governing case: big, utilisation 1.704 NOT OK"), std::string::npos);
     const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
     EXPECT_NE(picture.find("> 3 <"), std::string::npos);  // one numbered marker per good row
-    EXPECT_EQ(picture.find("> 4 <"), picture.find("> 4 <", picture.find("> 3 <")) == std::string::npos
-                                         ? std::string::npos : picture.find("> 4 <"));
+    EXPECT_EQ(picture.find("> 4 <"),
+              picture.find("> 4 <", picture.find("> 3 <")) == std::string::npos
+                  ? std::string::npos
+                  : picture.find("> 4 <"));
     EXPECT_TRUE(fs::exists(dir_ / "Kolom.out"));
 
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\n");
@@ -133,9 +144,11 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
 TEST_F(Cli, CurveCsvHoldsBothCurves) {
     ASSERT_EQ(run("--csv -q").status, 0);
     const std::string csv = readBytes(dir_ / "Kolom-kurva.csv");
-    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "point,label,Pn (kN),Mn (kN-m),phi,phiPn (kN),phiMn (kN-m)");
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+              "point,label,Pn (kN),Mn (kN-m),phi,phiPn (kN),phiMn (kN-m)");
     std::size_t rows = 0;
-    for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2)) ++rows;
+    for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
+        ++rows;
     EXPECT_EQ(rows, 12u);  // the header and 11 points
     EXPECT_NE(csv.find("\r\n11,Full tarik,-4168.9"), std::string::npos);
     EXPECT_NE(csv.find(",0.8,-3335.1"), std::string::npos);

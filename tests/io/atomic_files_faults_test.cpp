@@ -38,7 +38,7 @@ struct FaultCase {
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class WriteFaults : public testing::TestWithParam<FaultCase> {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "kolom-io-faults.XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

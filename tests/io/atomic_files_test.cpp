@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 class AtomicFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kolom-io-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("kolom-io-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -29,14 +30,16 @@ protected:
         return s.str();
     }
     std::size_t entries() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
     }
 
     fs::path dir_;
 };
 
 TEST_F(AtomicFiles, WritesNewFilesAndReplacesOldOnesKeepingPermissions) {
-    ASSERT_FALSE(writeFilesAtomically(dir_, {{"a.txt", "one\r\n"}, {"b.txt", std::string("\xD8\0x", 3)}}));
+    ASSERT_FALSE(
+        writeFilesAtomically(dir_, {{"a.txt", "one\r\n"}, {"b.txt", std::string("\xD8\0x", 3)}}));
     EXPECT_EQ(contents("a.txt"), "one\r\n");
     EXPECT_EQ(contents("b.txt"), std::string("\xD8\0x", 3));
     ::chmod((dir_ / "a.txt").c_str(), 0640);

@@ -31,7 +31,7 @@ TEST(InputChecks, ExamplesOfEachCheck) {
         {design(Bentuk::Lingkaran, 500, 60, 3, 19), Field::nbar, "4"},
     };
     for (const Case& c : cases) {
-        const auto fired = c.field == Field::d1 ? checkCover(c.d)
+        const auto fired = c.field == Field::d1  ? checkCover(c.d)
                            : c.field == Field::h ? checkColumnSize(c.d)
                                                  : checkBarCount(c.d);
         ASSERT_TRUE(fired.has_value());
@@ -43,7 +43,8 @@ TEST(InputChecks, ExamplesOfEachCheck) {
 TEST(InputChecks, TitlesAndPromptsWithTheSignedValue) {
     const auto cover = checkCover(design(Bentuk::Persegi, 500, 25, 12, 19));
     EXPECT_EQ(cover->title, "Evaluasi jarak titik berat tulangan ketepi ");
-    EXPECT_EQ(cover->prompt, "Jarak titik berat tulangan terlalu kecil sebaiknya berjarak >=  30 mm");
+    EXPECT_EQ(cover->prompt,
+              "Jarak titik berat tulangan terlalu kecil sebaiknya berjarak >=  30 mm");
     const auto size = checkColumnSize(design(Bentuk::Persegi, 250, 60, 12, 19));
     EXPECT_EQ(size->title, "Evaluasi ukuran kolom ");
     EXPECT_EQ(size->prompt, "Ukuran kolom terlalu kecil sebaiknya >=  300 mm");
@@ -56,7 +57,7 @@ TEST(InputChecks, TitlesAndPromptsWithTheSignedValue) {
 }
 
 TEST(InputChecks, BoundariesDoNotFire) {
-    EXPECT_FALSE(checkCover(design(Bentuk::Persegi, 500, 29.5, 12, 19)));  // d1 = dbar/2 + 20
+    EXPECT_FALSE(checkCover(design(Bentuk::Persegi, 500, 29.5, 12, 19)));     // d1 = dbar/2 + 20
     EXPECT_FALSE(checkColumnSize(design(Bentuk::Persegi, 300, 60, 12, 19)));  // h = 5 d1
     EXPECT_FALSE(checkColumnSize(design(Bentuk::Persegi, 400, 0, 12, 19)));   // after Cancel
     EXPECT_FALSE(checkBarCount(design(Bentuk::Persegi, 500, 60, 7.5, 19)));   // rounds to 8

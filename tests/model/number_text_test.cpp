@@ -15,11 +15,11 @@ struct BoxCase {
 
 TEST(BoxRule, ReadsTheLongestLeadingNumber) {
     const BoxCase cases[] = {
-        {"400", 400},   {"0.65", 0.65}, {".65", 0.65},     {"12abc", 12},    {"1,5", 1},
-        {"1.5.3", 1.5}, {"2E3", 2000},  {"abc", 0},        {"", 0},          {"1 2", 12},
-        {"2d3", 2000},  {"2D-1", 0.2},  {"-.5", -0.5},     {" - 5", -5},     {"5.", 5},
-        {"5.e3", 5},    {"1e", 1},      {"1e+", 1},        {"\t4\n00", 400}, {"+7", 7},
-        {"-", 0},       {".", 0},       {"1\r2", 1},       {"3x", 3},        {"e5", 0},
+        {"400", 400},   {"0.65", 0.65}, {".65", 0.65}, {"12abc", 12},    {"1,5", 1},
+        {"1.5.3", 1.5}, {"2E3", 2000},  {"abc", 0},    {"", 0},          {"1 2", 12},
+        {"2d3", 2000},  {"2D-1", 0.2},  {"-.5", -0.5}, {" - 5", -5},     {"5.", 5},
+        {"5.e3", 5},    {"1e", 1},      {"1e+", 1},    {"\t4\n00", 400}, {"+7", 7},
+        {"-", 0},       {".", 0},       {"1\r2", 1},   {"3x", 3},        {"e5", 0},
     };
     for (const BoxCase& c : cases) EXPECT_EQ(boxRule(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -29,7 +29,10 @@ TEST(BoxRule, OverflowGivesInfinityAndHugeTextsAreRead) {
     EXPECT_TRUE(std::isinf(boxRule(std::string(400, '9'))));
     EXPECT_EQ(boxRule("1." + std::string(10000, '0') + "1"), 1.0);
     EXPECT_EQ(boxRule("4" + std::string(1 << 20, ' ') + "00"), 400.0);
-    EXPECT_EQ(boxRule(std::string("12\0" "5", 4)), 12.0);  // a NUL ends the number
+    EXPECT_EQ(boxRule(std::string("12\0"
+                                  "5",
+                                  4)),
+              12.0);  // a NUL ends the number
 }
 
 TEST(PlainNumber, BoxAndDataFileForms) {
@@ -66,11 +69,11 @@ TEST(FixedNumber, RoundsHalvesAwayFromZeroOnTheFifteenDigitForm) {
         std::string expected;
     };
     const Case cases[] = {
-        {262.5, 0, false, "263"},      // exact binary tie
+        {262.5, 0, false, "263"},  // exact binary tie
         {-262.5, 0, false, "-263"},
-        {101.25, 1, false, "101.3"},   // exact binary tie
-        {2.675, 2, false, "2.68"},     // stored just below the half, 15 digits say 2.675
-        {1.005, 2, false, "1.01"},     // likewise
+        {101.25, 1, false, "101.3"},  // exact binary tie
+        {2.675, 2, false, "2.68"},    // stored just below the half, 15 digits say 2.675
+        {1.005, 2, false, "1.01"},    // likewise
         {0.125, 2, false, "0.13"},
         {0.12499999999999, 2, false, "0.12"},  // truly below the half
         {450.5, 0, false, "451"},
@@ -83,7 +86,7 @@ TEST(FixedNumber, RoundsHalvesAwayFromZeroOnTheFifteenDigitForm) {
         {0.5, 0, false, "1"},
         {0.4, 0, false, "0"},
         {0.05, 1, false, "0.1"},
-        {-0.3, 0, false, "0"},         // a negative value that rounds to zero has no sign
+        {-0.3, 0, false, "0"},  // a negative value that rounds to zero has no sign
         {-5.8e-14, 0, true, "0"},
         {-0.0, 2, false, "0.00"},
         {1e-20, 5, false, "0.00000"},

@@ -49,7 +49,8 @@ TEST(ProfileStrips, StrongAxisOfWH200) {
     ASSERT_EQ(s.rows.size(), 20u);
     const double y[] = {101.2, 103.6, 110.8, 120.8, 138.4, 279.2, 289.2, 298.8};
     const int at[] = {1, 2, 5, 6, 7, 15, 16, 20};
-    for (int k = 0; k < 8; ++k) EXPECT_NEAR(s.rows[static_cast<std::size_t>(at[k] - 1)].yp, y[k], 1e-9);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_NEAR(s.rows[static_cast<std::size_t>(at[k] - 1)].yp, y[k], 1e-9);
     EXPECT_NEAR(s.rows[0].Ap, 480, 1e-9);
     EXPECT_NEAR(s.rows[5].Ap, 140.8, 1e-9);
     EXPECT_NEAR(s.rows[19].Ap, 480, 1e-9);
@@ -61,7 +62,8 @@ TEST(ProfileStrips, WeakAxisOfWH200) {
     ASSERT_EQ(s.npias, 25);
     const double y[] = {104.8, 114.4, 191.2, 196.8, 198.4, 203.2, 208.8, 295.2};
     const int at[] = {1, 2, 10, 11, 12, 15, 16, 25};
-    for (int k = 0; k < 8; ++k) EXPECT_NEAR(s.rows[static_cast<std::size_t>(at[k] - 1)].yp, y[k], 1e-9);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_NEAR(s.rows[static_cast<std::size_t>(at[k] - 1)].yp, y[k], 1e-9);
     EXPECT_NEAR(s.rows[0].Ap, 230.4, 1e-9);
     EXPECT_NEAR(s.rows[12].Ap, 320, 1e-9);
     EXPECT_NEAR(s.Aprop, 6208, 1e-9);

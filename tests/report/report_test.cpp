@@ -14,7 +14,8 @@ namespace {
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::size_t start = 0;
-    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos;
+         end = text.find("\r\n", start)) {
         out.push_back(text.substr(start, end - start));
         start = end + 2;
     }
@@ -28,7 +29,8 @@ std::string report(const DataKolom& d) {
 }
 
 // The lines from the one that equals `first` on, `count` of them.
-std::vector<std::string> block(const std::vector<std::string>& all, const std::string& first, std::size_t count) {
+std::vector<std::string> block(const std::vector<std::string>& all, const std::string& first,
+                               std::size_t count) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i] == first) {
             return {all.begin() + static_cast<long>(i),
@@ -132,14 +134,16 @@ TEST(Report, TitleAndGroupLinesInComputationOrder) {
 
 TEST(Report, CurveTablesOfTheWorkedExample) {
     const std::vector<std::string> all = lines(report(exampleDesign()));
-    const std::vector<std::string> nominal = block(all, "KURVA INTERAKSI KOLOM SENTAVIR tanpa reduksi", 13);
+    const std::vector<std::string> nominal =
+        block(all, "KURVA INTERAKSI KOLOM SENTAVIR tanpa reduksi", 13);
     ASSERT_EQ(nominal.size(), 13u);
     EXPECT_EQ(nominal[1], "Titik Kurva     Pn (kN)     Mn (kN-m)     Keterangan");
     EXPECT_EQ(nominal[2], "    1         10,158.8           0.0      Pn0");
     EXPECT_EQ(nominal[7], "    6          2,964.1         919.2      Kondisi Balans");
     EXPECT_EQ(nominal[11], "   10              0.0         695.2      Balok Murni");
     EXPECT_EQ(nominal[12], "   11         -4,168.9           0.0      Full tarik");
-    const std::vector<std::string> design = block(all, "KURVA INTERAKSI KOLOM SENTAVIR dengan reduksi", 13);
+    const std::vector<std::string> design =
+        block(all, "KURVA INTERAKSI KOLOM SENTAVIR dengan reduksi", 13);
     ASSERT_EQ(design.size(), 13u);
     EXPECT_EQ(design[1], "Titik Kurva    \xD8Pn (kN)     \xD8Mn(kN-m)     \xD8-Faktor");
     EXPECT_EQ(design[2], "    1          6,603.2           0.0      0.65");

@@ -44,7 +44,7 @@ void writeFile(const fs::path& p, const std::string& bytes) {
 
 // Runs the real window in a fresh temporary working folder.
 class WindowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         previous = fs::current_path();
         moveToFreshFolder();
@@ -505,7 +505,8 @@ TEST_F(WindowTest, LoadPointUtilisationIsTheTooltipOfTheLastComputation) {
     type("Text8", "9000");
     EXPECT_EQ(control<QLineEdit>("Text8")->toolTip(), tip);  // unchanged until computed
     click("Command1");
-    EXPECT_EQ(picture("Picture1")->toolTip().toStdString().substr(0, 29), "Load point Pu = 9000 kN, Mu =");
+    EXPECT_EQ(picture("Picture1")->toolTip().toStdString().substr(0, 29),
+              "Load point Pu = 9000 kN, Mu =");
     EXPECT_NE(picture("Picture1")->toolTip().indexOf(" NOT OK"), -1);
 }
 

@@ -36,7 +36,7 @@ std::vector<TitikKurvaRow> curve(int n) {
 }
 
 class TabulasiTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         host.resize(400, 400);
         grid = new FlexGrid(&host);

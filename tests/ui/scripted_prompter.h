@@ -18,7 +18,7 @@ struct MessageCall {
 };
 
 class ScriptedPrompter : public Prompter {
-  public:
+public:
     // Answers for the input dialogs in order; an unscripted one takes the
     // offered value, as OK does.
     std::deque<std::string> answers;
