@@ -1,0 +1,20 @@
+#pragma once
+// Every message this program adds (not the fixed texts of the window, the
+// report or the data file) is written in Indonesian, the source language, and
+// passes through tr(), which gives its English translation when the user's
+// locale variables ask for English. Placeholders are %1, %2, ... so that a
+// translation may put the values in another order.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace kolom {
+
+// The message in the user's language.
+std::string tr(std::string_view indonesian);
+
+// The message with %1, %2, ... replaced by the arguments, in the user's language.
+std::string tr(std::string_view indonesian, std::initializer_list<std::string_view> args);
+
+}  // namespace kolom
