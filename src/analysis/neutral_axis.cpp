@@ -16,23 +16,28 @@ BalancedPoint Hitung_Balans(const SectionModel& m, SectionState& state) {
 }
 
 bool iterasi_cariM(const SectionModel& m, double Pn, double& Mn, SectionState& state) {
+    const SectionEvaluator section(m);
     double c_max = 3 * m.h;
     double c_min = 0;
+    double c = 0;
     for (int step = 0; step < kMaxHalvings; ++step) {
-        const double c = (c_max + c_min) / 2;
-        GayaPenampang(m, c, Pn, state);
-        const double R = state.axialSum;  // Pn - P(c)
+        c = (c_max + c_min) / 2;
+        // Only the sign and size of the residual steer the search; the state
+        // of the last depth is filled in once the search stops there.
+        const double R = section.axialSum(c, Pn);  // Pn - P(c)
         if (R < 0) {
             c_max = c;  // the section carries more compression than Pn
         } else {
             c_min = c;
         }
         if (std::fabs(R) < 0.0001) {
+            section.evaluate(c, Pn, state);
             // the target load, not the computed P(c), moves the moment to the centre
             Mn = state.M0 + m.h * Pn / 2;
             return true;
         }
     }
+    section.evaluate(c, Pn, state);
     return false;
 }
 

@@ -1,7 +1,5 @@
 #include "analysis/section_forces.h"
 
-#include "analysis/compression_block.h"
-
 namespace kolom {
 
 double fSteel(double reg, double fs) {
@@ -11,47 +9,75 @@ double fSteel(double reg, double fs) {
 
 namespace {
 
-// Adds one layer or strip at depth y to the sums: below the neutral axis it is
-// stretched, on or above it shortened.
-void addLayer(double y, double area, double fs, double c, double& sumP, double& sumM,
-              LayerState& out) {
-    out.depth = y;
-    out.area = area;
+// The signed force of a layer or strip at depth y: below the neutral axis it
+// is stretched, on or above it shortened. `yieldStrain` is fs / Es, so the
+// stress is fSteel(reg, fs).
+inline double layerForce(double y, double area, double fs, double yieldStrain, double c,
+                         double& reg) {
     if (y > c) {
-        out.reg = 0.003 * (y - c) / c;
-        out.gaya = fSteel(out.reg, fs) * area;
-    } else {
-        out.reg = 0.003 * (c - y) / c;
-        out.gaya = -(fSteel(out.reg, fs) * area);
+        reg = 0.003 * (y - c) / c;
+        return (reg < yieldStrain ? kEs * reg : fs) * area;
     }
-    sumP = sumP + out.gaya;
-    sumM = sumM + y * out.gaya;
+    reg = 0.003 * (c - y) / c;
+    return -((reg < yieldStrain ? kEs * reg : fs) * area);
 }
 
 }  // namespace
 
-void GayaPenampang(const SectionModel& m, double c, double axialStart, SectionState& state) {
-    const double beta1 = Beta1(m.fc);
-    const double a = c * beta1;
+SectionEvaluator::SectionEvaluator(const SectionModel& m)
+    : m_(m),
+      beta1_(Beta1(m.fc)),
+      barYield_(m.fy / kEs),
+      stripYield_(m.fyp / kEs),
+      circle_(m.bentuk == Bentuk::Persegi ? CircleConstants{} : circleConstants(m.h, m.fc)) {}
+
+double SectionEvaluator::axialSum(double c, double axialStart) const {
+    const double a = c * beta1_;
     // The block acts on the gross area: the concrete displaced by bars and
     // profile is not deducted here (only the squash load deducts it).
-    const BlokDesak block = m.bentuk == Bentuk::Persegi ? BlokDesakKolPersegi(a, m.h, m.fc)
-                                                        : BlokDesakKolBulat(a, m.h, m.fc);
+    const double Cc = m_.bentuk == Bentuk::Persegi ? m_.fc * (0.85 * (a * m_.h))
+                                                   : circularBlockForce(a, circle_);
+    double sumP = axialStart - Cc;
+    double reg = 0;
+    for (const LapisTul& layer : m_.layers.rows) {
+        sumP = sumP + layerForce(layer.y, layer.As, m_.fy, barYield_, c, reg);
+    }
+    for (const LapisProfil& strip : m_.strips.rows) {
+        sumP = sumP + layerForce(strip.yp, strip.Ap, m_.fyp, stripYield_, c, reg);
+    }
+    return sumP;
+}
+
+void SectionEvaluator::evaluate(double c, double axialStart, SectionState& state) const {
+    const double a = c * beta1_;
+    const BlokDesak block = m_.bentuk == Bentuk::Persegi ? BlokDesakKolPersegi(a, m_.h, m_.fc)
+                                                         : BlokDesakKolBulat(a, circle_);
     state.c = c;
     state.Cc = block.Cc;
     state.y0 = block.y0;
     double sumP = axialStart - block.Cc;
     double sumM = -block.Cc * block.y0;
-    state.bars.resize(m.layers.rows.size());
-    for (std::size_t i = 0; i < m.layers.rows.size(); ++i) {
-        addLayer(m.layers.rows[i].y, m.layers.rows[i].As, m.fy, c, sumP, sumM, state.bars[i]);
+    auto add = [&](double y, double area, double fs, double yieldStrain, LayerState& out) {
+        out.depth = y;
+        out.area = area;
+        out.gaya = layerForce(y, area, fs, yieldStrain, c, out.reg);
+        sumP = sumP + out.gaya;
+        sumM = sumM + y * out.gaya;
+    };
+    state.bars.resize(m_.layers.rows.size());
+    for (std::size_t i = 0; i < m_.layers.rows.size(); ++i) {
+        add(m_.layers.rows[i].y, m_.layers.rows[i].As, m_.fy, barYield_, state.bars[i]);
     }
-    state.strips.resize(m.strips.rows.size());
-    for (std::size_t i = 0; i < m.strips.rows.size(); ++i) {
-        addLayer(m.strips.rows[i].yp, m.strips.rows[i].Ap, m.fyp, c, sumP, sumM, state.strips[i]);
+    state.strips.resize(m_.strips.rows.size());
+    for (std::size_t i = 0; i < m_.strips.rows.size(); ++i) {
+        add(m_.strips.rows[i].yp, m_.strips.rows[i].Ap, m_.fyp, stripYield_, state.strips[i]);
     }
     state.axialSum = sumP;
     state.M0 = sumM;
+}
+
+void GayaPenampang(const SectionModel& m, double c, double axialStart, SectionState& state) {
+    SectionEvaluator(m).evaluate(c, axialStart, state);
 }
 
 }  // namespace kolom

@@ -1,5 +1,7 @@
 #include "model/number_text.h"
 
+#include "model/fixed_number.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -93,6 +95,13 @@ std::string plainNumber(double v, bool zeroBeforePoint) {
 }
 
 std::string fixedNumber(double v, int decimals, bool groupThousands) {
+    std::array<char, kFixedFastRoom> fast{};
+    const std::size_t length = fixedNumberFast(v, decimals, groupThousands, fast.data());
+    if (length > 0) return {fast.data(), length};
+    return fixedNumberDigits(v, decimals, groupThousands);
+}
+
+std::string fixedNumberDigits(double v, int decimals, bool groupThousands) {
     if (!std::isfinite(v)) return plainNumber(v, true);
     if (decimals < 0) decimals = 0;
     const Decimal15 d = toDecimal15(v);
