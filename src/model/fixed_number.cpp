@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::array<double, 10> kPowersOfTen = {1e0, 1e1, 1e2, 1e3, 1e4,
                                                  1e5, 1e6, 1e7, 1e8, 1e9};
-constexpr std::array<std::uint32_t, 10> kIntegerPowersOfTen = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // "00" to "99": two digits a step.
 constexpr std::array<char, 200> kDigitPairs = [] {
@@ -24,8 +22,14 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
+constexpr std::uint32_t powerOfTen(int d) {
+    std::uint32_t p = 1;
+    for (int i = 0; i < d; ++i) p *= 10;
+    return p;
+}
+
 // Writes the `count` low digits of n backwards, ending before `end`.
-char* digitsBackwards(char* end, std::uint32_t n, int count) {
+inline char* digitsBackwards(char* end, std::uint32_t n, int count) {
     for (; count >= 2; count -= 2) {
         end -= 2;
         std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
@@ -35,47 +39,70 @@ char* digitsBackwards(char* end, std::uint32_t n, int count) {
     return end;
 }
 
-// Writes the whole number n backwards, grouped by "," when asked.
-char* integerBackwards(char* end, std::uint32_t n, bool groupThousands) {
-    if (!groupThousands) {
-        while (n >= 100) {
-            end -= 2;
-            std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
-            n /= 100;
-        }
-        if (n >= 10) {
-            end -= 2;
-            std::memcpy(end, &kDigitPairs[2 * n], 2);
-        } else {
-            *--end = static_cast<char>('0' + n);
-        }
-        return end;
+inline int digitCount(std::uint32_t n) {
+    int count = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++count;
     }
-    while (n >= 1000) {
-        end = digitsBackwards(end, n % 1000, 3);
-        *--end = ',';
-        n /= 1000;
-    }
-    if (n >= 100) return digitsBackwards(end, n, 3);
-    if (n >= 10) return digitsBackwards(end, n, 2);
-    return digitsBackwards(end, n, 1);
+    return count;
 }
+
+// The rounded scaled value n = round(|v| x 10^D) as text, D a constant so
+// that the splitting divisions are multiplications.
+template <int D>
+std::size_t writeScaled(std::uint32_t n, bool negative, bool groupThousands, int width,
+                        char* out) {
+    constexpr std::uint32_t unit = powerOfTen(D);
+    const std::uint32_t integer = n / unit;
+    const int integerDigits = digitCount(integer);
+    const int separators = groupThousands ? (integerDigits - 1) / 3 : 0;
+    const int length = (negative ? 1 : 0) + integerDigits + separators + (D > 0 ? D + 1 : 0);
+    const int pad = width > length ? width - length : 0;
+    if (pad <= 16) {
+        std::memcpy(out, "                ", 16);  // a whole word, cheaper than the exact count
+    } else {
+        std::memset(out, ' ', static_cast<std::size_t>(pad));
+    }
+    char* p = out + pad + length;
+    if constexpr (D > 0) {
+        p = digitsBackwards(p, n % unit, D);
+        *--p = '.';
+    }
+    if (separators == 0) {
+        p = digitsBackwards(p, integer, integerDigits);
+    } else {
+        std::uint32_t rest = integer;
+        for (int k = 0; k < separators; ++k) {
+            p = digitsBackwards(p, rest % 1000, 3);
+            *--p = ',';
+            rest /= 1000;
+        }
+        p = digitsBackwards(p, rest, integerDigits - 3 * separators);
+    }
+    if (negative) *--p = '-';
+    return static_cast<std::size_t>(pad + length);
+}
+
+using Writer = std::size_t (*)(std::uint32_t, bool, bool, int, char*);
+constexpr std::array<Writer, 10> kWriters = {
+    writeScaled<0>, writeScaled<1>, writeScaled<2>, writeScaled<3>, writeScaled<4>,
+    writeScaled<5>, writeScaled<6>, writeScaled<7>, writeScaled<8>, writeScaled<9>};
 
 }  // namespace
 
-std::size_t fixedNumberFast(double v, int decimals, bool groupThousands, char* out) {
+std::size_t fixedNumberFast(double v, int decimals, bool groupThousands, int width, char* out) {
     if (decimals < 0) decimals = 0;
     if (decimals > 9) return 0;
     const double magnitude = std::fabs(v);
     const double scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
     const double x = magnitude * scale;  // one rounding, 10^d itself is exact
     if (!(x < 1e9)) return 0;            // also infinity and NaN
-    const double whole = std::floor(x);
-    const double fraction = x - whole;  // exact
+    auto n = static_cast<std::uint32_t>(x);  // x >= 0: truncation is the floor
+    const double fraction = x - n;           // exact
     // The 15-digit decimal D of v lies within 5e-15 |v| of v, so D x 10^d lies
     // within 5.2e-15 x of x (with the rounding of the product). A fraction
     // further than 1e-14 x from one half rounds the same way for both.
-    auto n = static_cast<std::uint32_t>(whole);
     if (std::fabs(fraction - 0.5) > 1e-14 * x) {
         if (fraction > 0.5) ++n;
     } else if (fraction == 0.5 && std::fma(magnitude, scale, -x) == 0) {
@@ -85,21 +112,9 @@ std::size_t fixedNumberFast(double v, int decimals, bool groupThousands, char* o
     } else {
         return 0;  // D may fall on either side of the half: the digit path decides
     }
-
-    std::array<char, kFixedFastRoom> buffer{};
-    char* const end = buffer.data() + buffer.size();
-    char* p = end;
-    const std::uint32_t unit = kIntegerPowersOfTen[static_cast<std::size_t>(decimals)];
-    if (decimals > 0) {
-        p = digitsBackwards(p, n % unit, decimals);
-        *--p = '.';
-    }
-    p = integerBackwards(p, n / unit, groupThousands);
     // A value that rounds to zero carries no sign.
-    if (v < 0 && n != 0) *--p = '-';
-    const auto length = static_cast<std::size_t>(end - p);
-    std::memcpy(out, p, length);
-    return length;
+    const bool negative = v < 0 && n != 0;
+    return kWriters[static_cast<std::size_t>(decimals)](n, negative, groupThousands, width, out);
 }
 
 }  // namespace kolom

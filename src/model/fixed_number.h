@@ -9,13 +9,14 @@
 
 namespace kolom {
 
-// Room that fixedNumberFast may fill: sign, ten digits, three separators, the
-// point and nine decimals.
-inline constexpr std::size_t kFixedFastRoom = 24;
+// Room that fixedNumberFast may fill beyond `width`: sign, ten digits, three
+// separators, the point, nine decimals, and some slack for whole-word stores.
+inline constexpr std::size_t kFixedFastRoom = 40;
 
 // Writes v with `decimals` decimals (0 to 9) into `out`, exactly as
-// fixedNumber does, and returns the length; returns 0 without writing when
-// the value needs the digit path.
-std::size_t fixedNumberFast(double v, int decimals, bool groupThousands, char* out);
+// fixedNumber does, with blanks before it up to `width` characters, and
+// returns the length written; returns 0 when the value needs the digit path.
+// `out` must have room for max(width, 0) + kFixedFastRoom characters.
+std::size_t fixedNumberFast(double v, int decimals, bool groupThousands, int width, char* out);
 
 }  // namespace kolom

@@ -96,7 +96,7 @@ std::string plainNumber(double v, bool zeroBeforePoint) {
 
 std::string fixedNumber(double v, int decimals, bool groupThousands) {
     std::array<char, kFixedFastRoom> fast{};
-    const std::size_t length = fixedNumberFast(v, decimals, groupThousands, fast.data());
+    const std::size_t length = fixedNumberFast(v, decimals, groupThousands, 0, fast.data());
     if (length > 0) return {fast.data(), length};
     return fixedNumberDigits(v, decimals, groupThousands);
 }
