@@ -41,10 +41,7 @@ inline char* digitsBackwards(char* end, std::uint32_t n, int count) {
 
 inline int digitCount(std::uint32_t n) {
     int count = 1;
-    while (n >= 10) {
-        n /= 10;
-        ++count;
-    }
+    for (std::uint32_t limit = 10; count < 10 && n >= limit; limit *= 10) ++count;
     return count;
 }
 
@@ -84,11 +81,6 @@ std::size_t writeScaled(std::uint32_t n, bool negative, bool groupThousands, int
     return static_cast<std::size_t>(pad + length);
 }
 
-using Writer = std::size_t (*)(std::uint32_t, bool, bool, int, char*);
-constexpr std::array<Writer, 10> kWriters = {
-    writeScaled<0>, writeScaled<1>, writeScaled<2>, writeScaled<3>, writeScaled<4>,
-    writeScaled<5>, writeScaled<6>, writeScaled<7>, writeScaled<8>, writeScaled<9>};
-
 }  // namespace
 
 std::size_t fixedNumberFast(double v, int decimals, bool groupThousands, int width, char* out) {
@@ -104,7 +96,7 @@ std::size_t fixedNumberFast(double v, int decimals, bool groupThousands, int wid
     // within 5.2e-15 x of x (with the rounding of the product). A fraction
     // further than 1e-14 x from one half rounds the same way for both.
     if (std::fabs(fraction - 0.5) > 1e-14 * x) {
-        if (fraction > 0.5) ++n;
+        n += fraction > 0.5 ? 1 : 0;  // either way as often: no branch
     } else if (fraction == 0.5 && std::fma(magnitude, scale, -x) == 0) {
         // The product is exactly k + 1/2, so v has few digits and D = v: an
         // exact binary tie (262.5, 101.25), which goes away from zero.
@@ -114,7 +106,18 @@ std::size_t fixedNumberFast(double v, int decimals, bool groupThousands, int wid
     }
     // A value that rounds to zero carries no sign.
     const bool negative = v < 0 && n != 0;
-    return kWriters[static_cast<std::size_t>(decimals)](n, negative, groupThousands, width, out);
+    switch (decimals) {  // the report's own counts first
+        case 0: return writeScaled<0>(n, negative, groupThousands, width, out);
+        case 1: return writeScaled<1>(n, negative, groupThousands, width, out);
+        case 2: return writeScaled<2>(n, negative, groupThousands, width, out);
+        case 5: return writeScaled<5>(n, negative, groupThousands, width, out);
+        case 3: return writeScaled<3>(n, negative, groupThousands, width, out);
+        case 4: return writeScaled<4>(n, negative, groupThousands, width, out);
+        case 6: return writeScaled<6>(n, negative, groupThousands, width, out);
+        case 7: return writeScaled<7>(n, negative, groupThousands, width, out);
+        case 8: return writeScaled<8>(n, negative, groupThousands, width, out);
+        default: return writeScaled<9>(n, negative, groupThousands, width, out);
+    }
 }
 
 }  // namespace kolom
