@@ -21,10 +21,10 @@ BlokDesak BlokDesakKolBulat(double a, double h, double fc);
 // search: the same values the block formulas would compute each time.
 struct CircleConstants {
     double h = 0, fc = 0;
-    double half = 0;       // h / 2 (= h * 0.5)
-    double hSquared = 0;   // h * h
-    double hCubed = 0;     // std::pow(h, 3)
-    double wholeCc = 0;    // the force of the whole circle
+    double half = 0;      // h / 2 (= h * 0.5)
+    double hSquared = 0;  // h * h
+    double hCubed = 0;    // std::pow(h, 3)
+    double wholeCc = 0;   // the force of the whole circle
 };
 CircleConstants circleConstants(double h, double fc);
 // BlokDesakKolBulat(a, h, fc), bit for bit.

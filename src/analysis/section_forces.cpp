@@ -35,8 +35,8 @@ double SectionEvaluator::axialSum(double c, double axialStart) const {
     const double a = c * beta1_;
     // The block acts on the gross area: the concrete displaced by bars and
     // profile is not deducted here (only the squash load deducts it).
-    const double Cc = m_.bentuk == Bentuk::Persegi ? m_.fc * (0.85 * (a * m_.h))
-                                                   : circularBlockForce(a, circle_);
+    const double Cc =
+        m_.bentuk == Bentuk::Persegi ? m_.fc * (0.85 * (a * m_.h)) : circularBlockForce(a, circle_);
     double sumP = axialStart - Cc;
     double reg = 0;
     for (const LapisTul& layer : m_.layers.rows) {

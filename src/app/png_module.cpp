@@ -49,8 +49,9 @@ void quietRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
     qInstallMessageHandler(quietRuntimeFolderNotice);
 }
 
-std::vector<OutputFile> renderPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
-                                    double scale, const std::vector<LoadCase>* loadCases) {
+std::vector<OutputFile> renderPictures(const DataKolom& d, const ProfileValues& p,
+                                       const HasilKurva& r, double scale,
+                                       const std::vector<LoadCase>* loadCases) {
     // Text needs the font database, which needs a QGuiApplication; it takes
     // argc by reference, so the arguments outlive it.
     int argc = 1;
@@ -90,7 +91,7 @@ extern "C" bool kolom_png_pictures(const kolom::PictureJob* job,
                                    std::vector<kolom::OutputFile>* files, std::string* error) {
     try {
         for (kolom::OutputFile& f : kolom::renderPictures(*job->design, *job->profile, *job->result,
-                                                       job->scale, job->loadCases)) {
+                                                          job->scale, job->loadCases)) {
             files->push_back(std::move(f));
         }
         return true;

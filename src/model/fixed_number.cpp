@@ -9,8 +9,7 @@ namespace kolom {
 
 namespace {
 
-constexpr std::array<double, 10> kPowersOfTen = {1e0, 1e1, 1e2, 1e3, 1e4,
-                                                 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr std::array<double, 10> kPowersOfTen = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 // "00" to "99": two digits a step.
 constexpr std::array<char, 200> kDigitPairs = [] {
@@ -48,8 +47,7 @@ inline int digitCount(std::uint32_t n) {
 // The rounded scaled value n = round(|v| x 10^D) as text, D a constant so
 // that the splitting divisions are multiplications.
 template <int D>
-std::size_t writeScaled(std::uint32_t n, bool negative, bool groupThousands, int width,
-                        char* out) {
+std::size_t writeScaled(std::uint32_t n, bool negative, bool groupThousands, int width, char* out) {
     constexpr std::uint32_t unit = powerOfTen(D);
     const std::uint32_t integer = n / unit;
     const int integerDigits = digitCount(integer);
@@ -88,8 +86,8 @@ std::size_t fixedNumberFast(double v, int decimals, bool groupThousands, int wid
     if (decimals > 9) return 0;
     const double magnitude = std::fabs(v);
     const double scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
-    const double x = magnitude * scale;  // one rounding, 10^d itself is exact
-    if (!(x < 1e9)) return 0;            // also infinity and NaN
+    const double x = magnitude * scale;      // one rounding, 10^d itself is exact
+    if (!(x < 1e9)) return 0;                // also infinity and NaN
     auto n = static_cast<std::uint32_t>(x);  // x >= 0: truncation is the floor
     const double fraction = x - n;           // exact
     // The 15-digit decimal D of v lies within 5e-15 |v| of v, so D x 10^d lies
@@ -107,16 +105,26 @@ std::size_t fixedNumberFast(double v, int decimals, bool groupThousands, int wid
     // A value that rounds to zero carries no sign.
     const bool negative = v < 0 && n != 0;
     switch (decimals) {  // the report's own counts first
-        case 0: return writeScaled<0>(n, negative, groupThousands, width, out);
-        case 1: return writeScaled<1>(n, negative, groupThousands, width, out);
-        case 2: return writeScaled<2>(n, negative, groupThousands, width, out);
-        case 5: return writeScaled<5>(n, negative, groupThousands, width, out);
-        case 3: return writeScaled<3>(n, negative, groupThousands, width, out);
-        case 4: return writeScaled<4>(n, negative, groupThousands, width, out);
-        case 6: return writeScaled<6>(n, negative, groupThousands, width, out);
-        case 7: return writeScaled<7>(n, negative, groupThousands, width, out);
-        case 8: return writeScaled<8>(n, negative, groupThousands, width, out);
-        default: return writeScaled<9>(n, negative, groupThousands, width, out);
+        case 0:
+            return writeScaled<0>(n, negative, groupThousands, width, out);
+        case 1:
+            return writeScaled<1>(n, negative, groupThousands, width, out);
+        case 2:
+            return writeScaled<2>(n, negative, groupThousands, width, out);
+        case 5:
+            return writeScaled<5>(n, negative, groupThousands, width, out);
+        case 3:
+            return writeScaled<3>(n, negative, groupThousands, width, out);
+        case 4:
+            return writeScaled<4>(n, negative, groupThousands, width, out);
+        case 6:
+            return writeScaled<6>(n, negative, groupThousands, width, out);
+        case 7:
+            return writeScaled<7>(n, negative, groupThousands, width, out);
+        case 8:
+            return writeScaled<8>(n, negative, groupThousands, width, out);
+        default:
+            return writeScaled<9>(n, negative, groupThousands, width, out);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "model/number_text.h"
 
-#include "model/fixed_number.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "model/fixed_number.h"
 
 namespace kolom {
 

@@ -67,12 +67,7 @@ double layerRows(LineWriter& w, const std::vector<LayerState>& layers, double fs
 }
 
 void total(LineWriter& w, int labelColumn, std::string_view label, double newtons) {
-    w.tab(labelColumn)
-        .text(label)
-        .tab(50)
-        .FrmAngka(newtons / 1000, 7, 0)
-        .text(" kN")
-        .endLine();
+    w.tab(labelColumn).text(label).tab(50).FrmAngka(newtons / 1000, 7, 0).text(" kN").endLine();
 }
 
 void titleLine(LineWriter& w, const AnalysedPoint& p) {
