@@ -14,12 +14,15 @@ constexpr std::array<double, 10> kPowersOfTen = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1
 // "00" to "99": two digits a step.
 constexpr std::array<char, 200> kDigitPairs = [] {
     std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
     return pairs;
 }();
+
+constexpr std::array<char, 16> kBlanks = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
 constexpr std::uint32_t powerOfTen(int d) {
     std::uint32_t p = 1;
@@ -31,7 +34,7 @@ constexpr std::uint32_t powerOfTen(int d) {
 inline char* digitsBackwards(char* end, std::uint32_t n, int count) {
     for (; count >= 2; count -= 2) {
         end -= 2;
-        std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
+        std::memcpy(end, &kDigitPairs[2 * std::size_t{n % 100}], 2);
         n /= 100;
     }
     if (count == 1) *--end = static_cast<char>('0' + n % 10);
@@ -55,7 +58,8 @@ std::size_t writeScaled(std::uint32_t n, bool negative, bool groupThousands, int
     const int length = (negative ? 1 : 0) + integerDigits + separators + (D > 0 ? D + 1 : 0);
     const int pad = width > length ? width - length : 0;
     if (pad <= 16) {
-        std::memcpy(out, "                ", 16);  // a whole word, cheaper than the exact count
+        // a whole word of blanks, cheaper than the exact count
+        std::memcpy(out, kBlanks.data(), kBlanks.size());
     } else {
         std::memset(out, ' ', static_cast<std::size_t>(pad));
     }
@@ -76,7 +80,7 @@ std::size_t writeScaled(std::uint32_t n, bool negative, bool groupThousands, int
         p = digitsBackwards(p, rest, integerDigits - 3 * separators);
     }
     if (negative) *--p = '-';
-    return static_cast<std::size_t>(pad + length);
+    return static_cast<std::size_t>(pad) + static_cast<std::size_t>(length);
 }
 
 }  // namespace

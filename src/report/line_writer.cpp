@@ -1,6 +1,7 @@
 #include "report/line_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/fixed_number.h"
@@ -14,10 +15,14 @@ void LineWriter::grow(std::size_t n) { out_.resize(std::max(2 * out_.size(), len
 void LineWriter::blanks(int n) {
     if (n <= 0) return;
     const auto count = static_cast<std::size_t>(n);
-    constexpr std::size_t kWord = 32;
-    if (count <= kWord) {
+    static constexpr std::array<char, 32> kWord = [] {
+        std::array<char, 32> word{};
+        word.fill(' ');
+        return word;
+    }();
+    if (count <= kWord.size()) {
         // a whole word of blanks, of which the first `count` are kept
-        std::memcpy(room(kWord), "                                ", kWord);
+        std::memcpy(room(kWord.size()), kWord.data(), kWord.size());
     } else {
         std::memset(room(count), ' ', count);
     }
