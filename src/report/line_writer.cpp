@@ -43,13 +43,8 @@ LineWriter& LineWriter::number(double v) {
     return text(" ");
 }
 
-LineWriter& LineWriter::FrmAngka(double angka, int number, int digit) {
-    const std::size_t width = number > 0 ? static_cast<std::size_t>(number) : 0;
-    const std::size_t length =
-        fixedNumberFast(angka, digit, true, number, room(width + kFixedFastRoom));
-    if (length == 0) return text(kolom::FrmAngka(angka, number, digit));
-    advance(length);
-    return *this;
+LineWriter& LineWriter::frmAngkaByDigits(double angka, int number, int digit) {
+    return text(kolom::FrmAngka(angka, number, digit));
 }
 
 }  // namespace kolom

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/fixed_number.h"
+
 namespace kolom {
 
 class LineWriter {
@@ -24,7 +26,14 @@ public:
     // A number item: blank or "-", the plain 15-digit magnitude, a blank.
     LineWriter& number(double v);
     // The text of FrmAngka(angka, number, digit) as an item.
-    LineWriter& FrmAngka(double angka, int number, int digit);
+    LineWriter& FrmAngka(double angka, int number, int digit) {
+        const std::size_t width = number > 0 ? static_cast<std::size_t>(number) : 0;
+        const std::size_t length =
+            fixedNumberFast(angka, digit, true, number, room(width + kFixedFastRoom));
+        if (length == 0) return frmAngkaByDigits(angka, number, digit);
+        advance(length);
+        return *this;
+    }
     // Blanks up to the start of the next print zone (columns 1, 15, 29, ...).
     LineWriter& zone() {
         constexpr int kZoneWidth = 14;
@@ -61,6 +70,7 @@ private:
         column_ += static_cast<int>(n);
     }
     void blanks(int n);
+    LineWriter& frmAngkaByDigits(double angka, int number, int digit);
 
     std::string out_;  // the text is its first length_ characters
     std::size_t length_ = 0;
