@@ -31,6 +31,21 @@ SectionEvaluator::SectionEvaluator(const SectionModel& m)
       stripYield_(m.fyp / kEs),
       circle_(m.bentuk == Bentuk::Persegi ? CircleConstants{} : circleConstants(m.h, m.fc)) {}
 
+template <class Visit>
+void SectionEvaluator::eachLayer(double c, Visit&& visit) const {
+    double reg = 0;
+    const std::vector<LapisTul>& bars = m_.layers.rows;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const double gaya = layerForce(bars[i].y, bars[i].As, m_.fy, barYield_, c, reg);
+        visit(Group::Bars, i, bars[i].y, bars[i].As, reg, gaya);
+    }
+    const std::vector<LapisProfil>& strips = m_.strips.rows;
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        const double gaya = layerForce(strips[i].yp, strips[i].Ap, m_.fyp, stripYield_, c, reg);
+        visit(Group::Strips, i, strips[i].yp, strips[i].Ap, reg, gaya);
+    }
+}
+
 double SectionEvaluator::axialSum(double c, double axialStart) const {
     const double a = c * beta1_;
     // The block acts on the gross area: the concrete displaced by bars and
@@ -38,13 +53,8 @@ double SectionEvaluator::axialSum(double c, double axialStart) const {
     const double Cc =
         m_.bentuk == Bentuk::Persegi ? m_.fc * (0.85 * (a * m_.h)) : circularBlockForce(a, circle_);
     double sumP = axialStart - Cc;
-    double reg = 0;
-    for (const LapisTul& layer : m_.layers.rows) {
-        sumP = sumP + layerForce(layer.y, layer.As, m_.fy, barYield_, c, reg);
-    }
-    for (const LapisProfil& strip : m_.strips.rows) {
-        sumP = sumP + layerForce(strip.yp, strip.Ap, m_.fyp, stripYield_, c, reg);
-    }
+    eachLayer(c,
+              [&](Group, std::size_t, double, double, double, double gaya) { sumP = sumP + gaya; });
     return sumP;
 }
 
@@ -55,23 +65,16 @@ void SectionEvaluator::evaluate(double c, double axialStart, SectionState& state
     state.c = c;
     state.Cc = block.Cc;
     state.y0 = block.y0;
+    state.bars.resize(m_.layers.rows.size());
+    state.strips.resize(m_.strips.rows.size());
     double sumP = axialStart - block.Cc;
     double sumM = -block.Cc * block.y0;
-    auto add = [&](double y, double area, double fs, double yieldStrain, LayerState& out) {
-        out.depth = y;
-        out.area = area;
-        out.gaya = layerForce(y, area, fs, yieldStrain, c, out.reg);
-        sumP = sumP + out.gaya;
-        sumM = sumM + y * out.gaya;
-    };
-    state.bars.resize(m_.layers.rows.size());
-    for (std::size_t i = 0; i < m_.layers.rows.size(); ++i) {
-        add(m_.layers.rows[i].y, m_.layers.rows[i].As, m_.fy, barYield_, state.bars[i]);
-    }
-    state.strips.resize(m_.strips.rows.size());
-    for (std::size_t i = 0; i < m_.strips.rows.size(); ++i) {
-        add(m_.strips.rows[i].yp, m_.strips.rows[i].Ap, m_.fyp, stripYield_, state.strips[i]);
-    }
+    eachLayer(c, [&](Group group, std::size_t i, double y, double area, double reg, double gaya) {
+        LayerState& out = group == Group::Bars ? state.bars[i] : state.strips[i];
+        out = {y, area, reg, gaya};
+        sumP = sumP + gaya;
+        sumM = sumM + y * gaya;
+    });
     state.axialSum = sumP;
     state.M0 = sumM;
 }

@@ -64,6 +64,12 @@ public:
     void evaluate(double c, double axialStart, SectionState& state) const;
 
 private:
+    enum class Group { Bars, Strips };
+    // Every bar layer, then every strip, in order: visit(group, index, depth,
+    // area, strain magnitude, force).
+    template <class Visit>
+    void eachLayer(double c, Visit&& visit) const;
+
     const SectionModel& m_;
     double beta1_;
     double barYield_;    // fy / Es
