@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <optional>
@@ -15,12 +16,15 @@
 #include "analysis/load_cases.h"
 #include "analysis/utilisation.h"
 #include "app/picture_export.h"
+#include "app/report_export.h"
 #include "app/version.h"
+#include "graphics/annotated_diagram.h"
 #include "io/atomic_files.h"
 #include "model/data_file.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
+#include "model/translate.h"
 #include "report/curve_csv.h"
 #include "report/number_format.h"
 #include "report/report.h"
@@ -37,6 +41,9 @@ struct Options {
     double scale = 1;
     std::string loads;  // CSV file of load cases
     bool csv = false;
+    bool annotated = false;  // also the annotated diagram with --svg/--png
+    bool pdf = false;
+    std::optional<std::string> title, date;
 };
 
 std::string shapeName(Bentuk b) {
@@ -83,9 +90,9 @@ void appendFiles(std::vector<OutputFile>& files, std::vector<OutputFile> more) {
     for (OutputFile& f : more) files.push_back(std::move(f));
 }
 
-void warn(std::ostream& err, const CheckPrompt& c) {
-    err << "kolom: warning: " << c.title << ": " << c.prompt << " (suggested " << fieldName(c.field)
-        << " = " << c.offered << "; the stored value is kept)\n";
+std::string warning(const CheckPrompt& c) {
+    return c.title + ": " + c.prompt + " (suggested " + std::string(fieldName(c.field)) + " = " +
+           c.offered + "; the stored value is kept)";
 }
 
 // Parses the options; returns the exit status when there is nothing more to do.
@@ -109,6 +116,17 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    "with --svg/--png also write Kolom-beban.svg/.png")
         ->option_text("FILE");
     app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
+    app.add_flag("--annotated", opt.annotated,
+                 tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png: sumbu berskala,\n"
+                    "legenda, judul dan setiap kasus beban"));
+    app.add_flag("--pdf", opt.pdf,
+                 tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang, diagram,\n"
+                    "kurva dan pemeriksaan beban"));
+    app.add_option("--title", opt.title, tr("Judul laporan PDF (bawaan: nama folder)"))
+        ->option_text("TEXT");
+    app.add_option("--date", opt.date,
+                   tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau tanpa tanggal)"))
+        ->option_text("TEXT");
     app.set_version_flag("--version", std::string("kolom ") + kVersion);
     app.footer(
         "Exit status: 0 done, 1 a file could not be read or written, 2 refused (usage, a data\n"
@@ -132,6 +150,15 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         err << "kolom: --scale: " << opt.scale << " is not a factor above 0 and at most "
             << kMaxPictureScale << "\n"
             << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    if (opt.annotated && !opt.svg && !opt.png) {
+        err << "kolom: " << tr("--annotated: hanya bersama --svg atau --png") << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    if (opt.pdf && !reportExportAvailable()) {
+        err << "kolom: " << tr("--pdf: kolom ini dibangun tanpa Qt") << "\n";
         return kExitRefused;
     }
     if (opt.png && !pngAvailable()) {
@@ -166,14 +193,25 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& dataPath, s
 }
 
 // The warnings the window would show as dialogs; nothing is changed.
-void warnAboutDetailing(const DataKolom& d, const ProfileValues& profile, std::ostream& err) {
+std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile) {
+    std::vector<std::string> warnings;
     if (d.idx_profil >= 0 && profileTooLarge(d, profile)) {
-        err << "kolom: warning: " << kProfilTerlaluBesarTitle << ": " << kProfilTerlaluBesarText
-            << "(" << profileName(d.idx_profil) << " in h = " << boxText(d.h) << " mm)\n";
+        warnings.push_back(std::string(kProfilTerlaluBesarTitle) + ": " +
+                           std::string(kProfilTerlaluBesarText) + "(" + profileName(d.idx_profil) +
+                           " in h = " + boxText(d.h) + " mm)");
     }
     for (const auto& check : {checkCover(d), checkColumnSize(d), checkBarCount(d)}) {
-        if (check) warn(err, *check);
+        if (check) warnings.push_back(warning(*check));
     }
+    return warnings;
+}
+
+// The report's title when --title gives none: the name of the folder.
+std::string folderTitle(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::weakly_canonical(folder, ec);
+    const std::string name = (ec ? folder : full).filename().string();
+    return name.empty() ? std::string("kolom") : name;
 }
 
 // Reads the load cases of --loads; bad rows are reported and skipped.
@@ -243,7 +281,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const auto& d = std::get<DataKolom>(design);
 
     const ProfileValues profile = profileFor(d);
-    warnAboutDetailing(d, profile, err);
+    const std::vector<std::string> warnings = detailingWarnings(d, profile);
+    for (const std::string& w : warnings) err << "kolom: warning: " << w << "\n";
 
     HasilKurva result;
     try {
@@ -263,6 +302,17 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         const std::vector<LoadCase>* cases = loadCases ? &*loadCases : nullptr;
         if (opt.svg) appendFiles(files, svgPictures(d, profile, result, opt.scale, cases));
         if (opt.png) appendFiles(files, pngPictures(d, profile, result, opt.scale, cases));
+        if (opt.annotated || opt.pdf) {
+            const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
+            if (opt.annotated && opt.svg) files.push_back(annotatedSvg(d, result, marked, opt.scale));
+            if (opt.annotated && opt.png) files.push_back(annotatedPng(d, result, marked, opt.scale));
+            if (opt.pdf) {
+                files.push_back(pdfReport({d, profile, result, marked, cases == nullptr || cases->empty(),
+                                           warnings, opt.title ? *opt.title : folderTitle(folder),
+                                           reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
+                                           std::string("kolom ") + kVersion}));
+            }
+        }
     } catch (const std::exception& e) {
         err << "kolom: " << e.what() << "; nothing was written\n";
         return kExitFileError;
