@@ -116,16 +116,18 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    "with --svg/--png also write Kolom-beban.svg/.png")
         ->option_text("FILE");
     app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
-    app.add_flag("--annotated", opt.annotated,
-                 tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png: sumbu berskala,\n"
-                    "legenda, judul dan setiap kasus beban"));
+    app.add_flag(
+        "--annotated", opt.annotated,
+        tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png: sumbu berskala,\n"
+           "legenda, judul dan setiap kasus beban"));
     app.add_flag("--pdf", opt.pdf,
                  tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang, diagram,\n"
                     "kurva dan pemeriksaan beban"));
     app.add_option("--title", opt.title, tr("Judul laporan PDF (bawaan: nama folder)"))
         ->option_text("TEXT");
-    app.add_option("--date", opt.date,
-                   tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau tanpa tanggal)"))
+    app.add_option(
+           "--date", opt.date,
+           tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau tanpa tanggal)"))
         ->option_text("TEXT");
     app.set_version_flag("--version", std::string("kolom ") + kVersion);
     app.footer(
@@ -304,13 +306,16 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         if (opt.png) appendFiles(files, pngPictures(d, profile, result, opt.scale, cases));
         if (opt.annotated || opt.pdf) {
             const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
-            if (opt.annotated && opt.svg) files.push_back(annotatedSvg(d, result, marked, opt.scale));
-            if (opt.annotated && opt.png) files.push_back(annotatedPng(d, result, marked, opt.scale));
+            if (opt.annotated && opt.svg)
+                files.push_back(annotatedSvg(d, result, marked, opt.scale));
+            if (opt.annotated && opt.png)
+                files.push_back(annotatedPng(d, result, marked, opt.scale));
             if (opt.pdf) {
-                files.push_back(pdfReport({d, profile, result, marked, cases == nullptr || cases->empty(),
-                                           warnings, opt.title ? *opt.title : folderTitle(folder),
-                                           reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
-                                           std::string("kolom ") + kVersion}));
+                files.push_back(
+                    pdfReport({d, profile, result, marked, cases == nullptr || cases->empty(),
+                               warnings, opt.title ? *opt.title : folderTitle(folder),
+                               reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
+                               std::string("kolom ") + kVersion}));
             }
         }
     } catch (const std::exception& e) {

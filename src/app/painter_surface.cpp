@@ -27,7 +27,9 @@ QPointF PainterSurface::device(PixelPoint p) const {
 }
 
 // Clearing paints the surface's own background: on paper that is white.
-void PainterSurface::paintBackground(Colour /*c*/) { painter_.fillRect(area_, qColour(background_)); }
+void PainterSurface::paintBackground(Colour /*c*/) {
+    painter_.fillRect(area_, qColour(background_));
+}
 
 void PainterSurface::paintLine(PixelPoint a, PixelPoint b, const Stroke& s, bool /*continues*/) {
     QPen pen(qColour(s.colour), s.width * unit_);

@@ -117,8 +117,8 @@ public:
         add([=](QPainter& p) {
             p.setFont(f);
             p.setPen(Qt::black);
-            p.drawText(device(x, top, width, lineHeight), static_cast<int>(align | Qt::AlignVCenter),
-                       q(s));
+            p.drawText(device(x, top, width, lineHeight),
+                       static_cast<int>(align | Qt::AlignVCenter), q(s));
         });
     }
 
@@ -173,7 +173,8 @@ void row(Pages& pages, const std::vector<Column>& cols, const std::vector<std::s
          bool bold, bool shaded) {
     const double top = pages.y();
     pages.add([=](QPainter& p) {
-        if (shaded) p.fillRect(device(kMargin, top, kContentWidth, kRowHeight), QColor(236, 236, 236));
+        if (shaded)
+            p.fillRect(device(kMargin, top, kContentWidth, kRowHeight), QColor(236, 236, 236));
         p.setFont(font(8.5, bold));
         p.setPen(Qt::black);
         double x = kMargin;
@@ -237,7 +238,8 @@ void designBlock(Pages& pages, const ReportContent& c) {
     std::vector<std::vector<std::string>> rows = {
         {tr("Bentuk penampang"), d.bentuk == Bentuk::Persegi ? "Persegi" : "Lingkaran"},
         {d.bentuk == Bentuk::Persegi ? tr("Sisi h") : tr("Diameter h"), boxText(d.h) + " mm"},
-        {tr("Tulangan"), tr("%1 D%2, fy = %3 MPa", {boxText(d.nbar), boxText(d.dbar), boxText(d.fy)})},
+        {tr("Tulangan"),
+         tr("%1 D%2, fy = %3 MPa", {boxText(d.nbar), boxText(d.dbar), boxText(d.fy)})},
         {tr("Jarak pusat tulangan ke tepi d1"), boxText(d.d1) + " mm"},
         {tr("Mutu beton fc"), boxText(d.fc) + " MPa"},
         {tr("Profil baja"), profileText(c)},
@@ -251,20 +253,20 @@ void designBlock(Pages& pages, const ReportContent& c) {
         {tr("Luas tulangan As"), num(t.As_tot, 0) + " mm²"},
         {tr("Luas profil"), num(t.Aprop, 0) + " mm²"},
         {tr("Rasio tulangan / profil / total"),
-         num(t.rho_tul, 2) + " % / " + num(t.rho_profil, 2) + " % / " + num(t.rho_total, 2) +
-             " %"},
+         num(t.rho_tul, 2) + " % / " + num(t.rho_profil, 2) + " % / " + num(t.rho_total, 2) + " %"},
     };
     if (k.size() >= 2) {
         rows.push_back({"Pn0", num(k[0].Pn, 1) + " kN"});
         rows.push_back({"PnMax", tr("%1 kN, Mn = %2 kN-m", {num(k[1].Pn, 1), num(k[1].Mn, 1)})});
     }
     if (const std::size_t b = balancedIndex(k.size())) {
-        rows.push_back(
-            {tr("Titik balans"), tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b].Pn, 1), num(k[b].Mn, 1)})});
+        rows.push_back({tr("Titik balans"),
+                        tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b].Pn, 1), num(k[b].Mn, 1)})});
     }
     rows.push_back({"Pn_batas", num(t.Pn_batas, 1) + " kN"});
     heading(pages, tr("Data desain"));
-    table(pages, {{tr("Besaran"), 190, Qt::AlignLeft}, {tr("Nilai"), kContentWidth - 190, Qt::AlignLeft}},
+    table(pages,
+          {{tr("Besaran"), 190, Qt::AlignLeft}, {tr("Nilai"), kContentWidth - 190, Qt::AlignLeft}},
           rows);
 }
 
@@ -282,8 +284,8 @@ void dimension(QPainter& p, QPointF a, QPointF b, const std::string& label, bool
     const QPointF mid = (a + b) / 2;
     const QRectF box = vertical ? device(mid.x() - 62, mid.y() - 6, 58, 12)
                                 : device(mid.x() - 40, mid.y() + 2, 80, 11);
-    p.drawText(box, static_cast<int>((vertical ? Qt::AlignRight : Qt::AlignHCenter) |
-                                     Qt::AlignVCenter),
+    p.drawText(box,
+               static_cast<int>((vertical ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter),
                q(label));
 }
 
@@ -340,8 +342,7 @@ void sectionBlock(Pages& pages, const ReportContent& c) {
         y += 14;
     }
     for (std::size_t k = 1; k < lines.size(); ++k) {
-        for (const std::string& s :
-             pages.wrap(lines[k], font(8.5), kPageWidth - kMargin - textX)) {
+        for (const std::string& s : pages.wrap(lines[k], font(8.5), kPageWidth - kMargin - textX)) {
             const double at = y;
             pages.add([=](QPainter& p) {
                 p.setFont(font(8.5));
@@ -438,8 +439,8 @@ void titleBlock(Pages& pages, const ReportContent& c) {
         pages.text(s, font(18, true), kMargin, 24);
         pages.advance(24);
     }
-    pages.text(tr("Laporan perhitungan kolom komposit: diagram interaksi Pn-Mn"), font(11),
-               kMargin, 15);
+    pages.text(tr("Laporan perhitungan kolom komposit: diagram interaksi Pn-Mn"), font(11), kMargin,
+               15);
     pages.advance(16);
     pages.text(c.program, font(9), kMargin, 13);
     pages.advance(13);
@@ -484,8 +485,8 @@ QByteArray stamped(const QByteArray& pdf, const QByteArray& digest) {
         QStringLiteral(R"(<xmp:(Create|Modify|Metadata)Date>[^<]*</xmp:)"));
     static const QRegularExpression ids(
         QStringLiteral(R"((/ID \[<)([0-9a-fA-F]+)(> <)([0-9a-fA-F]+)(>\]))"));
-    static const QRegularExpression uuid(
-        QStringLiteral(R"(uuid:[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12})"));
+    static const QRegularExpression uuid(QStringLiteral(
+        R"(uuid:[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12})"));
     QString text = QString::fromLatin1(pdf);
     auto blank = [&](const QRegularExpression& re, auto replacement) {
         QString out;
@@ -550,7 +551,8 @@ OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const std::string name = std::string(kAnnotatedPictureName) + ".png";
-    if (!image.save(&buffer, "PNG")) throw std::runtime_error(tr("tidak dapat menyandikan %1", {name}));
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error(tr("tidak dapat menyandikan %1", {name}));
     return {name, {bytes.constData(), static_cast<std::size_t>(bytes.size())}};
 }
 

@@ -27,12 +27,8 @@ constexpr Colour kPassGreen{0, 150, 0};
 
 struct Box {
     double x0, y0, x1, y1;  // pixels, y down
-    bool overlaps(const Box& o) const {
-        return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
-    }
-    bool inside(const Box& o) const {
-        return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1;
-    }
+    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
 };
 
 struct DataRange {
@@ -101,7 +97,7 @@ private:
 std::string tickText(double v, double step) {
     int decimals = 0;
     while (decimals < 6 && std::fabs(step * std::pow(10, decimals) -
-                                      std::nearbyint(step * std::pow(10, decimals))) > 1e-9) {
+                                     std::nearbyint(step * std::pow(10, decimals))) > 1e-9) {
         ++decimals;
     }
     return fixedNumber(v, decimals, false);
@@ -428,7 +424,8 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
     plot.y0 = 2 * line + 16;
     const int rows = legendRows(probe, entries, plot.x0, W);
     plot.y1 = H - (2 * line + 14 + rows * (line + 4) + 4);
-    if (plot.y1 - plot.y0 < 40 || plot.x1 - plot.x0 < 40) plot = {W * 0.1, H * 0.1, W * 0.9, H * 0.9};
+    if (plot.y1 - plot.y0 < 40 || plot.x1 - plot.x0 < 40)
+        plot = {W * 0.1, H * 0.1, W * 0.9, H * 0.9};
     Pixels px(s, g, plot, layout);
 
     s.clear();
@@ -445,7 +442,8 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
     for (const CheckedCase& c : cases) {
         const double x = px.x(std::fabs(c.load.Mu)), y = px.y(c.load.Pu);
         marker(px, x, y, verdictColour(c), thin);
-        markers.push_back({x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius, y + kMarkerRadius});
+        markers.push_back(
+            {x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius, y + kMarkerRadius});
     }
     numbers(px, r, cases, markers);
 

@@ -105,7 +105,8 @@ TextExtent PixelSurface::textExtent(const std::string& s) const {
     const double w = characters * 0.62 * kTextPixelSize;
     const double h = 1.2 * kTextPixelSize;
     if (pixelUnits_) return {w, h};
-    return {w * std::fabs(right_ - left_) / pixelWidth(), h * std::fabs(bottom_ - top_) / pixelHeight()};
+    return {w * std::fabs(right_ - left_) / pixelWidth(),
+            h * std::fabs(bottom_ - top_) / pixelHeight()};
 }
 
 }  // namespace kolom
