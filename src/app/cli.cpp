@@ -315,6 +315,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                     pdfReport({d, profile, result, marked, cases == nullptr || cases->empty(),
                                warnings, opt.title ? *opt.title : folderTitle(folder),
                                reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
+                               sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
                                std::string("kolom ") + kVersion}));
             }
         }

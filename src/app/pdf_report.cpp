@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -204,12 +205,17 @@ void table(Pages& pages, const std::vector<Column>& cols,
     pages.advance(6);
 }
 
-void paragraph(Pages& pages, const std::string& s) {
+// Wrapped text; a bullet hangs in the margin of its lines.
+void paragraph(Pages& pages, const std::string& s, bool bullet = false) {
     const QFont f = font(8.5);
-    for (const std::string& line : pages.wrap(s, f, kContentWidth)) {
+    const double indent = bullet ? 10 : 0;
+    bool first = true;
+    for (const std::string& line : pages.wrap(s, f, kContentWidth - indent)) {
         pages.need(kRowHeight);
-        pages.text(line, f, kMargin, kRowHeight);
+        if (bullet && first) pages.text("•", f, kMargin, kRowHeight);
+        pages.text(line, f, kMargin + indent, kRowHeight, Qt::AlignLeft, kContentWidth - indent);
         pages.advance(kRowHeight);
+        first = false;
     }
 }
 
@@ -399,7 +405,7 @@ std::string utilisationCell(double u) { return std::isfinite(u) ? fixedNumber(u,
 std::string verdict(const CheckedCase& c) { return c.ok() ? tr("OK") : tr("TIDAK OK"); }
 
 void loadBlock(Pages& pages, const ReportContent& c) {
-    heading(pages, tr("Pemeriksaan beban"));
+    heading(pages, tr("Pemeriksaan beban"), 3 * kRowHeight);
     if (c.cases.empty()) {
         paragraph(pages, tr("Tidak ada kasus beban: titik beban data bernilai 0."));
     } else {
@@ -429,9 +435,10 @@ void loadBlock(Pages& pages, const ReportContent& c) {
                              utilisationCell(governing->utilisation), verdict(*governing)}));
     }
     pages.advance(6);
-    heading(pages, tr("Peringatan"));
+    // The heading keeps the first warning, or the line saying there is none.
+    heading(pages, tr("Peringatan"), 2 * kRowHeight);
     if (c.warnings.empty()) paragraph(pages, tr("Tidak ada peringatan."));
-    for (const std::string& w : c.warnings) paragraph(pages, "• " + w);
+    for (const std::string& w : c.warnings) paragraph(pages, w, true);
 }
 
 void titleBlock(Pages& pages, const ReportContent& c) {
@@ -468,69 +475,55 @@ void frame(QPainter& p, const ReportContent& c, std::size_t page, std::size_t co
                q(tr("Halaman %1 dari %2", {std::to_string(page), std::to_string(count)})));
 }
 
-// QPdfWriter stamps the time of writing and a random document identifier;
-// both are replaced, byte for byte in length so that the cross-reference
-// offsets hold, by values that follow from the content alone.
-QByteArray stamped(const QByteArray& pdf, const QByteArray& digest);
-
-QByteArray reproducible(const QByteArray& pdf) {
-    // First with zeros, then with the digest of the document so blanked.
-    const QByteArray blanked = stamped(pdf, QByteArray(32, '0'));
-    return stamped(blanked, QCryptographicHash::hash(blanked, QCryptographicHash::Md5).toHex());
+// The creation date of the document: SOURCE_DATE_EPOCH in the PDF's date
+// form, of `length` characters (Qt writes UTC as "Z" or an offset "+00'00'").
+std::optional<QString> pdfDate(std::optional<long long> epoch, qsizetype length) {
+    if (!epoch) return std::nullopt;
+    const auto t = static_cast<std::time_t>(*epoch);
+    std::tm utc{};
+    if (gmtime_r(&t, &utc) == nullptr) return std::nullopt;
+    const QString stamp =
+        QString::asprintf("D:%04d%02d%02d%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1,
+                          utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    if (length == stamp.size() + 1) return stamp + QLatin1Char('Z');
+    if (length == stamp.size() + 7) return stamp + QStringLiteral("+00'00'");
+    return std::nullopt;
 }
 
-QByteArray stamped(const QByteArray& pdf, const QByteArray& digest) {
-    static const QRegularExpression date(QStringLiteral(R"(D:\d{14}[^)]*\))"));
-    static const QRegularExpression xmpDate(
-        QStringLiteral(R"(<xmp:(Create|Modify|Metadata)Date>[^<]*</xmp:)"));
+// QPdfWriter stamps the time of writing (and, in later Qt versions, a random
+// document identifier). Both are replaced byte for byte in length, so that
+// the cross-reference offsets hold: the date by SOURCE_DATE_EPOCH or by
+// blanks (white space is allowed between a dictionary's entries), the
+// identifier by a digest of the document without it.
+QByteArray reproducible(QByteArray pdf, std::optional<long long> epoch) {
+    static const QRegularExpression date(QStringLiteral(R"(/CreationDate \((D:[^)]*)\))"));
     static const QRegularExpression ids(
-        QStringLiteral(R"((/ID \[<)([0-9a-fA-F]+)(> <)([0-9a-fA-F]+)(>\]))"));
-    static const QRegularExpression uuid(QStringLiteral(
-        R"(uuid:[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12})"));
+        QStringLiteral(R"(/ID \[<([0-9a-fA-F]+)> <([0-9a-fA-F]+)>\])"));
     QString text = QString::fromLatin1(pdf);
-    auto blank = [&](const QRegularExpression& re, auto replacement) {
-        QString out;
-        qsizetype last = 0;
-        for (auto it = re.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            out += text.mid(last, m.capturedStart() - last);
-            out += replacement(m);
-            last = m.capturedEnd();
+    for (auto it = date.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype at = m.capturedStart(1), n = m.capturedLength(1);
+        if (const auto stamp = pdfDate(epoch, n)) {
+            text.replace(at, n, *stamp);
+        } else {
+            text.replace(m.capturedStart(), m.capturedLength(), QString(m.capturedLength(), ' '));
         }
-        out += text.mid(last);
-        text = out;
-    };
-    auto sameLength = [&](const QString& s, qsizetype n) {
-        QString r = s.left(n);
-        while (r.size() < n) r += QLatin1Char('0');
-        return r;
-    };
-    const QString hex = QString::fromLatin1(digest + digest + digest);
-    blank(date, [&](const QRegularExpressionMatch& m) {
-        // A valid date of the length Qt wrote: UTC, with or without an offset.
-        const qsizetype n = m.capturedLength() - 1;
-        const QString utc = n >= 23 ? QStringLiteral("D:20000101000000+00'00'")
-                                    : QStringLiteral("D:20000101000000Z");
-        return sameLength(utc, n) + ")";
-    });
-    blank(xmpDate, [&](const QRegularExpressionMatch& m) {
-        const QString open = QStringLiteral("<xmp:") + m.captured(1) + QStringLiteral("Date>");
-        const QString close = QStringLiteral("</xmp:");
-        const qsizetype inner = m.capturedLength() - open.size() - close.size();
-        QString value = QStringLiteral("2000-01-01T00:00:00Z");
-        value = value.left(inner);
-        while (value.size() < inner) value += QLatin1Char(' ');
-        return open + value + close;
-    });
-    blank(ids, [&](const QRegularExpressionMatch& m) {
-        return m.captured(1) + hex.left(m.capturedLength(2)) + m.captured(3) +
-               hex.left(m.capturedLength(4)) + m.captured(5);
-    });
-    blank(uuid, [&](const QRegularExpressionMatch& m) {
-        QString u = hex.left(32);
-        u.insert(8, '-').insert(13, '-').insert(18, '-').insert(23, '-');
-        return sameLength(QStringLiteral("uuid:") + u, m.capturedLength());
-    });
+    }
+    std::vector<std::pair<qsizetype, qsizetype>> idDigits;
+    for (auto it = ids.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (const int k : {1, 2}) {
+            idDigits.emplace_back(m.capturedStart(k), m.capturedLength(k));
+            text.replace(m.capturedStart(k), m.capturedLength(k),
+                         QString(m.capturedLength(k), '0'));
+        }
+    }
+    if (!idDigits.empty()) {
+        const QString digest = QString::fromLatin1(
+            QCryptographicHash::hash(text.toLatin1(), QCryptographicHash::Sha256).toHex());
+        for (const auto& [at, n] : idDigits)
+            text.replace(at, n, digest.left(n).leftJustified(n, '0'));
+    }
     return text.toLatin1();
 }
 
@@ -594,7 +587,7 @@ OutputFile pdfReport(const ReportContent& content) {
         }
         if (!painter.end()) throw std::runtime_error(tr("tidak dapat membuat Kolom.pdf"));
     }
-    const QByteArray pdf = reproducible(bytes);
+    const QByteArray pdf = reproducible(bytes, content.creationTime);
     return {std::string(kPdfFileName), {pdf.constData(), static_cast<std::size_t>(pdf.size())}};
 }
 

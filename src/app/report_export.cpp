@@ -12,15 +12,21 @@
 
 namespace kolom {
 
-std::optional<std::string> reportDate(const std::optional<std::string>& given,
-                                      const char* sourceDateEpoch) {
-    if (given) return given;
+std::optional<long long> sourceDateSeconds(const char* sourceDateEpoch) {
     if (sourceDateEpoch == nullptr || *sourceDateEpoch == '\0') return std::nullopt;
     const std::string_view text(sourceDateEpoch);
     long long seconds = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (ec != std::errc() || end != text.data() + text.size() || seconds < 0) return std::nullopt;
-    const auto t = static_cast<std::time_t>(seconds);
+    return seconds;
+}
+
+std::optional<std::string> reportDate(const std::optional<std::string>& given,
+                                      const char* sourceDateEpoch) {
+    if (given) return given;
+    const std::optional<long long> seconds = sourceDateSeconds(sourceDateEpoch);
+    if (!seconds) return std::nullopt;
+    const auto t = static_cast<std::time_t>(*seconds);
     std::tm utc{};
     if (gmtime_r(&t, &utc) == nullptr) return std::nullopt;
     char buf[48];

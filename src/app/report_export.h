@@ -29,8 +29,9 @@ struct ReportContent {
     bool storedLoadPoint = false;  // the cases are the data file's load point, not --loads
     std::vector<std::string> warnings;
     std::string title;
-    std::optional<std::string> date;  // none: the document carries no date
-    std::string program;              // name and version
+    std::optional<std::string> date;        // none: the document carries no date
+    std::optional<long long> creationTime;  // seconds since 1970 for the PDF's metadata
+    std::string program;                    // name and version
 };
 
 // The date a report carries: `given` when there is one, else the day (UTC,
@@ -38,6 +39,9 @@ struct ReportContent {
 // none, so that equal designs give equal documents.
 std::optional<std::string> reportDate(const std::optional<std::string>& given,
                                       const char* sourceDateEpoch);
+
+// SOURCE_DATE_EPOCH as seconds, when it is a whole number of 0 or more.
+std::optional<long long> sourceDateSeconds(const char* sourceDateEpoch);
 
 // Kolom-diagram-anotasi.svg, shown `scale` times its layout size.
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,

@@ -147,6 +147,7 @@ TEST_F(PdfReport, EqualDesignsGiveEqualBytesAndTheDateComesOnlyWhenGiven) {
     ASSERT_EQ(run("-q --pdf").status, 0);
     EXPECT_EQ(readBytes(dir_ / "Kolom.pdf"), first);
     EXPECT_EQ(words(pdfText()).find("Tanggal"), std::string::npos);
+    EXPECT_EQ(pdfInfo().find("CreationDate"), std::string::npos) << pdfInfo();
 
     ASSERT_EQ(run("-q --pdf --date '3 Maret 2026'").status, 0);
     EXPECT_NE(words(pdfText()).find("Tanggal: 3 Maret 2026"), std::string::npos);
@@ -156,6 +157,28 @@ TEST_F(PdfReport, EqualDesignsGiveEqualBytesAndTheDateComesOnlyWhenGiven) {
                         .c_str()),
         0);
     EXPECT_NE(words(pdfText()).find("Tanggal: 2023-11-14"), std::string::npos);
+    EXPECT_NE(pdfInfo().find("Tue Nov 14 22:13:20 2023 UTC"), std::string::npos) << pdfInfo();
+}
+
+// Qt sets the C locale from the environment; a German one writes 1,5 for
+// one and a half. The report and the annotated picture must not notice.
+TEST_F(PdfReport, ACommaDecimalLocaleChangesNoByte) {
+    const std::string locales = (dir_ / "locales").string();
+    std::filesystem::create_directories(locales);
+    ASSERT_EQ(
+        std::system(
+            ("localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' 2>/dev/null").c_str()),
+        0);
+    ASSERT_EQ(run("-q --pdf --svg --annotated").status, 0);
+    const std::string pdf = readBytes(dir_ / "Kolom.pdf");
+    const std::string svg = readBytes(dir_ / "Kolom-diagram-anotasi.svg");
+    const std::string command = "cd '" + dir_.string() + "' && LOCPATH='" + locales +
+                                "' LC_ALL=de_DE.UTF-8 '" KOLOM_BINARY
+                                "' -q --pdf --svg --annotated 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readBytes(dir_ / "Kolom.pdf"), pdf);
+    EXPECT_EQ(readBytes(dir_ / "Kolom-diagram-anotasi.svg"), svg);
+    EXPECT_NE(words(pdfText()).find("10,158.8"), std::string::npos);
 }
 
 TEST_F(PdfReport, AnnotatedNeedsAPictureFormat) {
