@@ -57,7 +57,7 @@ std::size_t balancedRow(std::size_t n) { return n < 5 ? 0 : 3 + (n - 5) / 2; }
 class Pixels {
 public:
     Pixels(DrawingSurface& s, const DataRange& g, const Box& plot, const AnnotatedLayout& l)
-        : s_(s), g_(g), plot_(plot) {
+        : s_(s), plot_(plot) {
         ux_ = (g.M1 - g.M0) / (plot.x1 - plot.x0);
         uy_ = (g.P1 - g.P0) / (plot.y1 - plot.y0);
         left_ = g.M0 - plot.x0 * ux_;
@@ -88,7 +88,6 @@ public:
 
 private:
     DrawingSurface& s_;
-    DataRange g_;
     Box plot_;
     double ux_ = 1, uy_ = 1, left_ = 0, top_ = 0;
 };
@@ -380,7 +379,11 @@ std::vector<double> roundTicks(double lo, double hi, int count) {
         }
     }
     // Whole multiples of the step, so that every value is k times it exactly.
-    for (double k = std::ceil(lo / step); k * step <= hi; ++k) ticks.push_back(k * step);
+    // An interval far from zero for its width would run k past the integers
+    // a double holds; the count bounds the loop whatever the values.
+    for (double k = std::ceil(lo / step); k * step <= hi && ticks.size() <= 10u * count; ++k) {
+        ticks.push_back(k * step);
+    }
     return ticks;
 }
 

@@ -29,6 +29,9 @@ TEST(RoundTicks, StepsAreOneTwoOrFiveTimesAPowerOfTenAndStayInside) {
         ASSERT_EQ(t.size(), c.ticks.size()) << c.lo << " " << c.hi;
         for (std::size_t k = 0; k < t.size(); ++k) EXPECT_NEAR(t[k], c.ticks[k], 1e-12);
     }
+    // Far from zero for its width the step is below the spacing of doubles
+    // there: the loop still ends.
+    EXPECT_LE(roundTicks(1e24, 1e24 + 3e8, 5).size(), 51u);
 }
 
 TEST(ThinLine, ShownWidthGrowsOnlyWithTheSquareRootOfTheScale) {
