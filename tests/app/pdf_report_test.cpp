@@ -68,15 +68,25 @@ TEST_F(PdfReport, DesignValuesAndEveryCurveRowMatchTheComputation) {
     const HasilKurva r = Hitung(d, profileFor(d));
     const std::string text = pdfText();
     const std::string flat = words(text);
-    for (const std::string& s : {std::string("Kolom K1 lantai 2"), std::string("kolom 0.1.0"),
-                                 std::string("Persegi"), std::string("12 D19, fy = 400 MPa"),
-                                 std::string("WH 300 (H = 300, B = 300, tw = 10, tf = 15 mm)"),
-                                 std::string("BJ 37, fyp = 240 MPa"), std::string("Sumbu Kuat"),
-                                 "Pn0 " + fixedNumber(r.TitikKurva[0].Pn, 1, true) + " kN",
-                                 "Pn_batas " + fixedNumber(r.totals.Pn_batas, 1, true) + " kN",
-                                 "Pnb = " + fixedNumber(r.TitikKurva[5].Pn, 1, true) + " kN",
-                                 fixedNumber(r.totals.rho_total, 2, true) + " %"}) {
+    for (const std::string& s :
+         {std::string("Kolom K1 lantai 2"), std::string("kolom 0.1.0"), std::string("Persegi"),
+          std::string("12 D19, fy = 400 MPa"),
+          std::string("WH 300 (H = 300, B = 300, tw = 10, tf = 15 mm)"),
+          std::string("BJ 37, fyp = 240 MPa"), std::string("Sumbu Kuat"),
+          "Pn0 " + fixedNumber(r.TitikKurva[0].Pn, 1, true) + " kN",
+          "Pn_batas " + fixedNumber(r.totals.Pn_batas, 1, true) + " kN",
+          "Pnb = " + fixedNumber(r.TitikKurva[5].Pn, 1, true) + " kN",
+          fixedNumber(r.totals.rho_total, 2, true) + " %",
+          // the drawings' own texts, as text: dimensions, axes, legend
+          std::string("h = 500 mm"), std::string("d1 = 60"), std::string("Mn (kN-m)"),
+          std::string("Pn (kN)"), std::string("Kurva nominal (Pn, Mn)"),
+          std::string("Persegi 500 mm, 12 D19, d1 = 60 mm")}) {
         EXPECT_NE(flat.find(s), std::string::npos) << s;
+    }
+    // Every page carries the title and its number.
+    for (int k = 1, n = pages(); k <= n; ++k) {
+        EXPECT_NE(flat.find("Halaman " + std::to_string(k) + " dari " + std::to_string(n)),
+                  std::string::npos);
     }
     for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
         const auto& n = r.TitikKurva[k];
