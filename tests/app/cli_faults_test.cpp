@@ -262,8 +262,8 @@ TEST_P(Refused, ExitsWith2AndLeavesBothFilesAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, Refused, testing::ValuesIn(refusedCases()),
-                         [](const testing::TestParamInfo<RefusedCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<RefusedCase>& test) {
+                             return test.param.name;
                          });
 
 // ---------------------------------------------------------------------------
@@ -340,8 +340,8 @@ TEST_P(Accepted, ExitsWith0AndRewritesTheNineLineForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, Accepted, testing::ValuesIn(acceptedCases()),
-                         [](const testing::TestParamInfo<AcceptedCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<AcceptedCase>& test) {
+                             return test.param.name;
                          });
 
 // ---------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "run_kolom.h"
+#include "support/run_kolom.h"
 
 namespace kolom {
 namespace {

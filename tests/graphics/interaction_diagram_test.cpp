@@ -162,12 +162,12 @@ INSTANTIATE_TEST_SUITE_P(InteractionDiagram, LoadPoint,
                          ::testing::Values(LoadCase{0, 0, false}, LoadCase{-500, 0, false},
                                            LoadCase{-500, 50, true}, LoadCase{1500, 150, true},
                                            LoadCase{9000, 0, true}),
-                         [](const auto& info) {
+                         [](const auto& test) {
                              auto n = [](double v) {
                                  return (v < 0 ? "Minus" : "") +
                                         std::to_string(static_cast<int>(std::abs(v)));
                              };
-                             return "Pu" + n(info.param.Pu) + "Mu" + n(info.param.Mu);
+                             return "Pu" + n(test.param.Pu) + "Mu" + n(test.param.Mu);
                          });
 
 HasilKurva withMoments(HasilKurva r, double factor) {

@@ -166,9 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {-0.92388 * a, 0.38268 * a},
                  {0.38268 * a, 0.92388 * a},
                  {-0.38268 * a, 0.92388 * a}}}),
-    [](const auto& info) {
-        return std::string(info.param.bentuk == Bentuk::Persegi ? "Square" : "Circle") +
-               std::to_string(static_cast<int>(info.param.nbar));
+    [](const auto& test) {
+        return std::string(test.param.bentuk == Bentuk::Persegi ? "Square" : "Circle") +
+               std::to_string(static_cast<int>(test.param.nbar));
     });
 
 std::vector<Point> outline(const RecordingSurface& s) {
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(SectionDrawing, BarCountQuestion,
                                            AnswerCase{6, "8", "", 0, 0},     // cancelled
                                            AnswerCase{6, "8", "abc", 0, 0},  // not a number
                                            AnswerCase{6, "8", "1e999", kInf, 0}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST(SectionDrawing, OnlyASquareWithoutAMultipleOfFourAsks) {
     for (const auto& [bentuk, nbar] :

@@ -17,7 +17,7 @@
 
 #include "model/data_file.h"
 #include "report/report.h"
-#include "scripted_prompter.h"
+#include "support/scripted_prompter.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
 
