@@ -170,27 +170,48 @@ struct RefusedCase {
     std::vector<std::string> message;  // parts the message must hold
 };
 
+// The ASCII bytes as UTF-16 text of either byte order, with or without its mark.
+std::string utf16(const std::string& ascii, bool bigEndian, bool mark) {
+    std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii) {
+        out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return out;
+}
+
 std::string hugeInteger() { return "1" + std::string(399, '0'); }
 
 std::vector<RefusedCase> refusedCases() {
     std::vector<RefusedCase> cases = {
-        {"EmptyFile", "", {"item 1 (h) is missing"}},
-        {"ShapeIsOtherText", fileWith(12, "Bulat"), {"item 12", "\"Bulat\""}},
-        {"AxisIsOtherText", fileWith(15, "ya"), {"item 15", "\"ya\""}},
-        {"ProfileIndexIsText", fileWith(13, "WH 300"), {"item 13", "\"WH 300\""}},
-        {"ProfileIndexIsATruthValue", fileWith(13, "#TRUE#"), {"item 13", "#TRUE#"}},
-        {"ProfileIndexIs11", fileWith(13, "11"), {"item 13", "\"11\"", "-1..10"}},
-        {"ProfileIndexRoundsTo11", fileWith(13, "10.6"), {"item 13", "\"10.6\"", "-1..10"}},
-        {"ProfileIndexRoundsToMinus2", fileWith(13, "-1.5"), {"item 13", "\"-1.5\""}},
-        {"GradeIndexIsText", fileWith(14, "BJ 37"), {"item 14", "\"BJ 37\""}},
-        {"GradeIndexIsATruthValue", fileWith(14, "#FALSE#"), {"item 14", "#FALSE#"}},
-        {"GradeIndexIs3", fileWith(14, "3"), {"item 14", "\"3\"", "-1..2"}},
-        {"GradeIndexRoundsTo3", fileWith(14, "\"2.6\""), {"item 14", "\"2.6\"", "-1..2"}},
-        {"GradeIndexIsMinus2", fileWith(14, "-2"), {"item 14", "\"-2\""}},
-        {"UnterminatedQuote", fileWith(15, "\"#TRUE#"), {"item 15", "\"#TRUE#", "closing"}},
+        {"EmptyFile", "", {"butir 1 (h) tidak ada", "15 butir"}},
+        {"ShapeIsOtherText",
+         fileWith(12, "Bulat"),
+         {"baris 6, butir 12 (", "\"Bulat\"", "#TRUE# (persegi) atau #FALSE# (lingkaran)"}},
+        {"AxisIsOtherText",
+         fileWith(15, "ya"),
+         {"baris 9, butir 15 (", "\"ya\"", "#TRUE# (sumbu kuat) atau #FALSE# (sumbu lemah)"}},
+        {"ProfileIndexIsText",
+         fileWith(13, "WH 300"),
+         {"baris 7, butir 13 (", "\"WH 300\"", "bilangan bulat dari -1 sampai 10"}},
+        {"ProfileIndexIsATruthValue", fileWith(13, "#TRUE#"), {"baris 7, butir 13 (", "#TRUE#"}},
+        {"ProfileIndexIs11", fileWith(13, "11"), {"baris 7, butir 13 (", "\"11\"", "-1..10"}},
+        {"ProfileIndexRoundsTo11",
+         fileWith(13, "10.6"),
+         {"baris 7, butir 13 (", "\"10.6\"", "-1..10"}},
+        {"ProfileIndexRoundsToMinus2", fileWith(13, "-1.5"), {"baris 7, butir 13 (", "\"-1.5\""}},
+        {"GradeIndexIsText", fileWith(14, "BJ 37"), {"baris 8, butir 14 (", "\"BJ 37\""}},
+        {"GradeIndexIsATruthValue", fileWith(14, "#FALSE#"), {"baris 8, butir 14 (", "#FALSE#"}},
+        {"GradeIndexIs3", fileWith(14, "3"), {"baris 8, butir 14 (", "\"3\"", "-1..2"}},
+        {"GradeIndexRoundsTo3",
+         fileWith(14, "\"2.6\""),
+         {"baris 8, butir 14 (", "\"2.6\"", "-1..2"}},
+        {"GradeIndexIsMinus2", fileWith(14, "-2"), {"baris 8, butir 14 (", "\"-2\""}},
+        {"UnterminatedQuote",
+         fileWith(15, "\"#TRUE#"),
+         {"baris 9, butir 15 (", "\"#TRUE#", "petik penutup"}},
         {"TextAfterClosingQuote",
          fileWith(13, "\"6\" x"),
-         {"item 13 \"6\"", "\"x", "closing quote"}},
+         {"baris 7, butir 13 (", "\"6\"", "\"x", "petik penutup"}},
         // Designs the computation cannot handle, named by field and value.
         {"ZeroColumnSize", fileWith(1, "0"), {"refused: h = 0: "}},
         {"NegativeColumnSize", fileWith(1, "-500"), {"refused: h = -500: "}},
@@ -219,8 +240,13 @@ std::vector<RefusedCase> refusedCases() {
          fileWith(
              {{1, "1e110"}, {4, ".001"}, {6, "1e-220"}, {12, "#FALSE#"}, {13, "-1"}, {14, "-1"}}),
          {"y0 of point 2 = -Infinity"}},
-        // The box rule reads the text "\xEF\xBB\xBF500" as 0.
-        {"ByteOrderMarkBeforeItem1", "\xEF\xBB\xBF" + kExampleFile, {"refused: h = 0: "}},
+        // Saved as "Unicode" by an editor: every other byte is NUL.
+        {"Utf16LittleEndianWithMark",
+         utf16(kExampleFile, false, true),
+         {"UTF-16", "ANSI atau UTF-8"}},
+        {"Utf16BigEndianWithoutMark",
+         utf16(kExampleFile, true, false),
+         {"UTF-16", "ANSI atau UTF-8"}},
         // Bars so strong that no depth up to 3 h carries 0.8 Pn0 of a circle.
         {"CircleWhoseSearchCannotConverge",
          fileWith({{5, "100000"}, {12, "#FALSE#"}}),
@@ -229,8 +255,8 @@ std::vector<RefusedCase> refusedCases() {
     for (int k = 0; k <= 14; ++k) {
         cases.push_back({"CutShortAfterItem" + std::to_string(k),
                          cutAfter(k),
-                         {"ends after " + std::to_string(k) + " of its 15 items",
-                          "item " + std::to_string(k + 1) + " ("}});
+                         {"berkas berakhir setelah " + std::to_string(k) + " dari 15 butirnya",
+                          "butir " + std::to_string(k + 1) + " ("}});
     }
     return cases;
 }
@@ -297,6 +323,8 @@ std::vector<AcceptedCase> acceptedCases() {
     const std::string megabyte(1 << 20, ' ');
     return {
         {"AllItemsOnOneLine", oneLine, kExampleFile},
+        // Editors that save "UTF-8" often start the file with a byte-order mark.
+        {"ByteOrderMarkBeforeItem1", "\xEF\xBB\xBF" + kExampleFile, kExampleFile},
         {"QuotedNumbers", quoted, kExampleFile},
         {"FractionalIndexRoundsHalfToEven", fileWith({{13, "6.5"}, {14, "0.5"}}),
          "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n0\r\n#TRUE#\r\n"},

@@ -58,9 +58,10 @@ TEST_F(Cli, RefusedFilesAndDesignsLeaveEverythingAsItWas) {
         std::string file, mentions;
     };
     const Case cases[] = {
-        {"500,60,12,19\r\n400,30\r\n", "item 7 (phi_kolom) is missing"},
+        {"500,60,12,19\r\n400,30\r\n",
+         "baris 2: berkas berakhir setelah 6 dari 15 butirnya; butir 7 (phi_kolom) tidak ada"},
         {"500,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,abc,1,#TRUE#",
-         "item 13 (the profile index) holds \"abc\""},
+         "baris 1, butir 13 (indeks profil): berisi \"abc\", bukan bilangan"},
         {"500,60,6,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#",
          "Jumlah tulangan harus kelipatan 4 (nbar = 6"},
         {"0,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#", "h = 0"},
