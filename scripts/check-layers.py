@@ -2,8 +2,9 @@
 """Fails when a source file includes a header of a layer above its own.
 
 Every include of the project is written "layer/file.h" from src/. A layer may
-include itself and the layers below it; the front ends (ui, app) may include
-any core layer, and app may also include ui. An include without a folder must
+include itself and the layers below it; run (the shared pipeline) may include
+every core layer; the front ends (ui, app) may include run and the core, and
+app may also include ui. An include without a folder must
 name a file beside the includer. Usage: check-layers.py SRC_DIR
 """
 
@@ -18,8 +19,9 @@ ALLOWED = {
     "analysis": {"model"},
     "report": {"model", "analysis"},
     "graphics": {"model", "analysis"},
-    "ui": {"model", "analysis", "report", "graphics", "io"},
-    "app": {"model", "analysis", "report", "graphics", "io", "ui"},
+    "run": {"model", "analysis", "report", "graphics", "io"},
+    "ui": {"model", "analysis", "report", "graphics", "io", "run"},
+    "app": {"model", "analysis", "report", "graphics", "io", "run", "ui"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -24,6 +24,7 @@
 #include "report/curve_csv.h"
 #include "report/number_format.h"
 #include "report/report.h"
+#include "run/run.h"
 
 namespace kolom {
 
@@ -143,26 +144,25 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
 
 // The design of default.txt in the folder, or the built-in example when the
 // file does not exist; otherwise the exit status.
-std::variant<DataKolom, int> readDesign(const std::filesystem::path& dataPath, std::ostream& err) {
-    std::optional<std::string> bytes;
-    try {
-        bytes = readFileIfExists(dataPath);
-    } catch (const std::exception& e) {
-        err << "kolom: " << e.what() << "; nothing was computed or written\n";
-        return kExitFileError;
+std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std::ostream& err) {
+    const StartupDesign start = readStartupDesign(folder);
+    const std::string dataPath = (folder / kDataFileName).string();
+    switch (start.source) {
+        case StartupSource::File:
+            break;
+        case StartupSource::Missing:
+            err << "kolom: " << dataPath
+                << " does not exist; starting from the built-in example design\n";
+            break;
+        case StartupSource::Unreadable:
+            err << "kolom: " << start.problem << "; nothing was computed or written\n";
+            return kExitFileError;
+        case StartupSource::Refused:
+            err << "kolom: cannot read " << dataPath << ": " << start.problem
+                << "; the file is left as it is and no report is written\n";
+            return kExitRefused;
     }
-    if (!bytes) {
-        err << "kolom: " << dataPath.string()
-            << " does not exist; starting from the built-in example design\n";
-        return exampleDesign();
-    }
-    const DataFileResult parsed = bacaData(*bytes);
-    if (const auto* e = std::get_if<DataFileError>(&parsed)) {
-        err << "kolom: cannot read " << dataPath.string() << ": " << e->message
-            << "; the file is left as it is and no report is written\n";
-        return kExitRefused;
-    }
-    return recordFromContent(std::get<DataFileContent>(parsed));
+    return recordFromContent(start.content);
 }
 
 // The warnings the window would show as dialogs; nothing is changed.
@@ -237,8 +237,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         loadCases = readLoadCases(opt.loads, err);
         if (!loadCases) return kExitFileError;
     }
-    const std::filesystem::path dataPath = folder / kDataFileName;
-    const auto design = readDesign(dataPath, err);
+    const auto design = readDesign(folder, err);
     if (const auto* status = std::get_if<int>(&design)) return *status;
     const auto& d = std::get<DataKolom>(design);
 
@@ -253,11 +252,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitRefused;
     }
 
-    std::vector<OutputFile> files = {
-        {std::string(kReportFileName), formatReport(d, profile, result)},
-        {std::string(kDataFileName), saveData(d)},
-    };
-    if (opt.csv) files.push_back({kCurveCsvFileName, curveCsv(result)});
+    std::vector<OutputFile> files = runFiles(d, profile, result, {opt.csv});
     try {
         // The pictures go into the same all-or-nothing write as the report.
         const std::vector<LoadCase>* cases = loadCases ? &*loadCases : nullptr;
@@ -267,7 +262,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << "kolom: " << e.what() << "; nothing was written\n";
         return kExitFileError;
     }
-    if (const auto failure = writeFilesAtomically(folder, files)) {
+    if (const auto failure = writeRunFiles(folder, files)) {
         err << "kolom: " << *failure << "; the old files are left as they were\n";
         return kExitFileError;
     }
