@@ -4,6 +4,7 @@
 // file should be, a regular file where a folder should be.
 
 #include <fcntl.h>
+#include "support/example.h"
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -28,8 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kExampleFile =
-    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+using kolom::testing::kExampleFile;
 // The example's fifteen items in file order.
 const std::vector<std::string> kExampleItems = {"500", "60",     "12", "19", "400",
                                                 "30",  ".65",    ".8", "3",  "1500",

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/run_kolom.h"
+#include "support/example.h"
 
 namespace kolom {
 namespace {
@@ -13,8 +14,7 @@ using testing::readBytes;
 using testing::writeBytes;
 namespace fs = std::filesystem;
 
-const std::string kExampleFile =
-    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+using kolom::testing::kExampleFile;
 
 using Cli = KolomFolder;
 

@@ -1,4 +1,5 @@
 #include "model/data_file.h"
+#include "support/example.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,7 @@
 namespace kolom {
 namespace {
 
-const std::string kExampleFile =
-    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+using kolom::testing::kExampleFile;
 
 DataKolom read(const std::string& bytes) {
     const DataFileResult r = bacaData(bytes);

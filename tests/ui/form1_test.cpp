@@ -20,15 +20,14 @@
 #include "support/scripted_prompter.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
+#include "support/example.h"
 
 namespace kolom {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The data file of the built-in example, as the data-file format defines it.
-const std::string kExampleFile =
-    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+using kolom::testing::kExampleFile;
 const char* const kStale = "Tekan untuk hitung ulang !!";
 
 std::string readFile(const fs::path& p) {
@@ -145,8 +144,7 @@ TEST_F(WindowTest, StartsFromTheExampleWithCurrentResultsAndBothFilesWritten) {
     const std::string report = readFile(kReportFileName);
     EXPECT_NE(report.find("    6          2,964.1         919.2      Kondisi Balans\r\n"),
               std::string::npos);
-    const DataKolom d = exampleDesign();
-    EXPECT_EQ(report, formatReport(d, profileFor(d), Hitung(d, profileFor(d))));
+    EXPECT_EQ(report, kolom::testing::fixture("Kolom.out"));
     // The shape, the profile and the axis each redraw the section once, then
     // the computation draws both pictures.
     EXPECT_EQ(picture("Picture2")->drawCount(), 4);
