@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/utilisation.h"
 #include "graphics/drawings.h"
@@ -358,9 +359,19 @@ void Form1::Hitung() {
 }
 
 void Form1::Plot_Penampang() {
-    picture2_->draw([this](DrawingSurface& s) {
-        kolom::Plot_Penampang(s, state_.d, state_.profile, &prompter_);
-    });
+    askSquareBarCount();
+    picture2_->draw(
+        [this](DrawingSurface& s) { kolom::Plot_Penampang(s, state_.d, state_.profile); });
+}
+
+// The bars of a square lie on the perimeter of a grid, so their count must be
+// a multiple of 4. The confirmed answer replaces the count without rewriting
+// the box; a count that is not finite has no nearer multiple and is not asked.
+void Form1::askSquareBarCount() {
+    if (state_.d.bentuk != Bentuk::Persegi || !std::isfinite(state_.d.nbar)) return;
+    if (const auto q = squareBarCountQuestion(state_.d.nbar)) {
+        state_.d.nbar = boxRule(prompter_.inputBox(q->prompt, q->title, q->offered));
+    }
 }
 
 void Form1::Plot_KurvaINT() {

@@ -49,6 +49,7 @@ private:
     void fillBoxes(const DataFileContent& content);
     void Hitung();
     void Plot_Penampang();
+    void askSquareBarCount();
     void Plot_KurvaINT();
     void showUtilisation();
     void ChangeInterface();

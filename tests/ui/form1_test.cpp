@@ -17,10 +17,10 @@
 
 #include "model/data_file.h"
 #include "report/report.h"
+#include "support/example.h"
 #include "support/scripted_prompter.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
-#include "support/example.h"
 
 namespace kolom {
 namespace {
@@ -184,6 +184,45 @@ TEST_F(WindowTest, AsksForASquareBarCountAtStartUp) {
     EXPECT_EQ(boxText("Text3"), "8");
     EXPECT_EQ(caption(), "O K");
     EXPECT_EQ(readFile(kDataFileName).substr(0, 14), "500,60,8,19\r\n4");
+}
+
+// The window asks before it draws the section; the answer replaces the count
+// through the box rule, and the box shows the stored count.
+TEST_F(WindowTest, TheSquareBarCountAnswerGoesThroughTheBoxRule) {
+    const struct {
+        std::string nbar, offered, answer;
+        double stored;
+    } cases[] = {
+        {"10", "8", " 1 2", 12},  // blanks removed
+        {"14", "16", "16", 16},   // the multiple above
+        {"6", "8", "", 0},        // cancelled
+        {"6", "8", "abc", 0},     // not a number
+    };
+    for (const auto& c : cases) {
+        moveToFreshFolder();
+        writeFile(kDataFileName,
+                  "500,60," + c.nbar +
+                      ",19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#"
+                      "TRUE#\r\n");
+        prompter.answers = {c.answer};
+        start();
+        ASSERT_GE(prompter.inputs.size(), 1u) << c.nbar;
+        EXPECT_EQ(prompter.inputs[0].defaultAnswer, c.offered);
+        EXPECT_EQ(form->state().d.nbar, c.stored) << c.answer;
+    }
+}
+
+TEST_F(WindowTest, OnlyASquareWithoutAMultipleOfFourIsAsked) {
+    for (const std::string shape : {"#FALSE#", "#TRUE#"}) {
+        moveToFreshFolder();
+        // Six bars in a circle, twelve in a square: nothing to ask.
+        const std::string nbar = shape == "#FALSE#" ? "6" : "12";
+        writeFile(kDataFileName, "500,60," + nbar + ",19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n" +
+                                     shape + "\r\n6\r\n1\r\n#TRUE#\r\n");
+        start();
+        EXPECT_TRUE(prompter.inputs.empty()) << shape;
+        EXPECT_EQ(form->state().d.nbar, std::stod(nbar));
+    }
 }
 
 TEST_F(WindowTest, EditsStoreTheValueAndMarkResultsStaleByTheBoxRule) {
