@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/run_kolom.h"
 #include "support/example.h"
+#include "support/run_kolom.h"
 
 namespace kolom {
 namespace {
@@ -127,11 +127,24 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
         << r.out;
     EXPECT_NE(r.out.find("Governing case: big, utilisation 1.704 NOT OK"), std::string::npos);
     const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
-    EXPECT_NE(picture.find("> 3 <"), std::string::npos);  // one numbered marker per good row
-    EXPECT_EQ(picture.find("> 4 <"),
-              picture.find("> 4 <", picture.find("> 3 <")) == std::string::npos
-                  ? std::string::npos
-                  : picture.find("> 4 <"));
+    // One marker (a red circle with its cross) per good row: LC1, big and neg;
+    // the numbers beside them alone would not tell a marker from none.
+    std::size_t markers = 0;
+    for (std::size_t at = picture.find("<circle "); at != std::string::npos;
+         at = picture.find("<circle ", at + 1)) {
+        const std::string element = picture.substr(at, picture.find("/>", at) - at);
+        if (element.find("stroke=\"#ff0000\"") != std::string::npos) ++markers;
+    }
+    EXPECT_EQ(markers, 3u);
+    // Their red numbers 1 to 3 (the blue numbers are the curve's points).
+    std::string redNumbers;
+    for (std::size_t at = picture.find("fill=\"#ff0000\" xml:space=\"preserve\">");
+         at != std::string::npos;
+         at = picture.find("fill=\"#ff0000\" xml:space=\"preserve\">", at + 1)) {
+        const std::size_t from = picture.find('>', at) + 1;
+        redNumbers += picture.substr(from, picture.find('<', from) - from) + "|";
+    }
+    EXPECT_EQ(redNumbers, " 1 | 2 | 3 |");
     EXPECT_TRUE(fs::exists(dir_ / "Kolom.out"));
 
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\n");
