@@ -4,7 +4,6 @@
 // file should be, a regular file where a folder should be.
 
 #include <fcntl.h>
-#include "support/example.h"
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -22,6 +21,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/example.h"
 
 extern char** environ;
 

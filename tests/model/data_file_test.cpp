@@ -1,11 +1,12 @@
 #include "model/data_file.h"
-#include "support/example.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "support/example.h"
 
 namespace kolom {
 namespace {
