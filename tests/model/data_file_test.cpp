@@ -58,16 +58,16 @@ TEST(BacaData, ReadsTheWorkedExampleBackToTheSameRecord) {
 
 TEST(BacaData, AcceptsTheOddFormsOfTheFile) {
     const DataKolom example = exampleDesign();
+    // clang-format off
     const std::string forms[] = {
         "500,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#",  // one line
-        "\"500\",60,\"12\",19\r\n400,30\r\n\"0.65\",0.8\r\n3\r\n1500,150\r\n#true#\r\n\"6\",1\r\n#"
-        "TRUE#",
-        "500 , 60 ,\t12,19\n\n400,30\n.65,.8\n3\n1500,150\n#TRUE#\n6.5\n1\n#TRUE#\n",  // 6.5
-                                                                                       // selects 6
+        "\"500\",60,\"12\",19\r\n400,30\r\n\"0.65\",0.8\r\n3\r\n1500,150\r\n#true#\r\n\"6\",1\r\n#TRUE#",
+        "500 , 60 ,\t12,19\n\n400,30\n.65,.8\n3\n1500,150\n#TRUE#\n6.5\n1\n#TRUE#\n",  // 6.5 selects 6
         "500,60,12,19\r400,30\r.65,.8\r3\r1500,150\r1\r6\r1\rTRUE\r",   // CR only, truths
         kExampleFile + "7,8,9\r\n",                                     // extra items
         "500.000,60,12,19,400,30,6.5e-1,8D-1,3,1500,150,2,5.5,1.4,-1",  // exponents, 5.5 -> 6
     };
+    // clang-format on
     for (const std::string& f : forms) EXPECT_EQ(read(f), example) << f;
 }
 
