@@ -234,6 +234,7 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
     r.totals = sectionTotals(d, p, r.model);
     nominalCurve(r, d);
     r.TitikKurvaReduksi = designCurve(r.TitikKurva, r.totals, d);
+    r.outline = designOutline(r.TitikKurvaReduksi);
     if (const auto where = nonFiniteResult(r)) {
         throw Refused(*where +
                       ": the sizes and strengths of this design lie beyond what the "

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/design_outline.h"
 #include "analysis/section_forces.h"
 #include "model/data_kolom.h"
 #include "model/tabel_profil.h"
@@ -66,6 +67,7 @@ struct HasilKurva {
     std::vector<AnalysedPoint> points;      // computation order: 2, balanced, --, ++, pure bending
     std::vector<TitikKurvaRow> TitikKurva;  // rows 1..n_titik at index 0..
     std::vector<TitikKurvaReduksiRow> TitikKurvaReduksi;
+    std::vector<OutlinePoint> outline;  // designOutline(TitikKurvaReduksi)
 };
 
 // A design the computation cannot handle, or a point whose neutral-axis search

@@ -29,6 +29,7 @@ HasilKurva fivePoints() {
                     {-1000, 0, PointKind::FullTarik, "Full tarik"}};
     r.TitikKurvaReduksi = {
         {3250, 0, 0.65}, {2600, 65, 0.65}, {975, 195, 0.65}, {0, 160, 0.8}, {-800, 0, 0.8}};
+    r.outline = designOutline(r.TitikKurvaReduksi);
     r.totals.n_titik = 5;
     return r;
 }
@@ -177,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(InteractionDiagram, LoadPoint,
 HasilKurva withMoments(HasilKurva r, double factor) {
     for (TitikKurvaRow& row : r.TitikKurva) row.Mn *= factor;
     for (TitikKurvaReduksiRow& row : r.TitikKurvaReduksi) row.phiMn *= factor;
+    r.outline = designOutline(r.TitikKurvaReduksi);
     return r;
 }
 
