@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,70 @@ TEST(Hitung, PointThatCannotConvergeIsRefusedWithItsNumber) {
         EXPECT_NE(std::string(e.what()).find("did not converge"), std::string::npos);
     }
 }
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// Every analysed point in equilibrium, summed again from its layer forces:
+// the load P = Cc - sum of the layer forces (tension positive), and the
+// moment about the section centre (h / 2 below the compression face) of the
+// block and every layer equals the row's Mn.
+struct EquilibriumCase {
+    Bentuk bentuk;
+    Sumbu sumbu;
+    int n_tambahan;
+};
+
+class Equilibrium : public ::testing::TestWithParam<EquilibriumCase> {};
+
+TEST_P(Equilibrium, EveryPointCarriesItsLoadAndMoment) {
+    const EquilibriumCase c = GetParam();
+    DataKolom d = exampleDesign();
+    d.bentuk = c.bentuk;
+    d.sumbu = c.sumbu;
+    d.n_tambahan = c.n_tambahan;
+    const HasilKurva r = Hitung(d, profileFor(d));
+    ASSERT_EQ(r.points.size(), static_cast<std::size_t>(3 + 2 * c.n_tambahan));
+    const double centre = d.h / 2;
+    for (const AnalysedPoint& p : r.points) {
+        const SectionState& s = p.state;
+        double P = s.Cc;
+        double M = s.Cc * (centre - s.y0);
+        for (const auto* layers : {&s.bars, &s.strips}) {
+            for (const LayerState& l : *layers) {
+                P -= l.gaya;
+                M -= l.gaya * (centre - l.depth);
+            }
+        }
+        const TitikKurvaRow& row = r.TitikKurva[static_cast<std::size_t>(p.number - 1)];
+        EXPECT_NEAR(P, p.Pn, 1e-3) << "point " << p.number;
+        EXPECT_NEAR(P / 1000, row.Pn, 1e-6) << "point " << p.number;
+        // the searched points move the moment with the target load, within
+        // the search's 0.0001 N times the lever h / 2
+        EXPECT_NEAR(M / 1e6, row.Mn, 1e-6 * std::fabs(row.Mn) + 1e-6) << "point " << p.number;
+    }
+}
+
+std::vector<EquilibriumCase> equilibriumCases() {
+    std::vector<EquilibriumCase> cases;
+    for (const Bentuk b : {Bentuk::Persegi, Bentuk::Lingkaran}) {
+        for (const Sumbu s : {Sumbu::Kuat, Sumbu::Lemah}) {
+            for (const int n : {0, 1, 3, 7}) cases.push_back({b, s, n});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapeAxisExtraPoints, Equilibrium, ::testing::ValuesIn(equilibriumCases()),
+                         [](const auto& test) {
+                             const EquilibriumCase& c = test.param;
+                             return std::string(c.bentuk == Bentuk::Persegi ? "Square" : "Circle") +
+                                    (c.sumbu == Sumbu::Kuat ? "Strong" : "Weak") + "Extra" +
+                                    std::to_string(c.n_tambahan);
+                         });
 
 }  // namespace
 }  // namespace kolom
