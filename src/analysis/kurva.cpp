@@ -214,19 +214,6 @@ std::optional<std::string> designRefusal(const DataKolom& d) {
     return std::nullopt;
 }
 
-SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p) {
-    SectionModel m;
-    m.h = d.h;
-    m.fc = d.fc;
-    m.fy = d.fy;
-    m.fyp = p.fyp;
-    m.bentuk = d.bentuk;
-    m.sumbu = d.sumbu;
-    m.layers = barLayers(d);
-    m.strips = profileStrips(d, p);
-    return m;
-}
-
 HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
     if (const auto why = designRefusal(d)) throw Refused(*why);
     HasilKurva r;

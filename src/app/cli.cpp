@@ -15,6 +15,7 @@
 #include "app/picture_export.h"
 #include "app/summary.h"
 #include "io/atomic_files.h"
+#include "model/dialog_texts.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "model/dialog_texts.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
 #include "ui/form1.h"

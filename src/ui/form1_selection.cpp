@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "model/dialog_texts.h"
 #include "ui/form1.h"
 #include "ui/form1_locale.h"
 
