@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/example.h"
+#include "support/run_kolom.h"
 
 extern char** environ;
 
@@ -31,6 +32,11 @@ namespace {
 namespace fs = std::filesystem;
 
 using kolom::testing::kExampleFile;
+using kolom::testing::KolomRun;
+using kolom::testing::readBytes;
+using kolom::testing::runKolom;
+using kolom::testing::TempFolder;
+using kolom::testing::writeBytes;
 // The example's fifteen items in file order.
 const std::vector<std::string> kExampleItems = {"500", "60",     "12", "19", "400",
                                                 "30",  ".65",    ".8", "3",  "1500",
@@ -63,95 +69,10 @@ std::string cutAfter(int k) {
     return k == 0 ? "\r\n" : out;
 }
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
     return names;
-}
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "kolom-faults.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-struct KolomRun {
-    bool exited = false;  // false: killed by a signal or stopped as hung
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs kolom with its output in files of `scratch`. A run that is still going
-// after a generous limit counts as hung and is killed; the limit only guards
-// against a hang, it measures nothing.
-KolomRun runKolom(const std::vector<std::string>& args, const fs::path& scratch) {
-    const fs::path outPath = scratch / "stdout.txt";
-    const fs::path errPath = scratch / "stderr.txt";
-    std::vector<std::string> argv = {KOLOM_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargv;
-    for (std::string& a : argv) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    KolomRun run;
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << KOLOM_BINARY;
-        return run;
-    }
-    int wstatus = 0;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    pid_t done = 0;
-    while ((done = ::waitpid(pid, &wstatus, WNOHANG)) == 0) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &wstatus, 0);
-            ADD_FAILURE() << "kolom hung";
-            return run;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    run.exited = done == pid && WIFEXITED(wstatus);
-    if (run.exited) run.status = WEXITSTATUS(wstatus);
-    if (done == pid && WIFSIGNALED(wstatus))
-        ADD_FAILURE() << "kolom died of signal " << WTERMSIG(wstatus);
-    run.out = readBytes(outPath);
-    run.err = readBytes(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
-    return run;
 }
 
 // No sanitizer report, no crash report: a fault that a build with sanitizers
