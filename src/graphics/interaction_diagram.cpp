@@ -66,7 +66,7 @@ void pointNumbers(DrawingSurface& s, const std::vector<TitikKurvaRow>& k) {
         s.moveTo(k[i].Mn, k[i].Pn);
         const Colour fore = s.foreColour();
         s.setForeColour(kBlue);
-        s.text(" " + std::to_string(i + 1) + " ");  // a whole number as the platform prints it
+        s.text(" " + std::to_string(i + 1) + " ");  // the point number between single blanks
         s.setForeColour(fore);
     }
 }
