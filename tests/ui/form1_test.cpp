@@ -429,6 +429,28 @@ TEST_F(WindowTest, RefusedDataFileOpensTheExampleAndIsKeptAsBakAtTheFirstSave) {
     EXPECT_EQ(readFile("default.txt.bak"), refused);
 }
 
+// The window reads the file as the command line does: a UTF-8 mark is
+// skipped, and a file saved as UTF-16 is refused with how to save it.
+TEST_F(WindowTest, ByteOrderMarkIsSkippedAndUtf16IsRefused) {
+    writeFile(kDataFileName, "\xEF\xBB\xBF" + kExampleFile);
+    start();
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(boxText("Text1"), "500");
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(readFile(kDataFileName), kExampleFile);  // saved without the mark
+
+    moveToFreshFolder();
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : kExampleFile) utf16 += std::string{c, '\0'};
+    writeFile(kDataFileName, utf16);
+    start();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find("UTF-16"), std::string::npos);
+    EXPECT_NE(prompter.messages[0].text.find("ANSI atau UTF-8"), std::string::npos);
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(readFile(kDataFileName), utf16);
+}
+
 TEST_F(WindowTest, UnreadableDataFileIsNeverComputedOver) {
     fs::create_directory(kDataFileName);  // exists, cannot be read, also by root
     start();
