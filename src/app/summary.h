@@ -11,8 +11,8 @@
 
 namespace kolom {
 
-// The profile's name in the catalogue, or "no profile".
-std::string profileName(int idx_profil);
+// The name of profile row k in the catalogue, or "no profile".
+std::string profileName(int k);
 
 // The design in one line, then both curves as one table.
 std::string summaryText(const DataKolom& d, const HasilKurva& r);
