@@ -269,7 +269,7 @@ void designBlock(Pages& pages, const ReportContent& c) {
         rows.push_back({tr("Titik balans"),
                         tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b].Pn, 1), num(k[b].Mn, 1)})});
     }
-    rows.push_back({"Pn_batas", num(t.Pn_batas, 1) + " kN"});
+    rows.push_back({"Pn_batas", num(t.Pn_batas / 1000, 1) + " kN"});
     heading(pages, tr("Data desain"));
     table(pages,
           {{tr("Besaran"), 190, Qt::AlignLeft}, {tr("Nilai"), kContentWidth - 190, Qt::AlignLeft}},
@@ -304,9 +304,8 @@ void sectionBlock(Pages& pages, const ReportContent& c) {
     const ProfileValues prof = c.profile;
     const double x0 = kMargin + 80, y0 = top + 30;
     pages.add([=](QPainter& p) {
-        DataKolom drawn = d;
         PainterSurface surface(p, device(x0, y0, kSize, kSize), 300, 300, kWhite);
-        Plot_Penampang(surface, drawn, prof, nullptr);
+        Plot_Penampang(surface, d, prof);
         if (!(d.h > 0) || !std::isfinite(d.h)) return;
         // The drawing maps 1.08 h onto the square, centre to centre, y down.
         const double mm = kSize / (1.08 * d.h);

@@ -146,7 +146,7 @@ void guideLines(Pixels& px, const HasilKurva& r, double thin) {
         s.line(0, 0, k[b - 1].Mn, k[b - 1].Pn, kGuideGreen);
     }
     // Below Pn_batas the reduction factor moves towards the beam's.
-    const double batas = r.totals.Pn_batas;
+    const double batas = r.totals.Pn_batas / 1000;  // kN, as the curve rows
     const Box& a = px.plot();
     if (std::isfinite(batas) && px.y(batas) > a.y0 && px.y(batas) < a.y1) {
         px.line(a.x0, px.y(batas), a.x1, px.y(batas), kGuideGrey);

@@ -16,14 +16,15 @@
 #include "model/data_kolom.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "run_kolom.h"
+#include "support/run_kolom.h"
 
 namespace kolom {
 namespace {
 
 using testing::KolomFolder;
+using testing::KolomRun;
 using testing::readBytes;
-using testing::RunResult;
+using testing::runKolom;
 using testing::writeBytes;
 
 std::string capture(const std::string& command) {
@@ -58,7 +59,8 @@ protected:
 };
 
 TEST_F(PdfReport, DesignValuesAndEveryCurveRowMatchTheComputation) {
-    const RunResult run = this->run("-q --pdf --title 'Kolom K1 lantai 2'");
+    const KolomRun run =
+        runKolom({"-q", "--pdf", "--title", "Kolom K1 lantai 2"}, dir_, {dir_, {}});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string info = pdfInfo();
     EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
@@ -74,7 +76,7 @@ TEST_F(PdfReport, DesignValuesAndEveryCurveRowMatchTheComputation) {
           std::string("WH 300 (H = 300, B = 300, tw = 10, tf = 15 mm)"),
           std::string("BJ 37, fyp = 240 MPa"), std::string("Sumbu Kuat"),
           "Pn0 " + fixedNumber(r.TitikKurva[0].Pn, 1, true) + " kN",
-          "Pn_batas " + fixedNumber(r.totals.Pn_batas, 1, true) + " kN",
+          "Pn_batas " + fixedNumber(r.totals.Pn_batas / 1000, 1, true) + " kN",
           "Pnb = " + fixedNumber(r.TitikKurva[5].Pn, 1, true) + " kN",
           fixedNumber(r.totals.rho_total, 2, true) + " %",
           // the drawings' own texts, as text: dimensions, axes, legend
@@ -114,7 +116,7 @@ TEST_F(PdfReport, ManyLoadCasesBreakAcrossPagesWithTheirUtilisation) {
                "\n";
     }
     writeBytes(dir_ / "beban.csv", csv);
-    const RunResult run = this->run("-q --pdf --loads beban.csv --title Uji");
+    const KolomRun run = this->run("-q --pdf --loads beban.csv --title Uji");
     ASSERT_EQ(run.status, 3) << run.err;  // some cases exceed the capacity
     const DataKolom d = exampleDesign();
     const std::vector<CheckedCase> checked = checkLoadCases(Hitung(d, profileFor(d)), cases);
@@ -159,7 +161,7 @@ TEST_F(PdfReport, EqualDesignsGiveEqualBytesAndTheDateComesOnlyWhenGiven) {
     EXPECT_EQ(words(pdfText()).find("Tanggal"), std::string::npos);
     EXPECT_EQ(pdfInfo().find("CreationDate"), std::string::npos) << pdfInfo();
 
-    ASSERT_EQ(run("-q --pdf --date '3 Maret 2026'").status, 0);
+    ASSERT_EQ(runKolom({"-q", "--pdf", "--date", "3 Maret 2026"}, dir_, {dir_, {}}).status, 0);
     EXPECT_NE(words(pdfText()).find("Tanggal: 3 Maret 2026"), std::string::npos);
     ASSERT_EQ(
         std::system(("cd '" + dir_.string() +
@@ -192,7 +194,7 @@ TEST_F(PdfReport, ACommaDecimalLocaleChangesNoByte) {
 }
 
 TEST_F(PdfReport, AnnotatedNeedsAPictureFormat) {
-    const RunResult run = this->run("-q --annotated");
+    const KolomRun run = this->run("-q --annotated");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--annotated"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Kolom.out"));
