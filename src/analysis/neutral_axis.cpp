@@ -4,19 +4,20 @@
 
 namespace kolom {
 
-BalancedPoint Hitung_Balans(const SectionModel& m, SectionState& state) {
+BalancedPoint Hitung_Balans(const SectionModel& m) {
     const double d = m.layers.rows.back().y;  // the deepest bar layer
     // 600 = 0.003 x Es in MPa: the strain at depth d is then fy / Es.
     const double c_b = d * (600 / (600 + m.fy));
-    GayaPenampang(m, c_b, 0, state);
     BalancedPoint b;
-    b.Pnb = std::fabs(-state.axialSum);
-    b.Mnb = state.M0 + m.h * b.Pnb / 2;
+    GayaPenampang(m, c_b, 0, b.state);
+    b.Pnb = std::fabs(-b.state.axialSum);
+    b.Mnb = b.state.M0 + m.h * b.Pnb / 2;
     return b;
 }
 
-bool iterasi_cariM(const SectionModel& m, double Pn, double& Mn, SectionState& state) {
+AxisSearch iterasi_cariM(const SectionModel& m, double Pn) {
     const SectionEvaluator section(m);
+    AxisSearch found;
     double c_max = 3 * m.h;
     double c_min = 0;
     double c = 0;
@@ -31,14 +32,15 @@ bool iterasi_cariM(const SectionModel& m, double Pn, double& Mn, SectionState& s
             c_min = c;
         }
         if (std::fabs(R) < 0.0001) {
-            section.evaluate(c, Pn, state);
+            section.evaluate(c, Pn, found.state);
             // the target load, not the computed P(c), moves the moment to the centre
-            Mn = state.M0 + m.h * Pn / 2;
-            return true;
+            found.Mn = found.state.M0 + m.h * Pn / 2;
+            found.converged = true;
+            return found;
         }
     }
-    section.evaluate(c, Pn, state);
-    return false;
+    section.evaluate(c, Pn, found.state);  // the last depth tried
+    return found;
 }
 
 }  // namespace kolom

@@ -18,33 +18,51 @@ std::vector<std::string> moduleFolders() {
     return {bin.string(), (bin.parent_path() / "lib" / "kolom").string()};
 }
 
-PictureEntry loadPictureEntry(std::string_view moduleFile, const char* entryName) {
+namespace {
+
+// The module once opened, or why it could not be.
+struct OpenedModule {
+    void* handle = nullptr;
+    std::string path;
+    std::string error;
+};
+
+OpenedModule openModule() {
+    OpenedModule opened;
     std::string tried;
-    std::string reason;
     for (const std::string& folder : moduleFolders()) {
-        const std::string path = (std::filesystem::path(folder) / moduleFile).string();
+        const std::string path = (std::filesystem::path(folder) / kExportModuleFile).string();
         if (!tried.empty()) tried += ", ";
         tried += path;
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) continue;
+        opened.path = path;
         // RTLD_NODELETE: Qt keeps state of its own that must outlive any unload.
-        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (handle == nullptr) {
+        opened.handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (opened.handle == nullptr) {
             const char* why = ::dlerror();
-            reason = why != nullptr ? why : path;
-            break;
+            opened.error = tr("modul ekspor %1 tidak dapat dimuat: %2",
+                              {kExportModuleFile, why != nullptr ? why : path});
         }
-        if (void* entry = ::dlsym(handle, entryName)) {
-            return reinterpret_cast<PictureEntry>(entry);
-        }
-        reason = tr("%1 tidak memuat %2", {path, entryName});
-        break;
+        return opened;
     }
-    if (reason.empty()) {
-        throw std::runtime_error(tr("modul ekspor %1 tidak ditemukan (dicari di: %2)",
-                                    {moduleFile, tried.empty() ? "-" : tried}));
+    opened.error = tr("modul ekspor %1 tidak ditemukan (dicari di: %2)",
+                      {kExportModuleFile, tried.empty() ? "-" : tried});
+    return opened;
+}
+
+}  // namespace
+
+void* exportEntry(const char* name) {
+    static const OpenedModule opened = openModule();
+    if (opened.handle == nullptr) throw std::runtime_error(opened.error);
+    void* entry = ::dlsym(opened.handle, name);
+    if (entry == nullptr) {
+        throw std::runtime_error(
+            tr("modul ekspor %1 tidak dapat dimuat: %2",
+               {kExportModuleFile, tr("%1 tidak memuat %2", {opened.path, name})}));
     }
-    throw std::runtime_error(tr("modul ekspor %1 tidak dapat dimuat: %2", {moduleFile, reason}));
+    return entry;
 }
 
 }  // namespace kolom

@@ -176,13 +176,12 @@ TEST(SectionEvaluator, SearchEndsAtTheSameDepthWithTheSameState) {
             double expectedMn = 0;
             SectionState expected;
             const bool expectedConverged = referenceSearch(m, Pn, expectedMn, expected);
-            double Mn = 0;
-            SectionState state;
-            EXPECT_EQ(iterasi_cariM(m, Pn, Mn, state), expectedConverged) << Pn;
+            const AxisSearch found = iterasi_cariM(m, Pn);
+            EXPECT_EQ(found.converged, expectedConverged) << Pn;
             if (expectedConverged) {
-                EXPECT_EQ(Mn, expectedMn) << Pn;
+                EXPECT_EQ(found.Mn, expectedMn) << Pn;
             }
-            expectSameState(state, expected);
+            expectSameState(found.state, expected);
         }
     }
 }

@@ -1,6 +1,6 @@
-// The PNG export lives in the module kolom-png.so: kolom itself loads no Qt,
-// finds the module beside itself or in ../lib/kolom/, and a missing or broken
-// module is an error of its own (exit 1), never a crash.
+// PNG and PDF export live in the module kolom-qt-export.so: kolom itself
+// loads no Qt, finds the module beside itself or in ../lib/kolom/, and a
+// missing or broken module is an error of its own (exit 1), never a crash.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "run_kolom.h"
+#include "support/run_kolom.h"
 
 namespace kolom {
 namespace {
@@ -29,7 +29,7 @@ std::string commandOutput(const std::string& command) {
     return out;
 }
 
-class PngModule : public testing::KolomFolder {
+class ExportModule : public testing::KolomFolder {
 protected:
     // Runs `binary` in the work folder with `environment` (env arguments).
     int runIn(const fs::path& binary, const std::string& args,
@@ -56,7 +56,8 @@ protected:
         fs::copy_file(KOLOM_BINARY, kolom);
         if (withInstalledModule) {
             fs::create_directories(dir_ / "prefix" / "lib" / "kolom");
-            fs::copy_file(KOLOM_PNG_MODULE, dir_ / "prefix" / "lib" / "kolom" / "kolom-png.so");
+            fs::copy_file(KOLOM_EXPORT_MODULE,
+                          dir_ / "prefix" / "lib" / "kolom" / "kolom-qt-export.so");
         }
         return kolom;
     }
@@ -64,49 +65,63 @@ protected:
     std::string stderr_;
 };
 
-TEST_F(PngModule, KolomLinksNoQt) {
+TEST_F(ExportModule, KolomLinksNoQt) {
     const std::string libraries = commandOutput("ldd '" KOLOM_BINARY "'");
     ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
     EXPECT_EQ(libraries.find("libQt"), std::string::npos) << libraries;
     // the module is where Qt comes in
-    EXPECT_NE(commandOutput("ldd '" KOLOM_PNG_MODULE "'").find("libQt6Gui"), std::string::npos);
+    EXPECT_NE(commandOutput("ldd '" KOLOM_EXPORT_MODULE "'").find("libQt6Gui"), std::string::npos);
 }
 
-TEST_F(PngModule, RendersOffscreenWhenTheDisplayCannotBeReached) {
-    ASSERT_EQ(runIn(KOLOM_BINARY, "--png", "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:99"), 0)
+TEST_F(ExportModule, RendersOffscreenWhenTheDisplayCannotBeReached) {
+    ASSERT_EQ(runIn(KOLOM_BINARY, "--png --annotated --pdf",
+                    "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:99"),
+              0)
         << stderr_;
     EXPECT_TRUE(isPng(work() / "Kolom-diagram.png"));
     EXPECT_TRUE(isPng(work() / "Kolom-penampang.png"));
+    EXPECT_TRUE(isPng(work() / "Kolom-diagram-anotasi.png"));
+    EXPECT_EQ(readBytes(work() / "Kolom.pdf").rfind("%PDF-", 0), 0u);
     EXPECT_EQ(stderr_.find("display"), std::string::npos) << stderr_;
 }
 
-TEST_F(PngModule, IsFoundInTheInstalledPlaceAndDrawsTheSamePictures) {
-    ASSERT_EQ(runIn(KOLOM_BINARY, "--png"), 0) << stderr_;
-    const std::string fromBuildTree = readBytes(work() / "Kolom-diagram.png");
+TEST_F(ExportModule, IsFoundInTheInstalledPlaceAndMakesTheSameFiles) {
+    const std::string args = "--png --annotated --pdf --title Uji --date 2026-01-02";
+    ASSERT_EQ(runIn(KOLOM_BINARY, args), 0) << stderr_;
+    const std::string diagram = readBytes(work() / "Kolom-diagram.png");
+    const std::string annotated = readBytes(work() / "Kolom-diagram-anotasi.png");
+    const std::string pdf = readBytes(work() / "Kolom.pdf");
+    ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
     fs::remove_all(work());
-    ASSERT_EQ(runIn(copiedKolom(true), "--png"), 0) << stderr_;
-    EXPECT_EQ(readBytes(work() / "Kolom-diagram.png"), fromBuildTree);
+    ASSERT_EQ(runIn(copiedKolom(true), args), 0) << stderr_;
+    EXPECT_EQ(readBytes(work() / "Kolom-diagram.png"), diagram);
+    EXPECT_EQ(readBytes(work() / "Kolom-diagram-anotasi.png"), annotated);
+    EXPECT_EQ(readBytes(work() / "Kolom.pdf"), pdf);
 }
 
-TEST_F(PngModule, AMissingModuleIsAnErrorAndNothingIsWritten) {
+TEST_F(ExportModule, AMissingModuleIsAnErrorAndNothingIsWritten) {
     const fs::path kolom = copiedKolom(false);
-    EXPECT_EQ(runIn(kolom, "--png"), 1);
-    // the message names the module and every place it was looked for
-    EXPECT_NE(stderr_.find("kolom-png.so"), std::string::npos) << stderr_;
-    EXPECT_NE(stderr_.find((dir_ / "prefix" / "lib" / "kolom").string()), std::string::npos)
-        << stderr_;
-    EXPECT_TRUE(fs::is_empty(work()));
+    for (const char* args : {"--png", "--pdf", "--annotated --png", "--svg --pdf"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(runIn(kolom, args), 1);
+        // the message names the module and every place it was looked for
+        EXPECT_NE(stderr_.find("kolom-qt-export.so"), std::string::npos) << stderr_;
+        EXPECT_NE(stderr_.find((dir_ / "prefix" / "lib" / "kolom").string()), std::string::npos)
+            << stderr_;
+        EXPECT_TRUE(fs::is_empty(work()));
+    }
     // a run without pictures needs no module
     EXPECT_EQ(runIn(kolom, ""), 0) << stderr_;
     EXPECT_TRUE(fs::exists(work() / "Kolom.out"));
 }
 
-TEST_F(PngModule, ABrokenModuleIsAnErrorNotACrash) {
+TEST_F(ExportModule, ABrokenModuleIsAnErrorNotACrash) {
     const fs::path kolom = copiedKolom(false);
     fs::create_directories(dir_ / "prefix" / "lib" / "kolom");
-    testing::writeBytes(dir_ / "prefix" / "lib" / "kolom" / "kolom-png.so", "not a library\n");
-    EXPECT_EQ(runIn(kolom, "--png --svg"), 1);
-    EXPECT_NE(stderr_.find("kolom-png.so"), std::string::npos) << stderr_;
+    testing::writeBytes(dir_ / "prefix" / "lib" / "kolom" / "kolom-qt-export.so",
+                        "not a library\n");
+    EXPECT_EQ(runIn(kolom, "--pdf --svg"), 1);
+    EXPECT_NE(stderr_.find("kolom-qt-export.so"), std::string::npos) << stderr_;
     EXPECT_TRUE(fs::is_empty(work()));
 }
 

@@ -1,7 +1,8 @@
-// The PNG export module kolom-png.so: the pictures painted with QPainter on
-// images and encoded in memory. kolom opens it only for --png, so a plain run
-// loads no Qt; the drawing code itself is kolom's own, found in the
-// executable that opens the module.
+// The export module kolom-qt-export.so: its entries for the pictures painted
+// with QPainter on images and encoded in memory, the annotated PNG and the PDF
+// report (pdf_report.cpp). kolom opens it only when a run asks for one of
+// them, so a plain run loads no Qt; the drawing code itself is kolom's own,
+// found in the executable that opens the module.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,6 +15,7 @@
 
 #include "app/export_module.h"
 #include "app/picture_export.h"
+#include "app/report_export.h"
 #include "graphics/drawings.h"
 #include "ui/qt_surface.h"
 
@@ -87,13 +89,38 @@ std::vector<OutputFile> renderPictures(const DataKolom& d, const ProfileValues& 
 
 }  // namespace kolom
 
-extern "C" bool kolom_png_pictures(const kolom::PictureJob* job,
-                                   std::vector<kolom::OutputFile>* files, std::string* error) {
+// The entries, the module's only visible symbols.
+#define KOLOM_ENTRY extern "C" __attribute__((visibility("default")))
+
+KOLOM_ENTRY bool kolom_png_pictures(const kolom::PictureJob* job,
+                                    std::vector<kolom::OutputFile>* files, std::string* error) {
     try {
         for (kolom::OutputFile& f : kolom::renderPictures(*job->design, *job->profile, *job->result,
                                                           job->scale, job->loadCases)) {
             files->push_back(std::move(f));
         }
+        return true;
+    } catch (const std::exception& e) {
+        *error = e.what();
+        return false;
+    }
+}
+
+KOLOM_ENTRY bool kolom_annotated_png(const kolom::AnnotatedJob* job, kolom::OutputFile* file,
+                                     std::string* error) {
+    try {
+        *file = kolom::annotatedPng(*job->design, *job->result, *job->cases, job->scale);
+        return true;
+    } catch (const std::exception& e) {
+        *error = e.what();
+        return false;
+    }
+}
+
+KOLOM_ENTRY bool kolom_pdf_report(const kolom::ReportContent* content, kolom::OutputFile* file,
+                                  std::string* error) {
+    try {
+        *file = kolom::pdfReport(*content);
         return true;
     } catch (const std::exception& e) {
         *error = e.what();
