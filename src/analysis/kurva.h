@@ -11,6 +11,7 @@
 
 #include "analysis/section_forces.h"
 #include "model/data_kolom.h"
+#include "model/design_rules.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {
@@ -68,9 +69,6 @@ public:
 // above Pn_batas, falling linearly to phi_balok at zero load, phi_balok for
 // zero and tension.
 double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok);
-
-// Why the computation cannot run on this design, if it cannot.
-std::optional<std::string> designRefusal(const DataKolom& d);
 
 // The section model of a design: layers, strips and materials.
 SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p);

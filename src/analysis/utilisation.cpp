@@ -1,15 +1,15 @@
 #include "analysis/utilisation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
-
-#include "model/number_text.h"
 
 namespace kolom {
 
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct Point {
     double M, P;
@@ -30,37 +30,75 @@ std::optional<double> rayCrossing(Point u, Point a, Point b) {
     return s;
 }
 
+// The closed design outline, built once for any number of load points.
+class DesignOutline {
+public:
+    explicit DesignOutline(const HasilKurva& r) {
+        const auto& design = r.TitikKurvaReduksi;
+        if (design.size() < 2) return;
+        top_ = design[1].phiPn;         // the plateau at phi PnMax
+        bottom_ = design.back().phiPn;  // the design full-tension load
+        points_.push_back({0, top_});
+        for (std::size_t k = 1; k < design.size(); ++k)
+            points_.push_back({design[k].phiMn, design[k].phiPn});
+        points_.push_back({0, top_});  // back up the load axis
+    }
+
+    double utilisation(double Pu, double Mu) const {
+        if (points_.empty()) return kInfinity;
+        const double M = std::fabs(Mu);
+        if (M == 0 && Pu == 0) return 0;
+        if (M == 0) {
+            if (Pu > 0) return top_ > 0 ? Pu / top_ : kInfinity;
+            return bottom_ < 0 ? Pu / bottom_ : kInfinity;
+        }
+        const Point u{M, Pu};
+        double nearest = kInfinity;
+        for (std::size_t k = 0; k + 1 < points_.size(); ++k) {
+            if (const auto s = rayCrossing(u, points_[k], points_[k + 1]); s && *s < nearest)
+                nearest = *s;
+        }
+        // The point is at s = 1, the curve at s = nearest; no crossing at all
+        // means no capacity along this ray.
+        return nearest == kInfinity ? kInfinity : 1 / nearest;
+    }
+
+private:
+    std::vector<Point> points_;
+    double top_ = 0, bottom_ = 0;
+};
+
 }  // namespace
 
 double utilisation(const HasilKurva& r, double Pu, double Mu) {
-    const auto& design = r.TitikKurvaReduksi;
-    if (design.size() < 2) return std::numeric_limits<double>::infinity();
-    const double M = std::fabs(Mu);
-    if (M == 0 && Pu == 0) return 0;
-    const double top = design[1].phiPn;         // the plateau at phi PnMax
-    const double bottom = design.back().phiPn;  // the design full-tension load
-    if (M == 0) {
-        if (Pu > 0) return top > 0 ? Pu / top : std::numeric_limits<double>::infinity();
-        return bottom < 0 ? Pu / bottom : std::numeric_limits<double>::infinity();
-    }
-    std::vector<Point> outline;
-    outline.push_back({0, top});
-    for (std::size_t k = 1; k < design.size(); ++k)
-        outline.push_back({design[k].phiMn, design[k].phiPn});
-    outline.push_back({0, top});  // back up the load axis
-
-    const Point u{M, Pu};
-    double nearest = std::numeric_limits<double>::infinity();
-    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
-        if (const auto s = rayCrossing(u, outline[k], outline[k + 1]); s && *s < nearest)
-            nearest = *s;
-    }
-    return 1 / nearest;  // the point is at s = 1, the curve at s = nearest
+    return DesignOutline(r).utilisation(Pu, Mu);
 }
 
-std::string utilisationText(double u) {
-    return (std::isfinite(u) ? fixedNumber(u, 3, false) : std::string("inf")) +
-           (u <= 1 ? " OK" : " NOT OK");
+std::vector<CheckedCase> checkLoadCases(const HasilKurva& r, const std::vector<LoadCase>& cases) {
+    const DesignOutline outline(r);
+    std::vector<CheckedCase> out;
+    out.reserve(cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k)
+        out.push_back({k, outline.utilisation(cases[k].Pu, cases[k].Mu)});
+    return out;
+}
+
+std::vector<std::size_t> casesToMark(const std::vector<CheckedCase>& checked, std::size_t limit) {
+    std::vector<std::size_t> order(checked.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    const std::size_t n = std::min(limit, order.size());
+    // Highest first; ties keep the earlier case, so the choice is reproducible.
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                      [&](std::size_t a, std::size_t b) {
+                          const double ua = checked[a].utilisation, ub = checked[b].utilisation;
+                          return ua > ub || (ua == ub && a < b);
+                      });
+    order.resize(n);
+    std::sort(order.begin(), order.end());
+    std::vector<std::size_t> marked;
+    marked.reserve(n);
+    for (const std::size_t k : order) marked.push_back(checked[k].index);
+    return marked;
 }
 
 }  // namespace kolom

@@ -12,18 +12,22 @@
 #include <variant>
 
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
 #include "analysis/utilisation.h"
 #include "app/picture_export.h"
 #include "app/version.h"
 #include "io/atomic_files.h"
 #include "model/data_file.h"
+#include "model/design_rules.h"
+#include "model/load_cases.h"
 #include "model/input_checks.h"
+#include "model/number_scan.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
+#include "model/translate.h"
 #include "report/curve_csv.h"
 #include "report/number_format.h"
 #include "report/report.h"
+#include "report/utilisation_text.h"
 
 namespace kolom {
 
@@ -34,6 +38,7 @@ struct Options {
     bool quiet = false;
     bool svg = false;
     bool png = false;
+    std::string scaleText = "1";  // read by the locale-free scanner, not by CLI11
     double scale = 1;
     std::string loads;  // CSV file of load cases
     bool csv = false;
@@ -96,17 +101,20 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         "Reads default.txt in the working folder (or starts from the built-in example when it\n"
         "does not exist), computes the curve and writes Kolom.out and default.txt.",
         "kolom"};
-    app.add_option("-C,--directory", opt.folder, "Work in folder DIR instead of the current one")
+    app.add_option("-C,--directory", opt.folder,
+                   tr("Bekerja di folder DIR, bukan di folder saat ini (seperti git -C dan\n"
+                      "make -C); path relatif opsi lain (--loads) juga dibaca dari DIR"))
         ->option_text("DIR");
     app.add_flag("-q,--quiet", opt.quiet, "Print nothing on standard output");
     app.add_flag("--svg", opt.svg, "Also write Kolom-penampang.svg and Kolom-diagram.svg");
     app.add_flag("--png", opt.png, "Also write Kolom-penampang.png and Kolom-diagram.png");
-    app.add_option("--scale", opt.scale,
+    app.add_option("--scale", opt.scaleText,
                    "Picture size, times the window's (diagram 475 x 421 px); up to 10")
         ->option_text("FACTOR");
     app.add_option("--loads", opt.loads,
-                   "Check the load cases of FILE (CSV: a header, then name,Pu (kN),Mu (kN-m));\n"
-                   "with --svg/--png also write Kolom-beban.svg/.png")
+                   tr("Periksa kasus beban dalam FILE (CSV: nama,Pu (kN),Mu (kN-m) per baris;\n"
+                      "baris judul boleh ada; pemisah \",\" atau \";\", dengan \";\" koma desimal\n"
+                      "boleh); dengan --svg/--png juga tulis Kolom-beban.svg/.png"))
         ->option_text("FILE");
     app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
     app.set_version_flag("--version", std::string("kolom ") + kVersion);
@@ -128,9 +136,15 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
+    opt.scale = scanDecimal(opt.scaleText).value_or(0.0);
     if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
-        err << "kolom: --scale: " << opt.scale << " is not a factor above 0 and at most "
-            << kMaxPictureScale << "\n"
+        err << "kolom: --scale: " << opt.scaleText << " is not a factor above 0 and at most "
+            << boxText(kMaxPictureScale) << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    if (app.count("--loads") > 0 && opt.loads.empty()) {
+        err << "kolom: --loads: " << tr("nama berkas kosong") << "\n"
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
@@ -146,7 +160,13 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
 std::variant<DataKolom, int> readDesign(const std::filesystem::path& dataPath, std::ostream& err) {
     std::optional<std::string> bytes;
     try {
-        bytes = readFileIfExists(dataPath);
+        bytes = readFileIfExists(dataPath, kDataFileSizeLimit);
+    } catch (const FileTooLarge& e) {
+        err << "kolom: " << e.what() << " "
+            << tr("(berkas data yang sebenarnya hanya beberapa ratus byte); berkas dibiarkan apa "
+                  "adanya dan tidak ada yang dihitung atau ditulis")
+            << "\n";
+        return kExitRefused;
     } catch (const std::exception& e) {
         err << "kolom: " << e.what() << "; nothing was computed or written\n";
         return kExitFileError;
@@ -174,29 +194,60 @@ void warnAboutDetailing(const DataKolom& d, const ProfileValues& profile, std::o
     for (const auto& check : {checkCover(d), checkColumnSize(d), checkBarCount(d)}) {
         if (check) warn(err, *check);
     }
+    if (designRefusal(d, profile)) return;  // the refusal says more
+    for (const std::string& w : designWarnings(d, profile))
+        err << "kolom: " << tr("peringatan") << ": " << w << "\n";
 }
 
-// Reads the load cases of --loads; bad rows are reported and skipped.
-std::optional<std::vector<LoadCase>> readLoadCases(const std::string& path, std::ostream& err) {
+// The load cases of --loads, read whole or refused whole; otherwise the exit
+// status.
+std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::path& path,
+                                                       std::ostream& err) {
+    const std::string where = "kolom: --loads: " + path.string();
     std::optional<std::string> text;
     try {
         text = readFileIfExists(path);
     } catch (const std::exception& e) {
-        err << "kolom: --loads: " << e.what() << "; nothing was computed or written\n";
-        return std::nullopt;
+        err << "kolom: --loads: " << e.what() << "; " << tr("tidak ada yang dihitung atau ditulis")
+            << "\n";
+        return kExitFileError;
     }
     if (!text) {
-        err << "kolom: --loads: " << path << " does not exist; nothing was computed or written\n";
-        return std::nullopt;
+        err << where << ": " << tr("berkas tidak ada; tidak ada yang dihitung atau ditulis")
+            << "\n";
+        return kExitFileError;
     }
     LoadCaseFile file = parseLoadCases(*text);
-    for (const std::string& problem : file.problems) {
-        err << "kolom: --loads: " << path << ", " << problem << "; the row is skipped\n";
+    text.reset();
+    if (!file.problems.empty()) {
+        for (const LoadRowProblem& problem : file.problems) err << where << ", " << describe(problem) << "\n";
+        err << where << ": "
+            << tr("%1 baris tidak dapat dibaca; berkas ditolak seluruhnya, tidak ada yang dihitung "
+                  "atau ditulis",
+                  {std::to_string(file.problems.size())})
+            << "\n";
+        return kExitRefused;
+    }
+    if (file.cases.empty()) {
+        err << where << ": "
+            << tr("tidak ada kasus beban (berkas kosong atau hanya baris judul); tidak ada yang "
+                  "dihitung atau ditulis")
+            << "\n";
+        return kExitRefused;
     }
     return std::move(file.cases);
 }
 
-void printLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) {
+// A name for the table: escaped, and padded by characters, not bytes.
+std::string paddedName(const std::string& name, std::size_t width) {
+    std::string shown = printableText(name);
+    const std::size_t n = characterCount(shown);
+    if (n < width) shown.append(width - n, ' ');
+    return shown;
+}
+
+void printLoadCases(std::ostream& out, const std::vector<LoadCase>& cases,
+                    const std::vector<CheckedCase>& checked) {
     out << "\nLoad cases (utilisation against the design curve)\n";
     out << std::setw(4) << "No"
         << "  " << std::left << std::setw(20) << "Name" << std::right << std::setw(11) << "Pu (kN)"
@@ -205,18 +256,20 @@ void printLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) 
     const CheckedCase* governing = nullptr;
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CheckedCase& c = checked[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << c.load.name
-            << std::right << std::setw(11) << fixedNumber(c.load.Pu, 1, false) << std::setw(12)
-            << fixedNumber(c.load.Mu, 1, false) << "  " << utilisationText(c.utilisation) << "\n";
+        const LoadCase& load = cases[c.index];
+        out << std::setw(4) << k + 1 << "  " << paddedName(load.name, 20) << std::setw(11)
+            << fixedNumber(load.Pu, 1, false) << std::setw(12) << fixedNumber(load.Mu, 1, false)
+            << "  " << utilisationText(c.utilisation) << "\n";
         if (!governing || c.utilisation > governing->utilisation) governing = &c;
     }
     if (governing) {
-        out << "Governing case: " << governing->load.name << ", utilisation "
-            << utilisationText(governing->utilisation) << "\n";
-    } else {
-        out << "No load cases were read.\n";
+        out << "Governing case: " << printableText(cases[governing->index].name)
+            << ", utilisation " << utilisationText(governing->utilisation) << "\n";
     }
 }
+
+// A picture shows at most this many load cases, or their numbers overlap.
+constexpr std::size_t kMarkedCaseLimit = 100;
 
 }  // namespace
 
@@ -234,8 +287,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     std::optional<std::vector<LoadCase>> loadCases;
     if (!opt.loads.empty()) {
-        loadCases = readLoadCases(opt.loads, err);
-        if (!loadCases) return kExitFileError;
+        // A relative path is taken from the folder, as git -C and make -C do.
+        auto read = readLoadCases(folder / opt.loads, err);
+        if (const auto* status = std::get_if<int>(&read)) return *status;
+        loadCases = std::get<std::vector<LoadCase>>(std::move(read));
     }
     const std::filesystem::path dataPath = folder / kDataFileName;
     const auto design = readDesign(dataPath, err);
@@ -258,9 +313,26 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         {std::string(kDataFileName), saveData(d)},
     };
     if (opt.csv) files.push_back({kCurveCsvFileName, curveCsv(result)});
+    std::vector<CheckedCase> checked;
+    std::vector<LoadCase> marked;  // the cases a picture shows
+    if (loadCases) {
+        checked = checkLoadCases(result, *loadCases);
+        if (opt.svg || opt.png) {
+            for (const std::size_t k : casesToMark(checked, kMarkedCaseLimit))
+                marked.push_back((*loadCases)[k]);
+            if (marked.size() < loadCases->size()) {
+                err << "kolom: "
+                    << tr("gambar %1 hanya menandai %2 dari %3 kasus beban, yang pemanfaatannya "
+                          "tertinggi",
+                          {std::string(kLoadCasePictureName), std::to_string(marked.size()),
+                           std::to_string(loadCases->size())})
+                    << "\n";
+            }
+        }
+    }
     try {
-        // The pictures go into the same all-or-nothing write as the report.
-        const std::vector<LoadCase>* cases = loadCases ? &*loadCases : nullptr;
+        // The pictures go into the same write as the report.
+        const std::vector<LoadCase>* cases = loadCases ? &marked : nullptr;
         if (opt.svg) appendFiles(files, svgPictures(d, profile, result, opt.scale, cases));
         if (opt.png) appendFiles(files, pngPictures(d, profile, result, opt.scale, cases));
     } catch (const std::exception& e) {
@@ -268,20 +340,19 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitFileError;
     }
     if (const auto failure = writeFilesAtomically(folder, files)) {
-        err << "kolom: " << *failure << "; the old files are left as they were\n";
+        err << "kolom: " << *failure << "\n";
         return kExitFileError;
     }
 
     const double stored = utilisation(result, d.Pu, d.Mu);
-    std::vector<CheckedCase> checked;
-    if (loadCases) checked = checkLoadCases(result, *loadCases);
     if (!opt.quiet) {
         printSummary(out, d, result);
         out << "\nLoad point Pu = " << boxText(d.Pu) << " kN, Mu = " << boxText(d.Mu)
             << " kN-m: utilisation " << utilisationText(stored) << "\n";
-        if (loadCases) printLoadCases(out, checked);
+        if (loadCases) printLoadCases(out, *loadCases, checked);
         out << "\n";
-        for (const OutputFile& f : files) out << "Wrote " << (folder / f.name).string() << "\n";
+        for (const OutputFile& f : inReplacementOrder(files))
+            out << "Wrote " << (folder / f.name).string() << "\n";
     }
     for (const CheckedCase& c : checked) {
         if (!c.ok()) return kExitOverloaded;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
+#include "model/load_cases.h"
 #include "graphics/drawing_surface.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
+#include "model/load_cases.h"
 #include "graphics/drawing_surface.h"
 #include "model/data_kolom.h"
 #include "model/prompter.h"

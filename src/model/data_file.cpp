@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/number_scan.h"
 #include "model/number_text.h"
 
 namespace kolom {
@@ -142,11 +143,7 @@ std::optional<double> parseNumber(std::string_view t) {
         if (!expDigits) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
-    std::string copy(t);
-    for (char& c : copy) {
-        if (c == 'D' || c == 'd') c = 'e';
-    }
-    return std::strtod(copy.c_str(), nullptr);
+    return scanDecimal(t);
 }
 
 std::optional<bool> truthOf(const RawItem& item) {

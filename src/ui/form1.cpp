@@ -13,6 +13,9 @@
 #include <algorithm>
 
 #include "analysis/utilisation.h"
+#include "model/design_rules.h"
+#include "model/translate.h"
+#include "report/utilisation_text.h"
 #include "graphics/drawings.h"
 #include "io/atomic_files.h"
 #include "model/input_checks.h"
@@ -325,8 +328,11 @@ void Form1::Hitung() {
     try {
         hasil = kolom::Hitung(state_.d, state_.profile);
     } catch (const Refused& e) {
-        tell(std::string("The design cannot be computed: ") + e.what() +
-             ".\n\nThe results shown are those of the last computation.");
+        // Only results that are on screen may be called those of the last
+        // computation; at start-up there are none.
+        tell(kolom::tr("Desain ini tidak dapat dihitung: %1.", {e.what()}) + "\n\n" +
+             (state_.hasil ? kolom::tr("Hasil yang ditampilkan adalah hasil perhitungan terakhir.")
+                           : kolom::tr("Belum ada hasil yang ditampilkan.")));
         ChangeInterface();
         return;
     }
@@ -347,12 +353,13 @@ void Form1::Hitung() {
 
     if (failure) {
         // The results on screen are new, the files are not: a press retries.
-        tell(*failure + ".\n\n" + std::string(kReportFileName) + " and " +
-             std::string(kDataFileName) + " are left as they were.");
+        tell(*failure + ".");
         ChangeInterface();
         return;
     }
     command1_->setText(QLatin1String(kCurrentCaption));
+    for (const std::string& warning : designWarnings(state_.d, state_.profile))
+        tell(kolom::tr("Peringatan: %1.", {warning}));
     if (kept) {
         tell("The data file that could not be used at start-up is kept as " + kept->name + ".");
     }

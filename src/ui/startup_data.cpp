@@ -41,7 +41,7 @@ StartupData readStartupData(const std::filesystem::path& folder) {
     s.content = contentOf(exampleDesign());
     std::optional<std::string> bytes;
     try {
-        bytes = readFileIfExists(folder / kDataFileName);
+        bytes = readFileIfExists(folder / kDataFileName, kDataFileSizeLimit);
     } catch (const std::exception& e) {
         s.compute = false;
         s.keepDataFile = true;
@@ -72,7 +72,7 @@ StartupData readStartupData(const std::filesystem::path& folder) {
 DataFileCopy copyOfUnusedDataFile(const std::filesystem::path& folder) {
     DataFileCopy c;
     try {
-        if (auto bytes = readFileIfExists(folder / kDataFileName)) {
+        if (auto bytes = readFileIfExists(folder / kDataFileName, kDataFileSizeLimit)) {
             c.copy = OutputFile{freeBackupName(folder), std::move(*bytes)};
         }
     } catch (const std::exception& e) {

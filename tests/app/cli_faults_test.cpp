@@ -193,6 +193,15 @@ std::vector<RefusedCase> refusedCases() {
          {"item 13 \"6\"", "\"x", "closing quote"}},
         // Designs the computation cannot handle, named by field and value.
         {"ZeroColumnSize", fileWith(1, "0"), {"refused: h = 0: "}},
+        {"ZeroColumnFactor", fileWith(7, "0"), {"refused: phi_kolom = 0: ", "faktor reduksi"}},
+        {"ClearedColumnFactor", fileWith(7, ""), {"refused: phi_kolom = 0: "}},
+        {"NegativeBeamFactor", fileWith(8, "-.8"), {"refused: phi_balok = -0.8: "}},
+        {"BarsFillTheWholeSection",
+         fileWith({{1, "100"}, {2, "20"}, {3, "396"}}),
+         {"refused: As_tot = ", "Aprop = ", "Ag = 10000 mm2", "tidak ada beton"}},
+        {"DataFileAbove64KiB",
+         fileWith(3, "1" + std::string(1 << 20, ' ') + "2"),
+         {"default.txt: lebih besar dari 65536 byte"}},
         {"NegativeColumnSize", fileWith(1, "-500"), {"refused: h = -500: "}},
         {"NoBars", fileWith(3, "0"), {"nbar = 0"}},
         {"FractionalBarCount", fileWith(3, "2.5"), {"nbar = 2.5"}},
@@ -294,7 +303,6 @@ std::vector<AcceptedCase> acceptedCases() {
         quoted += (item[0] == '#' ? item : "\"" + item + "\"") + (lineEnd ? "\r\n" : ",");
     }
     const std::string zeros(10000, '0');
-    const std::string megabyte(1 << 20, ' ');
     return {
         {"AllItemsOnOneLine", oneLine, kExampleFile},
         {"QuotedNumbers", quoted, kExampleFile},
@@ -312,7 +320,6 @@ std::vector<AcceptedCase> acceptedCases() {
         // 500.000... and 0.000...15E10003 (= 150), read to the last digit
         {"TenThousandZerosAfterThePoint",
          fileWith({{1, "500." + zeros}, {11, "0." + zeros + "15E10003"}}), kExampleFile},
-        {"AMegabyteOfBlanksInsideAnItem", fileWith(3, "1" + megabyte + "2"), kExampleFile},
         // The box rule stops at the NUL after 19.
         {"NulByteAfterTheDigits", fileWith(4, std::string("19\0x7", 4)), kExampleFile},
     };
@@ -361,7 +368,7 @@ TEST(FileFaults, ReportNameHeldByADirectory) {
 
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find("Kolom.out: it is a directory"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Kolom.out adalah direktori"), std::string::npos) << run.err;
     expectCleanStandardError(run);
     EXPECT_EQ(readBytes(work.path() / "default.txt"), kOneLineFile);
     EXPECT_EQ(readBytes(work.path() / "Kolom.out" / "inside"), "kept");
@@ -404,7 +411,7 @@ TEST(FileFaults, DataFileNameHeldByAFifoOrADevice) {
         const KolomRun run = runKolom({"-C", work.path().string()}, scratch.path());
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.status, 1) << run.err;
-        EXPECT_NE(run.err.find("default.txt: not a regular file"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("default.txt: bukan berkas biasa"), std::string::npos) << run.err;
         expectCleanStandardError(run);
         EXPECT_EQ(readBytes(work.path() / "Kolom.out"), kOldReport);
         EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{"Kolom.out", "default.txt"}));

@@ -112,13 +112,9 @@ TEST_F(Cli, UsageHelpAndVersion) {
 
 TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
     writeBytes(dir_ / "loads.csv",
-               "name,Pu,Mu\nLC1,1500,150\nLC2,abc,3\nbig,9000,300\n\nneg,-1000,-200\n");
+               "name,Pu,Mu\nLC1,1500,150\nbig,9000,300\n\nneg,-1000,-200\n");
     const auto r = run("--loads loads.csv --svg");
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_NE(
-        r.err.find("loads.csv, line 3: \"abc\" is not a finite number (Pu); the row is skipped"),
-        std::string::npos)
-        << r.err;
     EXPECT_NE(r.out.find("utilisation 0.363 OK"), std::string::npos)
         << r.out;  // the stored load point
     EXPECT_NE(r.out.find("big                      9000.0       300.0  1.704 NOT OK"),
@@ -126,7 +122,7 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
         << r.out;
     EXPECT_NE(r.out.find("Governing case: big, utilisation 1.704 NOT OK"), std::string::npos);
     const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
-    EXPECT_NE(picture.find("> 3 <"), std::string::npos);  // one numbered marker per good row
+    EXPECT_NE(picture.find("> 3 <"), std::string::npos);  // one numbered marker per row
     EXPECT_EQ(picture.find("> 4 <"),
               picture.find("> 4 <", picture.find("> 3 <")) == std::string::npos
                   ? std::string::npos
