@@ -512,3 +512,48 @@ TEST_F(WindowTest, LoadPointUtilisationIsTheTooltipOfTheLastComputation) {
 
 }  // namespace
 }  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// Zero factors leave no design curve: the compute is refused, never "0.000 OK".
+TEST_F(WindowTest, AZeroFactorIsRefusedAndTheMessageClaimsOnlyResultsShown) {
+    start();
+    type("Text10", "0");
+    click("Command1");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    const std::string& text = prompter.messages[0].text;
+    EXPECT_NE(text.find("phi_kolom = 0: faktor reduksi"), std::string::npos) << text;
+    EXPECT_NE(text.find("hasil perhitungan terakhir"), std::string::npos) << text;
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+
+    // At start-up there are no results to speak of.
+    moveToFreshFolder();
+    const std::string zero =
+        "500,60,12,19\r\n400,30\r\n.65,0\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+    writeFile(kDataFileName, zero);
+    start();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find("phi_balok = 0"), std::string::npos);
+    EXPECT_EQ(prompter.messages[0].text.find("terakhir"), std::string::npos);
+    EXPECT_NE(prompter.messages[0].text.find("Belum ada hasil yang ditampilkan"), std::string::npos);
+    EXPECT_EQ(grid()->textMatrix(1, 1), "");
+    EXPECT_EQ(readFile(kDataFileName), zero);
+    EXPECT_FALSE(fs::exists(kReportFileName));
+}
+
+TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
+    start();
+    type("Text11", "1.1");
+    click("Command1");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text,
+              "Peringatan: phi_balok = 1.1 lebih besar dari 1: faktor reduksi ini menaikkan "
+              "kapasitas desain di atas kapasitas nominal.");
+    EXPECT_EQ(caption(), "O K");  // computed, and the files written
+    EXPECT_NE(readFile(kDataFileName).find(".65,1.1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kolom
