@@ -86,7 +86,7 @@ std::variant<fs::path, std::string> resolveTarget(const fs::path& path) {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(at.c_str(), &st) != 0) {
-            if (errno != ENOENT) return tr("%1: %2", {at.string(), errnoText(errno)});
+            if (errno != ENOENT) return at.string() + ": " + errnoText(errno);
             if (at == path) return at;  // a new file
             return tr("%1 adalah tautan simbolik ke %2, yang tidak ada",
                       {path.string(), at.string()});
@@ -94,7 +94,7 @@ std::variant<fs::path, std::string> resolveTarget(const fs::path& path) {
         if (S_ISLNK(st.st_mode)) {
             std::array<char, 4096> buffer{};
             const ssize_t n = ::readlink(at.c_str(), buffer.data(), buffer.size() - 1);
-            if (n < 0) return tr("%1: %2", {at.string(), errnoText(errno)});
+            if (n < 0) return at.string() + ": " + errnoText(errno);
             const fs::path next(std::string(buffer.data(), static_cast<std::size_t>(n)));
             at = next.is_absolute() ? next : folderOf(at) / next;
             continue;
@@ -139,7 +139,8 @@ std::optional<fs::path> freshName(const fs::path& folder, Make make) {
 struct Staged {
     fs::path shown;      // the name the user knows: folder/name
     fs::path target;     // the file that is replaced (a link's target)
-    fs::path temporary;  // the complete new version under a hidden name
+    fs::path temporary;  // the complete new version under a hidden name, once it has one
+    Descriptor unnamed;  // the complete new version while it has no name
 };
 
 // Writes the new version of one file to a hidden temporary beside its target.
@@ -181,20 +182,25 @@ std::variant<Staged, std::string> stage(const fs::path& shown, const fs::path& t
     }
     if (failWrite) return fail(ENOSPC);
     if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) return fail(errno);
-    if (unnamed) {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
-        const auto name = freshName(folder, [&](const fs::path& p) {
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, p.c_str(), AT_SYMLINK_FOLLOW) == 0)
-                return true;
-            if (errno == EEXIST) return false;
-            // without /proc, linking by descriptor needs CAP_DAC_READ_SEARCH
-            return ::linkat(fd.get(), "", AT_FDCWD, p.c_str(), AT_EMPTY_PATH) == 0;
-        });
-        if (!name) return fail(errno);
-        temporary = *name;
-    }
-    if (!fd.close()) return fail(errno);
-    return Staged{shown, target, temporary};
+    if (!unnamed && !fd.close()) return fail(errno);
+    return Staged{shown, target, temporary, std::move(fd)};
+}
+
+// Gives an unnamed temporary its hidden name, just before it is renamed into
+// place, so that a kill while the others are written leaves nothing.
+bool nameTemporary(Staged& s) {
+    if (s.unnamed.get() < 0) return true;
+    const std::string self = "/proc/self/fd/" + std::to_string(s.unnamed.get());
+    const auto name = freshName(folderOf(s.target), [&](const fs::path& p) {
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, p.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno == EEXIST) return false;
+        // without /proc, linking by descriptor needs CAP_DAC_READ_SEARCH
+        return ::linkat(s.unnamed.get(), "", AT_FDCWD, p.c_str(), AT_EMPTY_PATH) == 0;
+    });
+    if (!name) return false;
+    s.temporary = *name;
+    return s.unnamed.close();
 }
 
 void syncFolder(const fs::path& folder) {
@@ -246,7 +252,9 @@ std::optional<std::string> writeFilesAtomically(const fs::path& folder,
     const std::vector<OutputFile> files = inReplacementOrder(given);
     std::vector<Staged> staged;
     auto discard = [&] {
-        for (const Staged& s : staged) ::unlink(s.temporary.c_str());
+        for (const Staged& s : staged) {
+            if (!s.temporary.empty()) ::unlink(s.temporary.c_str());
+        }
     };
     auto nothingReplaced = [](const std::string& why) {
         return why + tr("; tidak ada berkas yang diganti");
@@ -281,13 +289,16 @@ std::optional<std::string> writeFilesAtomically(const fs::path& folder,
         int error = 0;
         if (fault && !fault(WriteStep::Rename, k, files[k].name)) {
             error = ENOENT;
-        } else if (::rename(staged[k].temporary.c_str(), staged[k].target.c_str()) != 0) {
+        } else if (!nameTemporary(staged[k]) ||
+                   ::rename(staged[k].temporary.c_str(), staged[k].target.c_str()) != 0) {
             error = errno;
         }
         if (error == 0) continue;
         // No rollback: every file is whole either way, and the order keeps the
         // design ahead of what is computed from it.
-        for (std::size_t j = k; j < staged.size(); ++j) ::unlink(staged[j].temporary.c_str());
+        for (std::size_t j = k; j < staged.size(); ++j) {
+            if (!staged[j].temporary.empty()) ::unlink(staged[j].temporary.c_str());
+        }
         std::vector<std::string> replaced, kept;
         for (std::size_t j = 0; j < staged.size(); ++j)
             (j < k ? replaced : kept).push_back(staged[j].shown.filename().string());
