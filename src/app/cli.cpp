@@ -191,10 +191,14 @@ void warnAboutDetailing(const DataKolom& d, const ProfileValues& profile, std::o
         err << "kolom: warning: " << kProfilTerlaluBesarTitle << ": " << kProfilTerlaluBesarText
             << "(" << profileName(d.idx_profil) << " in h = " << boxText(d.h) << " mm)\n";
     }
-    for (const auto& check : {checkCover(d), checkColumnSize(d), checkBarCount(d)}) {
+    const bool refused = designRefusal(d, profile).has_value();
+    for (const auto& check : {checkCover(d), checkColumnSize(d)}) {
         if (check) warn(err, *check);
     }
-    if (designRefusal(d, profile)) return;  // the refusal says more
+    // A bar count the design refuses is named with its suggestion in the
+    // refusal itself, not in a warning before it.
+    if (const auto check = checkBarCount(d); check && !refused) warn(err, *check);
+    if (refused) return;
     for (const std::string& w : designWarnings(d, profile))
         err << "kolom: " << tr("peringatan") << ": " << w << "\n";
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/section_model.h"
 #include "model/translate.h"
@@ -47,8 +48,13 @@ std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues
     if (d.bentuk == Bentuk::Persegi) {
         // The layer table holds 100 layers: nbar / 4 + 1 <= 100.
         if (!(isWhole(d.nbar) && std::fmod(d.nbar, 4.0) == 0 && d.nbar >= 4 && d.nbar <= 396)) {
+            // The refusal carries the count the bar-count check would offer.
+            const auto offer = squareBarCountQuestion(d.nbar);
+            const double offered = offer ? boxRule(offer->offered) : 0;
+            const std::string suggestion =
+                offered >= 4 && offered <= 396 ? tr("; usulan: nbar = %1", {offer->offered}) : "";
             return "Jumlah tulangan harus kelipatan 4 (" + fieldIs(Field::nbar, d.nbar) +
-                   "; a square section takes 4 to 396 bars)";
+                   "; a square section takes 4 to 396 bars" + suggestion + ")";
         }
     } else if (!(isWhole(d.nbar) && d.nbar >= 1 && d.nbar <= 200)) {
         return fieldIs(Field::nbar, d.nbar) +

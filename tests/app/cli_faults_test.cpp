@@ -205,7 +205,7 @@ std::vector<RefusedCase> refusedCases() {
         {"NegativeColumnSize", fileWith(1, "-500"), {"refused: h = -500: "}},
         {"NoBars", fileWith(3, "0"), {"nbar = 0"}},
         {"FractionalBarCount", fileWith(3, "2.5"), {"nbar = 2.5"}},
-        {"SquareBarCountNotAMultipleOf4", fileWith(3, "6"), {"nbar = 6"}},
+        {"SquareBarCountNotAMultipleOf4", fileWith(3, "6"), {"nbar = 6", "; usulan: nbar = 8)"}},
         {"SquareWithMoreLayersThanTheTableHolds", fileWith(3, "400"), {"nbar = 400"}},
         {"CircleWithTooManyBars", fileWith({{3, "201"}, {12, "#FALSE#"}}), {"nbar = 201"}},
         {"ZeroBarDiameter", fileWith(4, "0"), {"dbar = 0"}},

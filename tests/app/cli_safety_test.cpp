@@ -260,3 +260,19 @@ TEST_F(Safety, CommaDecimalLocalesChangeNoByte) {
 
 }  // namespace
 }  // namespace kolom
+
+namespace kolom {
+namespace {
+
+TEST_F(Safety, ARefusedSquareBarCountIsOneMessageWithItsSuggestion) {
+    writeBytes(dir_ / "default.txt", designWith({{3, "6"}}));
+    const auto r = run();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("nbar = 6; a square section takes 4 to 396 bars; usulan: nbar = 8)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("warning"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace kolom
