@@ -18,8 +18,8 @@
 #include "io/atomic_files.h"
 #include "model/data_file.h"
 #include "model/design_rules.h"
-#include "model/load_cases.h"
 #include "model/input_checks.h"
+#include "model/load_cases.h"
 #include "model/number_scan.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
@@ -224,7 +224,8 @@ std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::pa
     LoadCaseFile file = parseLoadCases(*text);
     text.reset();
     if (!file.problems.empty()) {
-        for (const LoadRowProblem& problem : file.problems) err << where << ", " << describe(problem) << "\n";
+        for (const LoadRowProblem& problem : file.problems)
+            err << where << ", " << describe(problem) << "\n";
         err << where << ": "
             << tr("%1 baris tidak dapat dibaca; berkas ditolak seluruhnya, tidak ada yang dihitung "
                   "atau ditulis",
@@ -250,6 +251,12 @@ std::string paddedName(const std::string& name, std::size_t width) {
     return shown;
 }
 
+void appendRight(std::string& line, const std::string& text, std::size_t width) {
+    if (text.size() < width) line.append(width - text.size(), ' ');
+    line += text;
+}
+
+// One line per case, built as text: a million cases print in well under a second.
 void printLoadCases(std::ostream& out, const std::vector<LoadCase>& cases,
                     const std::vector<CheckedCase>& checked) {
     out << "\nLoad cases (utilisation against the design curve)\n";
@@ -258,17 +265,25 @@ void printLoadCases(std::ostream& out, const std::vector<LoadCase>& cases,
         << std::setw(12) << "Mu (kN-m)"
         << "  utilisation\n";
     const CheckedCase* governing = nullptr;
+    std::string line;
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CheckedCase& c = checked[k];
         const LoadCase& load = cases[c.index];
-        out << std::setw(4) << k + 1 << "  " << paddedName(load.name, 20) << std::setw(11)
-            << fixedNumber(load.Pu, 1, false) << std::setw(12) << fixedNumber(load.Mu, 1, false)
-            << "  " << utilisationText(c.utilisation) << "\n";
+        line.clear();
+        appendRight(line, std::to_string(k + 1), 4);
+        line += "  ";
+        line += paddedName(load.name, 20);
+        appendRight(line, fixedNumber(load.Pu, 1, false), 11);
+        appendRight(line, fixedNumber(load.Mu, 1, false), 12);
+        line += "  ";
+        line += utilisationText(c.utilisation);
+        line += '\n';
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
         if (!governing || c.utilisation > governing->utilisation) governing = &c;
     }
     if (governing) {
-        out << "Governing case: " << printableText(cases[governing->index].name)
-            << ", utilisation " << utilisationText(governing->utilisation) << "\n";
+        out << "Governing case: " << printableText(cases[governing->index].name) << ", utilisation "
+            << utilisationText(governing->utilisation) << "\n";
     }
 }
 

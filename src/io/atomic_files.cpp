@@ -11,8 +11,8 @@
 #include <cstring>
 #include <ctime>
 #include <random>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 #include "model/translate.h"
@@ -216,7 +216,8 @@ std::string joined(const std::vector<std::string>& names) {
 
 int replacementRank(const std::string& name) {
     const auto endsWith = [&](std::string_view end) {
-        return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+        return name.size() >= end.size() &&
+               name.compare(name.size() - end.size(), end.size(), end) == 0;
     };
     if (endsWith(".bak")) return 0;
     if (name == "default.txt") return 1;
@@ -305,7 +306,8 @@ std::optional<std::string> writeFilesAtomically(const fs::path& folder,
         std::string message =
             tr("tidak dapat mengganti %1: %2", {staged[k].shown.string(), errnoText(error)});
         if (replaced.empty()) return nothingReplaced(message);
-        return message + tr("; sudah diganti: %1; tidak diganti: %2", {joined(replaced), joined(kept)});
+        return message +
+               tr("; sudah diganti: %1; tidak diganti: %2", {joined(replaced), joined(kept)});
     }
     for (const fs::path& f : folders) syncFolder(f);
     return std::nullopt;
@@ -316,7 +318,8 @@ std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t li
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
-        throw std::runtime_error(tr("tidak dapat membuka %1: %2", {path.string(), errnoText(errno)}));
+        throw std::runtime_error(
+            tr("tidak dapat membuka %1: %2", {path.string(), errnoText(errno)}));
     }
     // A FIFO or a device has no end to read to (/dev/zero); a directory fails
     // at the first read with its own message.
@@ -336,7 +339,8 @@ std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t li
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw std::runtime_error(tr("tidak dapat membaca %1: %2", {path.string(), errnoText(errno)}));
+            throw std::runtime_error(
+                tr("tidak dapat membaca %1: %2", {path.string(), errnoText(errno)}));
         }
         // the file may grow while it is read
         if (static_cast<std::size_t>(n) > limit - bytes.size()) throw tooLarge();

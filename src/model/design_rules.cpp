@@ -68,8 +68,9 @@ std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues
     // no load point could ever be judged.
     for (const Field f : {Field::phi_kolom, Field::phi_balok}) {
         if (!(fieldValue(d, f) > 0)) {
-            return tr("%1: faktor reduksi harus lebih besar dari 0; tanpanya tidak ada kurva desain",
-                      {fieldIs(f, fieldValue(d, f))});
+            return tr(
+                "%1: faktor reduksi harus lebih besar dari 0; tanpanya tidak ada kurva desain",
+                {fieldIs(f, fieldValue(d, f))});
         }
     }
     // The squash load deducts bars and profile from the concrete; when they
@@ -78,10 +79,11 @@ std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues
     const double As_tot = barArea(d);
     const double Aprop = profileStrips(d, p).Aprop;
     if (!(As_tot + Aprop < Ag)) {
-        return tr("As_tot = %1 mm2 dan Aprop = %2 mm2 bersama tidak lebih kecil dari Ag = %3 mm2: "
-                  "tulangan dan profil mengisi seluruh penampang, tidak ada beton tersisa",
-                  {fixedNumber(As_tot, 0, false), fixedNumber(Aprop, 0, false),
-                   fixedNumber(Ag, 0, false)});
+        return tr(
+            "As_tot = %1 mm2 dan Aprop = %2 mm2 bersama tidak lebih kecil dari Ag = %3 mm2: "
+            "tulangan dan profil mengisi seluruh penampang, tidak ada beton tersisa",
+            {fixedNumber(As_tot, 0, false), fixedNumber(Aprop, 0, false),
+             fixedNumber(Ag, 0, false)});
     }
     return std::nullopt;
 }
@@ -91,16 +93,18 @@ std::vector<std::string> designWarnings(const DataKolom& d, const ProfileValues&
     std::vector<std::string> warnings;
     for (const Field f : {Field::phi_kolom, Field::phi_balok}) {
         if (fieldValue(d, f) > 1) {
-            warnings.push_back(tr("%1 lebih besar dari 1: faktor reduksi ini menaikkan kapasitas "
-                                  "desain di atas kapasitas nominal",
-                                  {fieldIs(f, fieldValue(d, f))}));
+            warnings.push_back(
+                tr("%1 lebih besar dari 1: faktor reduksi ini menaikkan kapasitas "
+                   "desain di atas kapasitas nominal",
+                   {fieldIs(f, fieldValue(d, f))}));
         }
     }
     const double rho = barArea(d) / grossArea(d) * 100;
     if (!(rho >= 1 && rho <= 8)) {
-        warnings.push_back(tr("rasio tulangan rho_tul = %1 % di luar batas 1 % sampai 8 % yang "
-                              "disyaratkan untuk kolom",
-                              {fixedNumber(rho, 2, false)}));
+        warnings.push_back(
+            tr("rasio tulangan rho_tul = %1 % di luar batas 1 % sampai 8 % yang "
+               "disyaratkan untuk kolom",
+               {fixedNumber(rho, 2, false)}));
     }
     return warnings;
 }

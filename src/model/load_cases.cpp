@@ -1,5 +1,6 @@
 #include "model/load_cases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -30,9 +31,12 @@ public:
     bool recordHas(char c) const {
         bool quoted = false;
         for (std::size_t i = pos_; i < s_.size(); ++i) {
-            if (s_[i] == '"') quoted = !quoted;  // "" toggles twice
-            else if (!quoted && isLineEnd(s_[i])) return false;
-            else if (!quoted && s_[i] == c) return true;
+            if (s_[i] == '"')
+                quoted = !quoted;  // "" toggles twice
+            else if (!quoted && isLineEnd(s_[i]))
+                return false;
+            else if (!quoted && s_[i] == c)
+                return true;
         }
         return false;
     }
@@ -98,7 +102,8 @@ private:
             const std::string_view part = s_.substr(pos_, quote - pos_);
             for (std::size_t i = 0; i < part.size(); ++i) {
                 // a line break inside quotes belongs to the field; count it
-                if (part[i] == '\n' || (part[i] == '\r' && (i + 1 >= part.size() || part[i + 1] != '\n')))
+                if (part[i] == '\n' ||
+                    (part[i] == '\r' && (i + 1 >= part.size() || part[i + 1] != '\n')))
                     ++line_;
             }
             field.append(part);
@@ -182,12 +187,12 @@ LoadCaseFile parseLoadCases(std::string_view text) {
         for (const auto& [value, name, index] :
              {std::tuple{Pu, "Pu", 1}, std::tuple{Mu, "Mu", 2}}) {
             if (value && std::isfinite(*value)) continue;
-            file.problems.push_back({line, value ? LoadRowFault::OutOfRange : LoadRowFault::NotANumber,
+            file.problems.push_back({line,
+                                     value ? LoadRowFault::OutOfRange : LoadRowFault::NotANumber,
                                      name, fields[static_cast<std::size_t>(index)]});
             good = false;
         }
-        if (good)
-            file.cases.push_back({std::move(fields[0]), *Pu, *Mu, file.cases.size() + 1});
+        if (good) file.cases.push_back({std::move(fields[0]), *Pu, *Mu, file.cases.size() + 1});
     }
     return file;
 }
@@ -244,6 +249,9 @@ std::optional<std::pair<char32_t, std::size_t>> decodeUtf8(std::string_view s, s
 }  // namespace
 
 std::string printableText(std::string_view text) {
+    // Most names are plain printable ASCII and pass unchanged.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return std::string(text);
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());

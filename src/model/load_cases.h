@@ -12,8 +12,8 @@ namespace kolom {
 
 struct LoadCase {
     std::string name;
-    double Pu = 0;  // kN
-    double Mu = 0;  // kN-m
+    double Pu = 0;           // kN
+    double Mu = 0;           // kN-m
     std::size_t number = 0;  // its place among the file's cases, from 1
 };
 

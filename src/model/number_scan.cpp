@@ -71,12 +71,11 @@ std::optional<double> scanDecimal(std::string_view text, char decimalPoint) {
     if (i != text.size()) return std::nullopt;
 
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::general);
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
+                                              std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        const double limit = magnitudeOf(mantissa, exponent) > 0
-                                 ? std::numeric_limits<double>::infinity()
-                                 : 0.0;
+        const double limit =
+            magnitudeOf(mantissa, exponent) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         return negative ? -limit : limit;
     }
     if (error != std::errc() || end != plain.data() + plain.size()) return std::nullopt;

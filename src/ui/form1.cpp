@@ -13,14 +13,14 @@
 #include <algorithm>
 
 #include "analysis/utilisation.h"
-#include "model/design_rules.h"
-#include "model/translate.h"
-#include "report/utilisation_text.h"
 #include "graphics/drawings.h"
 #include "io/atomic_files.h"
+#include "model/design_rules.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
+#include "model/translate.h"
 #include "report/report.h"
+#include "report/utilisation_text.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
 #include "ui/results_grid.h"

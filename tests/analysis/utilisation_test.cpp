@@ -62,7 +62,8 @@ TEST(Utilisation, ARayThatMeetsNoOutlineIsInfiniteNeverZero) {
     for (TitikKurvaReduksiRow& row : r.TitikKurvaReduksi) row = {0, 0, 0};
     for (const auto& [Pu, Mu] : {std::pair{1500.0, 150.0}, std::pair{0.0, 1.0},
                                  std::pair{-10.0, 5.0}, std::pair{10.0, 0.0}}) {
-        EXPECT_EQ(utilisation(r, Pu, Mu), std::numeric_limits<double>::infinity()) << Pu << " " << Mu;
+        EXPECT_EQ(utilisation(r, Pu, Mu), std::numeric_limits<double>::infinity())
+            << Pu << " " << Mu;
     }
 }
 

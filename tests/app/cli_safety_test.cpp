@@ -26,8 +26,8 @@ const std::string kExampleFile =
 // The example with items 1..11 replaced where given (1-based), in the
 // one-line form the reader also takes.
 std::string designWith(const std::vector<std::pair<int, std::string>>& changes) {
-    std::vector<std::string> items = {"500", "60", "12", "19",   "400",    "30",  ".65", ".8",
-                                      "3",   "1500", "150", "#TRUE#", "6", "1", "#TRUE#"};
+    std::vector<std::string> items = {"500", "60",   "12",  "19",     "400", "30", ".65",   ".8",
+                                      "3",   "1500", "150", "#TRUE#", "6",   "1",  "#TRUE#"};
     for (const auto& [k, v] : changes) items[static_cast<std::size_t>(k - 1)] = v;
     std::string out;
     for (std::size_t k = 0; k < items.size(); ++k) out += (k ? "," : "") + items[k];
@@ -79,37 +79,105 @@ TEST_P(Attacks, ExitStatusMessageAndFiles) {
 std::vector<Attack> attacks() {
     const std::string ex = kExampleFile;
     return {
-        {"ZeroFactorsAreRefusedNotOk", designWith({{7, "0"}, {8, "0"}}), "", "", 2,
-         {"phi_kolom = 0: ", "faktor reduksi"}, {}},
-        {"ClearedBeamFactorIsRefused", designWith({{8, ""}}), "", "", 2, {"phi_balok = 0: "}, {}},
-        {"FactorAboveOneWarns", designWith({{7, "1.2"}}), "", "", 0,
-         {"kolom: peringatan: phi_kolom = 1.2 lebih besar dari 1"}, {}},
-        {"BarRatioBelowOnePercentWarns", designWith({{3, "4"}, {4, "10"}}), "", "", 0,
-         {"peringatan: rasio tulangan rho_tul = 0.13 % di luar batas 1 % sampai 8 %"}, {}},
-        {"BarRatioAboveEightPercentWarns", designWith({{3, "60"}, {4, "25"}}), "", "", 0,
-         {"rho_tul = 11.78 %"}, {}},
-        {"BarsThatFillTheSectionAreRefused", designWith({{1, "100"}, {2, "20"}, {3, "396"}}), "",
-         "", 2, {"As_tot = ", "Ag = 10000 mm2"}, {}},
-        {"LoadFileWithoutHeaderKeepsItsFirstCase", ex, "big,9000,300\n", "--loads loads.csv", 3,
-         {}, {"   1  big ", "Governing case: big, utilisation 1.704 NOT OK"}},
-        {"LoadFileWithCrOnlyLineEnds", ex, "name,Pu,Mu\rsmall,100,10\rbig,9000,300\r",
-         "--loads loads.csv", 3, {}, {"   2  big "}},
-        {"SemicolonLoadFileWithDecimalComma", ex, "Nama;Pu (kN);Mu (kN-m)\r\nA;1500,5;150,25\r\n",
-         "--loads loads.csv", 0, {}, {"   1  A" + std::string(24, ' ') + "1500.5       150.3  0.363 OK"}},
-        {"LoadFileWithByteOrderMark", ex, "\xEF\xBB\xBFname,Pu,Mu\r\nA,1500,150\r\n",
-         "--loads loads.csv", 0, {}, {"   1  A    "}},
-        {"LoadRowWithATypoRefusesTheFile", ex, "name,Pu,Mu\nok,1500,150\nbad,1500x,150\nbad2,1,\n",
-         "--loads loads.csv", 2,
-         {"loads.csv, baris 3, Pu: \"1500x\" bukan angka", "loads.csv, baris 4, Mu: \"\" bukan angka",
-          "2 baris tidak dapat dibaca"},
+        {"ZeroFactorsAreRefusedNotOk",
+         designWith({{7, "0"}, {8, "0"}}),
+         "",
+         "",
+         2,
+         {"phi_kolom = 0: ", "faktor reduksi"},
          {}},
-        {"EmptyLoadFileIsRefused", ex, "\r\n", "--loads loads.csv", 2, {"tidak ada kasus beban"}, {}},
-        {"HeaderOnlyLoadFileIsRefused", ex, "name,Pu,Mu\r\n", "--loads loads.csv", 2,
-         {"tidak ada kasus beban"}, {}},
-        {"EmptyLoadFileNameIsAUsageError", ex, "", "--loads ''", 2,
-         {"--loads: nama berkas kosong", "Try 'kolom --help'"}, {}},
-        {"ControlCharactersInNamesAreEscaped", ex,
-         "name,Pu,Mu\n\"\x1b[2J\x1b[31mred\",1500,150\n", "--loads loads.csv", 0, {},
+        {"ClearedBeamFactorIsRefused", designWith({{8, ""}}), "", "", 2, {"phi_balok = 0: "}, {}},
+        {"FactorAboveOneWarns",
+         designWith({{7, "1.2"}}),
+         "",
+         "",
+         0,
+         {"kolom: peringatan: phi_kolom = 1.2 lebih besar dari 1"},
+         {}},
+        {"BarRatioBelowOnePercentWarns",
+         designWith({{3, "4"}, {4, "10"}}),
+         "",
+         "",
+         0,
+         {"peringatan: rasio tulangan rho_tul = 0.13 % di luar batas 1 % sampai 8 %"},
+         {}},
+        {"BarRatioAboveEightPercentWarns",
+         designWith({{3, "60"}, {4, "25"}}),
+         "",
+         "",
+         0,
+         {"rho_tul = 11.78 %"},
+         {}},
+        {"BarsThatFillTheSectionAreRefused",
+         designWith({{1, "100"}, {2, "20"}, {3, "396"}}),
+         "",
+         "",
+         2,
+         {"As_tot = ", "Ag = 10000 mm2"},
+         {}},
+        {"LoadFileWithoutHeaderKeepsItsFirstCase",
+         ex,
+         "big,9000,300\n",
+         "--loads loads.csv",
+         3,
+         {},
+         {"   1  big ", "Governing case: big, utilisation 1.704 NOT OK"}},
+        {"LoadFileWithCrOnlyLineEnds",
+         ex,
+         "name,Pu,Mu\rsmall,100,10\rbig,9000,300\r",
+         "--loads loads.csv",
+         3,
+         {},
+         {"   2  big "}},
+        {"SemicolonLoadFileWithDecimalComma",
+         ex,
+         "Nama;Pu (kN);Mu (kN-m)\r\nA;1500,5;150,25\r\n",
+         "--loads loads.csv",
+         0,
+         {},
+         {"   1  A" + std::string(24, ' ') + "1500.5       150.3  0.363 OK"}},
+        {"LoadFileWithByteOrderMark",
+         ex,
+         "\xEF\xBB\xBFname,Pu,Mu\r\nA,1500,150\r\n",
+         "--loads loads.csv",
+         0,
+         {},
+         {"   1  A    "}},
+        {"LoadRowWithATypoRefusesTheFile",
+         ex,
+         "name,Pu,Mu\nok,1500,150\nbad,1500x,150\nbad2,1,\n",
+         "--loads loads.csv",
+         2,
+         {"loads.csv, baris 3, Pu: \"1500x\" bukan angka",
+          "loads.csv, baris 4, Mu: \"\" bukan angka", "2 baris tidak dapat dibaca"},
+         {}},
+        {"EmptyLoadFileIsRefused",
+         ex,
+         "\r\n",
+         "--loads loads.csv",
+         2,
+         {"tidak ada kasus beban"},
+         {}},
+        {"HeaderOnlyLoadFileIsRefused",
+         ex,
+         "name,Pu,Mu\r\n",
+         "--loads loads.csv",
+         2,
+         {"tidak ada kasus beban"},
+         {}},
+        {"EmptyLoadFileNameIsAUsageError",
+         ex,
+         "",
+         "--loads ''",
+         2,
+         {"--loads: nama berkas kosong", "Try 'kolom --help'"},
+         {}},
+        {"ControlCharactersInNamesAreEscaped",
+         ex,
+         "name,Pu,Mu\n\"\x1b[2J\x1b[31mred\",1500,150\n",
+         "--loads loads.csv",
+         0,
+         {},
          {"\\x1b[2J\\x1b[31mred"}},
     };
 }
@@ -120,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(RealUse, Attacks, ::testing::ValuesIn(attacks()),
 using Safety = KolomFolder;
 
 TEST_F(Safety, NoRawControlCharacterReachesTheTerminal) {
-    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\n\"\x1b]0;x\x07\xC2\x9B" "31m\",1500,150\n");
+    writeBytes(dir_ / "loads.csv",
+               "name,Pu,Mu\n\"\x1b]0;x\x07\xC2\x9B"
+               "31m\",1500,150\n");
     const auto r = run("--loads loads.csv");
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char c : r.out) {
@@ -163,7 +233,8 @@ TEST_F(Safety, DashCAlsoHoldsTheLoadFile) {
 
 TEST_F(Safety, APictureMarksAtMostAHundredCasesTheHighestFirst) {
     std::string loads = "name,Pu,Mu\n";
-    for (int k = 1; k <= 150; ++k) loads += "c" + std::to_string(k) + "," + std::to_string(k * 10) + ",1\n";
+    for (int k = 1; k <= 150; ++k)
+        loads += "c" + std::to_string(k) + "," + std::to_string(k * 10) + ",1\n";
     writeBytes(dir_ / "loads.csv", loads);
     const auto r = run("--loads loads.csv --svg -q");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -244,16 +315,17 @@ TEST_F(Safety, CommaDecimalLocalesChangeNoByte) {
          {"LC_ALL=C", "LC_ALL=id_ID.UTF-8", "LANG=de_DE.UTF-8 LC_ALL=", "LC_NUMERIC=de_DE.UTF-8"}) {
         SCOPED_TRACE(env);
         writeBytes(dir_ / "default.txt", design);
-        const std::string command = "cd '" + dir_.string() + "' && env LOCPATH=" KOLOM_TEST_LOCALES
-                                    " " + env + " '" KOLOM_BINARY
-                                    "' --csv --svg --scale 1.5 --loads loads.csv >.out 2>.err";
+        const std::string command =
+            "cd '" + dir_.string() + "' && env LOCPATH=" KOLOM_TEST_LOCALES " " + env +
+            " '" KOLOM_BINARY "' --csv --svg --scale 1.5 --loads loads.csv >.out 2>.err";
         ASSERT_EQ(std::system(command.c_str()), 0) << readBytes(dir_ / ".err");
         std::string all = readBytes(dir_ / ".out");
-        for (const char* f :
-             {"default.txt", "Kolom.out", "Kolom-kurva.csv", "Kolom-diagram.svg", "Kolom-beban.svg"})
+        for (const char* f : {"default.txt", "Kolom.out", "Kolom-kurva.csv", "Kolom-diagram.svg",
+                              "Kolom-beban.svg"})
             all += readBytes(dir_ / f);
         outputs.push_back(all);
-        EXPECT_NE(readBytes(dir_ / "default.txt").find("60.5,12,19\r\n400,30.5"), std::string::npos);
+        EXPECT_NE(readBytes(dir_ / "default.txt").find("60.5,12,19\r\n400,30.5"),
+                  std::string::npos);
     }
     for (std::size_t k = 1; k < outputs.size(); ++k) EXPECT_EQ(outputs[k], outputs[0]) << k;
 }

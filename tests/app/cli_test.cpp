@@ -111,8 +111,7 @@ TEST_F(Cli, UsageHelpAndVersion) {
 }
 
 TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
-    writeBytes(dir_ / "loads.csv",
-               "name,Pu,Mu\nLC1,1500,150\nbig,9000,300\n\nneg,-1000,-200\n");
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\nbig,9000,300\n\nneg,-1000,-200\n");
     const auto r = run("--loads loads.csv --svg");
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_NE(r.out.find("utilisation 0.363 OK"), std::string::npos)

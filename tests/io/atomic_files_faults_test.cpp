@@ -103,7 +103,8 @@ TEST_P(WriteFaults, EveryFileIsWholeAndTheMessageSaysWhichAreNew) {
     } else {
         std::string done, kept;
         for (std::size_t k = 0; k < kNames.size(); ++k)
-            ((k < replaced) ? done : kept) += (((k < replaced) ? done : kept).empty() ? "" : ", ") + kNames[k];
+            ((k < replaced) ? done : kept) +=
+                (((k < replaced) ? done : kept).empty() ? "" : ", ") + kNames[k];
         EXPECT_NE(failure->find("sudah diganti: " + done + "; tidak diganti: " + kept),
                   std::string::npos)
             << *failure;

@@ -43,13 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HeaderAndCrLf",
                  "name,Pu (kN),Mu (kN-m)\r\nLC1, 1500, 150\r\n\r\nLC2,2e3,-1.5e2\r\n",
                  {{"LC1", 1500, 150}, {"LC2", 2000, -150}}},
-        ReadCase{"NoHeaderKeepsTheFirstCase", "LC1,1500,150\nLC2,-200,80.5",
+        ReadCase{"NoHeaderKeepsTheFirstCase",
+                 "LC1,1500,150\nLC2,-200,80.5",
                  {{"LC1", 1500, 150}, {"LC2", -200, 80.5}}},
         ReadCase{"CrOnly", "name,Pu,Mu\rA,1,2\rB,3,4\r", {{"A", 1, 2}, {"B", 3, 4}}},
-        ReadCase{"SemicolonWithDecimalComma", "Nama;Pu;Mu\r\nA;1500,5;150,25\r\nB;-2.5;0\r\n",
+        ReadCase{"SemicolonWithDecimalComma",
+                 "Nama;Pu;Mu\r\nA;1500,5;150,25\r\nB;-2.5;0\r\n",
                  {{"A", 1500.5, 150.25}, {"B", -2.5, 0}}},
         ReadCase{"ByteOrderMark", "\xEF\xBB\xBFname,Pu,Mu\nA,1,2\n", {{"A", 1, 2}}},
-        ReadCase{"ByteOrderMarkBeforeACase", "\xEF\xBB\xBF" "A,1,2\n", {{"A", 1, 2}}},
+        ReadCase{"ByteOrderMarkBeforeACase",
+                 "\xEF\xBB\xBF"
+                 "A,1,2\n",
+                 {{"A", 1, 2}}},
         ReadCase{"QuotedFields",
                  "name,Pu,Mu\n\"wind, left\",-200,80.5\n  \"say \"\"hi\"\"\"  , \"10\" ,3\n"
                  "\"two\nlines\",1,2\n",
@@ -112,10 +117,13 @@ TEST(LoadFile, EmptyOrHeaderOnlyHasNoCases) {
 
 TEST(PrintableText, ControlCharactersBecomeEscapesAndTextKeepsItsCharacters) {
     EXPECT_EQ(printableText("a\x1b[31mred\tb\r\n"), "a\\x1b[31mred\\tb\\r\\n");
-    EXPECT_EQ(printableText("\xC2\x9B" "2J"), "\\u009b2J");  // the C1 introducer
+    EXPECT_EQ(printableText("\xC2\x9B"
+                            "2J"),
+              "\\u009b2J");  // the C1 introducer
     EXPECT_EQ(printableText("bad\xFF\xC3"), "bad\\xff\\xc3");
     EXPECT_EQ(printableText("\x7f"), "\\x7f");
-    EXPECT_EQ(printableText("Kolom Lt.2 \xE2\x80\x93 \xC3\xA9"), "Kolom Lt.2 \xE2\x80\x93 \xC3\xA9");
+    EXPECT_EQ(printableText("Kolom Lt.2 \xE2\x80\x93 \xC3\xA9"),
+              "Kolom Lt.2 \xE2\x80\x93 \xC3\xA9");
     EXPECT_EQ(characterCount("\xE2\x80\x93\xC3\xA9x"), 3u);
 }
 

@@ -21,12 +21,12 @@ TEST(ScanDecimal, ReadsExactlyOneDecimalNumber) {
         char point;
         std::optional<double> value;
     } cases[] = {
-        {"30.5", '.', 30.5},  {".65", '.', 0.65},     {"-.5", '.', -0.5},   {"+7", '.', 7},
-        {"5.", '.', 5},       {"2D-1", '.', 0.2},     {"2e3", '.', 2000},   {"1500,5", ',', 1500.5},
-        {"0,65", ',', 0.65},  {"1500,5", '.', {}},    {"1.5", ',', {}},     {"", '.', {}},
-        {".", '.', {}},       {"-", '.', {}},         {"1e", '.', {}},      {"1e+", '.', {}},
-        {" 1", '.', {}},      {"1 ", '.', {}},        {"inf", '.', {}},     {"nan", '.', {}},
-        {"0x10", '.', {}},    {"1.5.3", '.', {}},     {"--1", '.', {}},     {"1e5x", '.', {}},
+        {"30.5", '.', 30.5}, {".65", '.', 0.65},  {"-.5", '.', -0.5}, {"+7", '.', 7},
+        {"5.", '.', 5},      {"2D-1", '.', 0.2},  {"2e3", '.', 2000}, {"1500,5", ',', 1500.5},
+        {"0,65", ',', 0.65}, {"1500,5", '.', {}}, {"1.5", ',', {}},   {"", '.', {}},
+        {".", '.', {}},      {"-", '.', {}},      {"1e", '.', {}},    {"1e+", '.', {}},
+        {" 1", '.', {}},     {"1 ", '.', {}},     {"inf", '.', {}},   {"nan", '.', {}},
+        {"0x10", '.', {}},   {"1.5.3", '.', {}},  {"--1", '.', {}},   {"1e5x", '.', {}},
     };
     for (const auto& c : cases) EXPECT_EQ(scanDecimal(c.text, c.point), c.value) << c.text;
 }
@@ -64,8 +64,9 @@ TEST_P(CommaLocale, ReadersAndWritersKeepThePoint) {
     EXPECT_EQ(dataFileNumber(1500.5), "1500.5");
     EXPECT_EQ(fixedNumber(1234.5, 2, true), "1,234.50");
 
-    const auto parsed = bacaData("500,60.5,12,19\r\n400.5,30.5\r\n.65,.8\r\n3\r\n1500.5,150\r\n"
-                                 "#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
+    const auto parsed = bacaData(
+        "500,60.5,12,19\r\n400.5,30.5\r\n.65,.8\r\n3\r\n1500.5,150\r\n"
+        "#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
     ASSERT_TRUE(std::holds_alternative<DataFileContent>(parsed));
     const DataKolom d = recordFromContent(std::get<DataFileContent>(parsed));
     EXPECT_EQ(d.d1, 60.5);
@@ -73,8 +74,9 @@ TEST_P(CommaLocale, ReadersAndWritersKeepThePoint) {
     EXPECT_EQ(d.fc, 30.5);
     EXPECT_EQ(d.phi_kolom, 0.65);
     EXPECT_EQ(d.Pu, 1500.5);
-    EXPECT_EQ(saveData(d), "500,60.5,12,19\r\n400.5,30.5\r\n.65,.8\r\n3\r\n1500.5,150\r\n#TRUE#\r\n"
-                           "6\r\n1\r\n#TRUE#\r\n");
+    EXPECT_EQ(saveData(d),
+              "500,60.5,12,19\r\n400.5,30.5\r\n.65,.8\r\n3\r\n1500.5,150\r\n#TRUE#\r\n"
+              "6\r\n1\r\n#TRUE#\r\n");
 
     for (const char* text : {"A,1500.5,150.25\n", "A;1500,5;150,25\n", "A;1500.5;150.25\n"}) {
         const LoadCaseFile f = parseLoadCases(text);
@@ -86,9 +88,7 @@ TEST_P(CommaLocale, ReadersAndWritersKeepThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(IndonesianAndGerman, CommaLocale,
                          ::testing::Values("id_ID.UTF-8", "de_DE.UTF-8"),
-                         [](const auto& info) {
-                             return std::string(info.param).substr(0, 2);
-                         });
+                         [](const auto& info) { return std::string(info.param).substr(0, 2); });
 
 }  // namespace
 }  // namespace kolom

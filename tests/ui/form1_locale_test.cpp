@@ -68,7 +68,8 @@ TEST(WindowUnderACommaLocale, StartUpAnEditAndAPressKeepEveryFraction) {
     // Only the grid shows the locale's decimal separator.
     const auto* grid = form->findChild<FlexGrid*>(QLatin1String("MSFlexGrid1"));
     ASSERT_NE(grid, nullptr);
-    EXPECT_NE(grid->textMatrix(6, 1).indexOf(QLatin1Char(',')), -1) << grid->textMatrix(6, 1).toStdString();
+    EXPECT_NE(grid->textMatrix(6, 1).indexOf(QLatin1Char(',')), -1)
+        << grid->textMatrix(6, 1).toStdString();
 
     // An edit typed with a decimal point, then a press.
     QLineEdit* fc = box("Text6");
