@@ -348,3 +348,32 @@ TEST_F(Safety, ARefusedSquareBarCountIsOneMessageWithItsSuggestion) {
 
 }  // namespace
 }  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// A design the user may not write is never replaced by a new file beside it.
+// Root may write anything, so as root the run is made as "nobody".
+TEST_F(Safety, AFileTheUserMayNotWriteIsNotReplaced) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    std::string asUser;
+    if (::geteuid() == 0) {
+        fs::permissions(dir_, fs::perms::all);  // nobody may create files here, not replace ours
+        asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    } else {
+        fs::permissions(dir_ / "default.txt", fs::perms(0444));
+    }
+    const std::string command = "cd '" + dir_.string() + "' && " + asUser + "'" KOLOM_BINARY
+                                "' -q >.out 2>.err";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    EXPECT_NE(readBytes(dir_ / ".err").find("default.txt tidak boleh ditulis: "), std::string::npos)
+        << readBytes(dir_ / ".err");
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+    fs::remove(dir_ / ".out");
+    fs::remove(dir_ / ".err");
+    EXPECT_EQ(namesIn(dir_), (std::set<std::string>{"default.txt"}));
+}
+
+}  // namespace
+}  // namespace kolom
