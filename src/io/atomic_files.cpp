@@ -66,10 +66,10 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 std::string randomTemporaryName() {
-    static constexpr char kLetters[] =
+    static constexpr std::string_view kLetters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
     std::string name(kTemporaryPrefix);
     for (std::size_t k = 0; k < kTemporaryLetters; ++k) name += kLetters[pick(generator)];
     return name;
@@ -248,9 +248,9 @@ std::vector<OutputFile> inReplacementOrder(std::vector<OutputFile> files) {
 }
 
 std::optional<std::string> writeFilesAtomically(const fs::path& folder,
-                                                const std::vector<OutputFile>& given,
+                                                const std::vector<OutputFile>& files,
                                                 const WriteFault& fault) {
-    const std::vector<OutputFile> files = inReplacementOrder(given);
+    const std::vector<OutputFile> ordered = inReplacementOrder(files);
     std::vector<Staged> staged;
     auto discard = [&] {
         for (const Staged& s : staged) {
@@ -264,7 +264,7 @@ std::optional<std::string> writeFilesAtomically(const fs::path& folder,
     // Every target is checked before anything is written, so a refusal
     // (a dangling link, say) leaves every file as it was.
     std::vector<fs::path> targets;
-    for (const OutputFile& f : files) {
+    for (const OutputFile& f : ordered) {
         auto target = resolveTarget(folder / f.name);
         if (const auto* why = std::get_if<std::string>(&target)) return nothingReplaced(*why);
         targets.push_back(std::get<fs::path>(std::move(target)));
@@ -276,9 +276,9 @@ std::optional<std::string> writeFilesAtomically(const fs::path& folder,
     }
     for (const fs::path& f : folders) removeStaleTemporaries(f);
 
-    for (std::size_t k = 0; k < files.size(); ++k) {
-        const bool failWrite = fault && !fault(WriteStep::Write, k, files[k].name);
-        auto s = stage(folder / files[k].name, targets[k], files[k].bytes, failWrite);
+    for (std::size_t k = 0; k < ordered.size(); ++k) {
+        const bool failWrite = fault && !fault(WriteStep::Write, k, ordered[k].name);
+        auto s = stage(folder / ordered[k].name, targets[k], ordered[k].bytes, failWrite);
         if (const auto* why = std::get_if<std::string>(&s)) {
             discard();
             return nothingReplaced(*why);
@@ -288,7 +288,7 @@ std::optional<std::string> writeFilesAtomically(const fs::path& folder,
 
     for (std::size_t k = 0; k < staged.size(); ++k) {
         int error = 0;
-        if (fault && !fault(WriteStep::Rename, k, files[k].name)) {
+        if (fault && !fault(WriteStep::Rename, k, ordered[k].name)) {
             error = ENOENT;
         } else if (!nameTemporary(staged[k]) ||
                    ::rename(staged[k].temporary.c_str(), staged[k].target.c_str()) != 0) {

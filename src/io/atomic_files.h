@@ -52,7 +52,7 @@ std::optional<std::string> writeFilesAtomically(const std::filesystem::path& fol
 bool isTemporaryName(const std::string& name);
 
 // No real data file exceeds a few hundred bytes; a larger one is not read.
-inline constexpr std::size_t kDataFileSizeLimit = 64 * 1024;
+inline constexpr std::size_t kDataFileSizeLimit = std::size_t{64} * 1024;
 
 // A file refused for its size alone.
 class FileTooLarge : public std::runtime_error {

@@ -1,6 +1,7 @@
 #include "model/load_cases.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -137,8 +138,9 @@ std::size_t usedFields(const std::vector<std::string>& fields) {
 
 std::string fieldName(LoadRowFault fault, std::size_t index) {
     if (fault == LoadRowFault::OpenQuote) return "";
-    static constexpr const char* kNames[] = {"nama", "Pu", "Mu"};
-    return index < 3 ? kNames[index] : "kolom " + std::to_string(index + 1);
+    static constexpr std::array<std::string_view, 3> kNames = {"nama", "Pu", "Mu"};
+    return index < kNames.size() ? std::string(kNames[index])
+                                 : "kolom " + std::to_string(index + 1);
 }
 
 std::optional<double> loadNumber(const std::string& text, char separator) {
@@ -198,7 +200,7 @@ LoadCaseFile parseLoadCases(std::string_view text) {
 }
 
 std::string describe(const LoadRowProblem& p) {
-    const std::string line = std::to_string(p.line);
+    std::string line = std::to_string(p.line);
     const std::string text = printableText(p.text);
     const std::string field = p.field == "nama" ? tr("nama") : p.field;
     switch (p.fault) {
@@ -252,7 +254,7 @@ std::string printableText(std::string_view text) {
     // Most names are plain printable ASCII and pass unchanged.
     if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
         return std::string(text);
-    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr std::string_view kHex = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
