@@ -29,6 +29,9 @@ ALLOWED = {
     # "%02x" of a colour channel: an integer in hexadecimal has no decimal point
     # and no grouping in any locale.
     ("graphics/svg_surface.cpp", "the printf family"),
+    # "%04d-%02d-%02d" of a date: whole numbers without the "'" flag are never
+    # grouped, in any locale.
+    ("app/report_export.cpp", "the printf family"),
 }
 
 COMMENT = re.compile(r"//.*?$|/\*.*?\*/", re.S | re.M)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace kolom {
 
@@ -30,56 +31,38 @@ std::optional<double> rayCrossing(Point u, Point a, Point b) {
     return s;
 }
 
-// The closed design outline, built once for any number of load points.
-class DesignOutline {
-public:
-    explicit DesignOutline(const HasilKurva& r) {
-        const auto& design = r.TitikKurvaReduksi;
-        if (design.size() < 2) return;
-        top_ = design[1].phiPn;         // the plateau at phi PnMax
-        bottom_ = design.back().phiPn;  // the design full-tension load
-        points_.push_back({0, top_});
-        for (std::size_t k = 1; k < design.size(); ++k)
-            points_.push_back({design[k].phiMn, design[k].phiPn});
-        points_.push_back({0, top_});  // back up the load axis
-    }
-
-    double utilisation(double Pu, double Mu) const {
-        if (points_.empty()) return kInfinity;
-        const double M = std::fabs(Mu);
-        if (M == 0 && Pu == 0) return 0;
-        if (M == 0) {
-            if (Pu > 0) return top_ > 0 ? Pu / top_ : kInfinity;
-            return bottom_ < 0 ? Pu / bottom_ : kInfinity;
-        }
-        const Point u{M, Pu};
-        double nearest = kInfinity;
-        for (std::size_t k = 0; k + 1 < points_.size(); ++k) {
-            if (const auto s = rayCrossing(u, points_[k], points_[k + 1]); s && *s < nearest)
-                nearest = *s;
-        }
-        // The point is at s = 1, the curve at s = nearest; no crossing at all
-        // means no capacity along this ray.
-        return nearest == kInfinity ? kInfinity : 1 / nearest;
-    }
-
-private:
-    std::vector<Point> points_;
-    double top_ = 0, bottom_ = 0;
-};
-
 }  // namespace
 
 double utilisation(const HasilKurva& r, double Pu, double Mu) {
-    return DesignOutline(r).utilisation(Pu, Mu);
+    const auto& design = r.TitikKurvaReduksi;
+    if (design.size() < 2) return kInfinity;
+    const double M = std::fabs(Mu);
+    if (M == 0 && Pu == 0) return 0;
+    const double top = design[1].phiPn;         // the plateau at phi PnMax
+    const double bottom = design.back().phiPn;  // the design full-tension load
+    if (M == 0) {
+        if (Pu > 0) return top > 0 ? Pu / top : kInfinity;
+        return bottom < 0 ? Pu / bottom : kInfinity;
+    }
+    const std::vector<OutlinePoint>& outline = r.outline;
+    const Point u{M, Pu};
+    double nearest = kInfinity;
+    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
+        const Point a{outline[k].M, outline[k].P}, b{outline[k + 1].M, outline[k + 1].P};
+        if (const auto s = rayCrossing(u, a, b); s && *s < nearest) nearest = *s;
+    }
+    // The point is at s = 1, the curve at s = nearest; no crossing at all
+    // means no capacity along this ray, never a utilisation of 0.
+    return nearest == kInfinity ? kInfinity : 1 / nearest;
 }
 
-std::vector<CheckedCase> checkLoadCases(const HasilKurva& r, const std::vector<LoadCase>& cases) {
-    const DesignOutline outline(r);
+std::vector<CheckedCase> checkLoadCases(const HasilKurva& r, std::vector<LoadCase> cases) {
     std::vector<CheckedCase> out;
     out.reserve(cases.size());
-    for (std::size_t k = 0; k < cases.size(); ++k)
-        out.push_back({k, outline.utilisation(cases[k].Pu, cases[k].Mu)});
+    for (LoadCase& c : cases) {
+        const double u = utilisation(r, c.Pu, c.Mu);
+        out.push_back({std::move(c), u});
+    }
     return out;
 }
 
@@ -95,10 +78,7 @@ std::vector<std::size_t> casesToMark(const std::vector<CheckedCase>& checked, st
                       });
     order.resize(n);
     std::sort(order.begin(), order.end());
-    std::vector<std::size_t> marked;
-    marked.reserve(n);
-    for (const std::size_t k : order) marked.push_back(checked[k].index);
-    return marked;
+    return order;
 }
 
 }  // namespace kolom

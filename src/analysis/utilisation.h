@@ -19,16 +19,17 @@ namespace kolom {
 double utilisation(const HasilKurva& r, double Pu, double Mu);
 
 struct CheckedCase {
-    std::size_t index = 0;  // into the checked cases
+    LoadCase load;
     double utilisation = 0;
     bool ok() const { return utilisation <= 1; }
 };
 
-// Every case against the design curve, in the cases' order.
-std::vector<CheckedCase> checkLoadCases(const HasilKurva& r, const std::vector<LoadCase>& cases);
+// Every case against the design curve, in the cases' order; the cases move
+// into the result, so a million of them are held once.
+std::vector<CheckedCase> checkLoadCases(const HasilKurva& r, std::vector<LoadCase> cases);
 
-// The cases a picture marks: at most `limit` of them, those with the highest
-// utilisation (so the governing one always), in the cases' order.
+// The cases a picture marks: the indices of at most `limit` of them, those
+// with the highest utilisation (so the governing one always), in order.
 std::vector<std::size_t> casesToMark(const std::vector<CheckedCase>& checked, std::size_t limit);
 
 }  // namespace kolom

@@ -1,206 +1,98 @@
 #include "app/cli.h"
 
-#include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
-#include <iomanip>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <variant>
 
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "app/cli_options.h"
 #include "app/picture_export.h"
+#include "app/report_export.h"
+#include "app/summary.h"
 #include "app/version.h"
+#include "graphics/annotated_diagram.h"
 #include "io/atomic_files.h"
-#include "model/data_file.h"
 #include "model/design_rules.h"
+#include "model/dialog_texts.h"
 #include "model/input_checks.h"
 #include "model/load_cases.h"
-#include "model/number_scan.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "model/translate.h"
-#include "report/curve_csv.h"
-#include "report/number_format.h"
 #include "report/report.h"
 #include "report/utilisation_text.h"
+#include "run/run.h"
 
 namespace kolom {
 
 namespace {
 
-struct Options {
-    std::string folder = ".";
-    bool quiet = false;
-    bool svg = false;
-    bool png = false;
-    std::string scaleText = "1";  // read by the locale-free scanner, not by CLI11
-    double scale = 1;
-    std::string loads;  // CSV file of load cases
-    bool csv = false;
-};
-
-std::string shapeName(Bentuk b) {
-    return b == Bentuk::Persegi ? "Persegi (square)" : "Lingkaran (circular)";
-}
-std::string axisName(Sumbu s) {
-    return s == Sumbu::Kuat ? "Sumbu Kuat (strong axis)" : "Sumbu Lemah (weak axis)";
-}
-
-std::string profileName(int k) {
-    if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return "no profile";
-    return std::string(kTabelProfil[static_cast<std::size_t>(k)].name);
-}
-std::string gradeName(int k) {
-    if (k < 0 || k >= static_cast<int>(kTabelMutu.size())) return "no grade";
-    return std::string(kTabelMutu[static_cast<std::size_t>(k)].name);
-}
-
-void printSummary(std::ostream& out, const DataKolom& d, const HasilKurva& r) {
-    out << "Design: " << shapeName(d.bentuk) << ", h = " << boxText(d.h) << " mm, "
-        << boxText(d.nbar) << " bars D" << boxText(d.dbar) << " at d1 = " << boxText(d.d1)
-        << " mm, fy " << boxText(d.fy) << " MPa, fc " << boxText(d.fc) << " MPa, "
-        << profileName(d.idx_profil) << " " << gradeName(d.idx_mutu) << ", " << axisName(d.sumbu)
-        << "\n\n";
-    out << "Interaction curve (" << r.totals.n_titik
-        << " points; nominal and with reduction factors)\n";
-    out << std::setw(4) << "No"
-        << "  " << std::left << std::setw(20) << "Label" << std::right << std::setw(11) << "Pn (kN)"
-        << std::setw(12) << "Mn (kN-m)" << std::setw(7) << "phi" << std::setw(12) << "phiPn (kN)"
-        << std::setw(14) << "phiMn (kN-m)"
-        << "\n";
-    for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
-        const TitikKurvaRow& n = r.TitikKurva[k];
-        const TitikKurvaReduksiRow& red = r.TitikKurvaReduksi[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << n.Keterangan
-            << std::right << std::setw(11) << fixedNumber(n.Pn, 1, false) << std::setw(12)
-            << fixedNumber(n.Mn, 1, false) << std::setw(7) << fixedNumber(red.phi, 2, false)
-            << std::setw(12) << fixedNumber(red.phiPn, 1, false) << std::setw(14)
-            << fixedNumber(red.phiMn, 1, false) << "\n";
-    }
-}
-
 void appendFiles(std::vector<OutputFile>& files, std::vector<OutputFile> more) {
     for (OutputFile& f : more) files.push_back(std::move(f));
 }
 
-void warn(std::ostream& err, const CheckPrompt& c) {
-    err << "kolom: warning: " << c.title << ": " << c.prompt << " (suggested " << fieldName(c.field)
-        << " = " << c.offered << "; the stored value is kept)\n";
-}
-
-// Parses the options; returns the exit status when there is nothing more to do.
-std::optional<int> parseOptions(const std::vector<std::string>& args, Options& opt,
-                                std::ostream& out, std::ostream& err) {
-    CLI::App app{
-        "kolom: the axial load / bending moment interaction diagram of a composite column.\n"
-        "Reads default.txt in the working folder (or starts from the built-in example when it\n"
-        "does not exist), computes the curve and writes Kolom.out and default.txt.",
-        "kolom"};
-    app.add_option("-C,--directory", opt.folder,
-                   tr("Bekerja di folder DIR, bukan di folder saat ini (seperti git -C dan\n"
-                      "make -C); path relatif opsi lain (--loads) juga dibaca dari DIR"))
-        ->option_text("DIR");
-    app.add_flag("-q,--quiet", opt.quiet, "Print nothing on standard output");
-    app.add_flag("--svg", opt.svg, "Also write Kolom-penampang.svg and Kolom-diagram.svg");
-    app.add_flag("--png", opt.png, "Also write Kolom-penampang.png and Kolom-diagram.png");
-    app.add_option("--scale", opt.scaleText,
-                   "Picture size, times the window's (diagram 475 x 421 px); up to 10")
-        ->option_text("FACTOR");
-    app.add_option("--loads", opt.loads,
-                   tr("Periksa kasus beban dalam FILE (CSV: nama,Pu (kN),Mu (kN-m) per baris;\n"
-                      "baris judul boleh ada; pemisah \",\" atau \";\", dengan \";\" koma desimal\n"
-                      "boleh); dengan --svg/--png juga tulis Kolom-beban.svg/.png"))
-        ->option_text("FILE");
-    app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
-    app.set_version_flag("--version", std::string("kolom ") + kVersion);
-    app.footer(
-        "Exit status: 0 done, 1 a file could not be read or written, 2 refused (usage, a data\n"
-        "file that cannot be read, a design that cannot be computed), 3 a load case of --loads\n"
-        "exceeds the design capacity.");
-    try {
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
-        app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        out << app.help();
-        return kExitDone;
-    } catch (const CLI::CallForVersion&) {
-        out << "kolom " << kVersion << "\n";
-        return kExitDone;
-    } catch (const CLI::ParseError& e) {
-        err << "kolom: " << e.what() << "\n"
-            << "Try 'kolom --help'.\n";
-        return kExitRefused;
-    }
-    opt.scale = scanDecimal(opt.scaleText).value_or(0.0);
-    if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
-        err << "kolom: --scale: " << opt.scaleText << " is not a factor above 0 and at most "
-            << boxText(kMaxPictureScale) << "\n"
-            << "Try 'kolom --help'.\n";
-        return kExitRefused;
-    }
-    if (app.count("--loads") > 0 && opt.loads.empty()) {
-        err << "kolom: --loads: " << tr("nama berkas kosong") << "\n"
-            << "Try 'kolom --help'.\n";
-        return kExitRefused;
-    }
-    if (opt.png && !pngAvailable()) {
-        err << "kolom: --png: this kolom was built without Qt; use --svg\n";
-        return kExitRefused;
-    }
-    return std::nullopt;
+std::string warning(const CheckPrompt& c) {
+    return c.title + ": " + c.prompt + " (suggested " + std::string(fieldName(c.field)) + " = " +
+           c.offered + "; the stored value is kept)";
 }
 
 // The design of default.txt in the folder, or the built-in example when the
 // file does not exist; otherwise the exit status.
-std::variant<DataKolom, int> readDesign(const std::filesystem::path& dataPath, std::ostream& err) {
-    std::optional<std::string> bytes;
-    try {
-        bytes = readFileIfExists(dataPath, kDataFileSizeLimit);
-    } catch (const FileTooLarge& e) {
-        err << "kolom: " << e.what() << " "
-            << tr("(berkas data yang sebenarnya hanya beberapa ratus byte); berkas dibiarkan apa "
-                  "adanya dan tidak ada yang dihitung atau ditulis")
-            << "\n";
-        return kExitRefused;
-    } catch (const std::exception& e) {
-        err << "kolom: " << e.what() << "; nothing was computed or written\n";
-        return kExitFileError;
+std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std::ostream& err) {
+    const StartupDesign start = readStartupDesign(folder);
+    const std::string dataPath = (folder / kDataFileName).string();
+    switch (start.source) {
+        case StartupSource::File:
+            break;
+        case StartupSource::Missing:
+            err << "kolom: " << dataPath
+                << " does not exist; starting from the built-in example design\n";
+            break;
+        case StartupSource::Unreadable:
+            err << "kolom: " << start.problem << "; nothing was computed or written\n";
+            return kExitFileError;
+        case StartupSource::Refused:
+            // (a file refused for its size names itself in the problem)
+            err << "kolom: cannot read " << dataPath << ": " << start.problem
+                << "; the file is left as it is and no report is written\n";
+            return kExitRefused;
     }
-    if (!bytes) {
-        err << "kolom: " << dataPath.string()
-            << " does not exist; starting from the built-in example design\n";
-        return exampleDesign();
-    }
-    const DataFileResult parsed = bacaData(*bytes);
-    if (const auto* e = std::get_if<DataFileError>(&parsed)) {
-        err << "kolom: cannot read " << dataPath.string() << ": " << e->message
-            << "; the file is left as it is and no report is written\n";
-        return kExitRefused;
-    }
-    return recordFromContent(std::get<DataFileContent>(parsed));
+    return recordFromContent(start.content);
 }
 
-// The warnings the window would show as dialogs; nothing is changed.
-void warnAboutDetailing(const DataKolom& d, const ProfileValues& profile, std::ostream& err) {
+// The warnings the window would show as dialogs, and the detailing advice of
+// a design that can be computed; nothing is changed.
+std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile) {
+    std::vector<std::string> warnings;
     if (d.idx_profil >= 0 && profileTooLarge(d, profile)) {
-        err << "kolom: warning: " << kProfilTerlaluBesarTitle << ": " << kProfilTerlaluBesarText
-            << "(" << profileName(d.idx_profil) << " in h = " << boxText(d.h) << " mm)\n";
+        warnings.push_back(std::string(kProfilTerlaluBesarTitle) + ": " +
+                           std::string(kProfilTerlaluBesarText) + "(" + profileName(d.idx_profil) +
+                           " in h = " + boxText(d.h) + " mm)");
     }
     const bool refused = designRefusal(d, profile).has_value();
     for (const auto& check : {checkCover(d), checkColumnSize(d)}) {
-        if (check) warn(err, *check);
+        if (check) warnings.push_back(warning(*check));
     }
     // A bar count the design refuses is named with its suggestion in the
     // refusal itself, not in a warning before it.
-    if (const auto check = checkBarCount(d); check && !refused) warn(err, *check);
-    if (refused) return;
-    for (const std::string& w : designWarnings(d, profile))
-        err << "kolom: " << tr("peringatan") << ": " << w << "\n";
+    if (const auto check = checkBarCount(d); check && !refused) warnings.push_back(warning(*check));
+    if (refused) return warnings;
+    for (std::string& w : designWarnings(d, profile)) warnings.push_back(std::move(w));
+    return warnings;
+}
+
+// The report's title when --title gives none: the name of the folder.
+std::string folderTitle(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::weakly_canonical(folder, ec);
+    const std::string name = (ec ? folder : full).filename().string();
+    return name.empty() ? std::string("kolom") : name;
 }
 
 // The load cases of --loads, read whole or refused whole; otherwise the exit
@@ -243,50 +135,6 @@ std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::pa
     return std::move(file.cases);
 }
 
-// A name for the table: escaped, and padded by characters, not bytes.
-std::string paddedName(const std::string& name, std::size_t width) {
-    std::string shown = printableText(name);
-    const std::size_t n = characterCount(shown);
-    if (n < width) shown.append(width - n, ' ');
-    return shown;
-}
-
-void appendRight(std::string& line, const std::string& text, std::size_t width) {
-    if (text.size() < width) line.append(width - text.size(), ' ');
-    line += text;
-}
-
-// One line per case, built as text: a million cases print in well under a second.
-void printLoadCases(std::ostream& out, const std::vector<LoadCase>& cases,
-                    const std::vector<CheckedCase>& checked) {
-    out << "\nLoad cases (utilisation against the design curve)\n";
-    out << std::setw(4) << "No"
-        << "  " << std::left << std::setw(20) << "Name" << std::right << std::setw(11) << "Pu (kN)"
-        << std::setw(12) << "Mu (kN-m)"
-        << "  utilisation\n";
-    const CheckedCase* governing = nullptr;
-    std::string line;
-    for (std::size_t k = 0; k < checked.size(); ++k) {
-        const CheckedCase& c = checked[k];
-        const LoadCase& load = cases[c.index];
-        line.clear();
-        appendRight(line, std::to_string(k + 1), 4);
-        line += "  ";
-        line += paddedName(load.name, 20);
-        appendRight(line, fixedNumber(load.Pu, 1, false), 11);
-        appendRight(line, fixedNumber(load.Mu, 1, false), 12);
-        line += "  ";
-        line += utilisationText(c.utilisation);
-        line += '\n';
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        if (!governing || c.utilisation > governing->utilisation) governing = &c;
-    }
-    if (governing) {
-        out << "Governing case: " << printableText(cases[governing->index].name) << ", utilisation "
-            << utilisationText(governing->utilisation) << "\n";
-    }
-}
-
 // A picture shows at most this many load cases, or their numbers overlap.
 constexpr std::size_t kMarkedCaseLimit = 100;
 
@@ -311,13 +159,13 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         if (const auto* status = std::get_if<int>(&read)) return *status;
         loadCases = std::get<std::vector<LoadCase>>(std::move(read));
     }
-    const std::filesystem::path dataPath = folder / kDataFileName;
-    const auto design = readDesign(dataPath, err);
+    const auto design = readDesign(folder, err);
     if (const auto* status = std::get_if<int>(&design)) return *status;
     const auto& d = std::get<DataKolom>(design);
 
     const ProfileValues profile = profileFor(d);
-    warnAboutDetailing(d, profile, err);
+    const std::vector<std::string> warnings = detailingWarnings(d, profile);
+    for (const std::string& w : warnings) err << "kolom: " << tr("peringatan") << ": " << w << "\n";
 
     HasilKurva result;
     try {
@@ -327,24 +175,19 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitRefused;
     }
 
-    std::vector<OutputFile> files = {
-        {std::string(kReportFileName), formatReport(d, profile, result)},
-        {std::string(kDataFileName), saveData(d)},
-    };
-    if (opt.csv) files.push_back({kCurveCsvFileName, curveCsv(result)});
+    std::vector<OutputFile> files = runFiles(d, profile, result, {opt.csv});
     std::vector<CheckedCase> checked;
-    std::vector<LoadCase> marked;  // the cases a picture shows
+    std::vector<LoadCase> marked;  // the cases the pictures and the PDF show
     if (loadCases) {
-        checked = checkLoadCases(result, *loadCases);
-        if (opt.svg || opt.png) {
+        checked = checkLoadCases(result, std::move(*loadCases));
+        if (opt.svg || opt.png || opt.pdf) {
             for (const std::size_t k : casesToMark(checked, kMarkedCaseLimit))
-                marked.push_back((*loadCases)[k]);
-            if (marked.size() < loadCases->size()) {
+                marked.push_back(checked[k].load);
+            if (marked.size() < checked.size()) {
                 err << "kolom: "
-                    << tr("gambar %1 hanya menandai %2 dari %3 kasus beban, yang pemanfaatannya "
-                          "tertinggi",
-                          {std::string(kLoadCasePictureName), std::to_string(marked.size()),
-                           std::to_string(loadCases->size())})
+                    << tr("gambar dan laporan PDF hanya menandai %1 dari %2 kasus beban, yang "
+                          "pemanfaatannya tertinggi",
+                          {std::to_string(marked.size()), std::to_string(checked.size())})
                     << "\n";
             }
         }
@@ -354,21 +197,36 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         const std::vector<LoadCase>* cases = loadCases ? &marked : nullptr;
         if (opt.svg) appendFiles(files, svgPictures(d, profile, result, opt.scale, cases));
         if (opt.png) appendFiles(files, pngPictures(d, profile, result, opt.scale, cases));
+        if (opt.annotated || opt.pdf) {
+            const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
+            if (opt.annotated && opt.svg)
+                files.push_back(annotatedSvg(d, result, marked, opt.scale));
+            if (opt.annotated && opt.png)
+                files.push_back(annotatedPng(d, result, marked, opt.scale));
+            if (opt.pdf) {
+                files.push_back(
+                    pdfReport({d, profile, result, marked, cases == nullptr || cases->empty(),
+                               warnings, opt.title ? *opt.title : folderTitle(folder),
+                               reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
+                               sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
+                               std::string("kolom ") + kVersion}));
+            }
+        }
     } catch (const std::exception& e) {
         err << "kolom: " << e.what() << "; nothing was written\n";
         return kExitFileError;
     }
-    if (const auto failure = writeFilesAtomically(folder, files)) {
+    if (const auto failure = writeRunFiles(folder, files)) {
         err << "kolom: " << *failure << "\n";
         return kExitFileError;
     }
 
     const double stored = utilisation(result, d.Pu, d.Mu);
     if (!opt.quiet) {
-        printSummary(out, d, result);
+        out << summaryText(d, result);
         out << "\nLoad point Pu = " << boxText(d.Pu) << " kN, Mu = " << boxText(d.Mu)
             << " kN-m: utilisation " << utilisationText(stored) << "\n";
-        if (loadCases) printLoadCases(out, *loadCases, checked);
+        if (loadCases) writeLoadCases(out, checked);
         out << "\n";
         for (const OutputFile& f : inReplacementOrder(files))
             out << "Wrote " << (folder / f.name).string() << "\n";

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "run_kolom.h"
+#include "support/run_kolom.h"
 
 namespace kolom {
 namespace {
@@ -44,7 +44,7 @@ struct Attack {
     const char* name;
     std::string design;  // default.txt before the run
     std::string loads;   // loads.csv, when not empty
-    std::string args;
+    std::vector<std::string> args;
     int status;
     std::vector<std::string> inErr, inOut;
 };
@@ -59,7 +59,7 @@ TEST_P(Attacks, ExitStatusMessageAndFiles) {
     if (!a.loads.empty()) writeBytes(dir_ / "loads.csv", a.loads);
     const auto before = namesIn(dir_);
 
-    const auto r = run(a.args);
+    const auto r = testing::runKolom(a.args, dir_, {dir_, {}});
 
     EXPECT_EQ(r.status, a.status) << r.err;
     for (const std::string& part : a.inErr)
@@ -82,71 +82,71 @@ std::vector<Attack> attacks() {
         {"ZeroFactorsAreRefusedNotOk",
          designWith({{7, "0"}, {8, "0"}}),
          "",
-         "",
+         {},
          2,
          {"phi_kolom = 0: ", "faktor reduksi"},
          {}},
-        {"ClearedBeamFactorIsRefused", designWith({{8, ""}}), "", "", 2, {"phi_balok = 0: "}, {}},
+        {"ClearedBeamFactorIsRefused", designWith({{8, ""}}), "", {}, 2, {"phi_balok = 0: "}, {}},
         {"FactorAboveOneWarns",
          designWith({{7, "1.2"}}),
          "",
-         "",
+         {},
          0,
          {"kolom: peringatan: phi_kolom = 1.2 lebih besar dari 1"},
          {}},
         {"BarRatioBelowOnePercentWarns",
          designWith({{3, "4"}, {4, "10"}}),
          "",
-         "",
+         {},
          0,
          {"peringatan: rasio tulangan rho_tul = 0.13 % di luar batas 1 % sampai 8 %"},
          {}},
         {"BarRatioAboveEightPercentWarns",
          designWith({{3, "60"}, {4, "25"}}),
          "",
-         "",
+         {},
          0,
          {"rho_tul = 11.78 %"},
          {}},
         {"BarsThatFillTheSectionAreRefused",
          designWith({{1, "100"}, {2, "20"}, {3, "396"}}),
          "",
-         "",
+         {},
          2,
          {"As_tot = ", "Ag = 10000 mm2"},
          {}},
         {"LoadFileWithoutHeaderKeepsItsFirstCase",
          ex,
          "big,9000,300\n",
-         "--loads loads.csv",
+         {"--loads", "loads.csv"},
          3,
          {},
          {"   1  big ", "Governing case: big, utilisation 1.704 NOT OK"}},
         {"LoadFileWithCrOnlyLineEnds",
          ex,
          "name,Pu,Mu\rsmall,100,10\rbig,9000,300\r",
-         "--loads loads.csv",
+         {"--loads", "loads.csv"},
          3,
          {},
          {"   2  big "}},
         {"SemicolonLoadFileWithDecimalComma",
          ex,
          "Nama;Pu (kN);Mu (kN-m)\r\nA;1500,5;150,25\r\n",
-         "--loads loads.csv",
+         {"--loads", "loads.csv"},
          0,
          {},
          {"   1  A" + std::string(24, ' ') + "1500.5       150.3  0.363 OK"}},
         {"LoadFileWithByteOrderMark",
          ex,
          "\xEF\xBB\xBFname,Pu,Mu\r\nA,1500,150\r\n",
-         "--loads loads.csv",
+         {"--loads", "loads.csv"},
          0,
          {},
          {"   1  A    "}},
         {"LoadRowWithATypoRefusesTheFile",
          ex,
          "name,Pu,Mu\nok,1500,150\nbad,1500x,150\nbad2,1,\n",
-         "--loads loads.csv",
+         {"--loads", "loads.csv"},
          2,
          {"loads.csv, baris 3, Pu: \"1500x\" bukan angka",
           "loads.csv, baris 4, Mu: \"\" bukan angka", "2 baris tidak dapat dibaca"},
@@ -154,28 +154,28 @@ std::vector<Attack> attacks() {
         {"EmptyLoadFileIsRefused",
          ex,
          "\r\n",
-         "--loads loads.csv",
+         {"--loads", "loads.csv"},
          2,
          {"tidak ada kasus beban"},
          {}},
         {"HeaderOnlyLoadFileIsRefused",
          ex,
          "name,Pu,Mu\r\n",
-         "--loads loads.csv",
+         {"--loads", "loads.csv"},
          2,
          {"tidak ada kasus beban"},
          {}},
         {"EmptyLoadFileNameIsAUsageError",
          ex,
          "",
-         "--loads ''",
+         {"--loads", ""},
          2,
          {"--loads: nama berkas kosong", "Try 'kolom --help'"},
          {}},
         {"ControlCharactersInNamesAreEscaped",
          ex,
          "name,Pu,Mu\n\"\x1b[2J\x1b[31mred\",1500,150\n",
-         "--loads loads.csv",
+         {"--loads", "loads.csv"},
          0,
          {},
          {"\\x1b[2J\\x1b[31mred"}},
@@ -183,7 +183,7 @@ std::vector<Attack> attacks() {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealUse, Attacks, ::testing::ValuesIn(attacks()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 using Safety = KolomFolder;
 
@@ -226,7 +226,10 @@ TEST_F(Safety, DashCAlsoHoldsTheLoadFile) {
     const auto r = run("-C sub --loads loads.csv -q");
     EXPECT_EQ(r.status, 3) << r.err;
     writeBytes(dir_ / "top.csv", "name,Pu,Mu\nsmall,100,10\n");
-    EXPECT_EQ(run("-C sub --loads '" + (dir_ / "top.csv").string() + "' -q").status, 0);
+    EXPECT_EQ(testing::runKolom({"-C", "sub", "--loads", (dir_ / "top.csv").string(), "-q"}, dir_,
+                                {dir_, {}})
+                  .status,
+              0);
     EXPECT_EQ(run("-C sub --loads top.csv -q").status, 1);  // not in sub
     EXPECT_NE(run("--help").out.find("--loads) juga dibaca dari DIR"), std::string::npos);
 }
@@ -238,7 +241,8 @@ TEST_F(Safety, APictureMarksAtMostAHundredCasesTheHighestFirst) {
     writeBytes(dir_ / "loads.csv", loads);
     const auto r = run("--loads loads.csv --svg -q");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("Kolom-beban hanya menandai 100 dari 150 kasus beban"), std::string::npos)
+    EXPECT_NE(r.err.find("gambar dan laporan PDF hanya menandai 100 dari 150 kasus beban"),
+              std::string::npos)
         << r.err;
     const std::string svg = readBytes(dir_ / "Kolom-beban.svg");
     EXPECT_NE(svg.find("> 150 <"), std::string::npos);  // the governing one, by its own number
@@ -363,8 +367,8 @@ TEST_F(Safety, AFileTheUserMayNotWriteIsNotReplaced) {
     } else {
         fs::permissions(dir_ / "default.txt", fs::perms(0444));
     }
-    const std::string command = "cd '" + dir_.string() + "' && " + asUser + "'" KOLOM_BINARY
-                                "' -q >.out 2>.err";
+    const std::string command =
+        "cd '" + dir_.string() + "' && " + asUser + "'" KOLOM_BINARY "' -q >.out 2>.err";
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
     EXPECT_NE(readBytes(dir_ / ".err").find("default.txt tidak boleh ditulis: "), std::string::npos)

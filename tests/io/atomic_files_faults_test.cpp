@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"FirstRenameOverOldFiles", WriteStep::Rename, 0, true},
                     FaultCase{"SecondRenameOverOldFiles", WriteStep::Rename, 1, true},
                     FaultCase{"LastRenameInAnEmptyFolder", WriteStep::Rename, 2, false}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FaultCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kolom

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"wind, left", -200, 80.5}, {"say \"hi\"", 10, 3}, {"two\nlines", 1, 2}}},
         ReadCase{"QuotedSemicolonInASemicolonFile", "\"a;b\";1;2\n", {{"a;b", 1, 2}}},
         ReadCase{"EmptyColumnsOfTheSheet", "name,Pu,Mu,,\nA,1,2,,\n", {{"A", 1, 2}}}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.what; });
+    [](const ::testing::TestParamInfo<ReadCase>& test) { return test.param.what; });
 
 TEST(LoadFile, EveryBadRowIsListedWithItsLineFieldAndText) {
     const LoadCaseFile f = parseLoadCases(

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "../locale_support.h"
 #include "model/data_file.h"
 #include "model/load_cases.h"
 #include "model/number_text.h"
+#include "support/locale_support.h"
 
 namespace kolom {
 namespace {
@@ -88,7 +88,7 @@ TEST_P(CommaLocale, ReadersAndWritersKeepThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(IndonesianAndGerman, CommaLocale,
                          ::testing::Values("id_ID.UTF-8", "de_DE.UTF-8"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 2); });
+                         [](const auto& test) { return std::string(test.param).substr(0, 2); });
 
 }  // namespace
 }  // namespace kolom

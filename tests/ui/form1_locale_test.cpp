@@ -20,7 +20,7 @@
 #include "model/data_file.h"
 #include "model/tabel_profil.h"
 #include "report/report.h"
-#include "scripted_prompter.h"
+#include "support/scripted_prompter.h"
 #include "ui/flex_grid.h"
 #include "ui/form1.h"
 
