@@ -177,24 +177,24 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     std::vector<OutputFile> files = runFiles(d, profile, result, {opt.csv});
     std::vector<CheckedCase> checked;
-    std::vector<LoadCase> marked;  // the cases the pictures and the PDF show
+    std::vector<LoadCase> shown;  // the cases the pictures and the PDF show
     if (loadCases) {
         checked = checkLoadCases(result, std::move(*loadCases));
         if (opt.svg || opt.png || opt.pdf) {
             for (const std::size_t k : casesToMark(checked, kMarkedCaseLimit))
-                marked.push_back(checked[k].load);
-            if (marked.size() < checked.size()) {
+                shown.push_back(checked[k].load);
+            if (shown.size() < checked.size()) {
                 err << "kolom: "
                     << tr("gambar dan laporan PDF hanya menandai %1 dari %2 kasus beban, yang "
                           "pemanfaatannya tertinggi",
-                          {std::to_string(marked.size()), std::to_string(checked.size())})
+                          {std::to_string(shown.size()), std::to_string(checked.size())})
                     << "\n";
             }
         }
     }
     try {
         // The pictures go into the same write as the report.
-        const std::vector<LoadCase>* cases = loadCases ? &marked : nullptr;
+        const std::vector<LoadCase>* cases = loadCases ? &shown : nullptr;
         if (opt.svg) appendFiles(files, svgPictures(d, profile, result, opt.scale, cases));
         if (opt.png) appendFiles(files, pngPictures(d, profile, result, opt.scale, cases));
         if (opt.annotated || opt.pdf) {
