@@ -6,9 +6,11 @@
 
 #include "ui/form1.h"
 #include "ui/qt_prompter.h"
+#include "ui/qt_translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const auto translation = kolom::installQtTranslation(app, kolom::messageLanguage());
     kolom::QtPrompter prompter;
     kolom::Form1 form(prompter);
     prompter.setParentWidget(&form);

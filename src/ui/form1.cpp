@@ -16,6 +16,7 @@
 #include "io/atomic_files.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
+#include "model/translate.h"
 #include "report/report.h"
 #include "ui/classic_frame.h"
 #include "ui/drawing_view.h"
@@ -332,8 +333,10 @@ void Form1::Hitung() {
     try {
         hasil = kolom::Hitung(state_.d, state_.profile);
     } catch (const Refused& e) {
-        tell(std::string("The design cannot be computed: ") + e.what() +
-             ".\n\nThe results shown are those of the last computation.");
+        tell(
+            kolom::tr("Rancangan ini tidak dapat dihitung: %1.\n\nHasil yang tampil adalah hasil "
+                      "perhitungan terakhir.",
+                      {e.what()}));
         ChangeInterface();
         return;
     }
@@ -354,14 +357,15 @@ void Form1::Hitung() {
 
     if (failure) {
         // The results on screen are new, the files are not: a press retries.
-        tell(*failure + ".\n\n" + std::string(kReportFileName) + " and " +
-             std::string(kDataFileName) + " are left as they were.");
+        tell(kolom::tr("%1.\n\n%2 dan %3 dibiarkan seperti semula.",
+                       {*failure, kReportFileName, kDataFileName}));
         ChangeInterface();
         return;
     }
     command1_->setText(QLatin1String(kCurrentCaption));
     if (kept) {
-        tell("The data file that could not be used at start-up is kept as " + kept->name + ".");
+        tell(kolom::tr("Berkas data yang tidak dapat dipakai saat mulai disimpan sebagai %1.",
+                       {kept->name}));
     }
 }
 
@@ -380,9 +384,9 @@ void Form1::Plot_KurvaINT() {
 // Like the diagram, the tooltip shows the load point of the last computation.
 void Form1::showUtilisation() {
     const double u = utilisation(*state_.hasil, state_.d.Pu, state_.d.Mu);
-    const QString tip = QString::fromStdString("Load point Pu = " + boxText(state_.d.Pu) +
-                                               " kN, Mu = " + boxText(state_.d.Mu) +
-                                               " kN-m: utilisation " + utilisationText(u));
+    const QString tip = QString::fromStdString(
+        kolom::tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: rasio pemanfaatan %3",
+                  {boxText(state_.d.Pu), boxText(state_.d.Mu), utilisationText(u)}));
     boxes_[static_cast<std::size_t>(Field::Pu)]->setToolTip(tip);
     boxes_[static_cast<std::size_t>(Field::Mu)]->setToolTip(tip);
     picture1_->setToolTip(tip);

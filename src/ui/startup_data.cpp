@@ -4,6 +4,8 @@
 #include <system_error>
 #include <variant>
 
+#include "model/translate.h"
+
 namespace kolom {
 
 namespace {
@@ -45,24 +47,27 @@ StartupData readStartupData(const std::filesystem::path& folder) {
     } catch (const std::exception& e) {
         s.compute = false;
         s.keepDataFile = true;
-        s.message = "The data file cannot be used (" + std::string(e.what()) +
-                    ").\n\nThe window starts with the built-in example design and computes nothing "
-                    "until " +
-                    dataFileName() + " can be read and kept as a .bak copy.";
+        s.message =
+            tr("Berkas data tidak dapat dipakai (%1).\n\nJendela dimulai dengan contoh "
+               "rancangan bawaan dan tidak menghitung apa pun sampai %2 dapat dibaca dan "
+               "disimpan sebagai salinan .bak.",
+               {e.what(), dataFileName()});
         return s;
     }
     if (!bytes) {
         // A first start: the example, saved by its computation.
-        s.note = dataFileName() + " does not exist; starting from the built-in example design";
+        s.note = tr("%1 tidak ada; dimulai dari contoh rancangan bawaan", {dataFileName()});
         return s;
     }
     const DataFileResult parsed = bacaData(*bytes);
     if (const auto* e = std::get_if<DataFileError>(&parsed)) {
         s.compute = false;
         s.keepDataFile = true;
-        s.message = "Cannot read " + dataFileName() + ": " + e->message +
-                    ".\n\nThe window starts with the built-in example design. The file is kept as "
-                    "a .bak copy before it is first replaced.";
+        s.message =
+            tr("%1 tidak dapat dibaca: %2.\n\nJendela dimulai dengan contoh rancangan "
+               "bawaan. Berkas itu disimpan sebagai salinan .bak sebelum pertama kali "
+               "diganti.",
+               {dataFileName(), e->message});
         return s;
     }
     s.content = std::get<DataFileContent>(parsed);
@@ -76,9 +81,10 @@ DataFileCopy copyOfUnusedDataFile(const std::filesystem::path& folder) {
             c.copy = OutputFile{freeBackupName(folder), std::move(*bytes)};
         }
     } catch (const std::exception& e) {
-        c.error = std::string(e.what()) +
-                  ", so it cannot be kept: it is not replaced and "
-                  "nothing is computed.";
+        c.error =
+            tr("%1, sehingga berkas itu tidak dapat disimpan: berkas itu tidak diganti dan "
+               "tidak ada yang dihitung.",
+               {e.what()});
     }
     return c;
 }

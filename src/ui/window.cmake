@@ -12,6 +12,8 @@ add_library(kolom_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/form1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form1.h
   ${CMAKE_CURRENT_LIST_DIR}/qt_prompter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_translation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_translation.h
   ${CMAKE_CURRENT_LIST_DIR}/qt_prompter.h
   ${CMAKE_CURRENT_LIST_DIR}/results_grid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/results_grid.h
