@@ -21,6 +21,7 @@
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
+#include "model/translate.h"
 #include "report/curve_csv.h"
 #include "report/number_format.h"
 #include "report/report.h"
@@ -125,6 +126,12 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         return kExitDone;
     } catch (const CLI::ParseError& e) {
         err << "kolom: " << e.what() << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    // A size for pictures that are not written is a mistake in the command.
+    if (app.count("--scale") > 0 && !opt.svg && !opt.png) {
+        err << "kolom: " << tr("--scale hanya berlaku bersama --svg atau --png") << "\n"
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
