@@ -5,6 +5,8 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(kolom_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/classic_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/classic_frame.h
+  ${CMAKE_CURRENT_LIST_DIR}/designs_folder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/designs_folder.h
   ${CMAKE_CURRENT_LIST_DIR}/drawing_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drawing_view.h
   ${CMAKE_CURRENT_LIST_DIR}/flex_grid.cpp
