@@ -190,6 +190,12 @@ TEST_P(WindowGeometry, SavesAScreenshot) {
     const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
     ASSERT_TRUE(QDir().mkpath(dir));
     EXPECT_TRUE(form->grab().save(dir + "/form1-" + GetParam().toLower() + ".png"));
+    // The frames of the right-hand column, three times as large, to see
+    // where each caption meets its border line.
+    const QRect column(form->width() - 200, 280, 200, form->height() - 280);
+    const QImage zoom = form->grab(column).toImage().scaled(
+        3 * column.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_TRUE(zoom.save(dir + "/form1-" + GetParam().toLower() + "-frames-x3.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, WindowGeometry, ::testing::ValuesIn(QStyleFactory::keys()),
