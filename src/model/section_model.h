@@ -50,4 +50,17 @@ ProfileStrips konversi_bajaSbLemah(double h, const ProfileValues& p);
 // The strips for the design's axis.
 ProfileStrips profileStrips(const DataKolom& d, const ProfileValues& p);
 
+// The whole section model of a computation: sizes, strengths, bar layers and
+// profile strips.
+struct SectionModel {
+    double h = 0, fc = 0, fy = 0, fyp = 0;
+    Bentuk bentuk = Bentuk::Persegi;
+    Sumbu sumbu = Sumbu::Kuat;
+    BarLayers layers;
+    ProfileStrips strips;
+};
+
+// The section model of a design: layers, strips and materials.
+SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p);
+
 }  // namespace kolom

@@ -22,7 +22,7 @@
 #include <memory>
 #include <sstream>
 
-#include "scripted_prompter.h"
+#include "support/scripted_prompter.h"
 #include "ui/classic_frame.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
@@ -46,11 +46,11 @@ struct Placed {
     std::string name() const { return widget->objectName().toStdString(); }
 };
 
-class WindowGeometry : public ::testing::TestWithParam<QString> {
+class WindowGeometry : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         previousStyle = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create(GetParam()));
+        QApplication::setStyle(QStyleFactory::create(QString::fromStdString(GetParam())));
         previous = fs::current_path();
         ASSERT_TRUE(folder.isValid());
         fs::current_path(folder.path().toStdString());
@@ -189,17 +189,25 @@ TEST_P(WindowGeometry, SavesAScreenshot) {
     start(3);
     const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
     ASSERT_TRUE(QDir().mkpath(dir));
-    EXPECT_TRUE(form->grab().save(dir + "/form1-" + GetParam().toLower() + ".png"));
+    EXPECT_TRUE(
+        form->grab().save(dir + "/form1-" + QString::fromStdString(GetParam()).toLower() + ".png"));
     // The frames of the right-hand column, three times as large, to see
     // where each caption meets its border line.
     const QRect column(form->width() - 200, 280, 200, form->height() - 280);
     const QImage zoom = form->grab(column).toImage().scaled(
         3 * column.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    EXPECT_TRUE(zoom.save(dir + "/form1-" + GetParam().toLower() + "-frames-x3.png"));
+    EXPECT_TRUE(zoom.save(dir + "/form1-" + QString::fromStdString(GetParam()).toLower() +
+                          "-frames-x3.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, WindowGeometry, ::testing::ValuesIn(QStyleFactory::keys()),
-                         [](const auto& info) { return info.param.toStdString(); });
+std::vector<std::string> styles() {
+    std::vector<std::string> names;
+    for (const QString& key : QStyleFactory::keys()) names.push_back(key.toStdString());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, WindowGeometry, ::testing::ValuesIn(styles()),
+                         [](const auto& style) { return style.param; });
 
 }  // namespace
 }  // namespace kolom

@@ -1,0 +1,72 @@
+#include "app/cli_options.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+#include "app/cli.h"
+#include "app/picture_export.h"
+#include "app/version.h"
+#include "model/translate.h"
+
+namespace kolom {
+
+// Parses the options; returns the exit status when there is nothing more to do.
+std::optional<int> parseOptions(const std::vector<std::string>& args, Options& opt,
+                                std::ostream& out, std::ostream& err) {
+    CLI::App app{
+        "kolom: the axial load / bending moment interaction diagram of a composite column.\n"
+        "Reads default.txt in the working folder (or starts from the built-in example when it\n"
+        "does not exist), computes the curve and writes Kolom.out and default.txt.",
+        "kolom"};
+    app.add_option("-C,--directory", opt.folder, "Work in folder DIR instead of the current one")
+        ->option_text("DIR");
+    app.add_flag("-q,--quiet", opt.quiet, "Print nothing on standard output");
+    app.add_flag("--svg", opt.svg, "Also write Kolom-penampang.svg and Kolom-diagram.svg");
+    app.add_flag("--png", opt.png, "Also write Kolom-penampang.png and Kolom-diagram.png");
+    app.add_option("--scale", opt.scale,
+                   "Picture size, times the window's (diagram 475 x 421 px); up to 10")
+        ->option_text("FACTOR");
+    app.add_option("--loads", opt.loads,
+                   "Check the load cases of FILE (CSV: a header, then name,Pu (kN),Mu (kN-m));\n"
+                   "with --svg/--png also write Kolom-beban.svg/.png")
+        ->option_text("FILE");
+    app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
+    app.set_version_flag("--version", std::string("kolom ") + kVersion);
+    app.footer(
+        "Exit status: 0 done, 1 a file could not be read or written, 2 refused (usage, a data\n"
+        "file that cannot be read, a design that cannot be computed), 3 a load case of --loads\n"
+        "exceeds the design capacity.");
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return kExitDone;
+    } catch (const CLI::CallForVersion&) {
+        out << "kolom " << kVersion << "\n";
+        return kExitDone;
+    } catch (const CLI::ParseError& e) {
+        err << "kolom: " << e.what() << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    // A size for pictures that are not written is a mistake in the command.
+    if (app.count("--scale") > 0 && !opt.svg && !opt.png) {
+        err << "kolom: " << tr("--scale hanya berlaku bersama --svg atau --png") << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
+        err << "kolom: --scale: " << opt.scale << " is not a factor above 0 and at most "
+            << kMaxPictureScale << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    if (opt.png && !pngAvailable()) {
+        err << "kolom: --png: this kolom was built without Qt; use --svg\n";
+        return kExitRefused;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kolom
