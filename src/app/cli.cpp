@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -13,7 +14,10 @@
 #include "analysis/utilisation.h"
 #include "app/cli_options.h"
 #include "app/picture_export.h"
+#include "app/report_export.h"
 #include "app/summary.h"
+#include "app/version.h"
+#include "graphics/annotated_diagram.h"
 #include "io/atomic_files.h"
 #include "model/dialog_texts.h"
 #include "model/input_checks.h"
@@ -30,9 +34,9 @@ void appendFiles(std::vector<OutputFile>& files, std::vector<OutputFile> more) {
     for (OutputFile& f : more) files.push_back(std::move(f));
 }
 
-void warn(std::ostream& err, const CheckPrompt& c) {
-    err << "kolom: warning: " << c.title << ": " << c.prompt << " (suggested " << fieldName(c.field)
-        << " = " << c.offered << "; the stored value is kept)\n";
+std::string warning(const CheckPrompt& c) {
+    return c.title + ": " + c.prompt + " (suggested " + std::string(fieldName(c.field)) + " = " +
+           c.offered + "; the stored value is kept)";
 }
 
 // The design of default.txt in the folder, or the built-in example when the
@@ -59,14 +63,25 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std
 }
 
 // The warnings the window would show as dialogs; nothing is changed.
-void warnAboutDetailing(const DataKolom& d, const ProfileValues& profile, std::ostream& err) {
+std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile) {
+    std::vector<std::string> warnings;
     if (d.idx_profil >= 0 && profileTooLarge(d, profile)) {
-        err << "kolom: warning: " << kProfilTerlaluBesarTitle << ": " << kProfilTerlaluBesarText
-            << "(" << profileName(d.idx_profil) << " in h = " << boxText(d.h) << " mm)\n";
+        warnings.push_back(std::string(kProfilTerlaluBesarTitle) + ": " +
+                           std::string(kProfilTerlaluBesarText) + "(" + profileName(d.idx_profil) +
+                           " in h = " + boxText(d.h) + " mm)");
     }
     for (const auto& check : {checkCover(d), checkColumnSize(d), checkBarCount(d)}) {
-        if (check) warn(err, *check);
+        if (check) warnings.push_back(warning(*check));
     }
+    return warnings;
+}
+
+// The report's title when --title gives none: the name of the folder.
+std::string folderTitle(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::weakly_canonical(folder, ec);
+    const std::string name = (ec ? folder : full).filename().string();
+    return name.empty() ? std::string("kolom") : name;
 }
 
 // Reads the load cases of --loads; bad rows are reported and skipped.
@@ -113,7 +128,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const auto& d = std::get<DataKolom>(design);
 
     const ProfileValues profile = profileFor(d);
-    warnAboutDetailing(d, profile, err);
+    const std::vector<std::string> warnings = detailingWarnings(d, profile);
+    for (const std::string& w : warnings) err << "kolom: warning: " << w << "\n";
 
     HasilKurva result;
     try {
@@ -129,6 +145,21 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         const std::vector<LoadCase>* cases = loadCases ? &*loadCases : nullptr;
         if (opt.svg) appendFiles(files, svgPictures(d, profile, result, opt.scale, cases));
         if (opt.png) appendFiles(files, pngPictures(d, profile, result, opt.scale, cases));
+        if (opt.annotated || opt.pdf) {
+            const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
+            if (opt.annotated && opt.svg)
+                files.push_back(annotatedSvg(d, result, marked, opt.scale));
+            if (opt.annotated && opt.png)
+                files.push_back(annotatedPng(d, result, marked, opt.scale));
+            if (opt.pdf) {
+                files.push_back(
+                    pdfReport({d, profile, result, marked, cases == nullptr || cases->empty(),
+                               warnings, opt.title ? *opt.title : folderTitle(folder),
+                               reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
+                               sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
+                               std::string("kolom ") + kVersion}));
+            }
+        }
     } catch (const std::exception& e) {
         err << "kolom: " << e.what() << "; nothing was written\n";
         return kExitFileError;

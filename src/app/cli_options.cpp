@@ -5,6 +5,7 @@
 
 #include "app/cli.h"
 #include "app/picture_export.h"
+#include "app/report_export.h"
 #include "app/version.h"
 #include "model/translate.h"
 
@@ -31,6 +32,19 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    "with --svg/--png also write Kolom-beban.svg/.png")
         ->option_text("FILE");
     app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
+    app.add_flag(
+        "--annotated", opt.annotated,
+        tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png: sumbu berskala,\n"
+           "legenda, judul dan setiap kasus beban"));
+    app.add_flag("--pdf", opt.pdf,
+                 tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang, diagram,\n"
+                    "kurva dan pemeriksaan beban"));
+    app.add_option("--title", opt.title, tr("Judul laporan PDF (bawaan: nama folder)"))
+        ->option_text("TEXT");
+    app.add_option(
+           "--date", opt.date,
+           tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau tanpa tanggal)"))
+        ->option_text("TEXT");
     app.set_version_flag("--version", std::string("kolom ") + kVersion);
     app.footer(
         "Exit status: 0 done, 1 a file could not be read or written, 2 refused (usage, a data\n"
@@ -64,6 +78,15 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     }
     if (opt.png && !pngAvailable()) {
         err << "kolom: --png: this kolom was built without Qt; use --svg\n";
+        return kExitRefused;
+    }
+    if (opt.annotated && !opt.svg && !opt.png) {
+        err << "kolom: " << tr("--annotated: hanya bersama --svg atau --png") << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    if (opt.pdf && !reportExportAvailable()) {
+        err << "kolom: " << tr("--pdf: kolom ini dibangun tanpa Qt") << "\n";
         return kExitRefused;
     }
     return std::nullopt;

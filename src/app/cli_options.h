@@ -16,6 +16,9 @@ struct Options {
     double scale = 1;
     std::string loads;  // CSV file of load cases
     bool csv = false;
+    bool annotated = false;  // also the annotated diagram with --svg/--png
+    bool pdf = false;
+    std::optional<std::string> title, date;
 };
 
 // Parses the options; returns the exit status when there is nothing more to
