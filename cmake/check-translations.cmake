@@ -5,7 +5,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 set(pot ${WORK_DIR}/kolom.pot)
 execute_process(
   COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --keyword= --keyword=tr:1
-          --flag=tr:1:qt-format --omit-header --no-location --output=${pot} ${sources}
+          --flag=tr:1:qt-format --no-location --output=${pot} ${sources}
   WORKING_DIRECTORY ${SOURCE_DIR}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

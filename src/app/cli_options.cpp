@@ -65,8 +65,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         return kExitRefused;
     }
     // A size for pictures that are not written is a mistake in the command.
-    if (app.count("--scale") > 0 && !opt.svg && !opt.png) {
-        err << "kolom: " << tr("--scale hanya berlaku bersama --svg atau --png") << "\n"
+    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.pdf) {
+        err << "kolom: " << tr("--scale hanya berlaku bersama --svg, --png atau --pdf") << "\n"
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }

@@ -117,8 +117,8 @@ TEST_F(Cli, ScaleWithoutPicturesIsAUsageError) {
     const struct {
         const char* language;
         const char* message;
-    } cases[] = {{"id", "kolom: --scale hanya berlaku bersama --svg atau --png\n"},
-                 {"en_US", "kolom: --scale applies only together with --svg or --png\n"}};
+    } cases[] = {{"id", "kolom: --scale hanya berlaku bersama --svg, --png atau --pdf\n"},
+                 {"en_US", "kolom: --scale applies only together with --svg, --png or --pdf\n"}};
     for (const auto& c : cases) {
         setenv("LANGUAGE", c.language, 1);
         const auto r = run("--scale 2");

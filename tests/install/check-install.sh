@@ -51,7 +51,7 @@ check "installed kolom computes the example" test -s "$work/run/Kolom.out"
 
 # The installed catalogue is the one found first: a marked copy of it
 # replaces the English of a message, which the installed program then prints.
-sed 's/^msgstr "--scale applies only together with --svg or --png"$/msgstr "INSTALLED CATALOGUE"/' \
+sed 's/^msgstr "--scale applies only together with --svg, --png or --pdf"$/msgstr "INSTALLED CATALOGUE"/' \
   "$(dirname "$0")/../../po/en.po" >"$work/marked.po"
 msgfmt -o "$prefix/share/locale/en/LC_MESSAGES/kolom.mo" "$work/marked.po"
 (cd "$work/run" && LANGUAGE=en LC_ALL=C "$prefix/bin/kolom" --scale 2) >/dev/null 2>"$work/err"
