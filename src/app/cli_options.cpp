@@ -70,6 +70,12 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
+    // A size for pictures that are not written is a mistake in the command.
+    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.pdf) {
+        err << "kolom: " << tr("--scale hanya berlaku bersama --svg, --png atau --pdf") << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
     opt.scale = scanDecimal(scaleText).value_or(0.0);
     if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
         err << "kolom: --scale: " << scaleText << " is not a factor above 0 and at most "

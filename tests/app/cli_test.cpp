@@ -111,6 +111,26 @@ TEST_F(Cli, UsageHelpAndVersion) {
     EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
 }
 
+// A picture size without a picture to write is a mistake in the command: it
+// is refused before anything is computed, in the language the locale names.
+TEST_F(Cli, ScaleWithoutPicturesIsAUsageError) {
+    const struct {
+        const char* language;
+        const char* message;
+    } cases[] = {{"id", "kolom: --scale hanya berlaku bersama --svg, --png atau --pdf\n"},
+                 {"en_US", "kolom: --scale applies only together with --svg, --png or --pdf\n"}};
+    for (const auto& c : cases) {
+        setenv("LANGUAGE", c.language, 1);
+        const auto r = run("--scale 2");
+        unsetenv("LANGUAGE");
+        EXPECT_EQ(r.status, 2) << c.language;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+    }
+    EXPECT_EQ(run("--scale 2 --svg -q").status, 0);
+}
+
 TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\nbig,9000,300\n\nneg,-1000,-200\n");
     const auto r = run("--loads loads.csv --svg");
