@@ -631,8 +631,7 @@ TEST_F(WindowTest, AZeroFactorIsRefusedAndTheMessageClaimsOnlyResultsShown) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].text.find("phi_balok = 0"), std::string::npos);
     EXPECT_EQ(prompter.messages[0].text.find("terakhir"), std::string::npos);
-    EXPECT_NE(prompter.messages[0].text.find("Belum ada hasil yang tampil"),
-              std::string::npos);
+    EXPECT_NE(prompter.messages[0].text.find("Belum ada hasil yang tampil"), std::string::npos);
     EXPECT_EQ(grid()->textMatrix(1, 1), "");
     EXPECT_EQ(readFile(kDataFileName), zero);
     EXPECT_FALSE(fs::exists(kReportFileName));
