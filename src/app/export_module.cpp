@@ -15,7 +15,7 @@ std::vector<std::string> moduleFolders() {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
     const std::filesystem::path bin = exe.parent_path();
-    return {bin.string(), (bin.parent_path() / "lib" / "kolom").string()};
+    return {bin.string(), (bin / KOLOM_MODULES_FROM_BIN).lexically_normal().string()};
 }
 
 namespace {

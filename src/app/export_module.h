@@ -2,18 +2,18 @@
 // The export module: the Qt-based exports (PNG pictures, the annotated PNG,
 // the PDF report) live in one shared module that kolom opens only when a run
 // asks for one of them, so that a plain run loads no Qt. The module is found
-// beside the kolom executable (the build tree) or in ../lib/kolom/ from it
-// (an installed kolom).
+// beside the kolom executable (the build tree) or in LIBDIR/kolom/ of the
+// prefix kolom is installed in (../lib/kolom/ from bin/ by default).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
 #include "app/report_export.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
+#include "model/load_cases.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {

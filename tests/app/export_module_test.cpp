@@ -1,6 +1,7 @@
 // PNG and PDF export live in the module kolom-qt-export.so: kolom itself
 // loads no Qt, finds the module beside itself or in ../lib/kolom/, and a
 // missing or broken module is an error of its own (exit 1), never a crash.
+// An installed kolom finds it at KOLOM_MODULES_FROM_BIN from its bin/ folder.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -47,6 +48,9 @@ protected:
         fs::create_directories(dir_ / "work");
         return dir_ / "work";
     }
+    fs::path installedModules() const {
+        return (dir_ / "prefix" / "bin" / KOLOM_MODULES_FROM_BIN).lexically_normal();
+    }
     bool isPng(const fs::path& p) const { return readBytes(p).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
     // kolom copied alone into a folder of its own, with or without the module
     // in the installed place.
@@ -55,9 +59,8 @@ protected:
         const fs::path kolom = dir_ / "prefix" / "bin" / "kolom";
         fs::copy_file(KOLOM_BINARY, kolom);
         if (withInstalledModule) {
-            fs::create_directories(dir_ / "prefix" / "lib" / "kolom");
-            fs::copy_file(KOLOM_EXPORT_MODULE,
-                          dir_ / "prefix" / "lib" / "kolom" / "kolom-qt-export.so");
+            fs::create_directories(installedModules());
+            fs::copy_file(KOLOM_EXPORT_MODULE, installedModules() / "kolom-qt-export.so");
         }
         return kolom;
     }
@@ -106,8 +109,7 @@ TEST_F(ExportModule, AMissingModuleIsAnErrorAndNothingIsWritten) {
         EXPECT_EQ(runIn(kolom, args), 1);
         // the message names the module and every place it was looked for
         EXPECT_NE(stderr_.find("kolom-qt-export.so"), std::string::npos) << stderr_;
-        EXPECT_NE(stderr_.find((dir_ / "prefix" / "lib" / "kolom").string()), std::string::npos)
-            << stderr_;
+        EXPECT_NE(stderr_.find(installedModules().string()), std::string::npos) << stderr_;
         EXPECT_TRUE(fs::is_empty(work()));
     }
     // a run without pictures needs no module
@@ -117,9 +119,8 @@ TEST_F(ExportModule, AMissingModuleIsAnErrorAndNothingIsWritten) {
 
 TEST_F(ExportModule, ABrokenModuleIsAnErrorNotACrash) {
     const fs::path kolom = copiedKolom(false);
-    fs::create_directories(dir_ / "prefix" / "lib" / "kolom");
-    testing::writeBytes(dir_ / "prefix" / "lib" / "kolom" / "kolom-qt-export.so",
-                        "not a library\n");
+    fs::create_directories(installedModules());
+    testing::writeBytes(installedModules() / "kolom-qt-export.so", "not a library\n");
     EXPECT_EQ(runIn(kolom, "--pdf --svg"), 1);
     EXPECT_NE(stderr_.find("kolom-qt-export.so"), std::string::npos) << stderr_;
     EXPECT_TRUE(fs::is_empty(work()));
