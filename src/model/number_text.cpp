@@ -4,9 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "model/number_scan.h"
-
 #include "model/fixed_number.h"
+#include "model/number_scan.h"
 
 namespace kolom {
 
