@@ -102,7 +102,7 @@ std::optional<std::string> designRefusal(const DataKolom& d) {
     return std::nullopt;
 }
 
-SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p) {
+SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p, bool exactSection) {
     SectionModel m;
     m.h = d.h;
     m.fc = d.fc;
@@ -112,14 +112,15 @@ SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p) {
     m.sumbu = d.sumbu;
     m.layers = barLayers(d);
     m.strips = profileStrips(d, p);
+    m.exactSection = exactSection;
     return m;
 }
 
-HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection) {
     if (const auto why = designRefusal(d)) throw Refused(*why);
 
     HasilKurva r;
-    r.model = buildSectionModel(d, p);
+    r.model = buildSectionModel(d, p, exactSection);
     const SectionModel& m = r.model;
     SectionTotals& t = r.totals;
     const int n = static_cast<int>(d.n_tambahan);

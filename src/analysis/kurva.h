@@ -72,11 +72,14 @@ double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_b
 // Why the computation cannot run on this design, if it cannot.
 std::optional<std::string> designRefusal(const DataKolom& d);
 
-// The section model of a design: layers, strips and materials.
-SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p);
+// The section model of a design: layers, strips and materials; exactSection
+// chooses the exact-section evaluation (see SectionModel).
+SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p,
+                               bool exactSection = false);
 
 // Computes the whole curve. Throws Refused for a design that designRefusal
-// refuses and for a point whose search does not converge.
-HasilKurva Hitung(const DataKolom& d, const ProfileValues& p);
+// refuses and for a point whose search does not converge. With exactSection
+// the same point rules run on the exact section, with its own Pnb and Pn_batas.
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection = false);
 
 }  // namespace kolom

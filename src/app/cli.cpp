@@ -11,9 +11,11 @@
 #include <utility>
 #include <variant>
 
+#include "analysis/design_search.h"
 #include "analysis/kurva.h"
 #include "analysis/load_cases.h"
 #include "analysis/utilisation.h"
+#include "app/design_cli.h"
 #include "app/picture_export.h"
 #include "app/version.h"
 #include "io/atomic_files.h"
@@ -21,6 +23,7 @@
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
+#include "model/translate.h"
 #include "report/curve_csv.h"
 #include "report/number_format.h"
 #include "report/report.h"
@@ -37,6 +40,12 @@ struct Options {
     double scale = 1;
     std::string loads;  // CSV file of load cases
     bool csv = false;
+    bool exact = false;   // also the exact-section curve
+    bool design = false;  // design mode: search bars and profile for --loads
+    bool apply = false;
+    std::string bars;
+    std::string profiles;
+    int top = 5;
 };
 
 std::string shapeName(Bentuk b) {
@@ -109,6 +118,24 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    "with --svg/--png also write Kolom-beban.svg/.png")
         ->option_text("FILE");
     app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
+    app.add_flag("--exact", opt.exact,
+                 tr("Juga kurva penampang eksak (tanpa menghitung ganda beton yang digantikan\n"
+                    "baja, blok tekan berhenti di tepi); dengan --csv juga Kolom-kurva-eksak.csv"));
+    app.add_flag("--design", opt.design,
+                 tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit yang\n"
+                    "memikul semua kasus beban --loads; tanpa --apply tidak ada file ditulis"));
+    app.add_flag("--apply", opt.apply,
+                 tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung"));
+    app.add_option("--bars", opt.bars,
+                   tr("Dengan --design: diameter tulangan yang dicoba (mm), bawaan "
+                      "13,16,19,22,25,29,32,36"))
+        ->option_text("LIST");
+    app.add_option("--profiles", opt.profiles,
+                   tr("Dengan --design: profil yang dicoba, misalnya none atau \"WH 200,WH 250\";\n"
+                      "bawaan tanpa profil dan semua profil katalog"))
+        ->option_text("LIST");
+    app.add_option("--top", opt.top, tr("Dengan --design: jumlah kandidat terbaik yang dicetak"))
+        ->option_text("N");
     app.set_version_flag("--version", std::string("kolom ") + kVersion);
     app.footer(
         "Exit status: 0 done, 1 a file could not be read or written, 2 refused (usage, a data\n"
@@ -131,6 +158,28 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
         err << "kolom: --scale: " << opt.scale << " is not a factor above 0 and at most "
             << kMaxPictureScale << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    const char* needsDesign = !opt.design ? (opt.apply                ? "--apply"
+                                             : !opt.bars.empty()      ? "--bars"
+                                             : !opt.profiles.empty()  ? "--profiles"
+                                             : app.count("--top") > 0 ? "--top"
+                                                                      : nullptr)
+                                          : nullptr;
+    if (needsDesign) {
+        err << "kolom: " << tr("%1 hanya berlaku dengan --design", {needsDesign}) << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    if (opt.design && opt.loads.empty()) {
+        err << "kolom: " << tr("--design memerlukan --loads FILE dengan kasus beban") << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    if (opt.top < 1) {
+        err << "kolom: " << tr("--top: %1 bukan jumlah 1 atau lebih", {std::to_string(opt.top)})
+            << "\n"
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
@@ -218,6 +267,52 @@ void printLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) 
     }
 }
 
+// Design mode: searches and prints the candidates. Returns the exit status
+// unless --apply found a design, which then replaces d for a normal run.
+std::optional<int> designMode(const Options& opt, const std::vector<LoadCase>& cases, DataKolom& d,
+                              std::ostream& out, std::ostream& err) {
+    if (cases.empty()) {
+        err << "kolom: " << tr("--design: %1 tidak memuat kasus beban", {opt.loads}) << "\n";
+        return kExitRefused;
+    }
+    DesignSearchOptions search;
+    search.exactSection = opt.exact;
+    std::string why;
+    if (!opt.bars.empty()) {
+        const auto bars = parseBarList(opt.bars, why);
+        if (!bars) {
+            err << "kolom: " << why << "\n";
+            return kExitRefused;
+        }
+        search.bars = *bars;
+    }
+    if (!opt.profiles.empty()) {
+        const auto profiles = parseProfileList(opt.profiles, why);
+        if (!profiles) {
+            err << "kolom: " << why << "\n";
+            return kExitRefused;
+        }
+        search.profiles = *profiles;
+    }
+    if (const auto refusal = designRefusal(d)) {
+        // the bars are replaced, so only the rest of the design must be sound
+        DataKolom probe = d;
+        probe.nbar = d.bentuk == Bentuk::Persegi ? 4 : 6;
+        probe.dbar = 16;
+        if (const auto still = designRefusal(probe)) {
+            err << "kolom: refused: " << *still << "; nothing was written\n";
+            return kExitRefused;
+        }
+    }
+    const DesignSearchResult result = searchDesigns(d, cases, search);
+    if (!opt.quiet) printDesignSearch(out, result, cases, search, opt.top);
+    if (result.valid.empty()) return kExitOverloaded;
+    if (!opt.apply) return kExitDone;
+    d = applyCandidate(d, result.valid.front());
+    if (!opt.quiet) out << "\n";
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -240,14 +335,20 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const std::filesystem::path dataPath = folder / kDataFileName;
     const auto design = readDesign(dataPath, err);
     if (const auto* status = std::get_if<int>(&design)) return *status;
-    const auto& d = std::get<DataKolom>(design);
+    DataKolom d = std::get<DataKolom>(design);
+
+    if (opt.design) {
+        if (const auto status = designMode(opt, *loadCases, d, out, err)) return *status;
+    }
 
     const ProfileValues profile = profileFor(d);
     warnAboutDetailing(d, profile, err);
 
     HasilKurva result;
+    std::optional<HasilKurva> exact;
     try {
         result = Hitung(d, profile);
+        if (opt.exact) exact = Hitung(d, profile, true);
     } catch (const Refused& e) {
         err << "kolom: refused: " << e.what() << "; nothing was written\n";
         return kExitRefused;
@@ -258,6 +359,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         {std::string(kDataFileName), saveData(d)},
     };
     if (opt.csv) files.push_back({kCurveCsvFileName, curveCsv(result)});
+    if (opt.csv && exact) files.push_back({kExactCurveCsvFileName, curveCsv(*exact)});
     try {
         // The pictures go into the same all-or-nothing write as the report.
         const std::vector<LoadCase>* cases = loadCases ? &*loadCases : nullptr;
@@ -275,15 +377,30 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const double stored = utilisation(result, d.Pu, d.Mu);
     std::vector<CheckedCase> checked;
     if (loadCases) checked = checkLoadCases(result, *loadCases);
+    std::vector<CaseAgainstCurves> checkedBoth;
+    if (loadCases && exact) checkedBoth = checkAgainstCurves(result, &*exact, *loadCases);
     if (!opt.quiet) {
         printSummary(out, d, result);
+        if (exact) printExactSummary(out, *exact);
         out << "\nLoad point Pu = " << boxText(d.Pu) << " kN, Mu = " << boxText(d.Mu)
             << " kN-m: utilisation " << utilisationText(stored) << "\n";
-        if (loadCases) printLoadCases(out, checked);
+        if (exact) {
+            out << tr("Titik beban terhadap kurva penampang eksak: utilisasi %1",
+                      {utilisationText(utilisation(*exact, d.Pu, d.Mu))})
+                << "\n";
+        }
+        if (loadCases && exact) {
+            printCasesAgainstCurves(out, checkedBoth);
+        } else if (loadCases) {
+            printLoadCases(out, checked);
+        }
         out << "\n";
         for (const OutputFile& f : files) out << "Wrote " << (folder / f.name).string() << "\n";
     }
     for (const CheckedCase& c : checked) {
+        if (!c.ok()) return kExitOverloaded;
+    }
+    for (const CaseAgainstCurves& c : checkedBoth) {
         if (!c.ok()) return kExitOverloaded;
     }
     return kExitDone;

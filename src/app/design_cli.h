@@ -1,0 +1,44 @@
+#pragma once
+// The command line's exact-section and design-mode output: the exact curve
+// beside the system's curve, load cases against both curves, and the ranked
+// candidates of a design search.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/design_search.h"
+#include "analysis/kurva.h"
+#include "analysis/load_cases.h"
+
+namespace kolom {
+
+inline constexpr const char* kExactCurveCsvFileName = "Kolom-kurva-eksak.csv";
+
+// The exact-section curve, printed after the system's curve.
+void printExactSummary(std::ostream& out, const HasilKurva& exact);
+
+// A load case checked against the system's curve and, when asked, the exact one.
+struct CaseAgainstCurves {
+    LoadCase load;
+    double utilisation = 0;
+    std::optional<double> exactUtilisation;
+    bool ok() const { return utilisation <= 1 && (!exactUtilisation || *exactUtilisation <= 1); }
+};
+
+std::vector<CaseAgainstCurves> checkAgainstCurves(const HasilKurva& r, const HasilKurva* exact,
+                                                  const std::vector<LoadCase>& cases);
+void printCasesAgainstCurves(std::ostream& out, const std::vector<CaseAgainstCurves>& checked);
+
+// "13,16,19" into diameters (mm); nothing and a message for a bad list.
+std::optional<std::vector<double>> parseBarList(const std::string& text, std::string& why);
+// "none" or "WH 200,WH 250" into profile indexes; nothing and a message for a bad list.
+std::optional<std::vector<int>> parseProfileList(const std::string& text, std::string& why);
+
+// Prints the best `top` candidates, or the closest one and the failure counts.
+void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
+                       const std::vector<LoadCase>& cases, const DesignSearchOptions& options,
+                       int top);
+
+}  // namespace kolom
