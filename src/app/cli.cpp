@@ -140,7 +140,9 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.footer(
         "Exit status: 0 done, 1 a file could not be read or written, 2 refused (usage, a data\n"
         "file that cannot be read, a design that cannot be computed), 3 a load case of --loads\n"
-        "exceeds the design capacity.");
+        "exceeds the design capacity.\n" +
+        tr("Dengan --design: 0 desain ditemukan, 3 tidak ada kandidat yang memenuhi semua syarat;\n"
+           "dengan --exact, 3 juga bila kasus beban melampaui kurva penampang eksak."));
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -348,10 +350,18 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     std::optional<HasilKurva> exact;
     try {
         result = Hitung(d, profile);
-        if (opt.exact) exact = Hitung(d, profile, true);
     } catch (const Refused& e) {
         err << "kolom: refused: " << e.what() << "; nothing was written\n";
         return kExitRefused;
+    }
+    if (opt.exact) {
+        try {
+            exact = Hitung(d, profile, true);
+        } catch (const Refused& e) {
+            err << "kolom: refused: "
+                << tr("kurva penampang eksak: %1; tidak ada file yang ditulis", {e.what()}) << "\n";
+            return kExitRefused;
+        }
     }
 
     std::vector<OutputFile> files = {

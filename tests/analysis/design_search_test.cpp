@@ -1,6 +1,7 @@
 #include "analysis/design_search.h"
 
 #include <gtest/gtest.h>
+#include <tbb/global_control.h>
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,9 @@ TEST(DesignSearch, RankingDoesNotDependOnThreads) {
         DesignSearchOptions many;
         many.parallel = true;
         const DesignSearchResult a = searchDesigns(set.base, set.cases, one);
-        for (int repeat = 0; repeat < 3; ++repeat) {
+        for (const std::size_t threads : {1, 2, 3, 16}) {
+            SCOPED_TRACE(threads);
+            const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
             const DesignSearchResult b = searchDesigns(set.base, set.cases, many);
             ASSERT_EQ(a.valid.size(), b.valid.size());
             EXPECT_EQ(a.failures, b.failures);
