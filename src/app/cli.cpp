@@ -11,7 +11,6 @@
 #include <utility>
 #include <variant>
 
-#include "analysis/design_search.h"
 #include "analysis/kurva.h"
 #include "analysis/load_cases.h"
 #include "analysis/utilisation.h"
@@ -163,16 +162,16 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
-    const char* needsDesign = !opt.design ? (opt.apply                ? "--apply"
-                                             : !opt.bars.empty()      ? "--bars"
-                                             : !opt.profiles.empty()  ? "--profiles"
-                                             : app.count("--top") > 0 ? "--top"
-                                                                      : nullptr)
-                                          : nullptr;
-    if (needsDesign) {
-        err << "kolom: " << tr("%1 hanya berlaku dengan --design", {needsDesign}) << "\n"
-            << "Try 'kolom --help'.\n";
-        return kExitRefused;
+    const std::pair<const char*, bool> designOnly[] = {{"--apply", opt.apply},
+                                                       {"--bars", !opt.bars.empty()},
+                                                       {"--profiles", !opt.profiles.empty()},
+                                                       {"--top", app.count("--top") > 0}};
+    for (const auto& [name, given] : designOnly) {
+        if (given && !opt.design) {
+            err << "kolom: " << tr("%1 hanya berlaku dengan --design", {name}) << "\n"
+                << "Try 'kolom --help'.\n";
+            return kExitRefused;
+        }
     }
     if (opt.design && opt.loads.empty()) {
         err << "kolom: " << tr("--design memerlukan --loads FILE dengan kasus beban") << "\n"
@@ -269,52 +268,6 @@ void printLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) 
     }
 }
 
-// Design mode: searches and prints the candidates. Returns the exit status
-// unless --apply found a design, which then replaces d for a normal run.
-std::optional<int> designMode(const Options& opt, const std::vector<LoadCase>& cases, DataKolom& d,
-                              std::ostream& out, std::ostream& err) {
-    if (cases.empty()) {
-        err << "kolom: " << tr("--design: %1 tidak memuat kasus beban", {opt.loads}) << "\n";
-        return kExitRefused;
-    }
-    DesignSearchOptions search;
-    search.exactSection = opt.exact;
-    std::string why;
-    if (!opt.bars.empty()) {
-        const auto bars = parseBarList(opt.bars, why);
-        if (!bars) {
-            err << "kolom: " << why << "\n";
-            return kExitRefused;
-        }
-        search.bars = *bars;
-    }
-    if (!opt.profiles.empty()) {
-        const auto profiles = parseProfileList(opt.profiles, why);
-        if (!profiles) {
-            err << "kolom: " << why << "\n";
-            return kExitRefused;
-        }
-        search.profiles = *profiles;
-    }
-    if (const auto refusal = designRefusal(d)) {
-        // the bars are replaced, so only the rest of the design must be sound
-        DataKolom probe = d;
-        probe.nbar = d.bentuk == Bentuk::Persegi ? 4 : 6;
-        probe.dbar = 16;
-        if (const auto still = designRefusal(probe)) {
-            err << "kolom: refused: " << *still << "; nothing was written\n";
-            return kExitRefused;
-        }
-    }
-    const DesignSearchResult result = searchDesigns(d, cases, search);
-    if (!opt.quiet) printDesignSearch(out, result, cases, search, opt.top);
-    if (result.valid.empty()) return kExitOverloaded;
-    if (!opt.apply) return kExitDone;
-    d = applyCandidate(d, result.valid.front());
-    if (!opt.quiet) out << "\n";
-    return std::nullopt;
-}
-
 }  // namespace
 
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -340,7 +293,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     DataKolom d = std::get<DataKolom>(design);
 
     if (opt.design) {
-        if (const auto status = designMode(opt, *loadCases, d, out, err)) return *status;
+        const DesignRequest request{opt.loads, opt.bars,  opt.profiles, opt.top,
+                                    opt.exact, opt.apply, opt.quiet};
+        if (const auto status = runDesignMode(request, *loadCases, d, out, err)) return *status;
     }
 
     const ProfileValues profile = profileFor(d);

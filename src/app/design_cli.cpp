@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "analysis/utilisation.h"
+#include "app/cli.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "model/translate.h"
@@ -220,6 +221,50 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
         out << std::setw(8) << result.failures[k] << "  "
             << failureText(static_cast<CandidateFailure>(k)) << "\n";
     }
+}
+
+std::optional<int> runDesignMode(const DesignRequest& opt, const std::vector<LoadCase>& cases,
+                                 DataKolom& d, std::ostream& out, std::ostream& err) {
+    if (cases.empty()) {
+        err << "kolom: " << tr("--design: %1 tidak memuat kasus beban", {opt.loadsPath}) << "\n";
+        return kExitRefused;
+    }
+    DesignSearchOptions search;
+    search.exactSection = opt.exact;
+    std::string why;
+    if (!opt.bars.empty()) {
+        const auto bars = parseBarList(opt.bars, why);
+        if (!bars) {
+            err << "kolom: " << why << "\n";
+            return kExitRefused;
+        }
+        search.bars = *bars;
+    }
+    if (!opt.profiles.empty()) {
+        const auto profiles = parseProfileList(opt.profiles, why);
+        if (!profiles) {
+            err << "kolom: " << why << "\n";
+            return kExitRefused;
+        }
+        search.profiles = *profiles;
+    }
+    if (designRefusal(d)) {
+        // the bars and profile are replaced, so only the rest must be sound
+        DataKolom probe = d;
+        probe.nbar = d.bentuk == Bentuk::Persegi ? 4 : 6;
+        probe.dbar = 16;
+        if (const auto still = designRefusal(probe)) {
+            err << "kolom: refused: " << *still << "; nothing was written\n";
+            return kExitRefused;
+        }
+    }
+    const DesignSearchResult result = searchDesigns(d, cases, search);
+    if (!opt.quiet) printDesignSearch(out, result, cases, search, opt.top);
+    if (result.valid.empty()) return kExitOverloaded;
+    if (!opt.apply) return kExitDone;
+    d = applyCandidate(d, result.valid.front());
+    if (!opt.quiet) out << "\n";
+    return std::nullopt;
 }
 
 }  // namespace kolom

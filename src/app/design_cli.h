@@ -41,4 +41,20 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
                        const std::vector<LoadCase>& cases, const DesignSearchOptions& options,
                        int top);
 
+// What the command line asks of design mode.
+struct DesignRequest {
+    std::string loadsPath;
+    std::string bars;      // --bars, empty: the default diameters
+    std::string profiles;  // --profiles, empty: none and every profile
+    int top = 5;
+    bool exact = false;
+    bool apply = false;
+    bool quiet = false;
+};
+
+// Searches and prints the candidates. Returns the exit status, or nothing
+// when --apply found a design: d then holds it for a normal run.
+std::optional<int> runDesignMode(const DesignRequest& request, const std::vector<LoadCase>& cases,
+                                 DataKolom& d, std::ostream& out, std::ostream& err);
+
 }  // namespace kolom
