@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <iomanip>
@@ -162,10 +163,11 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
-    const std::pair<const char*, bool> designOnly[] = {{"--apply", opt.apply},
-                                                       {"--bars", !opt.bars.empty()},
-                                                       {"--profiles", !opt.profiles.empty()},
-                                                       {"--top", app.count("--top") > 0}};
+    const std::array<std::pair<const char*, bool>, 4> designOnly = {
+        {{"--apply", opt.apply},
+         {"--bars", !opt.bars.empty()},
+         {"--profiles", !opt.profiles.empty()},
+         {"--top", app.count("--top") > 0}}};
     for (const auto& [name, given] : designOnly) {
         if (given && !opt.design) {
             err << "kolom: " << tr("%1 hanya berlaku dengan --design", {name}) << "\n"

@@ -166,7 +166,7 @@ std::optional<std::vector<int>> parseProfileList(const std::string& text, std::s
     for (const std::string& item : splitList(text)) {
         const auto k = profileIndexByName(item);
         if (!k) {
-            why = tr("--profiles: \"%1\" bukan profil katalog (WH 100 .. WH 428) atau \"none\"",
+            why = tr(R"(--profiles: "%1" bukan profil katalog (WH 100 .. WH 428) atau "none")",
                      {item});
             return std::nullopt;
         }
@@ -223,25 +223,26 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
     }
 }
 
-std::optional<int> runDesignMode(const DesignRequest& opt, const std::vector<LoadCase>& cases,
+std::optional<int> runDesignMode(const DesignRequest& request, const std::vector<LoadCase>& cases,
                                  DataKolom& d, std::ostream& out, std::ostream& err) {
     if (cases.empty()) {
-        err << "kolom: " << tr("--design: %1 tidak memuat kasus beban", {opt.loadsPath}) << "\n";
+        err << "kolom: " << tr("--design: %1 tidak memuat kasus beban", {request.loadsPath})
+            << "\n";
         return kExitRefused;
     }
     DesignSearchOptions search;
-    search.exactSection = opt.exact;
+    search.exactSection = request.exact;
     std::string why;
-    if (!opt.bars.empty()) {
-        const auto bars = parseBarList(opt.bars, why);
+    if (!request.bars.empty()) {
+        const auto bars = parseBarList(request.bars, why);
         if (!bars) {
             err << "kolom: " << why << "\n";
             return kExitRefused;
         }
         search.bars = *bars;
     }
-    if (!opt.profiles.empty()) {
-        const auto profiles = parseProfileList(opt.profiles, why);
+    if (!request.profiles.empty()) {
+        const auto profiles = parseProfileList(request.profiles, why);
         if (!profiles) {
             err << "kolom: " << why << "\n";
             return kExitRefused;
@@ -259,11 +260,11 @@ std::optional<int> runDesignMode(const DesignRequest& opt, const std::vector<Loa
         }
     }
     const DesignSearchResult result = searchDesigns(d, cases, search);
-    if (!opt.quiet) printDesignSearch(out, result, cases, search, opt.top);
+    if (!request.quiet) printDesignSearch(out, result, cases, search, request.top);
     if (result.valid.empty()) return kExitOverloaded;
-    if (!opt.apply) return kExitDone;
+    if (!request.apply) return kExitDone;
     d = applyCandidate(d, result.valid.front());
-    if (!opt.quiet) out << "\n";
+    if (!request.quiet) out << "\n";
     return std::nullopt;
 }
 
