@@ -9,6 +9,10 @@
 
 #include "app/design_cli.h"
 
+// glibc keeps the LOCPATH search list of setlocale for the life of the
+// process; the leak checker of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
 namespace kolom {
 namespace {
 
