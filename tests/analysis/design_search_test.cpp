@@ -9,6 +9,7 @@
 
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "model/section_model.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {
@@ -100,7 +101,7 @@ TEST_P(BothLoadSets, BestCarriesEveryCaseAndTheNextSmallerCountDoesNot) {
                 c.idx_profil = profile;
                 DataKolom d = applyCandidate(set.base, c);
                 c.As_tot = nbar * 0.25 * 3.14159265358979 * (dbar * dbar);
-                c.Aprop = Hitung(d, profileFor(d)).totals.Aprop;
+                c.Aprop = profileStrips(d, profileFor(d)).Aprop;
                 if (c.steelArea() < best.steelArea()) {
                     EXPECT_FALSE(carriesEverything(d, set.cases))
                         << nbar << " D" << dbar << " profile " << profile;
