@@ -55,7 +55,119 @@ std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
     return found;
 }
 
+// Areas, steel ratios, the squash load and its 0.8 share, the factor limit.
+SectionTotals sectionTotals(const DataKolom& d, const ProfileValues& p, const SectionModel& m) {
+    SectionTotals t;
+    t.n_titik = 5 + 2 * static_cast<int>(d.n_tambahan);
+    t.Ag = d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
+    t.As_tot = d.nbar * 0.25 * kPi * (d.dbar * d.dbar);
+    t.Aprop = m.strips.Aprop;
+    t.rho_tul = t.As_tot / t.Ag * 100;
+    t.rho_profil = t.Aprop / t.Ag * 100;
+    t.rho_total = (t.As_tot + t.Aprop) / t.Ag * 100;
+    // The squash load deducts the bars and the profile from the concrete area.
+    t.Pn0 = 0.85 * d.fc * ((t.Ag - t.As_tot) - t.Aprop) + t.As_tot * d.fy + t.Aprop * p.fyp;
+    t.PnMax = t.Pn0 * 0.8;
+    // Below 0.1 fc Ag (or the balanced load, if smaller) the factor moves
+    // from phi_kolom towards phi_balok; the balanced load is set later.
+    t.Pn_batas = t.Ag * (0.1 * d.fc);
+    return t;
+}
+
+// One point of the curve: the neutral-axis depth that carries `load` (N).
+struct SolvedPoint {
+    AnalysedPoint point;
+    double Mn = 0;  // N mm
+};
+
+SolvedPoint solvePoint(const SectionModel& m, int number, PointKind kind, double load) {
+    AxisSearch found = iterasi_cariM(m, load);
+    if (!found.converged) {
+        throw Refused("the neutral-axis search for point " + std::to_string(number) +
+                      " (Pn = " + fixedNumber(load / 1000, 1, false) +
+                      " kN) did not converge: no neutral-axis depth up to 3 x h carries this load");
+    }
+    return {{number, kind, load, std::move(found.state)}, found.Mn};
+}
+
+// A row of the curve tables, from N and N mm.
+TitikKurvaRow curveRow(double Pn, double Mn, PointKind kind) {
+    return {Pn / 1000, Mn / 1000000, kind, std::string(pointLabel(kind))};
+}
+
+// The nominal curve, solved in the order the report prints the points: 2,
+// the balanced point, the extra points of each zone, pure bending.
+void nominalCurve(HasilKurva& r, const DataKolom& d) {
+    const SectionModel& m = r.model;
+    SectionTotals& t = r.totals;
+    const int n = static_cast<int>(d.n_tambahan);
+    r.TitikKurva.assign(static_cast<std::size_t>(t.n_titik), {});
+    auto row = [&](int k) -> TitikKurvaRow& {
+        return r.TitikKurva[static_cast<std::size_t>(k - 1)];
+    };
+    auto solved = [&](int k, PointKind kind, double load) {
+        SolvedPoint s = solvePoint(m, k, kind, load);
+        row(k) = curveRow(load, s.Mn, kind);
+        r.points.push_back(std::move(s.point));
+    };
+
+    row(1) = curveRow(t.Pn0, 0, PointKind::Pn0);
+    solved(2, PointKind::PnMax, t.PnMax);
+
+    BalancedPoint b = Hitung_Balans(m);
+    t.Pnb = b.Pnb;
+    t.Mnb = b.Mnb;
+    row(3 + n) = curveRow(b.Pnb, b.Mnb, PointKind::Balans);
+    r.points.push_back({3 + n, PointKind::Balans, b.Pnb, std::move(b.state)});
+    if (t.Pn_batas > t.Pnb) t.Pn_batas = t.Pnb;
+
+    // The extra points divide each zone into n + 1 equal load steps.
+    if (n > 0) {
+        const double step = (t.PnMax - t.Pnb) / (n + 1);
+        for (int i = 1; i <= n; ++i) solved(2 + i, PointKind::Tekan, t.PnMax - i * step);
+    }
+    if (n > 0) {
+        const double step = t.Pnb / (n + 1);
+        for (int i = 1; i <= n; ++i) solved(3 + n + i, PointKind::Tarik, t.Pnb - i * step);
+    }
+    solved(4 + 2 * n, PointKind::BalokMurni, 0);
+    row(5 + 2 * n) = curveRow(-t.As_tot * d.fy - t.Aprop * r.model.fyp, 0, PointKind::FullTarik);
+}
+
+// The design curve: the nominal one, each row scaled by its reduction factor.
+std::vector<TitikKurvaReduksiRow> designCurve(const std::vector<TitikKurvaRow>& nominal,
+                                              const SectionTotals& t, const DataKolom& d) {
+    const double Pn_batas = t.Pn_batas / 1000;  // kN, as the rows
+    std::vector<TitikKurvaReduksiRow> design;
+    design.reserve(nominal.size());
+    for (const TitikKurvaRow& k : nominal) {
+        const double phi = reductionFactor(k.Pn, Pn_batas, d.phi_kolom, d.phi_balok);
+        design.push_back({k.Pn * phi, k.Mn * phi, phi});
+    }
+    return design;
+}
+
 }  // namespace
+
+std::string_view pointLabel(PointKind kind) {
+    switch (kind) {
+        case PointKind::Pn0:
+            return "Pn0";
+        case PointKind::PnMax:
+            return "PnMax dan Mn e-min";
+        case PointKind::Tekan:
+            return "--";
+        case PointKind::Balans:
+            return "Kondisi Balans";
+        case PointKind::Tarik:
+            return "++";
+        case PointKind::BalokMurni:
+            return "Balok Murni";
+        case PointKind::FullTarik:
+            return "Full tarik";
+    }
+    return "";
+}
 
 double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok) {
     if (P > Pn_batas) return phi_kolom;
@@ -102,107 +214,15 @@ std::optional<std::string> designRefusal(const DataKolom& d) {
     return std::nullopt;
 }
 
-SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p, bool exactSection) {
-    SectionModel m;
-    m.h = d.h;
-    m.fc = d.fc;
-    m.fy = d.fy;
-    m.fyp = p.fyp;
-    m.bentuk = d.bentuk;
-    m.sumbu = d.sumbu;
-    m.layers = barLayers(d);
-    m.strips = profileStrips(d, p);
-    m.exactSection = exactSection;
-    return m;
-}
-
 HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection) {
     if (const auto why = designRefusal(d)) throw Refused(*why);
-
     HasilKurva r;
-    r.model = buildSectionModel(d, p, exactSection);
-    const SectionModel& m = r.model;
-    SectionTotals& t = r.totals;
-    const int n = static_cast<int>(d.n_tambahan);
-
-    t.n_titik = 5 + 2 * n;
-    t.Ag = d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
-    t.As_tot = d.nbar * 0.25 * kPi * (d.dbar * d.dbar);
-    t.Aprop = m.strips.Aprop;
-    t.rho_tul = t.As_tot / t.Ag * 100;
-    t.rho_profil = t.Aprop / t.Ag * 100;
-    t.rho_total = (t.As_tot + t.Aprop) / t.Ag * 100;
-    // The squash load deducts the bars and the profile from the concrete area.
-    t.Pn0 = 0.85 * d.fc * ((t.Ag - t.As_tot) - t.Aprop) + t.As_tot * d.fy + t.Aprop * p.fyp;
-
-    r.TitikKurva.assign(static_cast<std::size_t>(t.n_titik), {});
-    auto row = [&](int k) -> TitikKurvaRow& {
-        return r.TitikKurva[static_cast<std::size_t>(k - 1)];
-    };
-    row(1) = {t.Pn0, 0, "Pn0"};
-
-    auto search = [&](int number, PointKind kind, double load) {
-        AnalysedPoint point;
-        point.number = number;
-        point.kind = kind;
-        point.Pn = load;
-        double Mn = 0;
-        if (!iterasi_cariM(m, load, Mn, point.state)) {
-            throw Refused(
-                "the neutral-axis search for point " + std::to_string(number) +
-                " (Pn = " + fixedNumber(load / 1000, 1, false) +
-                " kN) did not converge: no neutral-axis depth up to 3 x h carries this load");
-        }
-        r.points.push_back(std::move(point));
-        return Mn;
-    };
-
-    t.PnMax = t.Pn0 * 0.8;
-    row(2) = {t.PnMax, search(2, PointKind::PnMax, t.PnMax), "PnMax dan Mn e-min"};
-
-    {
-        AnalysedPoint point;
-        point.number = 3 + n;
-        point.kind = PointKind::Balans;
-        const BalancedPoint b = Hitung_Balans(m, point.state);
-        point.Pn = b.Pnb;
-        r.points.push_back(std::move(point));
-        t.Mnb = b.Mnb;
-        row(3 + n) = {b.Pnb, b.Mnb, "Kondisi Balans"};
-    }
-    const double Pnb = row(3 + n).Pn;
-
-    if (n > 0) {
-        const double step = (t.PnMax - Pnb) / (n + 1);
-        for (int i = 1; i <= n; ++i) {
-            const double load = t.PnMax - i * step;
-            row(2 + i) = {load, search(2 + i, PointKind::Tekan, load), "--"};
-        }
-    }
-    if (n > 0) {
-        const double step = Pnb / (n + 1);
-        for (int i = 1; i <= n; ++i) {
-            const double load = Pnb - i * step;
-            row(3 + n + i) = {load, search(3 + n + i, PointKind::Tarik, load), "++"};
-        }
-    }
-    row(4 + 2 * n) = {0, search(4 + 2 * n, PointKind::BalokMurni, 0), "Balok Murni"};
-    row(5 + 2 * n) = {-t.As_tot * d.fy - t.Aprop * p.fyp, 0, "Full tarik"};
-
-    for (TitikKurvaRow& k : r.TitikKurva) {
-        k.Pn = k.Pn / 1000;
-        k.Mn = k.Mn / 1000000;
-    }
-
-    // Below Pn_batas the factor moves from phi_kolom towards phi_balok.
-    t.Pn_batas = t.Ag * (0.1 * d.fc) / 1000;
-    t.Pnb = row(3 + n).Pn;
-    if (t.Pn_batas > t.Pnb) t.Pn_batas = t.Pnb;
-    r.TitikKurvaReduksi.reserve(r.TitikKurva.size());
-    for (const TitikKurvaRow& k : r.TitikKurva) {
-        const double phi = reductionFactor(k.Pn, t.Pn_batas, d.phi_kolom, d.phi_balok);
-        r.TitikKurvaReduksi.push_back({k.Pn * phi, k.Mn * phi, phi});
-    }
+    r.model = buildSectionModel(d, p);
+    r.model.exactSection = exactSection;
+    r.totals = sectionTotals(d, p, r.model);
+    nominalCurve(r, d);
+    r.TitikKurvaReduksi = designCurve(r.TitikKurva, r.totals, d);
+    r.outline = designOutline(r.TitikKurvaReduksi);
     if (const auto where = nonFiniteResult(r)) {
         throw Refused(*where +
                       ": the sizes and strengths of this design lie beyond what the "

@@ -7,20 +7,15 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "analysis/design_outline.h"
 #include "analysis/section_forces.h"
 #include "model/data_kolom.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {
-
-// Row of the nominal curve, in kN and kN-m once Hitung returns.
-struct TitikKurvaRow {
-    double Pn = 0;
-    double Mn = 0;
-    std::string Keterangan;
-};
 
 // Row of the design curve: phi times the nominal row.
 struct TitikKurvaReduksiRow {
@@ -29,7 +24,23 @@ struct TitikKurvaReduksiRow {
     double phi = 0;
 };
 
-enum class PointKind { PnMax, Balans, Tekan, Tarik, BalokMurni };
+// What a point of the curve is, in row order: the squash load, 0.8 of it,
+// the extra points of the compression zone, the balanced point, those of the
+// tension zone, pure bending and full tension.
+enum class PointKind { Pn0, PnMax, Tekan, Balans, Tarik, BalokMurni, FullTarik };
+
+// The point's label in the curve tables ("Kondisi Balans", "--", ...).
+std::string_view pointLabel(PointKind kind);
+
+// Row of the nominal curve, in kN and kN-m: the unit of every table and
+// diagram of the curve. The section's own quantities (AnalysedPoint,
+// SectionTotals) stay in N and mm.
+struct TitikKurvaRow {
+    double Pn = 0;
+    double Mn = 0;
+    PointKind kind = PointKind::Pn0;
+    std::string Keterangan;  // pointLabel(kind)
+};
 
 // A point found at a neutral-axis depth, in the order it was computed.
 struct AnalysedPoint {
@@ -39,14 +50,15 @@ struct AnalysedPoint {
     SectionState state;
 };
 
+// The section's totals, in N, N mm and mm2.
 struct SectionTotals {
     double Ag = 0, As_tot = 0, Aprop = 0;               // mm2
     double rho_tul = 0, rho_profil = 0, rho_total = 0;  // %
     int n_titik = 0;
     double Pn0 = 0, PnMax = 0;  // N
-    double Pnb = 0;             // kN (the converted balanced row)
+    double Pnb = 0;             // N, the balanced load
     double Mnb = 0;             // N mm
-    double Pn_batas = 0;        // kN
+    double Pn_batas = 0;        // N: below it phi moves from phi_kolom to phi_balok
 };
 
 struct HasilKurva {
@@ -55,6 +67,7 @@ struct HasilKurva {
     std::vector<AnalysedPoint> points;      // computation order: 2, balanced, --, ++, pure bending
     std::vector<TitikKurvaRow> TitikKurva;  // rows 1..n_titik at index 0..
     std::vector<TitikKurvaReduksiRow> TitikKurvaReduksi;
+    std::vector<OutlinePoint> outline;  // designOutline(TitikKurvaReduksi)
 };
 
 // A design the computation cannot handle, or a point whose neutral-axis search
@@ -64,18 +77,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The strength reduction factor of a point of nominal load P (kN): phi_kolom
+// The strength reduction factor of a point of nominal load P: phi_kolom
 // above Pn_batas, falling linearly to phi_balok at zero load, phi_balok for
-// zero and tension.
+// zero and tension. P and Pn_batas in the same unit.
 double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok);
 
 // Why the computation cannot run on this design, if it cannot.
 std::optional<std::string> designRefusal(const DataKolom& d);
-
-// The section model of a design: layers, strips and materials; exactSection
-// chooses the exact-section evaluation (see SectionModel).
-SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p,
-                               bool exactSection = false);
 
 // Computes the whole curve. Throws Refused for a design that designRefusal
 // refuses and for a point whose search does not converge. With exactSection

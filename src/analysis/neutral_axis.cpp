@@ -4,18 +4,20 @@
 
 namespace kolom {
 
-BalancedPoint Hitung_Balans(const SectionModel& m, SectionState& state) {
+BalancedPoint Hitung_Balans(const SectionModel& m) {
     const double d = m.layers.rows.back().y;  // the deepest bar layer
     // 600 = 0.003 x Es in MPa: the strain at depth d is then fy / Es.
     const double c_b = d * (600 / (600 + m.fy));
-    GayaPenampang(m, c_b, 0, state);
     BalancedPoint b;
-    b.Pnb = std::fabs(-state.axialSum);
-    b.Mnb = state.M0 + m.h * b.Pnb / 2;
+    GayaPenampang(m, c_b, 0, b.state);
+    b.Pnb = std::fabs(-b.state.axialSum);
+    b.Mnb = b.state.M0 + m.h * b.Pnb / 2;
     return b;
 }
 
-bool iterasi_cariM(const SectionModel& m, double Pn, double& Mn, SectionState& state) {
+AxisSearch iterasi_cariM(const SectionModel& m, double Pn) {
+    AxisSearch found;
+    SectionState& state = found.state;  // its storage is reused by every halving
     double c_max = 3 * m.h;
     double c_min = 0;
     for (int step = 0; step < kMaxHalvings; ++step) {
@@ -29,11 +31,12 @@ bool iterasi_cariM(const SectionModel& m, double Pn, double& Mn, SectionState& s
         }
         if (std::fabs(R) < 0.0001) {
             // the target load, not the computed P(c), moves the moment to the centre
-            Mn = state.M0 + m.h * Pn / 2;
-            return true;
+            found.Mn = state.M0 + m.h * Pn / 2;
+            found.converged = true;
+            return found;
         }
     }
-    return false;
+    return found;
 }
 
 }  // namespace kolom

@@ -37,19 +37,6 @@ struct SectionState {
     double M0 = 0;  // moment of the internal forces about the compression face, N mm
 };
 
-// The whole section model of a computation.
-struct SectionModel {
-    double h = 0, fc = 0, fy = 0, fyp = 0;
-    Bentuk bentuk = Bentuk::Persegi;
-    Sumbu sumbu = Sumbu::Kuat;
-    BarLayers layers;
-    ProfileStrips strips;
-    // The exact section: the square block stops at the far face (a <= h), and
-    // a bar or strip inside the block carries its stress less 0.85 fc, the
-    // concrete it displaces. Off, the block acts on the gross section.
-    bool exactSection = false;
-};
-
 // Evaluates the section at depth c; fills `state` (reusing its storage).
 void GayaPenampang(const SectionModel& m, double c, double axialStart, SectionState& state);
 

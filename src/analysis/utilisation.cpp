@@ -43,17 +43,12 @@ double utilisation(const HasilKurva& r, double Pu, double Mu) {
         if (Pu > 0) return top > 0 ? Pu / top : std::numeric_limits<double>::infinity();
         return bottom < 0 ? Pu / bottom : std::numeric_limits<double>::infinity();
     }
-    std::vector<Point> outline;
-    outline.push_back({0, top});
-    for (std::size_t k = 1; k < design.size(); ++k)
-        outline.push_back({design[k].phiMn, design[k].phiPn});
-    outline.push_back({0, top});  // back up the load axis
-
+    const std::vector<OutlinePoint>& outline = r.outline;
     const Point u{M, Pu};
     double nearest = std::numeric_limits<double>::infinity();
     for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
-        if (const auto s = rayCrossing(u, outline[k], outline[k + 1]); s && *s < nearest)
-            nearest = *s;
+        const Point a{outline[k].M, outline[k].P}, b{outline[k + 1].M, outline[k + 1].P};
+        if (const auto s = rayCrossing(u, a, b); s && *s < nearest) nearest = *s;
     }
     return 1 / nearest;  // the point is at s = 1, the curve at s = nearest
 }

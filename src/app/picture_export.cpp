@@ -9,8 +9,7 @@ namespace kolom {
 
 void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKolom& d,
                   const ProfileValues& p, const HasilKurva& r) {
-    DataKolom drawn = d;  // the section drawing may store an answer; there is none here
-    Plot_Penampang(section, drawn, p, nullptr);
+    Plot_Penampang(section, d, p);
     Plot_KurvaINT(diagram, d, r);
 }
 

@@ -25,6 +25,10 @@ inline constexpr Colour kBlue{0, 0, 255};
 
 enum class PenStyle { Solid, Dotted };
 
+struct TextExtent {
+    double width = 0, height = 0;
+};
+
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
@@ -33,7 +37,8 @@ public:
     virtual void setCoordinates(double left, double top, double right, double bottom) = 0;
     // Fills the surface with its background colour; the drawing starts anew.
     virtual void clear() = 0;
-    virtual void setPenWidth(int pixels) = 0;
+    // In pixels of the surface's layout; a fraction gives a line thinner than one.
+    virtual void setPenWidth(double pixels) = 0;
     virtual void setPenStyle(PenStyle style) = 0;
     // The default colour of lines and text (the fore colour).
     virtual void setForeColour(Colour c) = 0;
@@ -60,6 +65,9 @@ public:
                         bool filled) = 0;
     // Text in the fore colour with its upper-left corner at the current position.
     virtual void text(const std::string& s) = 0;
+    // The size the text takes on the surface, in user units (both positive),
+    // so that a drawing can keep its labels apart.
+    virtual TextExtent textExtent(const std::string& s) const = 0;
 };
 
 }  // namespace kolom

@@ -7,17 +7,14 @@
 #include "analysis/load_cases.h"
 #include "graphics/drawing_surface.h"
 #include "model/data_kolom.h"
-#include "model/prompter.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {
 
-// Draws the section of the current design to scale: concrete, tie, bars and
-// profile. A square section whose bar count is not a multiple of 4 asks
-// `prompter` for a count first and stores the answer in d.nbar (the box is
-// not rewritten); without a prompter nothing is asked.
-void Plot_Penampang(DrawingSurface& surface, DataKolom& d, const ProfileValues& p,
-                    Prompter* prompter);
+// Draws the section of the design to scale: concrete, tie, bars and profile.
+// It asks nothing: a square's bar count that is not a multiple of 4 is the
+// window's question, asked before it draws.
+void Plot_Penampang(DrawingSurface& surface, const DataKolom& d, const ProfileValues& p);
 
 // Draws the interaction diagram of the last computation, with the load point
 // (Pu, Mu) of `d`.

@@ -22,7 +22,7 @@ public:
         target_.clear();
         positionFinite_ = true;
     }
-    void setPenWidth(int pixels) override { target_.setPenWidth(pixels); }
+    void setPenWidth(double pixels) override { target_.setPenWidth(pixels); }
     void setPenStyle(PenStyle style) override { target_.setPenStyle(style); }
     void setForeColour(Colour c) override { target_.setForeColour(c); }
     Colour foreColour() const override { return target_.foreColour(); }
@@ -58,6 +58,7 @@ public:
     void text(const std::string& s) override {
         if (positionFinite_) target_.text(s);
     }
+    TextExtent textExtent(const std::string& s) const override { return target_.textExtent(s); }
 
 private:
     template <typename... T>

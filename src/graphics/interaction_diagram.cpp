@@ -66,16 +66,17 @@ void pointNumbers(DrawingSurface& s, const std::vector<TitikKurvaRow>& k) {
         s.moveTo(k[i].Mn, k[i].Pn);
         const Colour fore = s.foreColour();
         s.setForeColour(kBlue);
-        s.text(" " + std::to_string(i + 1) + " ");  // a whole number as the platform prints it
+        s.text(" " + std::to_string(i + 1) + " ");  // the point number between single blanks
         s.setForeColour(fore);
     }
 }
 
-void designCurve(DrawingSurface& s, const std::vector<TitikKurvaReduksiRow>& k, std::size_t n) {
-    if (n < 2) return;
+// The design outline but its closing edge, which the load axis already draws.
+void designCurve(DrawingSurface& s, const std::vector<OutlinePoint>& outline) {
+    if (outline.size() < 3) return;
     s.setPenWidth(2);
-    s.moveTo(0, k[1].phiPn);
-    for (std::size_t i = 1; i < n; ++i) s.lineTo(k[i].phiMn, k[i].phiPn);
+    s.moveTo(outline[0].M, outline[0].P);
+    for (std::size_t i = 1; i + 1 < outline.size(); ++i) s.lineTo(outline[i].M, outline[i].P);
 }
 
 void marker(DrawingSurface& s, double Pu, double Mu, const Range& g) {
@@ -110,7 +111,7 @@ void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva
     guideLines(s, k);
     nominalCurve(s, k);
     pointNumbers(s, k);
-    designCurve(s, r.TitikKurvaReduksi, std::min(k.size(), r.TitikKurvaReduksi.size()));
+    designCurve(s, r.outline);
     s.setPenWidth(1);
     loadPoint(s, d.Pu, d.Mu, g);
 }

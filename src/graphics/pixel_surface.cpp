@@ -36,7 +36,10 @@ void PixelSurface::clear() {
     pathOpen_ = false;
 }
 
-void PixelSurface::setPenWidth(int pixels) { penWidth_ = pixels < 1 ? 1 : pixels; }
+// A width that is not above 0 draws a one-pixel line, as a pen of width 0 does.
+void PixelSurface::setPenWidth(double pixels) {
+    penWidth_ = std::isfinite(pixels) && pixels > 0 ? pixels : 1;
+}
 
 Stroke PixelSurface::strokeIn(std::optional<Colour> colour) const {
     return {colour.value_or(fore_), penWidth_, style_};
@@ -90,6 +93,20 @@ void PixelSurface::text(const std::string& s) {
     pathOpen_ = false;
     const PixelPoint p = toPixels(currentX_, currentY_);
     if (usable(p)) paintText(p, s, fore_);
+}
+
+TextExtent PixelSurface::textExtent(const std::string& s) const {
+    // Sans-serif digits and lower case advance about 0.62 em; a line is about
+    // 1.2 em high. UTF-8 continuation bytes take no room of their own.
+    double characters = 0;
+    for (const char ch : s) {
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) characters += 1;
+    }
+    const double w = characters * 0.62 * kTextPixelSize;
+    const double h = 1.2 * kTextPixelSize;
+    if (pixelUnits_) return {w, h};
+    return {w * std::fabs(right_ - left_) / pixelWidth(),
+            h * std::fabs(bottom_ - top_) / pixelHeight()};
 }
 
 }  // namespace kolom

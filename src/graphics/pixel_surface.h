@@ -19,7 +19,7 @@ struct PixelPoint {
 // How a line or an outline is stroked.
 struct Stroke {
     Colour colour;
-    int width = 1;  // pixels
+    double width = 1;  // pixels
     PenStyle style = PenStyle::Solid;
 };
 
@@ -36,7 +36,7 @@ public:
     // the previous one stays. Until the first call, user units are pixels.
     void setCoordinates(double left, double top, double right, double bottom) override;
     void clear() override;
-    void setPenWidth(int pixels) override;
+    void setPenWidth(double pixels) override;
     void setPenStyle(PenStyle style) override { style_ = style; }
     void setForeColour(Colour c) override { fore_ = c; }
     Colour foreColour() const override { return fore_; }
@@ -52,6 +52,8 @@ public:
     void circle(double cx, double cy, double radius, std::optional<Colour> colour,
                 bool filled) override;
     void text(const std::string& s) override;
+    // An estimate from the default font's average advance and line height.
+    TextExtent textExtent(const std::string& s) const override;
 
     // The pixel position of a user point at the surface's current size.
     PixelPoint toPixels(double x, double y) const;
@@ -77,7 +79,7 @@ private:
 
     bool pixelUnits_ = true;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
-    int penWidth_ = 1;
+    double penWidth_ = 1;
     PenStyle style_ = PenStyle::Solid;
     Colour fore_ = kBlack;
     Colour fill_ = kWhite;

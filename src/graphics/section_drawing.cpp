@@ -6,7 +6,6 @@
 
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
-#include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/section_model.h"
 
@@ -20,15 +19,6 @@ constexpr double kMaxDrawnBars = 400;
 
 bool barsDrawable(double nbar) { return nbar <= kMaxDrawnBars; }
 
-// A square needs a multiple of 4; the confirmed answer replaces the count.
-// A count that is not finite has no nearer multiple to offer and is not asked.
-void askSquareBarCount(DataKolom& d, Prompter* prompter) {
-    if (prompter == nullptr || !std::isfinite(d.nbar)) return;
-    if (const auto q = squareBarCountQuestion(d.nbar)) {
-        d.nbar = boxRule(prompter->inputBox(q->prompt, q->title, q->offered));
-    }
-}
-
 // One bar: a red disc of the bar's true diameter. The fill stays red.
 void gbrTul(DrawingSurface& s, double dbar, double x, double y) {
     s.setPenWidth(1);
@@ -36,8 +26,7 @@ void gbrTul(DrawingSurface& s, double dbar, double x, double y) {
     s.circle(x, y, dbar / 2, kRed, true);
 }
 
-void Gambar_Kolom_Persegi(DrawingSurface& s, DataKolom& d, Prompter* prompter) {
-    askSquareBarCount(d, prompter);
+void Gambar_Kolom_Persegi(DrawingSurface& s, const DataKolom& d) {
     const double h = d.h;
     s.setPenWidth(2);
     s.rectangle(-h / 2, h / 2, h / 2, -h / 2);
@@ -125,8 +114,7 @@ void Gbr_Profil(DrawingSurface& s, Sumbu sumbu, const ProfileValues& pv) {
 
 }  // namespace
 
-void Plot_Penampang(DrawingSurface& surface, DataKolom& d, const ProfileValues& p,
-                    Prompter* prompter) {
+void Plot_Penampang(DrawingSurface& surface, const DataKolom& d, const ProfileValues& p) {
     FiniteSurface s(surface);
     // A 1.08 h square: the section fills it but for a 0.04 h margin. Without a
     // positive size there is no scale, and the picture stays empty.
@@ -135,13 +123,9 @@ void Plot_Penampang(DrawingSurface& surface, DataKolom& d, const ProfileValues& 
     s.clear();
     s.setFillColour(kWhite);
     s.setFillSolid(true);
-    if (!sized) {
-        // The count still needs its multiple of 4, picture or not.
-        if (d.bentuk == Bentuk::Persegi) askSquareBarCount(d, prompter);
-        return;
-    }
+    if (!sized) return;
     if (d.bentuk == Bentuk::Persegi) {
-        Gambar_Kolom_Persegi(s, d, prompter);
+        Gambar_Kolom_Persegi(s, d);
     } else {
         Gambar_Kolom_Lingkaran(s, d);
     }

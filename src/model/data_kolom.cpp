@@ -2,63 +2,13 @@
 
 namespace kolom {
 
-double& fieldRef(DataKolom& d, Field f) {
-    switch (f) {
-        case Field::h:
-            return d.h;
-        case Field::d1:
-            return d.d1;
-        case Field::nbar:
-            return d.nbar;
-        case Field::dbar:
-            return d.dbar;
-        case Field::fy:
-            return d.fy;
-        case Field::fc:
-            return d.fc;
-        case Field::n_tambahan:
-            return d.n_tambahan;
-        case Field::Pu:
-            return d.Pu;
-        case Field::Mu:
-            return d.Mu;
-        case Field::phi_kolom:
-            return d.phi_kolom;
-        case Field::phi_balok:
-            return d.phi_balok;
+// fieldInfo() indexes the table by the enum, so the rows follow its order.
+static_assert([] {
+    for (std::size_t k = 0; k < kFields.size(); ++k) {
+        if (kFields[k].field != static_cast<Field>(k)) return false;
     }
-    return d.h;
-}
-
-double fieldValue(const DataKolom& d, Field f) { return fieldRef(const_cast<DataKolom&>(d), f); }
-
-std::string_view fieldName(Field f) {
-    switch (f) {
-        case Field::h:
-            return "h";
-        case Field::d1:
-            return "d1";
-        case Field::nbar:
-            return "nbar";
-        case Field::dbar:
-            return "dbar";
-        case Field::fy:
-            return "fy";
-        case Field::fc:
-            return "fc";
-        case Field::n_tambahan:
-            return "n_tambahan";
-        case Field::Pu:
-            return "Pu";
-        case Field::Mu:
-            return "Mu";
-        case Field::phi_kolom:
-            return "phi_kolom";
-        case Field::phi_balok:
-            return "phi_balok";
-    }
-    return "?";
-}
+    return true;
+}());
 
 DataKolom exampleDesign() {
     DataKolom d;

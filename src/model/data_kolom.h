@@ -3,6 +3,7 @@
 // boxes, and the four selections (shape, axis, profile and grade index).
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace kolom {
@@ -34,13 +35,39 @@ struct DataKolom {
 enum class Field { h, d1, nbar, dbar, fy, fc, n_tambahan, Pu, Mu, phi_kolom, phi_balok };
 inline constexpr int kFieldCount = 11;
 
+// clang-format off
 inline constexpr std::array<Field, kFieldCount> kBoxOrder = {
-    Field::h,          Field::d1, Field::nbar, Field::dbar,      Field::fy,       Field::fc,
-    Field::n_tambahan, Field::Pu, Field::Mu,   Field::phi_kolom, Field::phi_balok};
+    Field::h, Field::d1, Field::nbar, Field::dbar, Field::fy, Field::fc,
+    Field::n_tambahan, Field::Pu, Field::Mu, Field::phi_kolom, Field::phi_balok};
+// clang-format on
 
-double& fieldRef(DataKolom& d, Field f);
-double fieldValue(const DataKolom& d, Field f);
-std::string_view fieldName(Field f);  // the field's name as the user sees it in messages
+// Each numeric field: its name as the user sees it in messages, and its member.
+struct FieldInfo {
+    Field field;
+    std::string_view name;
+    double DataKolom::*member;
+};
+
+// clang-format off
+inline constexpr std::array<FieldInfo, kFieldCount> kFields = {{
+    {Field::h,          "h",          &DataKolom::h},
+    {Field::d1,         "d1",         &DataKolom::d1},
+    {Field::nbar,       "nbar",       &DataKolom::nbar},
+    {Field::dbar,       "dbar",       &DataKolom::dbar},
+    {Field::fy,         "fy",         &DataKolom::fy},
+    {Field::fc,         "fc",         &DataKolom::fc},
+    {Field::n_tambahan, "n_tambahan", &DataKolom::n_tambahan},
+    {Field::Pu,         "Pu",         &DataKolom::Pu},
+    {Field::Mu,         "Mu",         &DataKolom::Mu},
+    {Field::phi_kolom,  "phi_kolom",  &DataKolom::phi_kolom},
+    {Field::phi_balok,  "phi_balok",  &DataKolom::phi_balok},
+}};
+// clang-format on
+
+constexpr const FieldInfo& fieldInfo(Field f) { return kFields[static_cast<std::size_t>(f)]; }
+inline double& fieldRef(DataKolom& d, Field f) { return d.*fieldInfo(f).member; }
+inline double fieldValue(const DataKolom& d, Field f) { return d.*fieldInfo(f).member; }
+inline std::string_view fieldName(Field f) { return fieldInfo(f).name; }
 
 // The built-in example: square 500 mm, 12 D19 at 60 mm, fy 400, fc 30,
 // 3 extra points, load point 1500 kN / 150 kN-m, factors 0.65 / 0.8,

@@ -111,4 +111,17 @@ ProfileStrips profileStrips(const DataKolom& d, const ProfileValues& p) {
     return d.sumbu == Sumbu::Kuat ? konversi_bajaSbKuat(d.h, p) : konversi_bajaSbLemah(d.h, p);
 }
 
+SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p) {
+    SectionModel m;
+    m.h = d.h;
+    m.fc = d.fc;
+    m.fy = d.fy;
+    m.fyp = p.fyp;
+    m.bentuk = d.bentuk;
+    m.sumbu = d.sumbu;
+    m.layers = barLayers(d);
+    m.strips = profileStrips(d, p);
+    return m;
+}
+
 }  // namespace kolom

@@ -50,4 +50,21 @@ ProfileStrips konversi_bajaSbLemah(double h, const ProfileValues& p);
 // The strips for the design's axis.
 ProfileStrips profileStrips(const DataKolom& d, const ProfileValues& p);
 
+// The whole section model of a computation: sizes, strengths, bar layers and
+// profile strips.
+struct SectionModel {
+    double h = 0, fc = 0, fy = 0, fyp = 0;
+    Bentuk bentuk = Bentuk::Persegi;
+    Sumbu sumbu = Sumbu::Kuat;
+    BarLayers layers;
+    ProfileStrips strips;
+    // The exact section: the square block stops at the far face (a <= h), and
+    // a bar or strip inside the block carries its stress less 0.85 fc, the
+    // concrete it displaces. Off, the block acts on the gross section.
+    bool exactSection = false;
+};
+
+// The section model of a design: layers, strips and materials.
+SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p);
+
 }  // namespace kolom

@@ -39,8 +39,6 @@ inline constexpr std::array<MutuRow, 3> kTabelMutu = {{
     {"BJ 41", 250},
 }};
 
-inline constexpr std::string_view kComboProfilEditText = "Profil";
-
 // The profile dimensions and grade applied last. Unset values are 0, which
 // gives a section without profile.
 struct ProfileValues {
@@ -67,8 +65,5 @@ ProfileLabels profileLabels(const ProfileValues& p, char decimalSeparator = '.')
 // (its depth H, or H * sqrt 2 across a circle) and the column face must leave
 // room for the bar cover and the bar.
 bool profileTooLarge(const DataKolom& d, const ProfileValues& p);
-inline constexpr std::string_view kProfilTerlaluBesarText = "Profil terlalu besar ";
-inline constexpr std::string_view kProfilTerlaluBesarTitle =
-    "Evaluasi ukuran profil terhadap kolom";
 
 }  // namespace kolom

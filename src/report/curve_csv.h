@@ -13,4 +13,9 @@ inline constexpr const char* kCurveCsvFileName = "Kolom-kurva.csv";
 // phiPn, phiMn, numbers in plain form with 15 significant digits; CR LF.
 std::string curveCsv(const HasilKurva& r);
 
+// A label as a CSV field that a spreadsheet shows as the text it is: "--"
+// becomes "=""--""" (the formula ="--"); labels that cannot start a formula
+// stay as they are.
+std::string csvLabel(const std::string& label);
+
 }  // namespace kolom

@@ -77,23 +77,7 @@ void total(LineWriter& w, int labelColumn, std::string_view label, double newton
 
 void titleLine(LineWriter& w, const AnalysedPoint& p) {
     w.text("Titik Kurva").number(p.number);
-    switch (p.kind) {
-        case PointKind::PnMax:
-            w.text("(").text("PnMax dan Mn e-min").text(")");
-            break;
-        case PointKind::Balans:
-            w.text("(").text("Kondisi Balans").text(")");
-            break;
-        case PointKind::Tekan:
-            w.text("(--)");
-            break;
-        case PointKind::Tarik:
-            w.text("(++)");
-            break;
-        case PointKind::BalokMurni:
-            w.text("(").text("Balok Murni").text(")");
-            break;
-    }
+    w.text("(").text(pointLabel(p.kind)).text(")");
     w.endLine();
 }
 

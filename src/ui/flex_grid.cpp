@@ -77,19 +77,19 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
         header->setText(text);
         return;
     }
-    QTableWidgetItem* data = item(row - 1, col);
-    if (data == nullptr) {
-        data = new QTableWidgetItem;  // owned by the grid
+    QTableWidgetItem* entry = item(row - 1, col);
+    if (entry == nullptr) {
+        entry = new QTableWidgetItem;  // owned by the grid
         if (col == 0) {
             // The fixed column looks like the header and cannot be selected.
-            data->setFlags(Qt::ItemIsEnabled);
-            data->setBackground(palette().button());
-            data->setForeground(palette().buttonText());
+            entry->setFlags(Qt::ItemIsEnabled);
+            entry->setBackground(palette().button());
+            entry->setForeground(palette().buttonText());
         }
-        setItem(row - 1, col, data);
+        setItem(row - 1, col, entry);
     }
-    data->setText(text);
-    data->setTextAlignment(alignmentFor(col, text));
+    entry->setText(text);
+    entry->setTextAlignment(alignmentFor(col, text));
 }
 
 const QTableWidgetItem* FlexGrid::cell(int row, int col) const {

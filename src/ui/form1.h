@@ -49,21 +49,11 @@ private:
     void fillBoxes(const DataFileContent& content);
     void Hitung();
     void Plot_Penampang();
+    void askSquareBarCount();
     void Plot_KurvaINT();
     void showUtilisation();
     void ChangeInterface();
 
-    void Text1_Change();
-    void Text2_Change();
-    void Text3_Change();
-    void Text4_Change();
-    void Text5_Change();
-    void Text6_Change();
-    void Text7_Change();
-    void Text8_Change();
-    void Text9_Change();
-    void Text10_Change();
-    void Text11_Change();
     void Option1_Click();
     void Option2_Click();
     void Option3_Click();
@@ -73,8 +63,9 @@ private:
     void Command1_Click();
 
     using Handler = void (Form1::*)();
+    // Text1_Change .. Text11_Change: a change of any box, by the user or from
+    // code, stores its field through the box rule.
     void boxChanged(Field f);
-    void runTextChange(Field f);
     // Changes made from code: each runs the control's handler exactly once.
     void setBoxText(Field f, const std::string& text);
     void selectOption(QRadioButton* option, Handler click);

@@ -10,7 +10,8 @@ namespace kolom {
 
 inline constexpr double kTwipsPerPixel = 15;
 
-// Twips to whole pixels, as the platform rounds a position or a size.
+// Twips to the nearest whole pixel, halves away from zero: a widget can only
+// sit on whole pixels.
 inline int pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 inline double twips(int pixels) { return pixels * kTwipsPerPixel; }
 

@@ -121,7 +121,7 @@ TEST_P(BothLoadSets, BestCarriesEveryCaseAndTheNextSmallerCountDoesNot) {
 INSTANTIATE_TEST_SUITE_P(DesignSearch, BothLoadSets,
                          ::testing::Values(LoadSet{"square", squareBase(), kSquareLoads},
                                            LoadSet{"circle", circleBase(), kCircleLoads}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DesignSearch, RankingDoesNotDependOnThreads) {
     for (const LoadSet& set : {LoadSet{"square", squareBase(), kSquareLoads},

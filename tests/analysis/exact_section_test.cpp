@@ -27,7 +27,8 @@ DataKolom plainSquare() {
 }
 
 SectionState evaluate(const DataKolom& d, double c, bool exact) {
-    const SectionModel m = buildSectionModel(d, profileFor(d), exact);
+    SectionModel m = buildSectionModel(d, profileFor(d));
+    m.exactSection = exact;
     SectionState s;
     GayaPenampang(m, c, 0, s);
     return s;
@@ -136,7 +137,7 @@ TEST(ExactSection, SquashAndFullTensionLoadsAreTheSystemsAndMomentsAreLower) {
         const std::size_t balanced = 2 + static_cast<std::size_t>(d.n_tambahan);
         EXPECT_EQ(exact.TitikKurva[balanced].Keterangan, "Kondisi Balans");
         EXPECT_LT(exact.totals.Pnb, spec.totals.Pnb);
-        EXPECT_EQ(exact.totals.Pnb, exact.TitikKurva[balanced].Pn);
+        EXPECT_DOUBLE_EQ(exact.totals.Pnb / 1000, exact.TitikKurva[balanced].Pn);
         EXPECT_LE(exact.totals.Pn_batas, exact.totals.Pnb);
         // the displaced concrete counted once gives less moment at every
         // point in compression

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,10 @@ TEST(Hitung, SquashLoadDeductsBarsAndProfile) {
 
 std::vector<std::string> labels(const HasilKurva& r) {
     std::vector<std::string> out;
-    for (const TitikKurvaRow& k : r.TitikKurva) out.push_back(k.Keterangan);
+    for (const TitikKurvaRow& k : r.TitikKurva) {
+        EXPECT_EQ(k.Keterangan, pointLabel(k.kind));  // the row's label is its kind's
+        out.push_back(std::string(pointLabel(k.kind)));
+    }
     return out;
 }
 
@@ -77,12 +81,19 @@ TEST(Hitung, PointsAndTheirOrder) {
     std::vector<int> order;
     for (const AnalysedPoint& p : two.points) order.push_back(p.number);
     EXPECT_EQ(order, (std::vector<int>{2, 5, 3, 4, 6, 7, 8}));
-    const double PnMax = two.TitikKurva[1].Pn, Pnb = two.TitikKurva[4].Pn;
-    EXPECT_NEAR(two.TitikKurva[2].Pn, PnMax - (PnMax - Pnb) / 3, 1e-9);
-    EXPECT_NEAR(two.TitikKurva[3].Pn, PnMax - 2 * (PnMax - Pnb) / 3, 1e-9);
-    EXPECT_NEAR(two.TitikKurva[5].Pn, 2 * Pnb / 3, 1e-9);
-    EXPECT_NEAR(two.TitikKurva[6].Pn, Pnb / 3, 1e-9);
     EXPECT_EQ(two.TitikKurva[7].Pn, 0);
+}
+
+// The worked example's nominal curve (three extra points a zone): the loads
+// step evenly from PnMax 8,127.1 kN to the balanced 2,964.1 kN and on to 0.
+TEST(Hitung, ExtraPointLoadsOfTheWorkedExample) {
+    const HasilKurva r = compute(exampleDesign());
+    const double expected[] = {10158.8, 8127.1, 6836.3, 5545.6, 4254.9, 2964.1,
+                               2223.1,  1482.1, 741.0,  0.0,    -4168.9};
+    ASSERT_EQ(r.TitikKurva.size(), std::size(expected));
+    for (std::size_t k = 0; k < std::size(expected); ++k) {
+        EXPECT_NEAR(r.TitikKurva[k].Pn, expected[k], 0.05) << "point " << k + 1;
+    }
 }
 
 TEST(ReductionFactor, FromColumnToBeamBelowTheLimit) {
@@ -98,8 +109,8 @@ TEST(Hitung, LimitLoadIsTheSmallerOfTenthSquashAndBalanced) {
     d.h = 400;
     d.fc = 25;
     const HasilKurva r = compute(d);
-    ASSERT_GT(r.totals.Pnb, 400);
-    EXPECT_NEAR(r.totals.Pn_batas, 400, 1e-9);
+    ASSERT_GT(r.totals.Pnb, 400000);
+    EXPECT_NEAR(r.totals.Pn_batas, 400000, 1e-6);  // 0.1 x 25 MPa x 160000 mm2, in N
     // heavy tension steel puts the balanced load below 0.1 fc Ag = 400 kN
     d.d1 = 50;
     d.nbar = 28;
@@ -107,7 +118,7 @@ TEST(Hitung, LimitLoadIsTheSmallerOfTenthSquashAndBalanced) {
     d.fy = 500;
     d.idx_profil = -1;
     const HasilKurva heavy = compute(d);
-    ASSERT_LT(heavy.totals.Pnb, 400);
+    ASSERT_LT(heavy.totals.Pnb, 400000);
     EXPECT_EQ(heavy.totals.Pn_batas, heavy.totals.Pnb);
 }
 
@@ -213,6 +224,70 @@ TEST(Hitung, PointThatCannotConvergeIsRefusedWithItsNumber) {
         EXPECT_NE(std::string(e.what()).find("did not converge"), std::string::npos);
     }
 }
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// Every analysed point in equilibrium, summed again from its layer forces:
+// the load P = Cc - sum of the layer forces (tension positive), and the
+// moment about the section centre (h / 2 below the compression face) of the
+// block and every layer equals the row's Mn.
+struct EquilibriumCase {
+    Bentuk bentuk;
+    Sumbu sumbu;
+    int n_tambahan;
+};
+
+class Equilibrium : public ::testing::TestWithParam<EquilibriumCase> {};
+
+TEST_P(Equilibrium, EveryPointCarriesItsLoadAndMoment) {
+    const EquilibriumCase c = GetParam();
+    DataKolom d = exampleDesign();
+    d.bentuk = c.bentuk;
+    d.sumbu = c.sumbu;
+    d.n_tambahan = c.n_tambahan;
+    const HasilKurva r = Hitung(d, profileFor(d));
+    ASSERT_EQ(r.points.size(), static_cast<std::size_t>(3 + 2 * c.n_tambahan));
+    const double centre = d.h / 2;
+    for (const AnalysedPoint& p : r.points) {
+        const SectionState& s = p.state;
+        double P = s.Cc;
+        double M = s.Cc * (centre - s.y0);
+        for (const auto* layers : {&s.bars, &s.strips}) {
+            for (const LayerState& l : *layers) {
+                P -= l.gaya;
+                M -= l.gaya * (centre - l.depth);
+            }
+        }
+        const TitikKurvaRow& row = r.TitikKurva[static_cast<std::size_t>(p.number - 1)];
+        EXPECT_NEAR(P, p.Pn, 1e-3) << "point " << p.number;
+        EXPECT_NEAR(P / 1000, row.Pn, 1e-6) << "point " << p.number;
+        // the searched points move the moment with the target load, within
+        // the search's 0.0001 N times the lever h / 2
+        EXPECT_NEAR(M / 1e6, row.Mn, 1e-6 * std::fabs(row.Mn) + 1e-6) << "point " << p.number;
+    }
+}
+
+std::vector<EquilibriumCase> equilibriumCases() {
+    std::vector<EquilibriumCase> cases;
+    for (const Bentuk b : {Bentuk::Persegi, Bentuk::Lingkaran}) {
+        for (const Sumbu s : {Sumbu::Kuat, Sumbu::Lemah}) {
+            for (const int n : {0, 1, 3, 7}) cases.push_back({b, s, n});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapeAxisExtraPoints, Equilibrium, ::testing::ValuesIn(equilibriumCases()),
+                         [](const auto& test) {
+                             const EquilibriumCase& c = test.param;
+                             return std::string(c.bentuk == Bentuk::Persegi ? "Square" : "Circle") +
+                                    (c.sumbu == Sumbu::Kuat ? "Strong" : "Weak") + "Extra" +
+                                    std::to_string(c.n_tambahan);
+                         });
 
 }  // namespace
 }  // namespace kolom

@@ -22,14 +22,21 @@
 #include <thread>
 #include <vector>
 
+#include "support/example.h"
+#include "support/run_kolom.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kExampleFile =
-    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+using kolom::testing::kExampleFile;
+using kolom::testing::KolomRun;
+using kolom::testing::readBytes;
+using kolom::testing::runKolom;
+using kolom::testing::TempFolder;
+using kolom::testing::writeBytes;
 // The example's fifteen items in file order.
 const std::vector<std::string> kExampleItems = {"500", "60",     "12", "19", "400",
                                                 "30",  ".65",    ".8", "3",  "1500",
@@ -62,95 +69,10 @@ std::string cutAfter(int k) {
     return k == 0 ? "\r\n" : out;
 }
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
     return names;
-}
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "kolom-faults.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-struct KolomRun {
-    bool exited = false;  // false: killed by a signal or stopped as hung
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs kolom with its output in files of `scratch`. A run that is still going
-// after a generous limit counts as hung and is killed; the limit only guards
-// against a hang, it measures nothing.
-KolomRun runKolom(const std::vector<std::string>& args, const fs::path& scratch) {
-    const fs::path outPath = scratch / "stdout.txt";
-    const fs::path errPath = scratch / "stderr.txt";
-    std::vector<std::string> argv = {KOLOM_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargv;
-    for (std::string& a : argv) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    KolomRun run;
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << KOLOM_BINARY;
-        return run;
-    }
-    int wstatus = 0;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    pid_t done = 0;
-    while ((done = ::waitpid(pid, &wstatus, WNOHANG)) == 0) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &wstatus, 0);
-            ADD_FAILURE() << "kolom hung";
-            return run;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    run.exited = done == pid && WIFEXITED(wstatus);
-    if (run.exited) run.status = WEXITSTATUS(wstatus);
-    if (done == pid && WIFSIGNALED(wstatus))
-        ADD_FAILURE() << "kolom died of signal " << WTERMSIG(wstatus);
-    run.out = readBytes(outPath);
-    run.err = readBytes(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
-    return run;
 }
 
 // No sanitizer report, no crash report: a fault that a build with sanitizers
@@ -170,27 +92,48 @@ struct RefusedCase {
     std::vector<std::string> message;  // parts the message must hold
 };
 
+// The ASCII bytes as UTF-16 text of either byte order, with or without its mark.
+std::string utf16(const std::string& ascii, bool bigEndian, bool mark) {
+    std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii) {
+        out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return out;
+}
+
 std::string hugeInteger() { return "1" + std::string(399, '0'); }
 
 std::vector<RefusedCase> refusedCases() {
     std::vector<RefusedCase> cases = {
-        {"EmptyFile", "", {"item 1 (h) is missing"}},
-        {"ShapeIsOtherText", fileWith(12, "Bulat"), {"item 12", "\"Bulat\""}},
-        {"AxisIsOtherText", fileWith(15, "ya"), {"item 15", "\"ya\""}},
-        {"ProfileIndexIsText", fileWith(13, "WH 300"), {"item 13", "\"WH 300\""}},
-        {"ProfileIndexIsATruthValue", fileWith(13, "#TRUE#"), {"item 13", "#TRUE#"}},
-        {"ProfileIndexIs11", fileWith(13, "11"), {"item 13", "\"11\"", "-1..10"}},
-        {"ProfileIndexRoundsTo11", fileWith(13, "10.6"), {"item 13", "\"10.6\"", "-1..10"}},
-        {"ProfileIndexRoundsToMinus2", fileWith(13, "-1.5"), {"item 13", "\"-1.5\""}},
-        {"GradeIndexIsText", fileWith(14, "BJ 37"), {"item 14", "\"BJ 37\""}},
-        {"GradeIndexIsATruthValue", fileWith(14, "#FALSE#"), {"item 14", "#FALSE#"}},
-        {"GradeIndexIs3", fileWith(14, "3"), {"item 14", "\"3\"", "-1..2"}},
-        {"GradeIndexRoundsTo3", fileWith(14, "\"2.6\""), {"item 14", "\"2.6\"", "-1..2"}},
-        {"GradeIndexIsMinus2", fileWith(14, "-2"), {"item 14", "\"-2\""}},
-        {"UnterminatedQuote", fileWith(15, "\"#TRUE#"), {"item 15", "\"#TRUE#", "closing"}},
+        {"EmptyFile", "", {"butir 1 (h) tidak ada", "15 butir"}},
+        {"ShapeIsOtherText",
+         fileWith(12, "Bulat"),
+         {"baris 6, butir 12 (", "\"Bulat\"", "#TRUE# (persegi) atau #FALSE# (lingkaran)"}},
+        {"AxisIsOtherText",
+         fileWith(15, "ya"),
+         {"baris 9, butir 15 (", "\"ya\"", "#TRUE# (sumbu kuat) atau #FALSE# (sumbu lemah)"}},
+        {"ProfileIndexIsText",
+         fileWith(13, "WH 300"),
+         {"baris 7, butir 13 (", "\"WH 300\"", "bilangan bulat dari -1 sampai 10"}},
+        {"ProfileIndexIsATruthValue", fileWith(13, "#TRUE#"), {"baris 7, butir 13 (", "#TRUE#"}},
+        {"ProfileIndexIs11", fileWith(13, "11"), {"baris 7, butir 13 (", "\"11\"", "-1..10"}},
+        {"ProfileIndexRoundsTo11",
+         fileWith(13, "10.6"),
+         {"baris 7, butir 13 (", "\"10.6\"", "-1..10"}},
+        {"ProfileIndexRoundsToMinus2", fileWith(13, "-1.5"), {"baris 7, butir 13 (", "\"-1.5\""}},
+        {"GradeIndexIsText", fileWith(14, "BJ 37"), {"baris 8, butir 14 (", "\"BJ 37\""}},
+        {"GradeIndexIsATruthValue", fileWith(14, "#FALSE#"), {"baris 8, butir 14 (", "#FALSE#"}},
+        {"GradeIndexIs3", fileWith(14, "3"), {"baris 8, butir 14 (", "\"3\"", "-1..2"}},
+        {"GradeIndexRoundsTo3",
+         fileWith(14, "\"2.6\""),
+         {"baris 8, butir 14 (", "\"2.6\"", "-1..2"}},
+        {"GradeIndexIsMinus2", fileWith(14, "-2"), {"baris 8, butir 14 (", "\"-2\""}},
+        {"UnterminatedQuote",
+         fileWith(15, "\"#TRUE#"),
+         {"baris 9, butir 15 (", "\"#TRUE#", "petik penutup"}},
         {"TextAfterClosingQuote",
          fileWith(13, "\"6\" x"),
-         {"item 13 \"6\"", "\"x", "closing quote"}},
+         {"baris 7, butir 13 (", "\"6\"", "\"x", "petik penutup"}},
         // Designs the computation cannot handle, named by field and value.
         {"ZeroColumnSize", fileWith(1, "0"), {"refused: h = 0: "}},
         {"NegativeColumnSize", fileWith(1, "-500"), {"refused: h = -500: "}},
@@ -219,8 +162,13 @@ std::vector<RefusedCase> refusedCases() {
          fileWith(
              {{1, "1e110"}, {4, ".001"}, {6, "1e-220"}, {12, "#FALSE#"}, {13, "-1"}, {14, "-1"}}),
          {"y0 of point 2 = -Infinity"}},
-        // The box rule reads the text "\xEF\xBB\xBF500" as 0.
-        {"ByteOrderMarkBeforeItem1", "\xEF\xBB\xBF" + kExampleFile, {"refused: h = 0: "}},
+        // Saved as "Unicode" by an editor: every other byte is NUL.
+        {"Utf16LittleEndianWithMark",
+         utf16(kExampleFile, false, true),
+         {"UTF-16", "ANSI atau UTF-8"}},
+        {"Utf16BigEndianWithoutMark",
+         utf16(kExampleFile, true, false),
+         {"UTF-16", "ANSI atau UTF-8"}},
         // Bars so strong that no depth up to 3 h carries 0.8 Pn0 of a circle.
         {"CircleWhoseSearchCannotConverge",
          fileWith({{5, "100000"}, {12, "#FALSE#"}}),
@@ -229,8 +177,8 @@ std::vector<RefusedCase> refusedCases() {
     for (int k = 0; k <= 14; ++k) {
         cases.push_back({"CutShortAfterItem" + std::to_string(k),
                          cutAfter(k),
-                         {"ends after " + std::to_string(k) + " of its 15 items",
-                          "item " + std::to_string(k + 1) + " ("}});
+                         {"berkas berakhir setelah " + std::to_string(k) + " dari 15 butirnya",
+                          "butir " + std::to_string(k + 1) + " ("}});
     }
     return cases;
 }
@@ -262,8 +210,8 @@ TEST_P(Refused, ExitsWith2AndLeavesBothFilesAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, Refused, testing::ValuesIn(refusedCases()),
-                         [](const testing::TestParamInfo<RefusedCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<RefusedCase>& test) {
+                             return test.param.name;
                          });
 
 // ---------------------------------------------------------------------------
@@ -297,6 +245,8 @@ std::vector<AcceptedCase> acceptedCases() {
     const std::string megabyte(1 << 20, ' ');
     return {
         {"AllItemsOnOneLine", oneLine, kExampleFile},
+        // Editors that save "UTF-8" often start the file with a byte-order mark.
+        {"ByteOrderMarkBeforeItem1", "\xEF\xBB\xBF" + kExampleFile, kExampleFile},
         {"QuotedNumbers", quoted, kExampleFile},
         {"FractionalIndexRoundsHalfToEven", fileWith({{13, "6.5"}, {14, "0.5"}}),
          "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n0\r\n#TRUE#\r\n"},
@@ -340,8 +290,8 @@ TEST_P(Accepted, ExitsWith0AndRewritesTheNineLineForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, Accepted, testing::ValuesIn(acceptedCases()),
-                         [](const testing::TestParamInfo<AcceptedCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<AcceptedCase>& test) {
+                             return test.param.name;
                          });
 
 // ---------------------------------------------------------------------------

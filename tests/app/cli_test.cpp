@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "run_kolom.h"
+#include "support/example.h"
+#include "support/run_kolom.h"
 
 namespace kolom {
 namespace {
@@ -13,8 +14,7 @@ using testing::readBytes;
 using testing::writeBytes;
 namespace fs = std::filesystem;
 
-const std::string kExampleFile =
-    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+using kolom::testing::kExampleFile;
 
 using Cli = KolomFolder;
 
@@ -58,9 +58,10 @@ TEST_F(Cli, RefusedFilesAndDesignsLeaveEverythingAsItWas) {
         std::string file, mentions;
     };
     const Case cases[] = {
-        {"500,60,12,19\r\n400,30\r\n", "item 7 (phi_kolom) is missing"},
+        {"500,60,12,19\r\n400,30\r\n",
+         "baris 2: berkas berakhir setelah 6 dari 15 butirnya; butir 7 (phi_kolom) tidak ada"},
         {"500,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,abc,1,#TRUE#",
-         "item 13 (the profile index) holds \"abc\""},
+         "baris 1, butir 13 (indeks profil): berisi \"abc\", bukan bilangan"},
         {"500,60,6,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#",
          "Jumlah tulangan harus kelipatan 4 (nbar = 6"},
         {"0,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#", "h = 0"},
@@ -126,11 +127,24 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
         << r.out;
     EXPECT_NE(r.out.find("Governing case: big, utilisation 1.704 NOT OK"), std::string::npos);
     const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
-    EXPECT_NE(picture.find("> 3 <"), std::string::npos);  // one numbered marker per good row
-    EXPECT_EQ(picture.find("> 4 <"),
-              picture.find("> 4 <", picture.find("> 3 <")) == std::string::npos
-                  ? std::string::npos
-                  : picture.find("> 4 <"));
+    // One marker (a red circle with its cross) per good row: LC1, big and neg;
+    // the numbers beside them alone would not tell a marker from none.
+    std::size_t markers = 0;
+    for (std::size_t at = picture.find("<circle "); at != std::string::npos;
+         at = picture.find("<circle ", at + 1)) {
+        const std::string element = picture.substr(at, picture.find("/>", at) - at);
+        if (element.find("stroke=\"#ff0000\"") != std::string::npos) ++markers;
+    }
+    EXPECT_EQ(markers, 3u);
+    // Their red numbers 1 to 3 (the blue numbers are the curve's points).
+    std::string redNumbers;
+    for (std::size_t at = picture.find("fill=\"#ff0000\" xml:space=\"preserve\">");
+         at != std::string::npos;
+         at = picture.find("fill=\"#ff0000\" xml:space=\"preserve\">", at + 1)) {
+        const std::size_t from = picture.find('>', at) + 1;
+        redNumbers += picture.substr(from, picture.find('<', from) - from) + "|";
+    }
+    EXPECT_EQ(redNumbers, " 1 | 2 | 3 |");
     EXPECT_TRUE(fs::exists(dir_ / "Kolom.out"));
 
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\n");

@@ -2,8 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "run_kolom.h"
+#include "support/run_kolom.h"
 
 namespace kolom {
 namespace {
@@ -18,7 +19,13 @@ const std::string kExampleFile =
     "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
 const std::string kLoads = "name,Pu,Mu\nK1,3000,300\nK2,1500,450\nK3,500,350\n";
 
-using DesignCli = KolomFolder;
+// Runs kolom with arguments that may hold blanks ("WH 250").
+class DesignCli : public KolomFolder {
+protected:
+    testing::KolomRun runArgs(const std::vector<std::string>& args) const {
+        return testing::runKolom(args, dir_, {dir_, {}});
+    }
+};
 
 TEST_F(DesignCli, SearchWritesNothingWithoutApply) {
     writeBytes(dir_ / "default.txt", kExampleFile);
@@ -79,7 +86,8 @@ TEST_F(DesignCli, CircleWithOneProfileAndBars) {
     writeBytes(dir_ / "default.txt",
                "600,60,12,19\r\n400,30\r\n.65,.8\r\n2\r\n0,0\r\n#FALSE#\r\n5\r\n1\r\n#FALSE#\r\n");
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nG1,2500,400\n");
-    const auto r = run("--design --loads loads.csv --profiles \"WH 250\" --bars 16,22");
+    const auto r =
+        runArgs({"--design", "--loads", "loads.csv", "--profiles", "WH 250", "--bars", "16,22"});
     ASSERT_EQ(r.status, 0) << r.err;
     // whole counts from 6 (not only multiples of 4), and only the asked profile
     EXPECT_NE(r.out.find("WH 250"), std::string::npos) << r.out;
@@ -120,25 +128,32 @@ TEST_F(DesignCli, OptionsThatNeedEachOther) {
     writeBytes(dir_ / "loads.csv", kLoads);
     writeBytes(dir_ / "empty.csv", "name,Pu,Mu\n");
     struct Case {
-        std::string args, mentions;
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const std::vector<std::string> design = {"--design", "--loads", "loads.csv"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), design.begin(), design.end());
+        return more;
     };
     const Case cases[] = {
-        {"--apply", "--apply hanya berlaku dengan --design"},
-        {"--bars 16", "--bars hanya berlaku dengan --design"},
-        {"--top 3 --loads loads.csv", "--top hanya berlaku dengan --design"},
-        {"--design", "--design memerlukan --loads"},
-        {"--design --loads empty.csv", "tidak memuat kasus beban"},
-        {"--design --loads loads.csv --bars 16,x", "\"x\" bukan diameter"},
-        {"--design --loads loads.csv --bars 16,,19", "\"\" bukan diameter"},
-        {"--design --loads loads.csv --bars 0", "\"0\" bukan diameter"},
-        {"--design --loads loads.csv --profiles \"WH 201\"", "\"WH 201\" bukan profil"},
-        {"--design --loads loads.csv --top 0", "--top: 0"},
+        {{"--apply"}, "--apply hanya berlaku dengan --design"},
+        {{"--bars", "16"}, "--bars hanya berlaku dengan --design"},
+        {{"--top", "3", "--loads", "loads.csv"}, "--top hanya berlaku dengan --design"},
+        {{"--design"}, "--design memerlukan --loads"},
+        {{"--design", "--loads", "empty.csv"}, "tidak memuat kasus beban"},
+        {with({"--bars", "16,x"}), "\"x\" bukan diameter"},
+        {with({"--bars", "16,,19"}), "\"\" bukan diameter"},
+        {with({"--bars", "0"}), "\"0\" bukan diameter"},
+        {with({"--profiles", "WH 201"}), "\"WH 201\" bukan profil"},
+        {with({"--top", "0"}), "--top: 0"},
     };
     for (const Case& c : cases) {
-        const auto r = run(c.args);
-        EXPECT_EQ(r.status, 2) << c.args;
-        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << "\n" << r.err;
-        EXPECT_FALSE(fs::exists(dir_ / "Kolom.out")) << c.args;
+        const std::string line = c.args.back();
+        const auto r = runArgs(c.args);
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << line << "\n" << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "Kolom.out")) << line;
     }
 }
 

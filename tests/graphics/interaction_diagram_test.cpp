@@ -22,9 +22,14 @@ using ::testing::Pointwise;
 // pure tension. dM = 300, dP = 6000.
 HasilKurva fivePoints() {
     HasilKurva r;
-    r.TitikKurva = {{5000, 0, ""}, {4000, 100, ""}, {1500, 300, ""}, {0, 200, ""}, {-1000, 0, ""}};
+    r.TitikKurva = {{5000, 0, PointKind::Pn0, "Pn0"},
+                    {4000, 100, PointKind::PnMax, "PnMax dan Mn e-min"},
+                    {1500, 300, PointKind::Balans, "Kondisi Balans"},
+                    {0, 200, PointKind::BalokMurni, "Balok Murni"},
+                    {-1000, 0, PointKind::FullTarik, "Full tarik"}};
     r.TitikKurvaReduksi = {
         {3250, 0, 0.65}, {2600, 65, 0.65}, {975, 195, 0.65}, {0, 160, 0.8}, {-800, 0, 0.8}};
+    r.outline = designOutline(r.TitikKurvaReduksi);
     r.totals.n_titik = 5;
     return r;
 }
@@ -162,17 +167,18 @@ INSTANTIATE_TEST_SUITE_P(InteractionDiagram, LoadPoint,
                          ::testing::Values(LoadCase{0, 0, false}, LoadCase{-500, 0, false},
                                            LoadCase{-500, 50, true}, LoadCase{1500, 150, true},
                                            LoadCase{9000, 0, true}),
-                         [](const auto& info) {
+                         [](const auto& test) {
                              auto n = [](double v) {
                                  return (v < 0 ? "Minus" : "") +
                                         std::to_string(static_cast<int>(std::abs(v)));
                              };
-                             return "Pu" + n(info.param.Pu) + "Mu" + n(info.param.Mu);
+                             return "Pu" + n(test.param.Pu) + "Mu" + n(test.param.Mu);
                          });
 
 HasilKurva withMoments(HasilKurva r, double factor) {
     for (TitikKurvaRow& row : r.TitikKurva) row.Mn *= factor;
     for (TitikKurvaReduksiRow& row : r.TitikKurvaReduksi) row.phiMn *= factor;
+    r.outline = designOutline(r.TitikKurvaReduksi);
     return r;
 }
 
@@ -184,7 +190,7 @@ TEST(InteractionDiagram, ZeroRangesBorrowTheOtherRangeOrOneUnit) {
         std::size_t texts;
     };
     HasilKurva zero = fivePoints();
-    for (TitikKurvaRow& row : zero.TitikKurva) row = {0, 0, ""};
+    for (TitikKurvaRow& row : zero.TitikKurva) row.Pn = row.Mn = 0;
     const std::vector<Case> cases = {
         {"every moment 0", withMoments(fivePoints(), 0), {-300, 5300, 300, -1300}, 5},
         {"every value 0", zero, {-0.05, 0.05, 0.05, -0.05}, 5},

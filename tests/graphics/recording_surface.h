@@ -17,7 +17,7 @@ struct Recorded {
     Op op;
     std::vector<double> v;  // coordinates in call order (a lineTo also gets its start)
     Colour colour;          // the colour it is drawn in
-    int penWidth;
+    double penWidth;
     PenStyle style;
     Colour fill;
     bool filled;  // rectangle or circle filled with `fill`
@@ -35,7 +35,7 @@ public:
         }
         return out;
     }
-    int penWidth() const { return width_; }
+    double penWidth() const { return width_; }
     PenStyle penStyle() const { return style_; }
 
     // Whether every number the drawing passed is finite.
@@ -55,7 +55,7 @@ public:
         add(Op::Clear, {}, fore_);
         x_ = y_ = 0;
     }
-    void setPenWidth(int pixels) override { width_ = pixels; }
+    void setPenWidth(double pixels) override { width_ = pixels; }
     void setPenStyle(PenStyle style) override { style_ = style; }
     void setForeColour(Colour c) override { fore_ = c; }
     Colour foreColour() const override { return fore_; }
@@ -86,13 +86,17 @@ public:
         add(Op::Text, {x_, y_}, fore_);
         ops.back().text = s;
     }
+    // Ten user units a character, one line fifteen high: enough to keep labels apart.
+    TextExtent textExtent(const std::string& s) const override {
+        return {10.0 * static_cast<double>(s.size()), 15};
+    }
 
 private:
     void add(Op op, std::vector<double> v, Colour colour, bool filled = false) {
         ops.push_back({op, std::move(v), colour, width_, style_, fill_, filled, {}});
     }
 
-    int width_ = 1;
+    double width_ = 1;
     PenStyle style_ = PenStyle::Solid;
     Colour fore_ = kBlack;
     Colour fill_ = kWhite;

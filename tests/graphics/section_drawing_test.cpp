@@ -32,13 +32,13 @@ DataKolom example(Bentuk bentuk, double nbar) {
     return d;
 }
 
-RecordingSurface drawn(DataKolom& d, const ProfileValues& p, Prompter* prompter = nullptr) {
+RecordingSurface drawn(const DataKolom& d, const ProfileValues& p) {
     RecordingSurface s;
-    Plot_Penampang(s, d, p, prompter);
+    Plot_Penampang(s, d, p);
     EXPECT_TRUE(s.allFinite());
     return s;
 }
-RecordingSurface drawn(DataKolom d) { return drawn(d, profileFor(d)); }
+RecordingSurface drawn(const DataKolom& d) { return drawn(d, profileFor(d)); }
 
 std::vector<Recorded> bars(const RecordingSurface& s) {
     std::vector<Recorded> out;
@@ -166,9 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {-0.92388 * a, 0.38268 * a},
                  {0.38268 * a, 0.92388 * a},
                  {-0.38268 * a, 0.92388 * a}}}),
-    [](const auto& info) {
-        return std::string(info.param.bentuk == Bentuk::Persegi ? "Square" : "Circle") +
-               std::to_string(static_cast<int>(info.param.nbar));
+    [](const auto& test) {
+        return std::string(test.param.bentuk == Bentuk::Persegi ? "Square" : "Circle") +
+               std::to_string(static_cast<int>(test.param.nbar));
     });
 
 std::vector<Point> outline(const RecordingSurface& s) {
@@ -234,76 +234,16 @@ TEST(SectionDrawing, ProfileNotYetChosenCollapsesToTheCentre) {
     }
 }
 
-// Answers the input dialog from a script and remembers what it was asked.
-class ScriptedPrompter : public Prompter {
-public:
-    explicit ScriptedPrompter(std::string answer) : answer_(std::move(answer)) {}
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultAnswer) override {
-        asked.push_back({prompt, title, defaultAnswer});
-        return answer_;
-    }
-    void messageBox(const std::string&, const std::string&) override { ADD_FAILURE(); }
-
-    struct Question {
-        std::string prompt, title, offered;
-    };
-    std::vector<Question> asked;
-
-private:
-    std::string answer_;
-};
-
-struct AnswerCase {
-    double nbar;
-    std::string offered;
-    std::string answer;
-    double stored;  // d.nbar afterwards
-    std::size_t drawnBars;
-};
-
-void PrintTo(const AnswerCase& c, std::ostream* os) {
-    *os << c.nbar << " bars, answer \"" << c.answer << "\"";
-}
-
-class BarCountQuestion : public ::testing::TestWithParam<AnswerCase> {};
-
-TEST_P(BarCountQuestion, AsksForAMultipleOfFourAndDrawsTheAnswer) {
-    const AnswerCase& c = GetParam();
-    DataKolom d = example(Bentuk::Persegi, c.nbar);
-    ScriptedPrompter prompter(c.answer);
-    const RecordingSurface s = drawn(d, profileFor(d), &prompter);
-    ASSERT_EQ(prompter.asked.size(), 1u);
-    EXPECT_EQ(prompter.asked[0].prompt, "Jumlah tulangan harus kelipatan 4 ");
-    EXPECT_EQ(prompter.asked[0].title, "Evaluasi jumlah tulangan yang dipasang");
-    EXPECT_EQ(prompter.asked[0].offered, c.offered);
-    EXPECT_EQ(d.nbar, c.stored);
-    EXPECT_EQ(bars(s).size(), c.drawnBars);
-    EXPECT_EQ(s.only(Op::Rectangle).size(), 2u);  // the section is drawn whatever the answer
+// Drawing asks nothing and changes nothing: the record is const, and a
+// square count that is not a multiple of 4 is drawn as it stands.
+TEST(SectionDrawing, DrawsASquareCountThatIsNotAMultipleOfFourAsItStands) {
+    const DataKolom d = example(Bentuk::Persegi, 6);
+    const RecordingSurface s = drawn(d);
+    EXPECT_EQ(s.only(Op::Rectangle).size(), 2u);
     EXPECT_EQ(s.only(Op::LineTo).size(), 12u);
-}
-
-INSTANTIATE_TEST_SUITE_P(SectionDrawing, BarCountQuestion,
-                         ::testing::Values(AnswerCase{6, "8", "8", 8, 8},
-                                           AnswerCase{10, "8", " 1 2", 12, 12},  // box rule
-                                           AnswerCase{14, "16", "16", 16, 16},
-                                           AnswerCase{6, "8", "", 0, 0},     // cancelled
-                                           AnswerCase{6, "8", "abc", 0, 0},  // not a number
-                                           AnswerCase{6, "8", "1e999", kInf, 0}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
-
-TEST(SectionDrawing, OnlyASquareWithoutAMultipleOfFourAsks) {
-    for (const auto& [bentuk, nbar] :
-         {std::pair{Bentuk::Lingkaran, 6.0}, {Bentuk::Persegi, 12.0}}) {
-        DataKolom d = example(bentuk, nbar);
-        ScriptedPrompter prompter("99");
-        drawn(d, profileFor(d), &prompter);
-        EXPECT_TRUE(prompter.asked.empty());
-        EXPECT_EQ(d.nbar, nbar);
-    }
-    DataKolom d = example(Bentuk::Persegi, 6);
-    drawn(d, profileFor(d), nullptr);  // the command line: nothing asked, nothing stored
-    EXPECT_EQ(d.nbar, 6);
+    // 6 / 4 + 1 = 2.5 grid positions a side: i, j run over 1 and 2, and no
+    // index reaches 2.5, so only the first row and column hold bars.
+    EXPECT_EQ(bars(s).size(), 3u);
 }
 
 struct DegenerateCase {

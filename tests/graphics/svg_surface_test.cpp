@@ -163,8 +163,7 @@ TEST(SvgSurface, TheSameDesignGivesTheSameBytes) {
     const ProfileValues p = profileFor(d);
     const HasilKurva r = Hitung(d, p);
     auto pictures = [&](SvgSurface& section, SvgSurface& diagram) {
-        DataKolom copy = d;
-        Plot_Penampang(section, copy, p, nullptr);
+        Plot_Penampang(section, d, p);
         Plot_KurvaINT(diagram, d, r);
         return section.document() + diagram.document();
     };

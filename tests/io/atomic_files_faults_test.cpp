@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(FirstOrSecondFile, WriteFaults,
                                          FaultCase{"SecondFailsOverOldFiles", 1, true},
                                          FaultCase{"FirstFailsInAnEmptyFolder", 0, false},
                                          FaultCase{"SecondFailsInAnEmptyFolder", 1, false}),
-                         [](const testing::TestParamInfo<FaultCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<FaultCase>& test) {
+                             return test.param.name;
                          });
 
 TEST_F(WriteFaults, ASeamThatLetsEveryWriteThroughWritesBoth) {

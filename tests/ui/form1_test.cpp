@@ -17,7 +17,8 @@
 
 #include "model/data_file.h"
 #include "report/report.h"
-#include "scripted_prompter.h"
+#include "support/example.h"
+#include "support/scripted_prompter.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
 
@@ -26,9 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The data file of the built-in example, as the data-file format defines it.
-const std::string kExampleFile =
-    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+using kolom::testing::kExampleFile;
 const char* const kStale = "Tekan untuk hitung ulang !!";
 
 std::string readFile(const fs::path& p) {
@@ -145,8 +144,7 @@ TEST_F(WindowTest, StartsFromTheExampleWithCurrentResultsAndBothFilesWritten) {
     const std::string report = readFile(kReportFileName);
     EXPECT_NE(report.find("    6          2,964.1         919.2      Kondisi Balans\r\n"),
               std::string::npos);
-    const DataKolom d = exampleDesign();
-    EXPECT_EQ(report, formatReport(d, profileFor(d), Hitung(d, profileFor(d))));
+    EXPECT_EQ(report, kolom::testing::fixture("Kolom.out"));
     // The shape, the profile and the axis each redraw the section once, then
     // the computation draws both pictures.
     EXPECT_EQ(picture("Picture2")->drawCount(), 4);
@@ -186,6 +184,45 @@ TEST_F(WindowTest, AsksForASquareBarCountAtStartUp) {
     EXPECT_EQ(boxText("Text3"), "8");
     EXPECT_EQ(caption(), "O K");
     EXPECT_EQ(readFile(kDataFileName).substr(0, 14), "500,60,8,19\r\n4");
+}
+
+// The window asks before it draws the section; the answer replaces the count
+// through the box rule, and the box shows the stored count.
+TEST_F(WindowTest, TheSquareBarCountAnswerGoesThroughTheBoxRule) {
+    const struct {
+        std::string nbar, offered, answer;
+        double stored;
+    } cases[] = {
+        {"10", "8", " 1 2", 12},  // blanks removed
+        {"14", "16", "16", 16},   // the multiple above
+        {"6", "8", "", 0},        // cancelled
+        {"6", "8", "abc", 0},     // not a number
+    };
+    for (const auto& c : cases) {
+        moveToFreshFolder();
+        writeFile(kDataFileName,
+                  "500,60," + c.nbar +
+                      ",19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#"
+                      "TRUE#\r\n");
+        prompter.answers = {c.answer};
+        start();
+        ASSERT_GE(prompter.inputs.size(), 1u) << c.nbar;
+        EXPECT_EQ(prompter.inputs[0].defaultAnswer, c.offered);
+        EXPECT_EQ(form->state().d.nbar, c.stored) << c.answer;
+    }
+}
+
+TEST_F(WindowTest, OnlyASquareWithoutAMultipleOfFourIsAsked) {
+    for (const std::string shape : {"#FALSE#", "#TRUE#"}) {
+        moveToFreshFolder();
+        // Six bars in a circle, twelve in a square: nothing to ask.
+        const std::string nbar = shape == "#FALSE#" ? "6" : "12";
+        writeFile(kDataFileName, "500,60," + nbar + ",19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n" +
+                                     shape + "\r\n6\r\n1\r\n#TRUE#\r\n");
+        start();
+        EXPECT_TRUE(prompter.inputs.empty()) << shape;
+        EXPECT_EQ(form->state().d.nbar, std::stod(nbar));
+    }
 }
 
 TEST_F(WindowTest, EditsStoreTheValueAndMarkResultsStaleByTheBoxRule) {
@@ -390,6 +427,28 @@ TEST_F(WindowTest, RefusedDataFileOpensTheExampleAndIsKeptAsBakAtTheFirstSave) {
     EXPECT_EQ(prompter.messages.size(), 2u);
     EXPECT_FALSE(fs::exists("default.txt.bak.1"));
     EXPECT_EQ(readFile("default.txt.bak"), refused);
+}
+
+// The window reads the file as the command line does: a UTF-8 mark is
+// skipped, and a file saved as UTF-16 is refused with how to save it.
+TEST_F(WindowTest, ByteOrderMarkIsSkippedAndUtf16IsRefused) {
+    writeFile(kDataFileName, "\xEF\xBB\xBF" + kExampleFile);
+    start();
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(boxText("Text1"), "500");
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(readFile(kDataFileName), kExampleFile);  // saved without the mark
+
+    moveToFreshFolder();
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : kExampleFile) utf16 += std::string{c, '\0'};
+    writeFile(kDataFileName, utf16);
+    start();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find("UTF-16"), std::string::npos);
+    EXPECT_NE(prompter.messages[0].text.find("ANSI atau UTF-8"), std::string::npos);
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(readFile(kDataFileName), utf16);
 }
 
 TEST_F(WindowTest, UnreadableDataFileIsNeverComputedOver) {

@@ -31,7 +31,8 @@ TEST(GridNumber, OneDecimalWithoutLeadingZero) {
 
 std::vector<TitikKurvaRow> curve(int n) {
     std::vector<TitikKurvaRow> rows;
-    for (int i = 1; i <= n; ++i) rows.push_back({1000.0 - 250.0 * i, 0.5 * i, ""});
+    for (int i = 1; i <= n; ++i)
+        rows.push_back({1000.0 - 250.0 * i, 0.5 * i, PointKind::Tekan, "--"});
     return rows;
 }
 
@@ -58,7 +59,9 @@ TEST_F(TabulasiTest, UpToSixPointsShowWhole) {
     EXPECT_EQ(grid->columnWidth(0), 33);  // 500 twips
     EXPECT_EQ(grid->columnWidth(1), 71);  // 1060 twips
     EXPECT_EQ(grid->columnWidth(2), 71);
-    EXPECT_EQ(grid->width(), pixels(2 * 1065 + 495 + 100));
+    // two 1065-twip value columns, the 495-twip number column and 100 twips
+    // of border: 2725 twips = 181.7 px
+    EXPECT_EQ(grid->width(), 182);
     EXPECT_EQ(grid->height(), pixels(grid->rowHeight(0) * 6 + 88));
     EXPECT_FALSE(scrolls());
 
@@ -87,7 +90,9 @@ TEST_F(TabulasiTest, MorePointsScrollUnderSixRowsAndLeaveNoStaleRows) {
     EXPECT_EQ(grid->columnWidth(0), 33);
     EXPECT_EQ(grid->columnWidth(1), 65);  // 970 twips
     EXPECT_EQ(grid->columnWidth(2), 65);
-    EXPECT_EQ(grid->width(), pixels(2 * 975 + 495 + 300));
+    // 975-twip value columns and 300 twips of border and scroll bar: 2745
+    // twips = 183 px
+    EXPECT_EQ(grid->width(), 183);
     EXPECT_EQ(grid->height(), pixels(grid->rowHeight(0) * 6 + 88));
     EXPECT_TRUE(scrolls());
     EXPECT_EQ(grid->textMatrix(7, 1), "-750.0");

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/run_kolom.h"
+
 namespace kolom {
 namespace {
 
@@ -51,23 +53,14 @@ PngSize pngSize(const fs::path& p) {
 
 class PictureExport : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "kolom-export-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder_ = name;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    // Runs kolom in the folder without a display, as on a build server.
+    // Runs kolom quietly in the folder without a display, as on a build server.
     int kolom(const std::string& args) {
-        const std::string command = "cd '" + folder_.string() +
-                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                                    KOLOM_BINARY + "' -q " + args + " >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
-        stderr_ = readAll(folder_ / "err.txt");
-        fs::remove(folder_ / "out.txt");
-        fs::remove(folder_ / "err.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> argv = {"-q"};
+        for (std::string& w : testing::words(args)) argv.push_back(std::move(w));
+        const testing::KolomRun r = testing::runKolom(
+            argv, folder_, {folder_, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}});
+        stderr_ = r.err;
+        return r.status;
     }
 
     std::vector<std::string> files() const {
@@ -77,7 +70,8 @@ protected:
         return names;
     }
 
-    fs::path folder_;
+    testing::TempFolder scratch_;
+    const fs::path& folder_ = scratch_.path();
     std::string stderr_;
 };
 

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a header of a layer above its own.
+
+Every include of the project is written "layer/file.h" from src/. A layer may
+include itself and the layers below it; run (the shared pipeline) may include
+every core layer; the front ends (ui, app) may include run and the core, and
+app may also include ui. An include without a folder must
+name a file beside the includer. Usage: check-layers.py SRC_DIR
+"""
+
+import re
+import sys
+from pathlib import Path
+
+# What each folder of src/ may include (itself always).
+ALLOWED = {
+    "model": set(),
+    "io": set(),
+    "analysis": {"model"},
+    "report": {"model", "analysis"},
+    "graphics": {"model", "analysis"},
+    "run": {"model", "analysis", "report", "graphics", "io"},
+    "ui": {"model", "analysis", "report", "graphics", "io", "run"},
+    "app": {"model", "analysis", "report", "graphics", "io", "run", "ui"},
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def check(src: Path) -> list[str]:
+    faults = []
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in {".h", ".cpp", ".in"} or not path.is_file():
+            continue
+        layer = path.relative_to(src).parts[0]
+        if layer not in ALLOWED:
+            faults.append(f"{path}: folder '{layer}' is not a known layer")
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            target = match.group(1)
+            if "/" not in target:
+                if not (path.parent / target).exists():
+                    faults.append(f"{path}:{number}: \"{target}\" is not beside its includer")
+                continue
+            folder = target.split("/", 1)[0]
+            if folder == layer or folder in ALLOWED[layer]:
+                continue
+            faults.append(f"{path}:{number}: layer '{layer}' may not include \"{target}\"")
+    return faults
+
+
+def main() -> int:
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    faults = check(Path(sys.argv[1]))
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

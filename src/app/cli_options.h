@@ -1,0 +1,35 @@
+#pragma once
+// The options of the kolom command line and their parsing.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kolom {
+
+struct Options {
+    std::string folder = ".";
+    bool quiet = false;
+    bool svg = false;
+    bool png = false;
+    double scale = 1;
+    std::string loads;  // CSV file of load cases
+    bool csv = false;
+    bool annotated = false;  // also the annotated diagram with --svg/--png
+    bool pdf = false;
+    std::optional<std::string> title, date;
+    bool exact = false;   // also the exact-section curve
+    bool design = false;  // design mode: search bars and profile for --loads
+    bool apply = false;
+    std::string bars;
+    std::string profiles;
+    int top = 5;
+};
+
+// Parses the options; returns the exit status when there is nothing more to
+// do (--help, --version, or a usage error, which is written to `err`).
+std::optional<int> parseOptions(const std::vector<std::string>& args, Options& opt,
+                                std::ostream& out, std::ostream& err);
+
+}  // namespace kolom

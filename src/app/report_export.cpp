@@ -1,0 +1,48 @@
+// The Qt-free half of the report export: the annotated SVG and the date rule.
+
+#include "app/report_export.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+
+#include "graphics/annotated_diagram.h"
+#include "graphics/svg_surface.h"
+
+namespace kolom {
+
+std::optional<long long> sourceDateSeconds(const char* sourceDateEpoch) {
+    if (sourceDateEpoch == nullptr || *sourceDateEpoch == '\0') return std::nullopt;
+    const std::string_view text(sourceDateEpoch);
+    long long seconds = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size() || seconds < 0) return std::nullopt;
+    return seconds;
+}
+
+std::optional<std::string> reportDate(const std::optional<std::string>& given,
+                                      const char* sourceDateEpoch) {
+    if (given) return given;
+    const std::optional<long long> seconds = sourceDateSeconds(sourceDateEpoch);
+    if (!seconds) return std::nullopt;
+    const auto t = static_cast<std::time_t>(*seconds);
+    std::tm utc{};
+    if (gmtime_r(&t, &utc) == nullptr) return std::nullopt;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday);
+    return std::string(buf);
+}
+
+OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
+                        const std::vector<CheckedCase>& cases, double scale) {
+    SvgSurface surface(kAnnotatedWidth, kAnnotatedHeight, scale);
+    AnnotatedLayout layout;
+    layout.thinLine = thinLineFor(scale);
+    layout.title = designTitle(d);
+    plotAnnotatedDiagram(surface, r, cases, layout);
+    return {std::string(kAnnotatedPictureName) + ".svg", surface.document()};
+}
+
+}  // namespace kolom

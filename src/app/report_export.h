@@ -1,0 +1,61 @@
+#pragma once
+// The files for handing a column check in: the annotated diagram as SVG or
+// PNG, and the calculation report Kolom.pdf. The PNG and the PDF are painted
+// with QPainter through the same drawing code as the window and the pictures.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/kurva.h"
+#include "analysis/load_cases.h"
+#include "io/atomic_files.h"
+#include "model/data_kolom.h"
+#include "model/tabel_profil.h"
+
+namespace kolom {
+
+inline constexpr std::string_view kAnnotatedPictureName = "Kolom-diagram-anotasi";
+inline constexpr std::string_view kPdfFileName = "Kolom.pdf";
+
+// What the PDF reports: the design and its results, the cases checked, the
+// warnings of the run, and the title block.
+struct ReportContent {
+    DataKolom design;
+    ProfileValues profile;
+    HasilKurva result;
+    std::vector<CheckedCase> cases;
+    bool storedLoadPoint = false;  // the cases are the data file's load point, not --loads
+    std::vector<std::string> warnings;
+    std::string title;
+    std::optional<std::string> date;        // none: the document carries no date
+    std::optional<long long> creationTime;  // seconds since 1970 for the PDF's metadata
+    std::string program;                    // name and version
+};
+
+// The date a report carries: `given` when there is one, else the day (UTC,
+// YYYY-MM-DD) of SOURCE_DATE_EPOCH when it is a whole number of seconds, else
+// none, so that equal designs give equal documents.
+std::optional<std::string> reportDate(const std::optional<std::string>& given,
+                                      const char* sourceDateEpoch);
+
+// SOURCE_DATE_EPOCH as seconds, when it is a whole number of 0 or more.
+std::optional<long long> sourceDateSeconds(const char* sourceDateEpoch);
+
+// Kolom-diagram-anotasi.svg, shown `scale` times its layout size.
+OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
+                        const std::vector<CheckedCase>& cases, double scale);
+
+// Whether this kolom can paint PNG and PDF (it was built with Qt).
+bool reportExportAvailable();
+
+// Kolom-diagram-anotasi.png at `scale` device pixels per layout pixel.
+// Throws std::runtime_error when it cannot be made.
+OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
+                        const std::vector<CheckedCase>& cases, double scale);
+
+// Kolom.pdf, A4. Throws std::runtime_error when it cannot be made.
+OutputFile pdfReport(const ReportContent& content);
+
+}  // namespace kolom

@@ -1,0 +1,467 @@
+// The annotated interaction diagram. Everything is laid out in the surface's
+// pixels: the plot area sits inside margins that hold the tick labels, the
+// axis titles, the title line and the legend, and the user coordinate system
+// is chosen so that the data range fills exactly the plot area.
+
+#include "graphics/annotated_diagram.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/utilisation.h"
+#include "graphics/finite_surface.h"
+#include "model/number_text.h"
+#include "model/tabel_profil.h"
+#include "model/translate.h"
+
+namespace kolom {
+
+namespace {
+
+constexpr Colour kGridGrey{225, 225, 225};
+constexpr Colour kFrameGrey{150, 150, 150};
+constexpr Colour kGuideGrey{110, 110, 110};
+// Darker than the window's pure green, which is hard to read on white paper.
+constexpr Colour kGuideGreen{0, 160, 0};
+constexpr Colour kPassGreen{0, 150, 0};
+
+struct Box {
+    double x0, y0, x1, y1;  // pixels, y down
+    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+
+struct DataRange {
+    double M0 = 0, M1 = 0, P0 = 0, P1 = 0;
+};
+
+// The curve and every case, with the moment axis from 0 (a negative moment is
+// drawn mirrored, as the symmetric section carries it) and 5 % to spare.
+DataRange rangeOf(const HasilKurva& r, const std::vector<CheckedCase>& cases) {
+    double Pmax = 0, Pmin = 0, Mmax = 0;
+    auto take = [&](double P, double M) {
+        if (std::isfinite(P)) Pmax = std::max(Pmax, P), Pmin = std::min(Pmin, P);
+        if (std::isfinite(M)) Mmax = std::max(Mmax, std::fabs(M));
+    };
+    for (const TitikKurvaRow& k : r.TitikKurva) take(k.Pn, k.Mn);
+    for (const CheckedCase& c : cases) take(c.load.Pu, c.load.Mu);
+    double dP = Pmax - Pmin, dM = Mmax;
+    if (!(dM > 0)) dM = dP > 0 ? dP : 1;
+    if (!(dP > 0)) dP = dM;
+    return {-0.05 * dM, Mmax + 0.05 * dM, Pmin - 0.05 * dP, Pmax + 0.05 * dP};
+}
+
+std::size_t balancedRow(std::size_t n) { return n < 5 ? 0 : 3 + (n - 5) / 2; }
+
+// The surface seen in pixels of the layout, y down.
+class Pixels {
+public:
+    Pixels(DrawingSurface& s, const DataRange& g, const Box& plot, const AnnotatedLayout& l)
+        : s_(s), plot_(plot) {
+        ux_ = (g.M1 - g.M0) / (plot.x1 - plot.x0);
+        uy_ = (g.P1 - g.P0) / (plot.y1 - plot.y0);
+        left_ = g.M0 - plot.x0 * ux_;
+        top_ = g.P1 + plot.y0 * uy_;
+        s.setCoordinates(left_, top_, left_ + l.width * ux_, top_ - l.height * uy_);
+    }
+    double x(double M) const { return (M - left_) / ux_; }
+    double y(double P) const { return (top_ - P) / uy_; }
+    double M(double px) const { return left_ + px * ux_; }
+    double P(double py) const { return top_ - py * uy_; }
+
+    void line(double x0, double y0, double x1, double y1, std::optional<Colour> c = {}) {
+        s_.line(M(x0), P(y0), M(x1), P(y1), c);
+    }
+    void text(double x, double y, const std::string& t, Colour c) {
+        s_.moveTo(M(x), P(y));
+        s_.setForeColour(c);
+        s_.text(t);
+        s_.setForeColour(kBlack);
+    }
+    // Width and height of a text in pixels.
+    std::pair<double, double> extent(const std::string& t) const {
+        const TextExtent e = s_.textExtent(t);
+        return {e.width / ux_, e.height / uy_};
+    }
+    DrawingSurface& surface() { return s_; }
+    const Box& plot() const { return plot_; }
+
+private:
+    DrawingSurface& s_;
+    Box plot_;
+    double ux_ = 1, uy_ = 1, left_ = 0, top_ = 0;
+};
+
+// The fixed-point form of a tick: as many decimals as the step needs.
+std::string tickText(double v, double step) {
+    int decimals = 0;
+    while (decimals < 6 && std::fabs(step * std::pow(10, decimals) -
+                                     std::nearbyint(step * std::pow(10, decimals))) > 1e-9) {
+        ++decimals;
+    }
+    return fixedNumber(v, decimals, false);
+}
+
+double tickStep(double lo, double hi, int count) {
+    const std::vector<double> t = roundTicks(lo, hi, count);
+    return t.size() >= 2 ? t[1] - t[0] : 1;
+}
+
+void grid(Pixels& px, const DataRange& g, double thin) {
+    DrawingSurface& s = px.surface();
+    const Box& a = px.plot();
+    s.setPenWidth(thin);
+    s.setPenStyle(PenStyle::Solid);
+    const int mCount = std::max(2, static_cast<int>((a.x1 - a.x0) / 80));
+    const int pCount = std::max(2, static_cast<int>((a.y1 - a.y0) / 45));
+    const double mStep = tickStep(g.M0, g.M1, mCount), pStep = tickStep(g.P0, g.P1, pCount);
+    for (const double m : roundTicks(g.M0, g.M1, mCount)) {
+        px.line(px.x(m), a.y0, px.x(m), a.y1, kGridGrey);
+        const std::string t = tickText(m, mStep);
+        const auto [w, h] = px.extent(t);
+        px.text(px.x(m) - w / 2, a.y1 + 3, t, kBlack);
+    }
+    for (const double p : roundTicks(g.P0, g.P1, pCount)) {
+        px.line(a.x0, px.y(p), a.x1, px.y(p), kGridGrey);
+        const std::string t = tickText(p, pStep);
+        const auto [w, h] = px.extent(t);
+        px.text(a.x0 - 4 - w, px.y(p) - h / 2, t, kBlack);
+    }
+    s.setFillSolid(false);
+    s.rectangle(px.M(a.x0), px.P(a.y0), px.M(a.x1), px.P(a.y1), kFrameGrey);
+    // The axes through the origin.
+    px.line(a.x0, px.y(0), a.x1, px.y(0));
+    px.line(px.x(0), a.y0, px.x(0), a.y1);
+}
+
+void guideLines(Pixels& px, const HasilKurva& r, double thin) {
+    const auto& k = r.TitikKurva;
+    if (k.size() < 2) return;
+    DrawingSurface& s = px.surface();
+    s.setPenWidth(thin);
+    s.setPenStyle(PenStyle::Dotted);
+    s.line(0, k[0].Pn, k[1].Mn, k[1].Pn);  // the part of the curve cut off by PnMax
+    s.line(0, 0, k[1].Mn, k[1].Pn, kGuideGreen);
+    if (const std::size_t b = balancedRow(k.size())) {
+        s.line(0, 0, k[b - 1].Mn, k[b - 1].Pn, kGuideGreen);
+    }
+    // Below Pn_batas the reduction factor moves towards the beam's.
+    const double batas = r.totals.Pn_batas / 1000;  // kN, as the curve rows
+    const Box& a = px.plot();
+    if (std::isfinite(batas) && px.y(batas) > a.y0 && px.y(batas) < a.y1) {
+        px.line(a.x0, px.y(batas), a.x1, px.y(batas), kGuideGrey);
+    }
+    s.setPenStyle(PenStyle::Solid);
+}
+
+void curves(Pixels& px, const HasilKurva& r, double thin) {
+    DrawingSurface& s = px.surface();
+    const auto& k = r.TitikKurva;
+    const auto& d = r.TitikKurvaReduksi;
+    if (k.size() < 2 || d.size() < k.size()) return;
+    s.setPenStyle(PenStyle::Solid);
+    s.setPenWidth(thin);
+    s.moveTo(0, k[1].Pn);
+    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(k[i].Mn, k[i].Pn);
+    s.setFillColour(kBlack);
+    s.setFillSolid(true);
+    // A dot of 1.5 pixels on every nominal point, for its number to refer to.
+    for (const TitikKurvaRow& row : k) s.circle(row.Mn, row.Pn, px.M(1.5) - px.M(0), kBlack, true);
+    s.setFillSolid(false);
+    s.setPenWidth(2 * thin);
+    s.moveTo(0, d[1].phiPn);
+    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(d[i].phiMn, d[i].phiPn);
+    s.setPenWidth(thin);
+}
+
+Colour verdictColour(const CheckedCase& c) { return c.ok() ? kPassGreen : kRed; }
+
+constexpr double kMarkerRadius = 5;  // pixels
+constexpr double kCrossHalf = 8;
+
+void marker(Pixels& px, double x, double y, Colour c, double thin) {
+    DrawingSurface& s = px.surface();
+    s.setPenWidth(1.5 * thin);
+    s.setFillSolid(false);
+    s.circle(px.M(x), px.P(y), kMarkerRadius * (px.M(1) - px.M(0)), c, false);
+    px.line(x - kCrossHalf, y, x + kCrossHalf, y, c);
+    px.line(x, y - kCrossHalf, x, y + kCrossHalf, c);
+    s.setPenWidth(thin);
+}
+
+struct Label {
+    double x, y;  // the anchor, pixels
+    std::string text;
+    Colour colour;
+    double clearance;  // pixels between the anchor and the text
+};
+
+// The first of four places round the anchor (right below, right above, left
+// below, left above) that stays in the plot area and clear of `taken`.
+std::optional<Box> placeLabel(const Pixels& px, const Label& l, const std::vector<Box>& taken) {
+    const auto [w, h] = px.extent(l.text);
+    const double c = l.clearance;
+    const Box candidates[] = {{l.x + c, l.y + c, l.x + c + w, l.y + c + h},
+                              {l.x + c, l.y - c - h, l.x + c + w, l.y - c},
+                              {l.x - c - w, l.y + c, l.x - c, l.y + c + h},
+                              {l.x - c - w, l.y - c - h, l.x - c, l.y - c}};
+    for (const Box& b : candidates) {
+        if (!b.inside(px.plot())) continue;
+        if (std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return t.overlaps(b); })) {
+            return b;
+        }
+    }
+    return std::nullopt;
+}
+
+// Places `labels` in order; returns how many found room. With `all` the
+// first that finds none stops the attempt.
+std::size_t placeAll(const Pixels& px, const std::vector<Label>& labels, std::vector<Box>& taken,
+                     std::vector<std::pair<Box, const Label*>>& placed, bool all) {
+    std::size_t count = 0;
+    for (const Label& l : labels) {
+        if (const auto b = placeLabel(px, l, taken)) {
+            taken.push_back(*b);
+            placed.emplace_back(*b, &l);
+            ++count;
+        } else if (all) {
+            return count;
+        }
+    }
+    return count;
+}
+
+// The point numbers that can be read: all of them when they fit, else the
+// named points (squash load, PnMax, balanced, pure bending, full tension) and
+// every k-th, for the smallest k that fits. The case numbers come first.
+void numbers(Pixels& px, const HasilKurva& r, const std::vector<CheckedCase>& cases,
+             const std::vector<Box>& obstacles) {
+    std::vector<Label> caseLabels;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const double Mu = std::fabs(cases[i].load.Mu);
+        caseLabels.push_back({px.x(Mu), px.y(cases[i].load.Pu), std::to_string(i + 1),
+                              verdictColour(cases[i]), kMarkerRadius + 2});
+    }
+    std::vector<Box> baseTaken = obstacles;
+    std::vector<std::pair<Box, const Label*>> basePlaced;
+    placeAll(px, caseLabels, baseTaken, basePlaced, false);
+
+    const auto& k = r.TitikKurva;
+    const std::size_t n = k.size();
+    auto named = [&](std::size_t i) {  // 1-based row
+        return i == 1 || i == 2 || i == balancedRow(n) || i + 1 == n || i == n;
+    };
+    auto pointLabel = [&](std::size_t i) {
+        return Label{px.x(k[i - 1].Mn), px.y(k[i - 1].Pn), std::to_string(i), kBlue, 2};
+    };
+    std::vector<Box> taken;
+    std::vector<std::pair<Box, const Label*>> placed;
+    std::vector<Label> labels;
+    bool fitted = false;
+    for (std::size_t every = 1; every <= std::max<std::size_t>(n, 1) && !fitted; ++every) {
+        labels.clear();
+        for (std::size_t i = 1; i <= n; ++i) {
+            if (named(i)) labels.push_back(pointLabel(i));
+        }
+        for (std::size_t i = 1; i <= n; ++i) {
+            if (!named(i) && (i - 1) % every == 0) labels.push_back(pointLabel(i));
+        }
+        taken = baseTaken;
+        placed = basePlaced;
+        fitted = placeAll(px, labels, taken, placed, true) == labels.size();
+    }
+    if (!fitted) {  // not even the named points fit: as many of them as can
+        labels.clear();
+        for (std::size_t i = 1; i <= n; ++i) {
+            if (named(i)) labels.push_back(pointLabel(i));
+        }
+        taken = baseTaken;
+        placed = basePlaced;
+        placeAll(px, labels, taken, placed, false);
+    }
+    for (const auto& [box, label] : placed) px.text(box.x0, box.y0, label->text, label->colour);
+}
+
+struct LegendEntry {
+    enum Kind { Thin, Thick, GreenDots, GreyDots, Pass, Fail } kind;
+    std::string text;
+};
+
+void legendSample(Pixels& px, const LegendEntry& e, double x, double y, double thin) {
+    DrawingSurface& s = px.surface();
+    s.setPenWidth(thin);
+    switch (e.kind) {
+        case LegendEntry::Thin:
+            px.line(x, y, x + 24, y);
+            break;
+        case LegendEntry::Thick:
+            s.setPenWidth(2 * thin);
+            px.line(x, y, x + 24, y);
+            break;
+        case LegendEntry::GreenDots:
+        case LegendEntry::GreyDots:
+            s.setPenStyle(PenStyle::Dotted);
+            px.line(x, y, x + 24, y, e.kind == LegendEntry::GreenDots ? kGuideGreen : kGuideGrey);
+            s.setPenStyle(PenStyle::Solid);
+            break;
+        case LegendEntry::Pass:
+        case LegendEntry::Fail:
+            marker(px, x + 12, y, e.kind == LegendEntry::Pass ? kPassGreen : kRed, thin);
+            break;
+    }
+    s.setPenWidth(thin);
+}
+
+// The legend in rows under the axis title, entries wrapped at the right edge.
+void legend(Pixels& px, const std::vector<LegendEntry>& entries, double top, double width,
+            double thin) {
+    double x = px.plot().x0, y = top;
+    const double lineHeight = px.extent("0").second + 4;
+    for (const LegendEntry& e : entries) {
+        const double w = 30 + px.extent(e.text).first;
+        if (x + w > width - 8 && x > px.plot().x0) {
+            x = px.plot().x0;
+            y += lineHeight;
+        }
+        legendSample(px, e, x, y + lineHeight / 2 - 2, thin);
+        px.text(x + 30, y, e.text, kBlack);
+        x += w + 16;
+    }
+}
+
+// Pixels the legend takes: rows of entries wrapped at the given width.
+int legendRows(const Pixels& px, const std::vector<LegendEntry>& entries, double left,
+               double width) {
+    int rows = 1;
+    double x = left;
+    for (const LegendEntry& e : entries) {
+        const double w = 30 + px.extent(e.text).first;
+        if (x + w > width - 8 && x > left) {
+            x = left;
+            ++rows;
+        }
+        x += w + 16;
+    }
+    return rows;
+}
+
+}  // namespace
+
+double thinLineFor(double scale) {
+    return std::isfinite(scale) && scale > 1 ? 1 / std::sqrt(scale) : 1;
+}
+
+std::string designTitle(const DataKolom& d) {
+    const bool persegi = d.bentuk == Bentuk::Persegi;
+    std::string profile = tr("tanpa profil");
+    if (d.idx_profil >= 0 && d.idx_profil < static_cast<int>(kTabelProfil.size())) {
+        profile = std::string(kTabelProfil[static_cast<std::size_t>(d.idx_profil)].name);
+        if (d.idx_mutu >= 0 && d.idx_mutu < static_cast<int>(kTabelMutu.size())) {
+            profile += " " + std::string(kTabelMutu[static_cast<std::size_t>(d.idx_mutu)].name);
+        }
+        profile += d.sumbu == Sumbu::Kuat ? ", Sumbu Kuat" : ", Sumbu Lemah";
+    }
+    return tr("%1 %2 mm, %3 D%4, d1 = %5 mm, fy = %6 MPa, fc = %7 MPa, %8",
+              {persegi ? "Persegi" : "Lingkaran", boxText(d.h), boxText(d.nbar), boxText(d.dbar),
+               boxText(d.d1), boxText(d.fy), boxText(d.fc), profile});
+}
+
+std::vector<double> roundTicks(double lo, double hi, int count) {
+    std::vector<double> ticks;
+    if (!(std::isfinite(lo) && std::isfinite(hi) && hi > lo) || count < 1) return ticks;
+    const double raw = (hi - lo) / count;
+    const double decade = std::pow(10, std::floor(std::log10(raw)));
+    double step = 10 * decade;
+    for (const double f : {1.0, 2.0, 5.0}) {
+        if (f * decade >= raw) {
+            step = f * decade;
+            break;
+        }
+    }
+    // Whole multiples of the step, so that every value is k times it exactly.
+    // An interval far from zero for its width would run k past the integers
+    // a double holds; the count bounds the loop whatever the values.
+    for (double k = std::ceil(lo / step); k * step <= hi && ticks.size() <= 10u * count; ++k) {
+        ticks.push_back(k * step);
+    }
+    return ticks;
+}
+
+std::vector<CheckedCase> casesToCheck(const HasilKurva& r, const DataKolom& d,
+                                      const std::vector<LoadCase>* loadCases) {
+    if (loadCases && !loadCases->empty()) return checkLoadCases(r, *loadCases);
+    if (!(d.Pu > 0 || d.Mu > 0)) return {};
+    return {{LoadCase{tr("Titik beban"), d.Pu, d.Mu}, utilisation(r, d.Pu, d.Mu)}};
+}
+
+void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
+                          const std::vector<CheckedCase>& cases, const AnnotatedLayout& layout) {
+    FiniteSurface s(surface);
+    const DataRange g = rangeOf(r, cases);
+    const double W = layout.width, H = layout.height;
+    const double thin = layout.thinLine;
+
+    std::vector<LegendEntry> entries = {
+        {LegendEntry::Thin, tr("Kurva nominal (Pn, Mn)")},
+        {LegendEntry::Thick, tr("Kurva desain (φPn, φMn)")},
+        {LegendEntry::GreenDots, tr("Garis e-min dan balans")},
+        {LegendEntry::GreyDots, tr("Pn_batas (φ mulai berubah)")},
+    };
+    const bool anyPass = std::any_of(cases.begin(), cases.end(), [](auto& c) { return c.ok(); });
+    const bool anyFail = std::any_of(cases.begin(), cases.end(), [](auto& c) { return !c.ok(); });
+    if (anyPass) entries.push_back({LegendEntry::Pass, tr("Beban, utilisasi ≤ 1")});
+    if (anyFail) entries.push_back({LegendEntry::Fail, tr("Beban, utilisasi > 1")});
+
+    // The margins follow the text: one line of the default font, the widest
+    // load tick label on the left, the legend's rows at the foot.
+    Box plot{60, 44, W - 16, H - 60};
+    Pixels probe(s, g, plot, layout);
+    const double line = probe.extent("0").second;
+    double widest = 0;
+    const int pCount = std::max(2, static_cast<int>((plot.y1 - plot.y0) / 45));
+    const double pStep = tickStep(g.P0, g.P1, pCount);
+    for (const double p : roundTicks(g.P0, g.P1, pCount)) {
+        widest = std::max(widest, probe.extent(tickText(p, pStep)).first);
+    }
+    plot.x0 = std::max(24.0, widest + 10);
+    plot.y0 = 2 * line + 16;
+    const int rows = legendRows(probe, entries, plot.x0, W);
+    plot.y1 = H - (2 * line + 14 + rows * (line + 4) + 4);
+    if (plot.y1 - plot.y0 < 40 || plot.x1 - plot.x0 < 40)
+        plot = {W * 0.1, H * 0.1, W * 0.9, H * 0.9};
+    Pixels px(s, g, plot, layout);
+
+    s.clear();
+    s.setFillColour(kWhite);
+    s.setFillSolid(true);
+    s.rectangle(px.M(0), px.P(0), px.M(W), px.P(H), kWhite);
+    s.setFillSolid(false);
+    s.setForeColour(kBlack);
+
+    grid(px, g, thin);
+    guideLines(px, r, thin);
+    curves(px, r, thin);
+    std::vector<Box> markers;
+    for (const CheckedCase& c : cases) {
+        const double x = px.x(std::fabs(c.load.Mu)), y = px.y(c.load.Pu);
+        marker(px, x, y, verdictColour(c), thin);
+        markers.push_back(
+            {x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius, y + kMarkerRadius});
+    }
+    numbers(px, r, cases, markers);
+
+    // Axis titles: the moment's centred under its tick labels, the load's
+    // above its own.
+    const std::string mTitle = "Mn (kN-m)", pTitle = "Pn (kN)";
+    px.text((plot.x0 + plot.x1) / 2 - px.extent(mTitle).first / 2, plot.y1 + line + 6, mTitle,
+            kBlack);
+    px.text(std::max(2.0, plot.x0 - px.extent(pTitle).first / 2), plot.y0 - line - 4, pTitle,
+            kBlack);
+    const double titleWidth = px.extent(layout.title).first;
+    px.text(std::max(4.0, (W - titleWidth) / 2), 4, layout.title, kBlack);
+    legend(px, entries, plot.y1 + 2 * line + 12, W, thin);
+    s.setPenWidth(1);
+    s.setPenStyle(PenStyle::Solid);
+}
+
+}  // namespace kolom

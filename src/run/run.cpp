@@ -1,0 +1,95 @@
+#include "run/run.h"
+
+#include <stdexcept>
+#include <system_error>
+#include <variant>
+
+#include "report/curve_csv.h"
+#include "report/report.h"
+
+namespace kolom {
+
+namespace {
+
+// default.txt.bak, or the first of default.txt.bak.1, .2, ... that is free, so
+// that an older copy is not lost either.
+std::string freeBackupName(const std::filesystem::path& folder) {
+    const std::string base = std::string(kDataFileName) + ".bak";
+    std::string name = base;
+    std::error_code ec;
+    for (int k = 1; std::filesystem::exists(folder / name, ec) || ec; ++k) {
+        name = base + "." + std::to_string(k);
+    }
+    return name;
+}
+
+}  // namespace
+
+DataFileContent contentOf(const DataKolom& d) {
+    DataFileContent c;
+    for (std::size_t k = 0; k < kBoxOrder.size(); ++k) {
+        c.fields[k] = FieldItem{true, fieldValue(d, kBoxOrder[k]), {}};
+    }
+    c.bentuk = d.bentuk;
+    c.idx_profil = d.idx_profil;
+    c.idx_mutu = d.idx_mutu;
+    c.sumbu = d.sumbu;
+    return c;
+}
+
+StartupDesign readStartupDesign(const std::filesystem::path& folder) {
+    StartupDesign s;
+    s.content = contentOf(exampleDesign());
+    std::optional<std::string> bytes;
+    try {
+        bytes = readFileIfExists(folder / kDataFileName);
+    } catch (const std::exception& e) {
+        s.source = StartupSource::Unreadable;
+        s.problem = e.what();
+        return s;
+    }
+    if (!bytes) {
+        s.source = StartupSource::Missing;
+        return s;
+    }
+    const DataFileResult parsed = bacaData(*bytes);
+    if (const auto* e = std::get_if<DataFileError>(&parsed)) {
+        s.source = StartupSource::Refused;
+        s.problem = e->message;
+        return s;
+    }
+    s.source = StartupSource::File;
+    s.content = std::get<DataFileContent>(parsed);
+    return s;
+}
+
+std::vector<OutputFile> runFiles(const DataKolom& d, const ProfileValues& profile,
+                                 const HasilKurva& result, const RunFileChoice& choice) {
+    std::vector<OutputFile> files = {
+        {std::string(kReportFileName), formatReport(d, profile, result)},
+        {std::string(kDataFileName), saveData(d)},
+    };
+    if (choice.csv) files.push_back({kCurveCsvFileName, curveCsv(result)});
+    return files;
+}
+
+std::optional<std::string> writeRunFiles(const std::filesystem::path& folder,
+                                         const std::vector<OutputFile>& files) {
+    return writeFilesAtomically(folder, files);
+}
+
+DataFileCopy copyOfUnusedDataFile(const std::filesystem::path& folder) {
+    DataFileCopy c;
+    try {
+        if (auto bytes = readFileIfExists(folder / kDataFileName)) {
+            c.copy = OutputFile{freeBackupName(folder), std::move(*bytes)};
+        }
+    } catch (const std::exception& e) {
+        c.error = std::string(e.what()) +
+                  ", so it cannot be kept: it is not replaced and "
+                  "nothing is computed.";
+    }
+    return c;
+}
+
+}  // namespace kolom

@@ -1,0 +1,204 @@
+// kolom --pdf as a user runs it: the text of Kolom.pdf (pdftotext) against the
+// core's own results, its pages (pdfinfo), and equal documents for equal designs.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "analysis/kurva.h"
+#include "analysis/load_cases.h"
+#include "analysis/utilisation.h"
+#include "model/data_kolom.h"
+#include "model/number_text.h"
+#include "model/tabel_profil.h"
+#include "support/run_kolom.h"
+
+namespace kolom {
+namespace {
+
+using testing::KolomFolder;
+using testing::KolomRun;
+using testing::readBytes;
+using testing::runKolom;
+using testing::writeBytes;
+
+std::string capture(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        while (const std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// Blanks and line ends collapsed, so a table row reads as one line of words.
+std::string words(std::string s) {
+    s = std::regex_replace(s, std::regex("[ \\t\\r\\n\\f]+"), " ");
+    return s;
+}
+
+class PdfReport : public KolomFolder {
+protected:
+    std::string pdfText() const {
+        return capture("pdftotext -layout '" + (dir_ / "Kolom.pdf").string() + "' - 2>&1");
+    }
+    std::string pdfInfo() const {
+        return capture("pdfinfo '" + (dir_ / "Kolom.pdf").string() + "' 2>&1");
+    }
+    int pages() const {
+        std::smatch m;
+        const std::string info = pdfInfo();
+        return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : 0;
+    }
+};
+
+TEST_F(PdfReport, DesignValuesAndEveryCurveRowMatchTheComputation) {
+    const KolomRun run =
+        runKolom({"-q", "--pdf", "--title", "Kolom K1 lantai 2"}, dir_, {dir_, {}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string info = pdfInfo();
+    EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
+    EXPECT_GE(pages(), 2);
+
+    const DataKolom d = exampleDesign();
+    const HasilKurva r = Hitung(d, profileFor(d));
+    const std::string text = pdfText();
+    const std::string flat = words(text);
+    for (const std::string& s :
+         {std::string("Kolom K1 lantai 2"), std::string("kolom 0.1.0"), std::string("Persegi"),
+          std::string("12 D19, fy = 400 MPa"),
+          std::string("WH 300 (H = 300, B = 300, tw = 10, tf = 15 mm)"),
+          std::string("BJ 37, fyp = 240 MPa"), std::string("Sumbu Kuat"),
+          "Pn0 " + fixedNumber(r.TitikKurva[0].Pn, 1, true) + " kN",
+          "Pn_batas " + fixedNumber(r.totals.Pn_batas / 1000, 1, true) + " kN",
+          "Pnb = " + fixedNumber(r.TitikKurva[5].Pn, 1, true) + " kN",
+          fixedNumber(r.totals.rho_total, 2, true) + " %",
+          // the drawings' own texts, as text: dimensions, axes, legend
+          std::string("h = 500 mm"), std::string("d1 = 60"), std::string("Mn (kN-m)"),
+          std::string("Pn (kN)"), std::string("Kurva nominal (Pn, Mn)"),
+          std::string("Persegi 500 mm, 12 D19, d1 = 60 mm")}) {
+        EXPECT_NE(flat.find(s), std::string::npos) << s;
+    }
+    // Every page carries the title and its number.
+    for (int k = 1, n = pages(); k <= n; ++k) {
+        EXPECT_NE(flat.find("Halaman " + std::to_string(k) + " dari " + std::to_string(n)),
+                  std::string::npos);
+    }
+    for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
+        const auto& n = r.TitikKurva[k];
+        const auto& red = r.TitikKurvaReduksi[k];
+        const std::string row =
+            std::to_string(k + 1) + " " + n.Keterangan + " " + fixedNumber(n.Pn, 1, true) + " " +
+            fixedNumber(n.Mn, 1, true) + " " + fixedNumber(red.phi, 2, false) + " " +
+            fixedNumber(red.phiPn, 1, true) + " " + fixedNumber(red.phiMn, 1, true);
+        EXPECT_NE(flat.find(row), std::string::npos) << row;
+    }
+    // The stored load point is the one case; no date without one given.
+    EXPECT_NE(flat.find("1 Titik beban 1,500.0 150.0 " +
+                        fixedNumber(utilisation(r, 1500, 150), 3, false) + " OK"),
+              std::string::npos)
+        << flat;
+    EXPECT_EQ(flat.find("Tanggal"), std::string::npos);
+}
+
+TEST_F(PdfReport, ManyLoadCasesBreakAcrossPagesWithTheirUtilisation) {
+    std::string csv = "nama,Pu,Mu\n";
+    std::vector<LoadCase> cases;
+    for (int k = 1; k <= 90; ++k) {
+        cases.push_back({"LC" + std::to_string(k), -4000.0 + 150 * k, 10.0 * k});
+        csv += cases.back().name + "," + boxText(cases.back().Pu) + "," + boxText(cases.back().Mu) +
+               "\n";
+    }
+    writeBytes(dir_ / "beban.csv", csv);
+    const KolomRun run = this->run("-q --pdf --loads beban.csv --title Uji");
+    ASSERT_EQ(run.status, 3) << run.err;  // some cases exceed the capacity
+    const DataKolom d = exampleDesign();
+    const std::vector<CheckedCase> checked = checkLoadCases(Hitung(d, profileFor(d)), cases);
+    const std::string flat = words(pdfText());
+    const CheckedCase* governing = &checked[0];
+    for (std::size_t k = 0; k < checked.size(); ++k) {
+        const CheckedCase& c = checked[k];
+        const std::string u =
+            std::isfinite(c.utilisation) ? fixedNumber(c.utilisation, 3, false) : "∞";
+        const std::string row =
+            std::to_string(k + 1) + " " + c.load.name + " " + fixedNumber(c.load.Pu, 1, true) +
+            " " + fixedNumber(c.load.Mu, 1, true) + " " + u + " " + (c.ok() ? "OK" : "TIDAK OK");
+        EXPECT_NE(flat.find(row), std::string::npos) << row;
+        if (c.utilisation > governing->utilisation) governing = &c;
+    }
+    EXPECT_NE(flat.find("Kasus penentu: no. " + std::string(governing->load.name.substr(2)) + " (" +
+                        governing->load.name + ")"),
+              std::string::npos);
+    const int n = pages();
+    ASSERT_GE(n, 3);
+    // Every page carries the title and its number; the case table's heading
+    // opens each page it continues on.
+    const std::string text = pdfText();
+    for (int k = 1; k <= n; ++k) {
+        EXPECT_NE(text.find("Halaman " + std::to_string(k) + " dari " + std::to_string(n)),
+                  std::string::npos);
+    }
+    std::size_t headings = 0;
+    for (std::size_t at = 0;
+         (at = flat.find("No Nama Pu (kN) Mu (kN-m) Utilisasi Status", at)) != std::string::npos;
+         ++at) {
+        ++headings;
+    }
+    EXPECT_GE(headings, 2u);
+}
+
+TEST_F(PdfReport, EqualDesignsGiveEqualBytesAndTheDateComesOnlyWhenGiven) {
+    ASSERT_EQ(run("-q --pdf").status, 0);
+    const std::string first = readBytes(dir_ / "Kolom.pdf");
+    ASSERT_EQ(run("-q --pdf").status, 0);
+    EXPECT_EQ(readBytes(dir_ / "Kolom.pdf"), first);
+    EXPECT_EQ(words(pdfText()).find("Tanggal"), std::string::npos);
+    EXPECT_EQ(pdfInfo().find("CreationDate"), std::string::npos) << pdfInfo();
+
+    ASSERT_EQ(runKolom({"-q", "--pdf", "--date", "3 Maret 2026"}, dir_, {dir_, {}}).status, 0);
+    EXPECT_NE(words(pdfText()).find("Tanggal: 3 Maret 2026"), std::string::npos);
+    ASSERT_EQ(
+        std::system(("cd '" + dir_.string() +
+                     "' && SOURCE_DATE_EPOCH=1700000000 '" KOLOM_BINARY "' -q --pdf 2>/dev/null")
+                        .c_str()),
+        0);
+    EXPECT_NE(words(pdfText()).find("Tanggal: 2023-11-14"), std::string::npos);
+    EXPECT_NE(pdfInfo().find("Tue Nov 14 22:13:20 2023 UTC"), std::string::npos) << pdfInfo();
+}
+
+// Qt sets the C locale from the environment; a German one writes 1,5 for
+// one and a half. The report and the annotated picture must not notice.
+TEST_F(PdfReport, ACommaDecimalLocaleChangesNoByte) {
+    const std::string locales = (dir_ / "locales").string();
+    std::filesystem::create_directories(locales);
+    ASSERT_EQ(
+        std::system(
+            ("localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' 2>/dev/null").c_str()),
+        0);
+    ASSERT_EQ(run("-q --pdf --svg --annotated").status, 0);
+    const std::string pdf = readBytes(dir_ / "Kolom.pdf");
+    const std::string svg = readBytes(dir_ / "Kolom-diagram-anotasi.svg");
+    const std::string command = "cd '" + dir_.string() + "' && LOCPATH='" + locales +
+                                "' LC_ALL=de_DE.UTF-8 '" KOLOM_BINARY
+                                "' -q --pdf --svg --annotated 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readBytes(dir_ / "Kolom.pdf"), pdf);
+    EXPECT_EQ(readBytes(dir_ / "Kolom-diagram-anotasi.svg"), svg);
+    EXPECT_NE(words(pdfText()).find("10,158.8"), std::string::npos);
+}
+
+TEST_F(PdfReport, AnnotatedNeedsAPictureFormat) {
+    const KolomRun run = this->run("-q --annotated");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--annotated"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Kolom.out"));
+}
+
+}  // namespace
+}  // namespace kolom

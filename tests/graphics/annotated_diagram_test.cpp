@@ -1,0 +1,80 @@
+#include "graphics/annotated_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "model/tabel_profil.h"
+#include "recording_surface.h"
+
+namespace kolom {
+namespace {
+
+TEST(RoundTicks, StepsAreOneTwoOrFiveTimesAPowerOfTenAndStayInside) {
+    const struct {
+        double lo, hi;
+        int count;
+        std::vector<double> ticks;
+    } cases[] = {
+        {-4800, 10700, 8, {-4000, -2000, 0, 2000, 4000, 6000, 8000, 10000}},
+        {-46, 966, 6, {0, 200, 400, 600, 800}},
+        {0, 1, 4, {0, 0.5, 1}},
+        {0.013, 0.061, 5, {0.02, 0.03, 0.04, 0.05, 0.06}},
+        {-3, -1, 2, {-3, -2, -1}},
+        {1, 1, 5, {}},  // an empty interval has no ticks
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> t = roundTicks(c.lo, c.hi, c.count);
+        ASSERT_EQ(t.size(), c.ticks.size()) << c.lo << " " << c.hi;
+        for (std::size_t k = 0; k < t.size(); ++k) EXPECT_NEAR(t[k], c.ticks[k], 1e-12);
+    }
+    // Far from zero for its width the step is below the spacing of doubles
+    // there: the loop still ends.
+    EXPECT_LE(roundTicks(1e24, 1e24 + 3e8, 5).size(), 51u);
+}
+
+TEST(ThinLine, ShownWidthGrowsOnlyWithTheSquareRootOfTheScale) {
+    EXPECT_DOUBLE_EQ(thinLineFor(1), 1);
+    EXPECT_DOUBLE_EQ(thinLineFor(0.5), 1);  // a smaller picture keeps a whole pixel
+    EXPECT_DOUBLE_EQ(thinLineFor(4) * 4, 2);
+    EXPECT_NEAR(thinLineFor(10) * 10, std::sqrt(10.0), 1e-12);
+}
+
+TEST(AnnotatedDiagram, CasesFarOutsideTheCurveWidenTheRangeAndGetTheirVerdictColour) {
+    const DataKolom d = exampleDesign();
+    const HasilKurva r = Hitung(d, profileFor(d));
+    const std::vector<LoadCase> loads = {{"inside", 1500, 150}, {"far", -9000, -2500}};
+    const std::vector<CheckedCase> cases = casesToCheck(r, d, &loads);
+    ASSERT_EQ(cases.size(), 2u);
+    test::RecordingSurface s;
+    plotAnnotatedDiagram(s, r, cases, AnnotatedLayout{});
+    ASSERT_TRUE(s.allFinite());
+    const auto coords = s.only(test::Op::Coordinates);
+    ASSERT_FALSE(coords.empty());
+    const auto& c = coords.back().v;  // left, top, right, bottom
+    EXPECT_LT(c[0], 0);
+    EXPECT_GT(c[2], 2500);   // the mirrored moment of "far" lies inside
+    EXPECT_LT(c[3], -9000);  // and its load
+    int red = 0, green = 0;
+    for (const auto& circle : s.only(test::Op::Circle)) {
+        if (circle.filled) continue;
+        if (circle.colour == kRed) ++red;
+        if (circle.colour == Colour{0, 150, 0}) ++green;
+    }
+    // Each verdict: its case's marker and its legend sample.
+    EXPECT_EQ(red, 2);
+    EXPECT_EQ(green, 2);
+}
+
+TEST(AnnotatedDiagram, StoredLoadPointIsTheCaseOnlyWhenItIsALoad) {
+    DataKolom d = exampleDesign();
+    const HasilKurva r = Hitung(d, profileFor(d));
+    ASSERT_EQ(casesToCheck(r, d, nullptr).size(), 1u);
+    d.Pu = 0;
+    d.Mu = -5;
+    EXPECT_TRUE(casesToCheck(r, d, nullptr).empty());
+}
+
+}  // namespace
+}  // namespace kolom

@@ -1,0 +1,104 @@
+#include "run/run.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "report/curve_csv.h"
+#include "report/report.h"
+#include "support/example.h"
+
+namespace kolom {
+namespace {
+
+namespace fs = std::filesystem;
+
+using kolom::testing::fixture;
+
+class RunFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("kolom-run-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    void put(const std::string& bytes) const {
+        std::ofstream(dir_ / "default.txt", std::ios::binary) << bytes;
+    }
+    fs::path dir_;
+};
+
+TEST_F(RunFolder, StartsFromTheExampleWhenNoDataFileExists) {
+    const StartupDesign s = readStartupDesign(dir_);
+    EXPECT_EQ(s.source, StartupSource::Missing);
+    EXPECT_EQ(recordFromContent(s.content), exampleDesign());
+}
+
+TEST_F(RunFolder, ReadsTheExampleDataFile) {
+    put(fixture("default.txt"));
+    const StartupDesign s = readStartupDesign(dir_);
+    EXPECT_EQ(s.source, StartupSource::File);
+    EXPECT_EQ(recordFromContent(s.content), exampleDesign());
+}
+
+TEST_F(RunFolder, ARefusedOrUnreadableFileStartsTheExampleAndSaysWhy) {
+    put("500,60,12,19\r\n400,30\r\n");
+    StartupDesign s = readStartupDesign(dir_);
+    EXPECT_EQ(s.source, StartupSource::Refused);
+    EXPECT_NE(s.problem.find("baris 2: berkas berakhir setelah 6 dari 15 butirnya"),
+              std::string::npos)
+        << s.problem;
+    EXPECT_EQ(recordFromContent(s.content), exampleDesign());
+
+    // A folder where the file should be cannot be read, also by root.
+    fs::remove(dir_ / "default.txt");
+    fs::create_directory(dir_ / "default.txt");
+    s = readStartupDesign(dir_);
+    EXPECT_EQ(s.source, StartupSource::Unreadable);
+    EXPECT_FALSE(s.problem.empty());
+}
+
+// The example's report and data file, byte for byte as the fixtures hold
+// them, in the order they are written; the CSV only when asked for.
+TEST_F(RunFolder, WritesTheFilesOfTheExampleRun) {
+    const DataKolom d = exampleDesign();
+    const ProfileValues profile = profileFor(d);
+    const HasilKurva result = Hitung(d, profile);
+
+    const auto plain = runFiles(d, profile, result);
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0].name, "Kolom.out");
+    EXPECT_EQ(plain[1].name, "default.txt");
+
+    const auto files = runFiles(d, profile, result, {.csv = true});
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[2].name, kCurveCsvFileName);
+
+    ASSERT_EQ(writeRunFiles(dir_, files), std::nullopt);
+    std::ifstream report(dir_ / "Kolom.out", std::ios::binary);
+    std::ostringstream text;
+    text << report.rdbuf();
+    EXPECT_EQ(text.str(), fixture("Kolom.out"));
+    EXPECT_EQ(fixture("default.txt").size(), 65u);
+    EXPECT_EQ(files[1].bytes, fixture("default.txt"));
+    EXPECT_TRUE(fs::exists(dir_ / kCurveCsvFileName));
+}
+
+TEST_F(RunFolder, KeepsACopyOfTheUnusedDataFileUnderAFreeName) {
+    EXPECT_FALSE(copyOfUnusedDataFile(dir_).copy);  // nothing to keep
+    put("refused");
+    std::ofstream(dir_ / "default.txt.bak") << "older copy";
+    const DataFileCopy c = copyOfUnusedDataFile(dir_);
+    ASSERT_TRUE(c.copy);
+    EXPECT_EQ(c.copy->name, "default.txt.bak.1");
+    EXPECT_EQ(c.copy->bytes, "refused");
+}
+
+}  // namespace
+}  // namespace kolom
