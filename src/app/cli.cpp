@@ -193,7 +193,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     std::vector<CheckedCase> checked;
     if (loadCases) checked = checkLoadCases(result, *loadCases);
     std::vector<CaseAgainstCurves> checkedBoth;
-    if (loadCases && exact) checkedBoth = checkAgainstCurves(result, &*exact, *loadCases);
+    if (exact) checkedBoth = checkAgainstCurves(checked, *exact);
     if (!opt.quiet) {
         out << summaryText(d, result);
         if (exact) printExactSummary(out, *exact);

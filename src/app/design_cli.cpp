@@ -102,15 +102,12 @@ void printExactSummary(std::ostream& out, const HasilKurva& exact) {
     }
 }
 
-std::vector<CaseAgainstCurves> checkAgainstCurves(const HasilKurva& r, const HasilKurva* exact,
-                                                  const std::vector<LoadCase>& cases) {
+std::vector<CaseAgainstCurves> checkAgainstCurves(const std::vector<CheckedCase>& checked,
+                                                  const HasilKurva& exact) {
     std::vector<CaseAgainstCurves> out;
-    out.reserve(cases.size());
-    for (const LoadCase& c : cases) {
-        CaseAgainstCurves checked{c, utilisation(r, c.Pu, c.Mu), std::nullopt};
-        if (exact) checked.exactUtilisation = utilisation(*exact, c.Pu, c.Mu);
-        out.push_back(checked);
-    }
+    out.reserve(checked.size());
+    for (const CheckedCase& c : checked)
+        out.push_back({c.load, c.utilisation, utilisation(exact, c.load.Pu, c.load.Mu)});
     return out;
 }
 

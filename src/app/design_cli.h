@@ -27,8 +27,9 @@ struct CaseAgainstCurves {
     bool ok() const { return utilisation <= 1 && (!exactUtilisation || *exactUtilisation <= 1); }
 };
 
-std::vector<CaseAgainstCurves> checkAgainstCurves(const HasilKurva& r, const HasilKurva* exact,
-                                                  const std::vector<LoadCase>& cases);
+// The cases already checked against the system's curve, now also against the exact one.
+std::vector<CaseAgainstCurves> checkAgainstCurves(const std::vector<CheckedCase>& checked,
+                                                  const HasilKurva& exact);
 void printCasesAgainstCurves(std::ostream& out, const std::vector<CaseAgainstCurves>& checked);
 
 // "13,16,19" into diameters (mm); nothing and a message for a bad list.
