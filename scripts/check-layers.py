@@ -15,7 +15,7 @@ from pathlib import Path
 # What each folder of src/ may include (itself always).
 ALLOWED = {
     "model": set(),
-    "io": set(),
+    "io": {"model"},  # its messages go through the translation of model/translate.h
     "analysis": {"model"},
     "report": {"model", "analysis"},
     "graphics": {"model", "analysis"},

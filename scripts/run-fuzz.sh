@@ -12,11 +12,11 @@ build="$root/build/fuzz"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 status=0
-for target in box_rule data_file report_path; do
+for target in box_rule data_file report_path load_file; do
     work="$build/corpus/$target"        # what this machine has found so far
     findings="$build/findings/$target"
     dict=()
-    [ "$target" = box_rule ] || dict=(-dict="$root/tests/fuzz/data_file.dict")
+    [ "$target" = box_rule ] || [ "$target" = load_file ] || dict=(-dict="$root/tests/fuzz/data_file.dict")
     mkdir -p "$work" "$findings"
     echo "== fuzz_$target for ${seconds}s"
     if ! "$build/tests/fuzz/fuzz_$target" "$work" "$root/tests/fuzz/corpus/$target" \

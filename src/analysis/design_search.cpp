@@ -9,6 +9,7 @@
 
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "model/design_rules.h"
 #include "model/input_checks.h"
 #include "model/section_model.h"
 #include "model/tabel_profil.h"
@@ -23,10 +24,6 @@ constexpr double kMinClearSpacing = 40;  // mm, and never less than 1.5 dbar
 
 // The layer table's room: a square takes at most 396 bars, a circle 200.
 double largestBarCount(Bentuk b) { return b == Bentuk::Persegi ? 396 : 200; }
-
-double grossArea(const DataKolom& d) {
-    return d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
-}
 
 double barArea(double nbar, double dbar) { return nbar * 0.25 * kPi * (dbar * dbar); }
 
@@ -113,7 +110,7 @@ std::optional<CandidateFailure> detailingFailure(const DataKolom& d) {
     if (!(ratio <= kMaxBarRatio)) return CandidateFailure::RatioTooHigh;
     if (d.idx_profil != kNoProfile && profileTooLarge(d, profileFor(d)))
         return CandidateFailure::ProfileSize;
-    if (designRefusal(d)) return CandidateFailure::NotComputable;
+    if (designRefusal(d, profileFor(d))) return CandidateFailure::NotComputable;
     return std::nullopt;
 }
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/load_cases.h"
+#include "model/load_cases.h"
 #include "model/data_kolom.h"
 
 namespace kolom {

@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "analysis/neutral_axis.h"
+#include "model/design_rules.h"
 #include "model/number_text.h"
 #include "model/section_model.h"
 
 namespace kolom {
 
 namespace {
-
-std::string fieldIs(Field f, double v) { return std::string(fieldName(f)) + " = " + boxText(v); }
-
-bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
 // Sizes and strengths far beyond any column overflow or underflow inside the
 // formulas (a circle's h^3 becomes infinite, its tiny segment area 0) while
@@ -175,47 +172,8 @@ double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_b
     return phi_balok;
 }
 
-std::optional<std::string> designRefusal(const DataKolom& d) {
-    for (const Field f : kBoxOrder) {
-        if (!std::isfinite(fieldValue(d, f)))
-            return fieldIs(f, fieldValue(d, f)) + " is not a finite number";
-    }
-    if (!(d.h > 0)) return fieldIs(Field::h, d.h) + ": the column size must be greater than 0";
-    // The gross area h x h must neither underflow to 0 nor overflow.
-    if (!(d.h * d.h > 0 && std::isfinite(d.h * d.h))) {
-        return fieldIs(Field::h, d.h) +
-               ": the column size is too small or too large to compute with";
-    }
-    if (!(d.dbar > 0))
-        return fieldIs(Field::dbar, d.dbar) + ": the bar diameter must be greater than 0";
-    if (!(d.fc > 0))
-        return fieldIs(Field::fc, d.fc) + ": the concrete strength must be greater than 0";
-    if (!(d.fy > 0))
-        return fieldIs(Field::fy, d.fy) + ": the bar yield stress must be greater than 0";
-    if (d.d1 < 0) return fieldIs(Field::d1, d.d1) + ": the bar cover cannot be negative";
-    if (!(d.h > 2 * d.d1)) {
-        return fieldIs(Field::d1, d.d1) + " with " + fieldIs(Field::h, d.h) +
-               ": no room for the bars (h must exceed 2 x d1)";
-    }
-    if (d.bentuk == Bentuk::Persegi) {
-        // The layer table holds 100 layers: nbar / 4 + 1 <= 100.
-        if (!(isWhole(d.nbar) && std::fmod(d.nbar, 4.0) == 0 && d.nbar >= 4 && d.nbar <= 396)) {
-            return "Jumlah tulangan harus kelipatan 4 (" + fieldIs(Field::nbar, d.nbar) +
-                   "; a square section takes 4 to 396 bars)";
-        }
-    } else if (!(isWhole(d.nbar) && d.nbar >= 1 && d.nbar <= 200)) {
-        return fieldIs(Field::nbar, d.nbar) +
-               ": a circular section takes a whole number of 1 to 200 bars";
-    }
-    if (!(isWhole(d.n_tambahan) && d.n_tambahan >= 0 && d.n_tambahan <= 22)) {
-        return fieldIs(Field::n_tambahan, d.n_tambahan) +
-               ": the number of extra points must be a whole number from 0 to 22";
-    }
-    return std::nullopt;
-}
-
 HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection) {
-    if (const auto why = designRefusal(d)) throw Refused(*why);
+    if (const auto why = designRefusal(d, p)) throw Refused(*why);
     HasilKurva r;
     r.model = buildSectionModel(d, p);
     r.model.exactSection = exactSection;

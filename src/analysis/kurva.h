@@ -13,6 +13,7 @@
 #include "analysis/design_outline.h"
 #include "analysis/section_forces.h"
 #include "model/data_kolom.h"
+#include "model/design_rules.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {
@@ -81,9 +82,6 @@ public:
 // above Pn_batas, falling linearly to phi_balok at zero load, phi_balok for
 // zero and tension. P and Pn_batas in the same unit.
 double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok);
-
-// Why the computation cannot run on this design, if it cannot.
-std::optional<std::string> designRefusal(const DataKolom& d);
 
 // Computes the whole curve. Throws Refused for a design that designRefusal
 // refuses and for a point whose search does not converge. With exactSection

@@ -1,15 +1,16 @@
 #include "analysis/utilisation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
-
-#include "model/number_text.h"
+#include <utility>
 
 namespace kolom {
 
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct Point {
     double M, P;
@@ -34,28 +35,50 @@ std::optional<double> rayCrossing(Point u, Point a, Point b) {
 
 double utilisation(const HasilKurva& r, double Pu, double Mu) {
     const auto& design = r.TitikKurvaReduksi;
-    if (design.size() < 2) return std::numeric_limits<double>::infinity();
+    if (design.size() < 2) return kInfinity;
     const double M = std::fabs(Mu);
     if (M == 0 && Pu == 0) return 0;
     const double top = design[1].phiPn;         // the plateau at phi PnMax
     const double bottom = design.back().phiPn;  // the design full-tension load
     if (M == 0) {
-        if (Pu > 0) return top > 0 ? Pu / top : std::numeric_limits<double>::infinity();
-        return bottom < 0 ? Pu / bottom : std::numeric_limits<double>::infinity();
+        if (Pu > 0) return top > 0 ? Pu / top : kInfinity;
+        return bottom < 0 ? Pu / bottom : kInfinity;
     }
     const std::vector<OutlinePoint>& outline = r.outline;
     const Point u{M, Pu};
-    double nearest = std::numeric_limits<double>::infinity();
+    double nearest = kInfinity;
     for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
         const Point a{outline[k].M, outline[k].P}, b{outline[k + 1].M, outline[k + 1].P};
         if (const auto s = rayCrossing(u, a, b); s && *s < nearest) nearest = *s;
     }
-    return 1 / nearest;  // the point is at s = 1, the curve at s = nearest
+    // The point is at s = 1, the curve at s = nearest; no crossing at all
+    // means no capacity along this ray, never a utilisation of 0.
+    return nearest == kInfinity ? kInfinity : 1 / nearest;
 }
 
-std::string utilisationText(double u) {
-    return (std::isfinite(u) ? fixedNumber(u, 3, false) : std::string("inf")) +
-           (u <= 1 ? " OK" : " NOT OK");
+std::vector<CheckedCase> checkLoadCases(const HasilKurva& r, std::vector<LoadCase> cases) {
+    std::vector<CheckedCase> out;
+    out.reserve(cases.size());
+    for (LoadCase& c : cases) {
+        const double u = utilisation(r, c.Pu, c.Mu);
+        out.push_back({std::move(c), u});
+    }
+    return out;
+}
+
+std::vector<std::size_t> casesToMark(const std::vector<CheckedCase>& checked, std::size_t limit) {
+    std::vector<std::size_t> order(checked.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    const std::size_t n = std::min(limit, order.size());
+    // Highest first; ties keep the earlier case, so the choice is reproducible.
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                      [&](std::size_t a, std::size_t b) {
+                          const double ua = checked[a].utilisation, ub = checked[b].utilisation;
+                          return ua > ub || (ua == ub && a < b);
+                      });
+    order.resize(n);
+    std::sort(order.begin(), order.end());
+    return order;
 }
 
 }  // namespace kolom

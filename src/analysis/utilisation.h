@@ -3,19 +3,33 @@
 // origin to the point over the distance to the design curve along the same ray
 // of the diagram (kN against kN-m). At or below 1 the point lies inside.
 
-#include <string>
+#include <cstddef>
+#include <vector>
 
 #include "analysis/kurva.h"
+#include "model/load_cases.h"
 
 namespace kolom {
 
 // The design curve is the closed outline the diagram draws: the plateau from
 // (0, phiPn of point 2) to point 2, points 2 to n_titik, and the load axis back.
 // A negative moment is mirrored (the section is symmetric); the origin gives 0.
-// Returns +infinity when the ray never meets the outline.
+// A ray that meets no part of the outline (a curve collapsed to the origin by
+// zero reduction factors, say) gives +infinity: no capacity, never OK.
 double utilisation(const HasilKurva& r, double Pu, double Mu);
 
-// The utilisation with three decimals and its verdict: "0.363 OK", "1.704 NOT OK".
-std::string utilisationText(double u);
+struct CheckedCase {
+    LoadCase load;
+    double utilisation = 0;
+    bool ok() const { return utilisation <= 1; }
+};
+
+// Every case against the design curve, in the cases' order; the cases move
+// into the result, so a million of them are held once.
+std::vector<CheckedCase> checkLoadCases(const HasilKurva& r, std::vector<LoadCase> cases);
+
+// The cases a picture marks: the indices of at most `limit` of them, those
+// with the highest utilisation (so the governing one always), in order.
+std::vector<std::size_t> casesToMark(const std::vector<CheckedCase>& checked, std::size_t limit);
 
 }  // namespace kolom

@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
 #include "analysis/utilisation.h"
 #include "app/cli_options.h"
 #include "app/design_cli.h"
@@ -20,13 +19,16 @@
 #include "app/version.h"
 #include "graphics/annotated_diagram.h"
 #include "io/atomic_files.h"
+#include "model/design_rules.h"
 #include "model/dialog_texts.h"
 #include "model/input_checks.h"
+#include "model/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "model/translate.h"
 #include "report/curve_csv.h"
 #include "report/report.h"
+#include "report/utilisation_text.h"
 #include "run/run.h"
 
 namespace kolom {
@@ -58,6 +60,7 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std
             err << "kolom: " << start.problem << "; nothing was computed or written\n";
             return kExitFileError;
         case StartupSource::Refused:
+            // (a file refused for its size names itself in the problem)
             err << "kolom: cannot read " << dataPath << ": " << start.problem
                 << "; the file is left as it is and no report is written\n";
             return kExitRefused;
@@ -65,7 +68,8 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std
     return recordFromContent(start.content);
 }
 
-// The warnings the window would show as dialogs; nothing is changed.
+// The warnings the window would show as dialogs, and the detailing advice of
+// a design that can be computed; nothing is changed.
 std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile) {
     std::vector<std::string> warnings;
     if (d.idx_profil >= 0 && profileTooLarge(d, profile)) {
@@ -73,9 +77,15 @@ std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValu
                            std::string(kProfilTerlaluBesarText) + "(" + profileName(d.idx_profil) +
                            " in h = " + boxText(d.h) + " mm)");
     }
-    for (const auto& check : {checkCover(d), checkColumnSize(d), checkBarCount(d)}) {
+    const bool refused = designRefusal(d, profile).has_value();
+    for (const auto& check : {checkCover(d), checkColumnSize(d)}) {
         if (check) warnings.push_back(warning(*check));
     }
+    // A bar count the design refuses is named with its suggestion in the
+    // refusal itself, not in a warning before it.
+    if (const auto check = checkBarCount(d); check && !refused) warnings.push_back(warning(*check));
+    if (refused) return warnings;
+    for (std::string& w : designWarnings(d, profile)) warnings.push_back(std::move(w));
     return warnings;
 }
 
@@ -87,25 +97,48 @@ std::string folderTitle(const std::filesystem::path& folder) {
     return name.empty() ? std::string("kolom") : name;
 }
 
-// Reads the load cases of --loads; bad rows are reported and skipped.
-std::optional<std::vector<LoadCase>> readLoadCases(const std::string& path, std::ostream& err) {
+// The load cases of --loads, read whole or refused whole; otherwise the exit
+// status.
+std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::path& path,
+                                                       std::ostream& err) {
+    const std::string where = "kolom: --loads: " + path.string();
     std::optional<std::string> text;
     try {
         text = readFileIfExists(path);
     } catch (const std::exception& e) {
-        err << "kolom: --loads: " << e.what() << "; nothing was computed or written\n";
-        return std::nullopt;
+        err << "kolom: --loads: " << e.what() << "; " << tr("tidak ada yang dihitung atau ditulis")
+            << "\n";
+        return kExitFileError;
     }
     if (!text) {
-        err << "kolom: --loads: " << path << " does not exist; nothing was computed or written\n";
-        return std::nullopt;
+        err << where << ": " << tr("berkas tidak ada; tidak ada yang dihitung atau ditulis")
+            << "\n";
+        return kExitFileError;
     }
     LoadCaseFile file = parseLoadCases(*text);
-    for (const std::string& problem : file.problems) {
-        err << "kolom: --loads: " << path << ", " << problem << "; the row is skipped\n";
+    text.reset();
+    if (!file.problems.empty()) {
+        for (const LoadRowProblem& problem : file.problems)
+            err << where << ", " << describe(problem) << "\n";
+        err << where << ": "
+            << tr("%1 baris tidak dapat dibaca; berkas ditolak seluruhnya, tidak ada yang dihitung "
+                  "atau ditulis",
+                  {std::to_string(file.problems.size())})
+            << "\n";
+        return kExitRefused;
+    }
+    if (file.cases.empty()) {
+        err << where << ": "
+            << tr("tidak ada kasus beban (berkas kosong atau hanya baris judul); tidak ada yang "
+                  "dihitung atau ditulis")
+            << "\n";
+        return kExitRefused;
     }
     return std::move(file.cases);
 }
+
+// A picture shows at most this many load cases, or their numbers overlap.
+constexpr std::size_t kMarkedCaseLimit = 100;
 
 }  // namespace
 
@@ -123,8 +156,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     std::optional<std::vector<LoadCase>> loadCases;
     if (!opt.loads.empty()) {
-        loadCases = readLoadCases(opt.loads, err);
-        if (!loadCases) return kExitFileError;
+        // A relative path is taken from the folder, as git -C and make -C do.
+        auto read = readLoadCases(folder / opt.loads, err);
+        if (const auto* status = std::get_if<int>(&read)) return *status;
+        loadCases = std::get<std::vector<LoadCase>>(std::move(read));
     }
     const auto design = readDesign(folder, err);
     if (const auto* status = std::get_if<int>(&design)) return *status;
@@ -138,7 +173,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     const ProfileValues profile = profileFor(d);
     const std::vector<std::string> warnings = detailingWarnings(d, profile);
-    for (const std::string& w : warnings) err << "kolom: warning: " << w << "\n";
+    for (const std::string& w : warnings) err << "kolom: " << tr("peringatan") << ": " << w << "\n";
 
     HasilKurva result;
     std::optional<HasilKurva> exact;
@@ -160,9 +195,25 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     std::vector<OutputFile> files = runFiles(d, profile, result, {opt.csv});
     if (opt.csv && exact) files.push_back({kExactCurveCsvFileName, curveCsv(*exact)});
+    std::vector<CheckedCase> checked;
+    std::vector<LoadCase> shown;  // the cases the pictures and the PDF show
+    if (loadCases) {
+        checked = checkLoadCases(result, std::move(*loadCases));
+        if (opt.svg || opt.png || opt.pdf) {
+            for (const std::size_t k : casesToMark(checked, kMarkedCaseLimit))
+                shown.push_back(checked[k].load);
+            if (shown.size() < checked.size()) {
+                err << "kolom: "
+                    << tr("gambar dan laporan PDF hanya menandai %1 dari %2 kasus beban, yang "
+                          "pemanfaatannya tertinggi",
+                          {std::to_string(shown.size()), std::to_string(checked.size())})
+                    << "\n";
+            }
+        }
+    }
     try {
-        // The pictures go into the same all-or-nothing write as the report.
-        const std::vector<LoadCase>* cases = loadCases ? &*loadCases : nullptr;
+        // The pictures go into the same write as the report.
+        const std::vector<LoadCase>* cases = loadCases ? &shown : nullptr;
         if (opt.svg) appendFiles(files, svgPictures(d, profile, result, opt.scale, cases));
         if (opt.png) appendFiles(files, pngPictures(d, profile, result, opt.scale, cases));
         if (opt.annotated || opt.pdf) {
@@ -185,13 +236,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitFileError;
     }
     if (const auto failure = writeRunFiles(folder, files)) {
-        err << "kolom: " << *failure << "; the old files are left as they were\n";
+        err << "kolom: " << *failure << "\n";
         return kExitFileError;
     }
 
     const double stored = utilisation(result, d.Pu, d.Mu);
-    std::vector<CheckedCase> checked;
-    if (loadCases) checked = checkLoadCases(result, *loadCases);
     std::vector<CaseAgainstCurves> checkedBoth;
     if (exact) checkedBoth = checkAgainstCurves(checked, *exact);
     if (!opt.quiet) {
@@ -207,10 +256,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         if (loadCases && exact) {
             printCasesAgainstCurves(out, checkedBoth);
         } else if (loadCases) {
-            out << loadCasesText(checked);
+            writeLoadCases(out, checked);
         }
         out << "\n";
-        for (const OutputFile& f : files) out << "Wrote " << (folder / f.name).string() << "\n";
+        for (const OutputFile& f : inReplacementOrder(files))
+            out << "Wrote " << (folder / f.name).string() << "\n";
     }
     for (const CheckedCase& c : checked) {
         if (!c.ok()) return kExitOverloaded;

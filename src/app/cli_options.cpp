@@ -8,6 +8,8 @@
 #include "app/picture_export.h"
 #include "app/report_export.h"
 #include "app/version.h"
+#include "model/number_scan.h"
+#include "model/number_text.h"
 #include "model/translate.h"
 
 namespace kolom {
@@ -20,17 +22,21 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         "Reads default.txt in the working folder (or starts from the built-in example when it\n"
         "does not exist), computes the curve and writes Kolom.out and default.txt.",
         "kolom"};
-    app.add_option("-C,--directory", opt.folder, "Work in folder DIR instead of the current one")
+    app.add_option("-C,--directory", opt.folder,
+                   tr("Bekerja di folder DIR, bukan di folder saat ini (seperti git -C dan\n"
+                      "make -C); path relatif opsi lain (--loads) juga dibaca dari DIR"))
         ->option_text("DIR");
     app.add_flag("-q,--quiet", opt.quiet, "Print nothing on standard output");
     app.add_flag("--svg", opt.svg, "Also write Kolom-penampang.svg and Kolom-diagram.svg");
     app.add_flag("--png", opt.png, "Also write Kolom-penampang.png and Kolom-diagram.png");
-    app.add_option("--scale", opt.scale,
+    std::string scaleText = "1";  // read by the locale-free scanner, not by CLI11
+    app.add_option("--scale", scaleText,
                    "Picture size, times the window's (diagram 475 x 421 px); up to 10")
         ->option_text("FACTOR");
     app.add_option("--loads", opt.loads,
-                   "Check the load cases of FILE (CSV: a header, then name,Pu (kN),Mu (kN-m));\n"
-                   "with --svg/--png also write Kolom-beban.svg/.png")
+                   tr("Periksa kasus beban dalam FILE (CSV: nama,Pu (kN),Mu (kN-m) per baris;\n"
+                      "baris judul boleh ada; pemisah \",\" atau \";\", dengan \";\" koma desimal\n"
+                      "boleh); dengan --svg/--png juga tulis Kolom-beban.svg/.png"))
         ->option_text("FILE");
     app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
     app.add_flag(
@@ -85,9 +91,21 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }
+    // A size for pictures that are not written is a mistake in the command.
+    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.pdf) {
+        err << "kolom: " << tr("--scale hanya berlaku bersama --svg, --png atau --pdf") << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    opt.scale = scanDecimal(scaleText).value_or(0.0);
     if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
-        err << "kolom: --scale: " << opt.scale << " is not a factor above 0 and at most "
-            << kMaxPictureScale << "\n"
+        err << "kolom: --scale: " << scaleText << " is not a factor above 0 and at most "
+            << boxText(kMaxPictureScale) << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    if (app.count("--loads") > 0 && opt.loads.empty()) {
+        err << "kolom: --loads: " << tr("nama berkas kosong") << "\n"
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }

@@ -6,9 +6,11 @@
 
 #include "analysis/utilisation.h"
 #include "app/cli.h"
+#include "model/design_rules.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "model/translate.h"
+#include "report/utilisation_text.h"
 
 namespace kolom {
 
@@ -125,17 +127,17 @@ void printCasesAgainstCurves(std::ostream& out, const std::vector<CaseAgainstCur
     };
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CaseAgainstCurves& c = checked[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << c.load.name
-            << std::right << std::setw(11) << fixedNumber(c.load.Pu, 1, false) << std::setw(12)
-            << fixedNumber(c.load.Mu, 1, false) << "  " << std::left << std::setw(16)
-            << utilisationText(c.utilisation)
+        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20)
+            << printableText(c.load.name) << std::right << std::setw(11)
+            << fixedNumber(c.load.Pu, 1, false) << std::setw(12) << fixedNumber(c.load.Mu, 1, false)
+            << "  " << std::left << std::setw(16) << utilisationText(c.utilisation)
             << (c.exactUtilisation ? utilisationText(*c.exactUtilisation) : std::string())
             << std::right << "\n";
         if (!governing || worst(c) > worst(*governing)) governing = &c;
     }
     if (governing) {
         out << tr("Kasus penentu: %1, utilisasi %2, eksak %3",
-                  {governing->load.name, utilisationText(governing->utilisation),
+                  {printableText(governing->load.name), utilisationText(governing->utilisation),
                    utilisationText(governing->exactUtilisation.value_or(0))})
             << "\n";
     } else {
@@ -194,7 +196,7 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
             << std::setw(14) << profileText(c.idx_profil) << std::right << std::setw(16)
             << fixedNumber(c.steelArea(), 1, false) << std::setw(13) << percent(c.barRatio())
             << std::setw(15) << percent(c.steelArea() / c.Ag) << "  " << std::left << std::setw(20)
-            << (c.computed ? cases[c.governingCase].name : std::string("-"))
+            << (c.computed ? printableText(cases[c.governingCase].name) : std::string("-"))
             << (c.computed ? utilisationText(c.utilisation) : std::string("-")) << std::right
             << "\n";
     };
@@ -246,12 +248,12 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
         }
         search.profiles = *profiles;
     }
-    if (designRefusal(d)) {
+    if (designRefusal(d, profileFor(d))) {
         // the bars and profile are replaced, so only the rest must be sound
         DataKolom probe = d;
         probe.nbar = d.bentuk == Bentuk::Persegi ? 4 : 6;
         probe.dbar = 16;
-        if (const auto still = designRefusal(probe)) {
+        if (const auto still = designRefusal(probe, profileFor(probe))) {
             err << "kolom: refused: " << *still << "; nothing was written\n";
             return kExitRefused;
         }

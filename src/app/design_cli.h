@@ -10,7 +10,8 @@
 
 #include "analysis/design_search.h"
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
+#include "analysis/utilisation.h"
+#include "model/load_cases.h"
 
 namespace kolom {
 

@@ -1,15 +1,25 @@
 // kolom-gui: the interaction diagram window. It works in the current folder:
 // reads default.txt there and writes Kolom.out and default.txt after every
-// computation.
+// computation. With --in-documents (the desktop entry's way to start it) that
+// folder is "kolom" in the user's documents.
 
 #include <QApplication>
 
+#include "ui/designs_folder.h"
 #include "ui/form1.h"
 #include "ui/qt_prompter.h"
+#include "ui/qt_translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const auto translation = kolom::installQtTranslation(app, kolom::messageLanguage());
     kolom::QtPrompter prompter;
+    if (QApplication::arguments().contains(QStringLiteral("--in-documents"))) {
+        if (const auto error = kolom::enterDesignsFolder()) {
+            prompter.messageBox(*error, "kolom");
+            return 1;
+        }
+    }
     kolom::Form1 form(prompter);
     prompter.setParentWidget(&form);
     form.Form_Load();

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
+#include "analysis/utilisation.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
+#include "model/load_cases.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {

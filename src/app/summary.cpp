@@ -4,8 +4,10 @@
 #include <sstream>
 
 #include "analysis/utilisation.h"
+#include "model/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
+#include "report/utilisation_text.h"
 
 namespace kolom {
 
@@ -55,27 +57,55 @@ std::string summaryText(const DataKolom& d, const HasilKurva& r) {
     return out.str();
 }
 
-std::string loadCasesText(const std::vector<CheckedCase>& checked) {
-    std::ostringstream out;
+namespace {
+
+void appendRight(std::string& line, const std::string& text, std::size_t width) {
+    if (text.size() < width) line.append(width - text.size(), ' ');
+    line += text;
+}
+
+// A name for the table: escaped, and padded by characters, not bytes, so that
+// a long or non-ASCII name keeps the columns in line (a long one is not cut).
+void appendName(std::string& line, const std::string& name, std::size_t width) {
+    const std::string shown = printableText(name);
+    line += shown;
+    const std::size_t n = characterCount(shown);
+    if (n < width) line.append(width - n, ' ');
+}
+
+}  // namespace
+
+void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) {
     out << "\nLoad cases (utilisation against the design curve)\n";
     out << std::setw(4) << "No"
         << "  " << std::left << std::setw(20) << "Name" << std::right << std::setw(11) << "Pu (kN)"
         << std::setw(12) << "Mu (kN-m)"
         << "  utilisation\n";
     const CheckedCase* governing = nullptr;
+    std::string line;  // each line built as text: a million cases print in about a second
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CheckedCase& c = checked[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << c.load.name
-            << std::right << std::setw(11) << fixedNumber(c.load.Pu, 1, false) << std::setw(12)
-            << fixedNumber(c.load.Mu, 1, false) << "  " << utilisationText(c.utilisation) << "\n";
+        line.clear();
+        appendRight(line, std::to_string(k + 1), 4);
+        line += "  ";
+        appendName(line, c.load.name, 20);
+        appendRight(line, fixedNumber(c.load.Pu, 1, false), 11);
+        appendRight(line, fixedNumber(c.load.Mu, 1, false), 12);
+        line += "  ";
+        line += utilisationText(c.utilisation);
+        line += '\n';
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
         if (!governing || c.utilisation > governing->utilisation) governing = &c;
     }
     if (governing) {
-        out << "Governing case: " << governing->load.name << ", utilisation "
+        out << "Governing case: " << printableText(governing->load.name) << ", utilisation "
             << utilisationText(governing->utilisation) << "\n";
-    } else {
-        out << "No load cases were read.\n";
     }
+}
+
+std::string loadCasesText(const std::vector<CheckedCase>& checked) {
+    std::ostringstream out;
+    writeLoadCases(out, checked);
     return out.str();
 }
 

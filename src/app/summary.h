@@ -3,11 +3,13 @@
 // the load cases checked against the design curve. Pure functions of the
 // results, so that a test can read them.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
+#include "analysis/utilisation.h"
+#include "model/load_cases.h"
 
 namespace kolom {
 
@@ -17,7 +19,9 @@ std::string profileName(int k);
 // The design in one line, then both curves as one table.
 std::string summaryText(const DataKolom& d, const HasilKurva& r);
 
-// The load cases with their utilisation, and the governing one.
+// The load cases with their utilisation, and the governing one; names with
+// control characters escaped, columns counted by characters.
+void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked);
 std::string loadCasesText(const std::vector<CheckedCase>& checked);
 
 }  // namespace kolom

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
+#include "analysis/utilisation.h"
 #include "graphics/drawing_surface.h"
 #include "model/data_kolom.h"
+#include "model/load_cases.h"
 
 namespace kolom {
 

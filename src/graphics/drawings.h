@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
 #include "graphics/drawing_surface.h"
 #include "model/data_kolom.h"
+#include "model/load_cases.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {

@@ -128,7 +128,9 @@ void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
         s.moveTo(std::fabs(cases[i].Mu) + 0.018 * g.dM, cases[i].Pu);
         const Colour fore = s.foreColour();
         s.setForeColour(kRed);
-        s.text(" " + std::to_string(i + 1) + " ");
+        // a case keeps its number in the file when only some are marked
+        const std::size_t number = cases[i].number > 0 ? cases[i].number : i + 1;
+        s.text(" " + std::to_string(number) + " ");
         s.setForeColour(fore);
     }
 }

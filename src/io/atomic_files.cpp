@@ -1,19 +1,56 @@
 #include "io/atomic_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <random>
 #include <stdexcept>
+#include <utility>
+#include <variant>
+
+#include "model/translate.h"
 
 namespace kolom {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::string errnoText() { return std::strerror(errno); }
+constexpr std::string_view kTemporaryPrefix = ".kolom-";
+constexpr std::size_t kTemporaryLetters = 6;
+// A temporary this old belongs to a run that was killed; a live run finishes
+// within seconds.
+constexpr std::time_t kStaleSeconds = 3600;
+
+std::string errnoText(int error) { return std::strerror(error); }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now, reporting the error a delayed write may only show here.
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
 
 bool writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
@@ -28,133 +65,287 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-mode_t currentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
+std::string randomTemporaryName() {
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::string name(kTemporaryPrefix);
+    for (std::size_t k = 0; k < kTemporaryLetters; ++k) name += kLetters[pick(generator)];
+    return name;
+}
+
+fs::path folderOf(const fs::path& p) {
+    return p.has_parent_path() ? p.parent_path() : fs::path(".");
+}
+
+// Where the bytes of `path` go: the path itself, or the file a symbolic link
+// (or a chain of them) leads to. Any other result is a message.
+std::variant<fs::path, std::string> resolveTarget(const fs::path& path) {
+    fs::path at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno != ENOENT) return at.string() + ": " + errnoText(errno);
+            if (at == path) return at;  // a new file
+            return tr("%1 adalah tautan simbolik ke %2, yang tidak ada",
+                      {path.string(), at.string()});
+        }
+        if (S_ISLNK(st.st_mode)) {
+            std::array<char, 4096> buffer{};
+            const ssize_t n = ::readlink(at.c_str(), buffer.data(), buffer.size() - 1);
+            if (n < 0) return at.string() + ": " + errnoText(errno);
+            const fs::path next(std::string(buffer.data(), static_cast<std::size_t>(n)));
+            at = next.is_absolute() ? next : folderOf(at) / next;
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) return tr("%1 adalah direktori", {at.string()});
+        if (!S_ISREG(st.st_mode)) return tr("%1 bukan berkas biasa", {at.string()});
+        if (::faccessat(AT_FDCWD, at.c_str(), W_OK, AT_EACCESS) != 0)
+            return tr("%1 tidak boleh ditulis: %2", {at.string(), errnoText(errno)});
+        return at;
+    }
+    return tr("%1: terlalu banyak tautan simbolik berantai", {path.string()});
+}
+
+// Removes our temporaries in `folder` that a killed run left behind; those of
+// a run still going are young and stay.
+void removeStaleTemporaries(const fs::path& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryName(entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) && now - st.st_mtime > kStaleSeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// A hidden name in `folder` that did not exist, made by `make` (which returns
+// false with errno set); EEXIST tries another name.
+template <typename Make>
+std::optional<fs::path> freshName(const fs::path& folder, Make make) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = folder / randomTemporaryName();
+        if (make(candidate)) return candidate;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 struct Staged {
-    std::filesystem::path target;
-    std::filesystem::path temporary;
-    std::filesystem::path backup;  // a second name of the old file while the new ones move in
+    fs::path shown;      // the name the user knows: folder/name
+    fs::path target;     // the file that is replaced (a link's target)
+    fs::path temporary;  // the complete new version under a hidden name, once it has one
+    Descriptor unnamed;  // the complete new version while it has no name
 };
 
-void removeQuietly(const std::filesystem::path& p) {
-    if (!p.empty()) ::unlink(p.c_str());
+// Writes the new version of one file to a hidden temporary beside its target.
+// The temporary is unnamed while it is being written (O_TMPFILE), so a kill at
+// that moment leaves nothing; it gets its hidden name only once complete.
+std::variant<Staged, std::string> stage(const fs::path& shown, const fs::path& target,
+                                        const std::string& bytes, bool failWrite) {
+    const fs::path folder = folderOf(target);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+
+    bool unnamed = true;
+    Descriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    fs::path temporary;
+    if (fd.get() < 0) {
+        unnamed = false;
+        const auto name = freshName(folder, [&](const fs::path& p) {
+            fd = Descriptor(::open(p.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+            return fd.get() >= 0;
+        });
+        if (!name) {
+            return tr("tidak dapat membuat berkas sementara untuk %1 di %2: %3",
+                      {shown.string(), folder.string(), errnoText(errno)});
+        }
+        temporary = *name;
+    }
+    auto fail = [&](int error) -> std::string {
+        if (!temporary.empty()) ::unlink(temporary.c_str());
+        return tr("tidak dapat menulis %1: %2", {shown.string(), errnoText(error)});
+    };
+    if (exists) {
+        // The new version keeps the old one's permissions and, where we may
+        // set it, its owner.
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0) return fail(errno);
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+            ::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+            // not ours to give away: the new version stays ours
+        }
+    }
+    if (failWrite) return fail(ENOSPC);
+    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) return fail(errno);
+    if (!unnamed && !fd.close()) return fail(errno);
+    return Staged{shown, target, temporary, std::move(fd)};
+}
+
+// Gives an unnamed temporary its hidden name, just before it is renamed into
+// place, so that a kill while the others are written leaves nothing.
+bool nameTemporary(Staged& s) {
+    if (s.unnamed.get() < 0) return true;
+    const std::string self = "/proc/self/fd/" + std::to_string(s.unnamed.get());
+    const auto name = freshName(folderOf(s.target), [&](const fs::path& p) {
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, p.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno == EEXIST) return false;
+        // without /proc, linking by descriptor needs CAP_DAC_READ_SEARCH
+        return ::linkat(s.unnamed.get(), "", AT_FDCWD, p.c_str(), AT_EMPTY_PATH) == 0;
+    });
+    if (!name) return false;
+    s.temporary = *name;
+    return s.unnamed.close();
+}
+
+void syncFolder(const fs::path& folder) {
+    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+int replacementRank(const std::string& name) {
+    const auto endsWith = [&](std::string_view end) {
+        return name.size() >= end.size() &&
+               name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    if (endsWith(".bak")) return 0;
+    if (name == "default.txt") return 1;
+    if (name == "Kolom.out") return 2;
+    if (endsWith(".svg") || endsWith(".png")) return 3;
+    if (endsWith(".csv")) return 4;
+    return 5;
 }
 
 }  // namespace
 
-std::optional<std::string> writeFilesAtomically(const std::filesystem::path& folder,
+bool isTemporaryName(const std::string& name) {
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryLetters ||
+        name.compare(0, kTemporaryPrefix.size(), kTemporaryPrefix) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kTemporaryPrefix.size()),
+                       name.end(), [](char c) {
+                           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                  (c >= '0' && c <= '9');
+                       });
+}
+
+std::vector<OutputFile> inReplacementOrder(std::vector<OutputFile> files) {
+    std::stable_sort(files.begin(), files.end(), [](const OutputFile& a, const OutputFile& b) {
+        return replacementRank(a.name) < replacementRank(b.name);
+    });
+    return files;
+}
+
+std::optional<std::string> writeFilesAtomically(const fs::path& folder,
                                                 const std::vector<OutputFile>& files,
                                                 const WriteFault& fault) {
+    const std::vector<OutputFile> ordered = inReplacementOrder(files);
     std::vector<Staged> staged;
-    auto cleanUp = [&] {
+    auto discard = [&] {
         for (const Staged& s : staged) {
-            removeQuietly(s.temporary);
-            removeQuietly(s.backup);
+            if (!s.temporary.empty()) ::unlink(s.temporary.c_str());
         }
     };
+    auto nothingReplaced = [](const std::string& why) {
+        return why + tr("; tidak ada berkas yang diganti");
+    };
 
-    for (std::size_t k = 0; k < files.size(); ++k) {
-        Staged s;
-        s.target = folder / files[k].name;
-        struct stat old {};
-        const bool exists = ::lstat(s.target.c_str(), &old) == 0;
-        if (exists && S_ISDIR(old.st_mode)) {
-            cleanUp();
-            return "cannot write " + s.target.string() + ": it is a directory";
+    // Every target is checked before anything is written, so a refusal
+    // (a dangling link, say) leaves every file as it was.
+    std::vector<fs::path> targets;
+    for (const OutputFile& f : ordered) {
+        auto target = resolveTarget(folder / f.name);
+        if (const auto* why = std::get_if<std::string>(&target)) return nothingReplaced(*why);
+        targets.push_back(std::get<fs::path>(std::move(target)));
+    }
+    std::vector<fs::path> folders;
+    for (const fs::path& t : targets) {
+        if (std::find(folders.begin(), folders.end(), folderOf(t)) == folders.end())
+            folders.push_back(folderOf(t));
+    }
+    for (const fs::path& f : folders) removeStaleTemporaries(f);
+
+    for (std::size_t k = 0; k < ordered.size(); ++k) {
+        const bool failWrite = fault && !fault(WriteStep::Write, k, ordered[k].name);
+        auto s = stage(folder / ordered[k].name, targets[k], ordered[k].bytes, failWrite);
+        if (const auto* why = std::get_if<std::string>(&s)) {
+            discard();
+            return nothingReplaced(*why);
         }
-        std::string pattern = (folder / ("." + files[k].name + ".XXXXXX")).string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0) {
-            const std::string why = errnoText();
-            cleanUp();
-            return "cannot create a temporary file for " + s.target.string() + " in " +
-                   folder.string() + ": " + why;
-        }
-        s.temporary = pattern;
-        staged.push_back(s);
-        // mkstemp makes the file private; give it the old file's permissions,
-        // or those of a new file.
-        const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
-        bool ok = ::fchmod(fd, mode) == 0;
-        if (ok && fault && !fault(k, files[k].name)) {
-            errno = ENOSPC;
-            ok = false;
-        }
-        ok = ok && writeAll(fd, files[k].bytes) && ::fsync(fd) == 0;
-        const std::string why = ok ? "" : errnoText();
-        if (::close(fd) != 0 && ok) {
-            ok = false;
-        }
-        if (!ok) {
-            cleanUp();
-            return "cannot write " + s.target.string() + ": " + (why.empty() ? errnoText() : why);
-        }
+        staged.push_back(std::get<Staged>(std::move(s)));
     }
 
-    // Keep a second name for every old file, so that a failed rename can put
-    // back the ones already replaced.
-    for (Staged& s : staged) {
-        struct stat old {};
-        if (::lstat(s.target.c_str(), &old) != 0) continue;
-        std::string pattern = s.target.string() + ".old.XXXXXX";
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0) continue;
-        ::close(fd);
-        ::unlink(pattern.c_str());
-        if (::link(s.target.c_str(), pattern.c_str()) == 0) s.backup = pattern;
-    }
     for (std::size_t k = 0; k < staged.size(); ++k) {
-        if (::rename(staged[k].temporary.c_str(), staged[k].target.c_str()) != 0) {
-            const std::string why = errnoText();
-            for (std::size_t j = 0; j < k; ++j) {
-                if (!staged[j].backup.empty()) {
-                    ::rename(staged[j].backup.c_str(), staged[j].target.c_str());
-                    staged[j].backup.clear();
-                } else {
-                    ::unlink(staged[j].target.c_str());  // it did not exist before
-                }
-            }
-            cleanUp();
-            return "cannot replace " + staged[k].target.string() + ": " + why;
+        int error = 0;
+        if (fault && !fault(WriteStep::Rename, k, ordered[k].name)) {
+            error = ENOENT;
+        } else if (!nameTemporary(staged[k]) ||
+                   ::rename(staged[k].temporary.c_str(), staged[k].target.c_str()) != 0) {
+            error = errno;
         }
-        staged[k].temporary.clear();
+        if (error == 0) continue;
+        // No rollback: every file is whole either way, and the order keeps the
+        // design ahead of what is computed from it.
+        for (std::size_t j = k; j < staged.size(); ++j) {
+            if (!staged[j].temporary.empty()) ::unlink(staged[j].temporary.c_str());
+        }
+        std::vector<std::string> replaced, kept;
+        for (std::size_t j = 0; j < staged.size(); ++j)
+            (j < k ? replaced : kept).push_back(staged[j].shown.filename().string());
+        std::string message =
+            tr("tidak dapat mengganti %1: %2", {staged[k].shown.string(), errnoText(error)});
+        if (replaced.empty()) return nothingReplaced(message);
+        return message +
+               tr("; sudah diganti: %1; tidak diganti: %2", {joined(replaced), joined(kept)});
     }
-    cleanUp();
+    for (const fs::path& f : folders) syncFolder(f);
     return std::nullopt;
 }
 
-std::optional<std::string> readFileIfExists(const std::filesystem::path& path) {
+std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t limit) {
     // Non-blocking, so that opening a FIFO without a writer cannot hang.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
-        throw std::runtime_error("cannot open " + path.string() + ": " + errnoText());
+        throw std::runtime_error(
+            tr("tidak dapat membuka %1: %2", {path.string(), errnoText(errno)}));
     }
     // A FIFO or a device has no end to read to (/dev/zero); a directory fails
     // at the first read with its own message.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw std::runtime_error("cannot read " + path.string() + ": not a regular file");
-    }
+    if (::fstat(fd.get(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        throw std::runtime_error(tr("tidak dapat membaca %1: bukan berkas biasa", {path.string()}));
+    const auto tooLarge = [&] {
+        return FileTooLarge(tr("tidak dapat membaca %1: lebih besar dari %2 byte",
+                               {path.string(), std::to_string(limit)}));
+    };
+    if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > limit) throw tooLarge();
     std::string bytes;
+    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::array<char, 65536> buffer{};
     for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const std::string why = errnoText();
-            ::close(fd);
-            throw std::runtime_error("cannot read " + path.string() + ": " + why);
+            throw std::runtime_error(
+                tr("tidak dapat membaca %1: %2", {path.string(), errnoText(errno)}));
         }
+        // the file may grow while it is read
+        if (static_cast<std::size_t>(n) > limit - bytes.size()) throw tooLarge();
         bytes.append(buffer.data(), static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return bytes;
 }
 

@@ -1,7 +1,6 @@
 #include "model/data_items.h"
 
-#include <cstdlib>
-
+#include "model/number_scan.h"
 #include "model/translate.h"
 
 namespace kolom {
@@ -157,11 +156,7 @@ std::optional<double> itemNumber(std::string_view t) {
         if (!expDigits) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
-    std::string copy(t);
-    for (char& c : copy) {
-        if (c == 'D' || c == 'd') c = 'e';
-    }
-    return std::strtod(copy.c_str(), nullptr);
+    return scanDecimal(t);
 }
 
 std::string shownItem(std::string_view text) {

@@ -3,7 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+
+#include "model/number_scan.h"
 
 namespace kolom {
 
@@ -65,9 +66,9 @@ double boxRule(std::string_view text) {
             number += exponent;
         }
     }
-    // strtod reads any length of digits correctly rounded and gives +-HUGE_VAL
-    // on overflow, which the design check then refuses as not finite.
-    return std::strtod(number.c_str(), nullptr);
+    // Any length of digits, correctly rounded; +-infinity on overflow, which
+    // the design check then refuses as not finite.
+    return scanDecimal(number).value_or(0.0);
 }
 
 std::string plainNumber(double v, bool zeroBeforePoint) {

@@ -1,8 +1,32 @@
 #include "model/translate.h"
 
+#include "model/message_catalogue.h"
+
 namespace kolom {
 
-std::string tr(std::string_view indonesian) { return std::string(indonesian); }
+namespace {
+
+// Loaded once, on the first message; a missing catalogue leaves the messages
+// in Indonesian.
+const MessageCatalogue& englishCatalogue() {
+    static const MessageCatalogue catalogue = [] {
+        const auto file = findCatalogue("kolom", "en");
+        const auto loaded = file ? MessageCatalogue::load(*file) : std::nullopt;
+        return loaded.value_or(MessageCatalogue());
+    }();
+    return catalogue;
+}
+
+}  // namespace
+
+// The language is looked up on every message, so that it always follows the
+// environment the program runs in.
+std::string tr(std::string_view indonesian) {
+    if (messageLanguage() == Language::English) {
+        if (const auto english = englishCatalogue().find(indonesian)) return std::string(*english);
+    }
+    return std::string(indonesian);
+}
 
 std::string tr(std::string_view indonesian, std::initializer_list<std::string_view> args) {
     const std::string text = tr(indonesian);

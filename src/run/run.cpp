@@ -42,7 +42,12 @@ StartupDesign readStartupDesign(const std::filesystem::path& folder) {
     s.content = contentOf(exampleDesign());
     std::optional<std::string> bytes;
     try {
-        bytes = readFileIfExists(folder / kDataFileName);
+        bytes = readFileIfExists(folder / kDataFileName, kDataFileSizeLimit);
+    } catch (const FileTooLarge& e) {
+        // Refused unread: no real data file comes near the limit.
+        s.source = StartupSource::Refused;
+        s.problem = e.what();
+        return s;
     } catch (const std::exception& e) {
         s.source = StartupSource::Unreadable;
         s.problem = e.what();
@@ -81,7 +86,7 @@ std::optional<std::string> writeRunFiles(const std::filesystem::path& folder,
 DataFileCopy copyOfUnusedDataFile(const std::filesystem::path& folder) {
     DataFileCopy c;
     try {
-        if (auto bytes = readFileIfExists(folder / kDataFileName)) {
+        if (auto bytes = readFileIfExists(folder / kDataFileName, kDataFileSizeLimit)) {
             c.copy = OutputFile{freeBackupName(folder), std::move(*bytes)};
         }
     } catch (const std::exception& e) {

@@ -106,7 +106,13 @@ Qt::Alignment FlexGrid::cellAlignment(int row, int col) const {
     return it != nullptr ? Qt::Alignment::fromInt(it->textAlignment()) : Qt::Alignment();
 }
 
-void FlexGrid::setSizeTwips(double width, double height) { resize(pixels(width), pixels(height)); }
+void FlexGrid::setSizeTwips(double width, double height) {
+    int h = pixels(height);
+    const int row = horizontalHeader()->height();
+    // Only the data rows give way; the header row always shows.
+    while (heightLimit_ && h > *heightLimit_ && h - row > 2 * row) h -= row;
+    resize(pixels(width), h);
+}
 
 void FlexGrid::changeEvent(QEvent* event) {
     QTableWidget::changeEvent(event);
@@ -114,9 +120,10 @@ void FlexGrid::changeEvent(QEvent* event) {
 }
 
 // Every row, the header included, is as high as one line of the grid's font
-// with a small margin, like the flex grid's default row.
+// with a margin of three pixels, like the flex grid's default row (240 twips
+// for a 13-pixel line).
 void FlexGrid::applyRowHeight() {
-    const int h = fontMetrics().height() + 4;
+    const int h = fontMetrics().height() + 3;
     verticalHeader()->setDefaultSectionSize(h);
     horizontalHeader()->setFixedHeight(h);
 }

@@ -30,6 +30,9 @@ public:
     QString textMatrix(int row, int col) const;
     Qt::Alignment cellAlignment(int row, int col) const;
     void setSizeTwips(double width, double height);
+    // The grid stays at most this many pixels high: a taller size loses
+    // whole rows (and scrolls) so that it ends above the controls below it.
+    void setHeightLimit(int pixels) { heightLimit_ = pixels; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -40,6 +43,7 @@ private:
     Qt::Alignment alignmentFor(int col, const QString& text) const;
 
     std::vector<std::optional<Qt::Alignment>> colAlignment_;
+    std::optional<int> heightLimit_;
 };
 
 }  // namespace kolom

@@ -9,9 +9,12 @@
 #include "analysis/utilisation.h"
 #include "graphics/drawings.h"
 #include "io/atomic_files.h"
+#include "model/design_rules.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
+#include "model/translate.h"
 #include "report/report.h"
+#include "report/utilisation_text.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
 #include "ui/form1_locale.h"
@@ -69,8 +72,11 @@ void Form1::Hitung() {
     try {
         hasil = kolom::Hitung(state_.d, state_.profile);
     } catch (const Refused& e) {
-        tell(std::string("The design cannot be computed: ") + e.what() +
-             ".\n\nThe results shown are those of the last computation.");
+        // Only results that are on screen may be called those of the last
+        // computation; at start-up there are none.
+        tell(kolom::tr("Rancangan ini tidak dapat dihitung: %1.", {e.what()}) + "\n\n" +
+             (state_.hasil ? kolom::tr("Hasil yang tampil adalah hasil perhitungan terakhir.")
+                           : kolom::tr("Belum ada hasil yang tampil.")));
         ChangeInterface();
         return;
     }
@@ -90,14 +96,17 @@ void Form1::Hitung() {
 
     if (failure) {
         // The results on screen are new, the files are not: a press retries.
-        tell(*failure + ".\n\n" + std::string(kReportFileName) + " and " +
-             std::string(kDataFileName) + " are left as they were.");
+        // The writer's message says which files are new and which were kept.
+        tell(*failure + ".");
         ChangeInterface();
         return;
     }
     command1_->setText(QLatin1String(kCurrentCaption));
+    for (const std::string& warning : designWarnings(state_.d, state_.profile))
+        tell(kolom::tr("Peringatan: %1.", {warning}));
     if (kept) {
-        tell("The data file that could not be used at start-up is kept as " + kept->name + ".");
+        tell(kolom::tr("Berkas data yang tidak dapat dipakai saat mulai disimpan sebagai %1.",
+                       {kept->name}));
     }
 }
 
@@ -126,9 +135,9 @@ void Form1::Plot_KurvaINT() {
 // Like the diagram, the tooltip shows the load point of the last computation.
 void Form1::showUtilisation() {
     const double u = utilisation(*state_.hasil, state_.d.Pu, state_.d.Mu);
-    const QString tip = QString::fromStdString("Load point Pu = " + boxText(state_.d.Pu) +
-                                               " kN, Mu = " + boxText(state_.d.Mu) +
-                                               " kN-m: utilisation " + utilisationText(u));
+    const QString tip = QString::fromStdString(
+        kolom::tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: rasio pemanfaatan %3",
+                  {boxText(state_.d.Pu), boxText(state_.d.Mu), utilisationText(u)}));
     boxes_[static_cast<std::size_t>(Field::Pu)]->setToolTip(tip);
     boxes_[static_cast<std::size_t>(Field::Mu)]->setToolTip(tip);
     picture1_->setToolTip(tip);

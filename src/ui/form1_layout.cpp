@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QFont>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include <algorithm>
 
 #include "model/dialog_texts.h"
+#include "ui/classic_frame.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
 #include "ui/form1.h"
@@ -30,22 +30,24 @@ W* place(W* widget, const char* name, double left, double top, double width, dou
 
 // The layout was made for a narrower font than some desktops have: a caption
 // that does not fit grows, a label away from its box, an option or a list to
-// the right.
+// the right, but never over its frame's border.
 void fitCaption(QWidget* w, bool growLeft) {
     const int need = w->sizeHint().width();
     if (need <= w->width()) return;
+    const auto* frame = qobject_cast<const ClassicFrame*>(w->parentWidget());
+    const QRect room = frame != nullptr ? frame->innerRect() : w->parentWidget()->rect();
     QRect g = w->geometry();
     if (growLeft) {
-        g.setLeft(std::max(0, g.right() + 1 - need));
+        g.setLeft(std::max(room.left(), g.right() + 1 - need));
     } else {
-        g.setWidth(need);
+        g.setRight(std::min(room.right(), g.left() + need - 1));
     }
     w->setGeometry(g);
 }
 
-QGroupBox* frame(QWidget* parent, const char* name, const char* caption, double left, double top,
-                 double width, double height) {
-    return place(new QGroupBox(QString::fromLatin1(caption), parent), name, left, top, width,
+QWidget* frame(QWidget* parent, const char* name, const char* caption, double left, double top,
+               double width, double height) {
+    return place(new ClassicFrame(QString::fromLatin1(caption), parent), name, left, top, width,
                  height);
 }
 
@@ -87,9 +89,12 @@ QFont profileLabelFont() {
 
 Form1::Form1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(prompter) {
     setObjectName(QStringLiteral("Form1"));
-    // The layout was made for an 8-point sans-serif.
+    // The layout was made for an 8-point sans-serif narrower than the usual
+    // desktop faces; a semi-condensed face (or one narrowed by the font
+    // engine where there is none) lets every caption fit its control.
     QFont f = font();
     f.setPointSize(8);
+    f.setStretch(QFont::SemiCondensed);
     setFont(f);
     setGeometry(pixels(2025), pixels(1080), pixels(10020), pixels(7695));
     buildControls();
@@ -104,7 +109,7 @@ void Form1::buildControls() {
     picture2_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picture2_->raise();
 
-    QGroupBox* frame1 = frame(this, "Frame1", "Bentuk Penampang Kolom", 7245, 90, 2715, 825);
+    QWidget* frame1 = frame(this, "Frame1", "Bentuk Penampang Kolom", 7245, 90, 2715, 825);
     option1_ = option(frame1, "Option1", "Persegi", 585, 225, 1005, 200);
     option2_ = option(frame1, "Option2", "Lingkaran", 585, 540, 1050, 200);
 
@@ -113,7 +118,7 @@ void Form1::buildControls() {
         boxes_[static_cast<std::size_t>(f)] =
             place(new QLineEdit(QLatin1String(name), parent), name, left, top, width, height);
     };
-    QGroupBox* frame2 = frame(this, "Frame2", "Dimensi dan Tulangan", 7245, 990, 2715, 1680);
+    QWidget* frame2 = frame(this, "Frame2", "Dimensi dan Tulangan", 7245, 990, 2715, 1680);
     label(frame2, "Label1", "h - kolom (mm)", 120, 345, 1155, 285);
     box(frame2, Field::h, "Text1", 1305, 315, 1335, 285);
     label(frame2, "Label2", "d1 (mm)", 525, 645, 645, 285);
@@ -123,30 +128,30 @@ void Form1::buildControls() {
     label(frame2, "Label4", "Dia. Tul. (mm)", 210, 1350, 1050, 285);
     box(frame2, Field::dbar, "Text4", 1305, 1305, 1335, 285);
 
-    QGroupBox* frame3 =
-        frame(this, "Frame3", "Faktor Reduksi (kolom-balok)", 7245, 2745, 2715, 600);
+    QWidget* frame3 = frame(this, "Frame3", "Faktor Reduksi (kolom-balok)", 7245, 2745, 2715, 600);
     box(frame3, Field::phi_kolom, "Text10", 135, 225, 1095, 285);
     box(frame3, Field::phi_balok, "Text11", 1395, 225, 1230, 285);
 
-    QGroupBox* frame4 = frame(this, "Frame4", "Material", 7245, 3420, 2715, 840);
+    QWidget* frame4 = frame(this, "Frame4", "Material", 7245, 3420, 2715, 840);
     label(frame4, "Label5", "fy (MPa)", 540, 225, 645, 240);
     box(frame4, Field::fy, "Text5", 1290, 180, 1335, 285);
     label(frame4, "Label6", "fc (MPa)", 540, 540, 600, 195);
     box(frame4, Field::fc, "Text6", 1290, 480, 1335, 285);
 
-    QGroupBox* frame5 = frame(this, "Frame5", "Titik tambahan ", 7245, 4320, 2715, 600);
+    QWidget* frame5 = frame(this, "Frame5", "Titik tambahan ", 7245, 4320, 2715, 600);
     box(frame5, Field::n_tambahan, "Text7", 1290, 180, 1335, 330);
 
     grid_ = place(new FlexGrid(this), "MSFlexGrid1", 7245, 4995, 2715, 1455);
 
-    QGroupBox* frame6 = frame(this, "Frame6", "Plot Beban Luar (Pu - Mu)", 7245, 6525, 2715, 645);
+    QWidget* frame6 = frame(this, "Frame6", "Plot Beban Luar (Pu - Mu)", 7245, 6525, 2715, 645);
+    grid_->setHeightLimit(frame6->y() - grid_->y());
     box(frame6, Field::Pu, "Text8", 135, 270, 1170, 285);
     box(frame6, Field::Mu, "Text9", 1440, 270, 1170, 285);
 
     command1_ =
         place(new QPushButton(QStringLiteral("Command1"), this), "Command1", 7245, 7245, 2715, 375);
 
-    QGroupBox* frame7 = frame(this, "Frame7", "Tulangan Baja Profil", 45, 6525, 3120, 1095);
+    QWidget* frame7 = frame(this, "Frame7", "Tulangan Baja Profil", 45, 6525, 3120, 1095);
     combo1_ = list(frame7, "Combo1", 135, 270, 960, 315);
     label7_ = label(frame7, "Label7", "Label7", 1305, 315, 1680, 240);
     label8_ = label(frame7, "Label8", "Label8", 1305, 675, 1590, 240);
@@ -156,7 +161,7 @@ void Form1::buildControls() {
     combo2_ = list(this, "Combo2", 180, 7155, 960, 315);
     combo2_->raise();
 
-    QGroupBox* frame8 = frame(this, "Frame8", "Aksi Sentavir", 3240, 6525, 1680, 1095);
+    QWidget* frame8 = frame(this, "Frame8", "Aksi Sentavir", 3240, 6525, 1680, 1095);
     option3_ = option(frame8, "Option3", "Sumbu Kuat", 180, 315, 1320, 285);
     option4_ = option(frame8, "Option4", "Sumbu Lemah", 180, 630, 1410, 285);
 }

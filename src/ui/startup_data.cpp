@@ -1,5 +1,7 @@
 #include "ui/startup_data.h"
 
+#include "model/translate.h"
+
 namespace kolom {
 
 StartupData readStartupData(const std::filesystem::path& folder) {
@@ -12,22 +14,25 @@ StartupData readStartupData(const std::filesystem::path& folder) {
             break;
         case StartupSource::Missing:
             // A first start: the example, saved by its computation.
-            s.note = name + " does not exist; starting from the built-in example design";
+            s.note = tr("%1 tidak ada; dimulai dari contoh rancangan bawaan", {name});
             break;
         case StartupSource::Unreadable:
             s.compute = false;
             s.keepDataFile = true;
-            s.message = "The data file cannot be used (" + start.problem +
-                        ").\n\nThe window starts with the built-in example design and computes "
-                        "nothing until " +
-                        name + " can be read and kept as a .bak copy.";
+            s.message =
+                tr("Berkas data tidak dapat dipakai (%1).\n\nJendela dimulai dengan contoh "
+                   "rancangan bawaan dan tidak menghitung apa pun sampai %2 dapat dibaca "
+                   "dan disimpan sebagai salinan .bak.",
+                   {start.problem, name});
             break;
         case StartupSource::Refused:
             s.compute = false;
             s.keepDataFile = true;
-            s.message = "Cannot read " + name + ": " + start.problem +
-                        ".\n\nThe window starts with the built-in example design. The file is "
-                        "kept as a .bak copy before it is first replaced.";
+            s.message =
+                tr("%1 tidak dapat dibaca: %2.\n\nJendela dimulai dengan contoh rancangan "
+                   "bawaan. Berkas itu disimpan sebagai salinan .bak sebelum pertama kali "
+                   "diganti.",
+                   {name, start.problem});
             break;
     }
     return s;

@@ -172,7 +172,7 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
     for (const Case& c : cases) {
         DataKolom d = exampleDesign();
         c.change(d);
-        const auto why = designRefusal(d);
+        const auto why = designRefusal(d, profileFor(d));
         ASSERT_TRUE(why.has_value()) << c.mentions;
         EXPECT_NE(why->find(c.mentions), std::string::npos) << *why;
         EXPECT_THROW(compute(d), Refused);
@@ -180,12 +180,12 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
     DataKolom circle = exampleDesign();
     circle.bentuk = Bentuk::Lingkaran;
     circle.nbar = 3;  // few bars, but computable
-    EXPECT_FALSE(designRefusal(circle));
+    EXPECT_FALSE(designRefusal(circle, profileFor(circle)));
     circle.nbar = 396;
-    EXPECT_TRUE(designRefusal(circle));
+    EXPECT_TRUE(designRefusal(circle, profileFor(circle)));
     DataKolom square = exampleDesign();
     square.nbar = 396;
-    EXPECT_FALSE(designRefusal(square));
+    EXPECT_FALSE(designRefusal(square, profileFor(square)));
 }
 
 TEST(Hitung, ResultsThatOverflowAreRefusedNotPrinted) {
@@ -198,7 +198,7 @@ TEST(Hitung, ResultsThatOverflowAreRefusedNotPrinted) {
     d.fc = 1e-220;
     d.idx_profil = -1;
     d.idx_mutu = -1;
-    ASSERT_FALSE(designRefusal(d));
+    ASSERT_FALSE(designRefusal(d, profileFor(d)));
     try {
         compute(d);
         FAIL() << "expected a refusal";

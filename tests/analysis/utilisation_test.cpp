@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace kolom {
 namespace {
@@ -46,6 +49,47 @@ TEST_P(Utilisation, PointsOnAndAroundTheDesignCurve) {
 
 INSTANTIATE_TEST_SUITE_P(SquareAndCircle, Utilisation,
                          ::testing::Values(Bentuk::Persegi, Bentuk::Lingkaran));
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+TEST(Utilisation, ARayThatMeetsNoOutlineIsInfiniteNeverZero) {
+    // Reduction factors of 0 collapse the design curve to the origin.
+    HasilKurva r = curve(Bentuk::Persegi);
+    for (TitikKurvaReduksiRow& row : r.TitikKurvaReduksi) row = {0, 0, 0};
+    r.outline = designOutline(r.TitikKurvaReduksi);
+    for (const auto& [Pu, Mu] : {std::pair{1500.0, 150.0}, std::pair{0.0, 1.0},
+                                 std::pair{-10.0, 5.0}, std::pair{10.0, 0.0}}) {
+        EXPECT_EQ(utilisation(r, Pu, Mu), std::numeric_limits<double>::infinity())
+            << Pu << " " << Mu;
+    }
+}
+
+TEST(CheckLoadCases, VerdictsAgainstTheExampleCurve) {
+    const HasilKurva r = curve(Bentuk::Persegi);
+    const auto checked =
+        checkLoadCases(r, {{"in", 1500, 150, 1}, {"out", 9000, 100, 2}, {"zero", 0, 0, 3}});
+    ASSERT_EQ(checked.size(), 3u);
+    EXPECT_TRUE(checked[0].ok());
+    EXPECT_EQ(checked[0].utilisation, utilisation(r, 1500, 150));
+    EXPECT_FALSE(checked[1].ok());
+    EXPECT_EQ(checked[2].utilisation, 0);
+    EXPECT_EQ(checked[1].load.name, "out");
+    EXPECT_EQ(checked[2].load.number, 3u);
+}
+
+TEST(CasesToMark, TheHighestUpToTheLimitInTheirOrder) {
+    std::vector<CheckedCase> checked;
+    for (const double u : {0.5, 2.0, 0.1, 0.9, 2.0, 0.3}) checked.push_back({LoadCase{}, u});
+    EXPECT_EQ(casesToMark(checked, 3), (std::vector<std::size_t>{1, 3, 4}));
+    EXPECT_EQ(casesToMark(checked, 1), (std::vector<std::size_t>{1}));  // the governing one
+    EXPECT_EQ(casesToMark(checked, 10).size(), 6u);
+    checked[2].utilisation = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(casesToMark(checked, 1), (std::vector<std::size_t>{2}));
+}
 
 }  // namespace
 }  // namespace kolom

@@ -136,10 +136,19 @@ std::vector<RefusedCase> refusedCases() {
          {"baris 7, butir 13 (", "\"6\"", "\"x", "petik penutup"}},
         // Designs the computation cannot handle, named by field and value.
         {"ZeroColumnSize", fileWith(1, "0"), {"refused: h = 0: "}},
+        {"ZeroColumnFactor", fileWith(7, "0"), {"refused: phi_kolom = 0: ", "faktor reduksi"}},
+        {"ClearedColumnFactor", fileWith(7, ""), {"refused: phi_kolom = 0: "}},
+        {"NegativeBeamFactor", fileWith(8, "-.8"), {"refused: phi_balok = -0.8: "}},
+        {"BarsFillTheWholeSection",
+         fileWith({{1, "100"}, {2, "20"}, {3, "396"}}),
+         {"refused: As_tot = ", "Aprop = ", "Ag = 10000 mm2", "tidak ada beton"}},
+        {"DataFileAbove64KiB",
+         fileWith(3, "1" + std::string(1 << 20, ' ') + "2"),
+         {"default.txt: lebih besar dari 65536 byte"}},
         {"NegativeColumnSize", fileWith(1, "-500"), {"refused: h = -500: "}},
         {"NoBars", fileWith(3, "0"), {"nbar = 0"}},
         {"FractionalBarCount", fileWith(3, "2.5"), {"nbar = 2.5"}},
-        {"SquareBarCountNotAMultipleOf4", fileWith(3, "6"), {"nbar = 6"}},
+        {"SquareBarCountNotAMultipleOf4", fileWith(3, "6"), {"nbar = 6", "; usulan: nbar = 8)"}},
         {"SquareWithMoreLayersThanTheTableHolds", fileWith(3, "400"), {"nbar = 400"}},
         {"CircleWithTooManyBars", fileWith({{3, "201"}, {12, "#FALSE#"}}), {"nbar = 201"}},
         {"ZeroBarDiameter", fileWith(4, "0"), {"dbar = 0"}},
@@ -242,7 +251,6 @@ std::vector<AcceptedCase> acceptedCases() {
         quoted += (item[0] == '#' ? item : "\"" + item + "\"") + (lineEnd ? "\r\n" : ",");
     }
     const std::string zeros(10000, '0');
-    const std::string megabyte(1 << 20, ' ');
     return {
         {"AllItemsOnOneLine", oneLine, kExampleFile},
         // Editors that save "UTF-8" often start the file with a byte-order mark.
@@ -262,7 +270,6 @@ std::vector<AcceptedCase> acceptedCases() {
         // 500.000... and 0.000...15E10003 (= 150), read to the last digit
         {"TenThousandZerosAfterThePoint",
          fileWith({{1, "500." + zeros}, {11, "0." + zeros + "15E10003"}}), kExampleFile},
-        {"AMegabyteOfBlanksInsideAnItem", fileWith(3, "1" + megabyte + "2"), kExampleFile},
         // The box rule stops at the NUL after 19.
         {"NulByteAfterTheDigits", fileWith(4, std::string("19\0x7", 4)), kExampleFile},
     };
@@ -311,7 +318,7 @@ TEST(FileFaults, ReportNameHeldByADirectory) {
 
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find("Kolom.out: it is a directory"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Kolom.out adalah direktori"), std::string::npos) << run.err;
     expectCleanStandardError(run);
     EXPECT_EQ(readBytes(work.path() / "default.txt"), kOneLineFile);
     EXPECT_EQ(readBytes(work.path() / "Kolom.out" / "inside"), "kept");
@@ -354,7 +361,7 @@ TEST(FileFaults, DataFileNameHeldByAFifoOrADevice) {
         const KolomRun run = runKolom({"-C", work.path().string()}, scratch.path());
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.status, 1) << run.err;
-        EXPECT_NE(run.err.find("default.txt: not a regular file"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("default.txt: bukan berkas biasa"), std::string::npos) << run.err;
         expectCleanStandardError(run);
         EXPECT_EQ(readBytes(work.path() / "Kolom.out"), kOldReport);
         EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{"Kolom.out", "default.txt"}));

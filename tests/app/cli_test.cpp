@@ -111,15 +111,30 @@ TEST_F(Cli, UsageHelpAndVersion) {
     EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
 }
 
+// A picture size without a picture to write is a mistake in the command: it
+// is refused before anything is computed, in the language the locale names.
+TEST_F(Cli, ScaleWithoutPicturesIsAUsageError) {
+    const struct {
+        const char* language;
+        const char* message;
+    } cases[] = {{"id", "kolom: --scale hanya berlaku bersama --svg, --png atau --pdf\n"},
+                 {"en_US", "kolom: --scale applies only together with --svg, --png or --pdf\n"}};
+    for (const auto& c : cases) {
+        setenv("LANGUAGE", c.language, 1);
+        const auto r = run("--scale 2");
+        unsetenv("LANGUAGE");
+        EXPECT_EQ(r.status, 2) << c.language;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+    }
+    EXPECT_EQ(run("--scale 2 --svg -q").status, 0);
+}
+
 TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
-    writeBytes(dir_ / "loads.csv",
-               "name,Pu,Mu\nLC1,1500,150\nLC2,abc,3\nbig,9000,300\n\nneg,-1000,-200\n");
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\nbig,9000,300\n\nneg,-1000,-200\n");
     const auto r = run("--loads loads.csv --svg");
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_NE(
-        r.err.find("loads.csv, line 3: \"abc\" is not a finite number (Pu); the row is skipped"),
-        std::string::npos)
-        << r.err;
     EXPECT_NE(r.out.find("utilisation 0.363 OK"), std::string::npos)
         << r.out;  // the stored load point
     EXPECT_NE(r.out.find("big                      9000.0       300.0  1.704 NOT OK"),
@@ -127,7 +142,7 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
         << r.out;
     EXPECT_NE(r.out.find("Governing case: big, utilisation 1.704 NOT OK"), std::string::npos);
     const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
-    // One marker (a red circle with its cross) per good row: LC1, big and neg;
+    // One marker (a red circle with its cross) per row: LC1, big and neg;
     // the numbers beside them alone would not tell a marker from none.
     std::size_t markers = 0;
     for (std::size_t at = picture.find("<circle "); at != std::string::npos;

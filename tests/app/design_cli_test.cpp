@@ -102,6 +102,7 @@ TEST_F(DesignCli, ExactCurveBesideTheSystemsOne) {
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,5000,290\n");
     fs::create_directory(dir_ / "plain");
     writeBytes(dir_ / "plain" / "default.txt", kExampleFile);
+    writeBytes(dir_ / "plain" / "loads.csv", "name,Pu,Mu\nK1,5000,290\n");  // -C folder's file
     const auto plain = run("-C plain --csv --svg --loads loads.csv");
     EXPECT_EQ(plain.status, 0) << plain.err;
 
@@ -141,7 +142,7 @@ TEST_F(DesignCli, OptionsThatNeedEachOther) {
         {{"--bars", "16"}, "--bars hanya berlaku dengan --design"},
         {{"--top", "3", "--loads", "loads.csv"}, "--top hanya berlaku dengan --design"},
         {{"--design"}, "--design memerlukan --loads"},
-        {{"--design", "--loads", "empty.csv"}, "tidak memuat kasus beban"},
+        {{"--design", "--loads", "empty.csv"}, "tidak ada kasus beban"},
         {with({"--bars", "16,x"}), "\"x\" bukan diameter"},
         {with({"--bars", "16,,19"}), "\"\" bukan diameter"},
         {with({"--bars", "0"}), "\"0\" bukan diameter"},

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "analysis/kurva.h"
-#include "analysis/load_cases.h"
 #include "analysis/utilisation.h"
 #include "model/data_kolom.h"
+#include "model/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "support/run_kolom.h"

@@ -36,7 +36,7 @@ TEST(Summary, LoadCasesNameTheGoverningOne) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("Governing case: C, utilisation inf NOT OK\n"), std::string::npos) << text;
-    EXPECT_NE(loadCasesText({}).find("No load cases were read."), std::string::npos);
+    EXPECT_EQ(loadCasesText({}).find("Governing case"), std::string::npos);
 }
 
 TEST(Summary, ProfileNames) {

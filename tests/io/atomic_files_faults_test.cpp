@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/atomic_files.h"
@@ -31,7 +32,8 @@ std::map<std::string, std::string> folderContents(const fs::path& folder) {
 
 struct FaultCase {
     std::string name;
-    std::size_t failingIndex;
+    WriteStep step;
+    std::size_t failingIndex;  // in replacement order: default.txt, Kolom.out, picture
     bool oldFilesExist;
 };
 
@@ -49,56 +51,75 @@ protected:
     fs::path folder_;
 };
 
-TEST_P(WriteFaults, LeaveTheFolderAsItWasAndSayWhichFileFailed) {
+const std::vector<std::string> kNames = {"default.txt", "Kolom.out", "Kolom-diagram.svg"};
+
+TEST_P(WriteFaults, EveryFileIsWholeAndTheMessageSaysWhichAreNew) {
     const FaultCase& c = GetParam();
-    const std::vector<OutputFile> files = {{"Kolom.out", "new report\r\n"},
+    // given in another order than the writer uses
+    const std::vector<OutputFile> files = {{"Kolom-diagram.svg", "new picture"},
+                                           {"Kolom.out", "new report\r\n"},
                                            {"default.txt", "new data\r\n"}};
     if (c.oldFilesExist) {
-        std::ofstream(folder_ / "Kolom.out", std::ios::binary) << "old report\r\n";
-        std::ofstream(folder_ / "default.txt", std::ios::binary) << "old data\r\n";
+        for (const std::string& name : kNames) std::ofstream(folder_ / name) << "old " << name;
     }
     const auto before = folderContents(folder_);
 
-    std::vector<std::string> asked;
-    const auto failure =
-        writeFilesAtomically(folder_, files, [&](std::size_t k, const std::string& name) {
-            asked.push_back(name);
-            return k != c.failingIndex;
+    std::vector<std::pair<WriteStep, std::string>> asked;
+    const auto failure = writeFilesAtomically(
+        folder_, files, [&](WriteStep step, std::size_t k, const std::string& name) {
+            asked.emplace_back(step, name);
+            return !(step == c.step && k == c.failingIndex);
         });
 
     ASSERT_TRUE(failure.has_value());
-    const std::string& failed = files[c.failingIndex].name;
-    EXPECT_NE(failure->find("cannot write " + (folder_ / failed).string()), std::string::npos)
+    const std::string& failed = kNames[c.failingIndex];
+    EXPECT_NE(failure->find((folder_ / failed).string()), std::string::npos) << *failure;
+    EXPECT_NE(failure->find(c.step == WriteStep::Write ? "No space left on device"
+                                                       : "No such file or directory"),
+              std::string::npos)
         << *failure;
-    EXPECT_NE(failure->find("No space left on device"), std::string::npos) << *failure;
-    // The files before the failing one were written before it failed.
-    EXPECT_EQ(asked.size(), c.failingIndex + 1);
-    EXPECT_EQ(asked.back(), failed);
-    // Old files untouched, new ones not created, no temporary left behind.
-    EXPECT_EQ(folderContents(folder_), before);
+    // every write comes before any rename, each in replacement order
+    std::vector<std::pair<WriteStep, std::string>> expected;
+    for (std::size_t k = 0; k < kNames.size(); ++k) {
+        if (c.step == WriteStep::Write && k > c.failingIndex) break;
+        expected.emplace_back(WriteStep::Write, kNames[k]);
+    }
+    for (std::size_t k = 0; c.step == WriteStep::Rename && k <= c.failingIndex; ++k)
+        expected.emplace_back(WriteStep::Rename, kNames[k]);
+    EXPECT_EQ(asked, expected);
+
+    // The files before a failed rename are new, the others as they were; a
+    // failed write replaces nothing. No temporary is left behind.
+    auto now = before;
+    const std::size_t replaced = c.step == WriteStep::Rename ? c.failingIndex : 0;
+    for (std::size_t k = 0; k < replaced; ++k) {
+        for (const OutputFile& f : files) {
+            if (f.name == kNames[k]) now[f.name] = f.bytes;
+        }
+    }
+    EXPECT_EQ(folderContents(folder_), now);
+    if (replaced == 0) {
+        EXPECT_NE(failure->find("tidak ada berkas yang diganti"), std::string::npos) << *failure;
+    } else {
+        std::string done, kept;
+        for (std::size_t k = 0; k < kNames.size(); ++k)
+            ((k < replaced) ? done : kept) +=
+                (((k < replaced) ? done : kept).empty() ? "" : ", ") + kNames[k];
+        EXPECT_NE(failure->find("sudah diganti: " + done + "; tidak diganti: " + kept),
+                  std::string::npos)
+            << *failure;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstOrSecondFile, WriteFaults,
-                         testing::Values(FaultCase{"FirstFailsOverOldFiles", 0, true},
-                                         FaultCase{"SecondFailsOverOldFiles", 1, true},
-                                         FaultCase{"FirstFailsInAnEmptyFolder", 0, false},
-                                         FaultCase{"SecondFailsInAnEmptyFolder", 1, false}),
-                         [](const testing::TestParamInfo<FaultCase>& test) {
-                             return test.param.name;
-                         });
-
-TEST_F(WriteFaults, ASeamThatLetsEveryWriteThroughWritesBoth) {
-    std::ofstream(folder_ / "Kolom.out", std::ios::binary) << "old report\r\n";
-    std::size_t calls = 0;
-    const auto failure = writeFilesAtomically(
-        folder_, {{"Kolom.out", "new report\r\n"}, {"default.txt", "new data\r\n"}},
-        [&](std::size_t, const std::string&) { return ++calls > 0; });
-    ASSERT_FALSE(failure.has_value()) << *failure;
-    EXPECT_EQ(calls, 2u);
-    EXPECT_EQ(folderContents(folder_),
-              (std::map<std::string, std::string>{{"Kolom.out", "new report\r\n"},
-                                                  {"default.txt", "new data\r\n"}}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    WritesAndRenames, WriteFaults,
+    testing::Values(FaultCase{"FirstWriteOverOldFiles", WriteStep::Write, 0, true},
+                    FaultCase{"LastWriteOverOldFiles", WriteStep::Write, 2, true},
+                    FaultCase{"SecondWriteInAnEmptyFolder", WriteStep::Write, 1, false},
+                    FaultCase{"FirstRenameOverOldFiles", WriteStep::Rename, 0, true},
+                    FaultCase{"SecondRenameOverOldFiles", WriteStep::Rename, 1, true},
+                    FaultCase{"LastRenameInAnEmptyFolder", WriteStep::Rename, 2, false}),
+    [](const testing::TestParamInfo<FaultCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kolom

@@ -557,16 +557,96 @@ namespace {
 
 TEST_F(WindowTest, LoadPointUtilisationIsTheTooltipOfTheLastComputation) {
     start();
-    const QString tip = "Load point Pu = 1500 kN, Mu = 150 kN-m: utilisation 0.363 OK";
+    const QString tip = "Titik beban Pu = 1500 kN, Mu = 150 kN-m: rasio pemanfaatan 0.363 OK";
     EXPECT_EQ(control<QLineEdit>("Text8")->toolTip(), tip);
     EXPECT_EQ(control<QLineEdit>("Text9")->toolTip(), tip);
     EXPECT_EQ(picture("Picture1")->toolTip(), tip);
     type("Text8", "9000");
     EXPECT_EQ(control<QLineEdit>("Text8")->toolTip(), tip);  // unchanged until computed
     click("Command1");
-    EXPECT_EQ(picture("Picture1")->toolTip().toStdString().substr(0, 29),
-              "Load point Pu = 9000 kN, Mu =");
+    EXPECT_EQ(picture("Picture1")->toolTip().toStdString().substr(0, 30),
+              "Titik beban Pu = 9000 kN, Mu =");
     EXPECT_NE(picture("Picture1")->toolTip().indexOf(" NOT OK"), -1);
+}
+
+// The window's own messages follow the locale variables: English where they
+// name it, Indonesian otherwise, the C locale included. The fixed texts of
+// the layout never change.
+TEST_F(WindowTest, AddedMessagesFollowTheLanguageAndFixedTextsDoNot) {
+    const struct {
+        const char* language;  // LANGUAGE; LANG stays C
+        const char* refusal;
+        const char* tooltip;
+    } cases[] = {
+        {"", "Rancangan ini tidak dapat dihitung: ", "Titik beban Pu = 1500 kN, Mu = 150 kN-m: "},
+        {"en_GB:id", "The design cannot be computed: ", "Load point Pu = 1500 kN, Mu = 150 kN-m: "},
+        {"de:id", "Rancangan ini tidak dapat dihitung: ", "Titik beban Pu = 1500 kN"},
+    };
+    const QByteArray previousLanguage = qgetenv("LANGUAGE");
+    const QByteArray previousLang = qgetenv("LANG");
+    qputenv("LANG", "C");
+    for (const auto& c : cases) {
+        moveToFreshFolder();
+        qputenv("LANGUAGE", c.language);
+        start();
+        EXPECT_EQ(picture("Picture1")->toolTip().toStdString().rfind(c.tooltip, 0), 0u)
+            << c.language << ": " << picture("Picture1")->toolTip().toStdString();
+        type("Text4", "");
+        click("Command1");
+        ASSERT_EQ(prompter.messages.size(), 1u) << c.language;
+        EXPECT_EQ(prompter.messages[0].text.rfind(c.refusal, 0), 0u)
+            << c.language << ": " << prompter.messages[0].text;
+        EXPECT_EQ(caption(), kStale);
+        EXPECT_EQ(control<QLabel>("Label1")->text(), "h - kolom (mm)");
+        EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+    }
+    qputenv("LANGUAGE", previousLanguage);
+    qputenv("LANG", previousLang);
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// Zero factors leave no design curve: the compute is refused, never "0.000 OK".
+TEST_F(WindowTest, AZeroFactorIsRefusedAndTheMessageClaimsOnlyResultsShown) {
+    start();
+    type("Text10", "0");
+    click("Command1");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    const std::string& text = prompter.messages[0].text;
+    EXPECT_NE(text.find("phi_kolom = 0: faktor reduksi"), std::string::npos) << text;
+    EXPECT_NE(text.find("hasil perhitungan terakhir"), std::string::npos) << text;
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+
+    // At start-up there are no results to speak of.
+    moveToFreshFolder();
+    const std::string zero =
+        "500,60,12,19\r\n400,30\r\n.65,0\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+    writeFile(kDataFileName, zero);
+    start();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find("phi_balok = 0"), std::string::npos);
+    EXPECT_EQ(prompter.messages[0].text.find("terakhir"), std::string::npos);
+    EXPECT_NE(prompter.messages[0].text.find("Belum ada hasil yang tampil"), std::string::npos);
+    EXPECT_EQ(grid()->textMatrix(1, 1), "");
+    EXPECT_EQ(readFile(kDataFileName), zero);
+    EXPECT_FALSE(fs::exists(kReportFileName));
+}
+
+TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
+    start();
+    type("Text11", "1.1");
+    click("Command1");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text,
+              "Peringatan: phi_balok = 1.1 lebih besar dari 1: faktor reduksi ini menaikkan "
+              "kapasitas desain di atas kapasitas nominal.");
+    EXPECT_EQ(caption(), "O K");  // computed, and the files written
+    EXPECT_NE(readFile(kDataFileName).find(".65,1.1"), std::string::npos);
 }
 
 }  // namespace

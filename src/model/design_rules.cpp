@@ -1,0 +1,112 @@
+#include "model/design_rules.h"
+
+#include <cmath>
+
+#include "model/input_checks.h"
+#include "model/number_text.h"
+#include "model/section_model.h"
+#include "model/translate.h"
+
+namespace kolom {
+
+namespace {
+
+std::string fieldIs(Field f, double v) { return std::string(fieldName(f)) + " = " + boxText(v); }
+
+bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+}  // namespace
+
+double grossArea(const DataKolom& d) {
+    return d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
+}
+
+double barArea(const DataKolom& d) { return d.nbar * 0.25 * kPi * (d.dbar * d.dbar); }
+
+std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues& p) {
+    for (const Field f : kBoxOrder) {
+        if (!std::isfinite(fieldValue(d, f)))
+            return fieldIs(f, fieldValue(d, f)) + " is not a finite number";
+    }
+    if (!(d.h > 0)) return fieldIs(Field::h, d.h) + ": the column size must be greater than 0";
+    // The gross area h x h must neither underflow to 0 nor overflow.
+    if (!(d.h * d.h > 0 && std::isfinite(d.h * d.h))) {
+        return fieldIs(Field::h, d.h) +
+               ": the column size is too small or too large to compute with";
+    }
+    if (!(d.dbar > 0))
+        return fieldIs(Field::dbar, d.dbar) + ": the bar diameter must be greater than 0";
+    if (!(d.fc > 0))
+        return fieldIs(Field::fc, d.fc) + ": the concrete strength must be greater than 0";
+    if (!(d.fy > 0))
+        return fieldIs(Field::fy, d.fy) + ": the bar yield stress must be greater than 0";
+    if (d.d1 < 0) return fieldIs(Field::d1, d.d1) + ": the bar cover cannot be negative";
+    if (!(d.h > 2 * d.d1)) {
+        return fieldIs(Field::d1, d.d1) + " with " + fieldIs(Field::h, d.h) +
+               ": no room for the bars (h must exceed 2 x d1)";
+    }
+    if (d.bentuk == Bentuk::Persegi) {
+        // The layer table holds 100 layers: nbar / 4 + 1 <= 100.
+        if (!(isWhole(d.nbar) && std::fmod(d.nbar, 4.0) == 0 && d.nbar >= 4 && d.nbar <= 396)) {
+            // The refusal carries the count the bar-count check would offer.
+            const auto offer = squareBarCountQuestion(d.nbar);
+            const double offered = offer ? boxRule(offer->offered) : 0;
+            const std::string suggestion =
+                offered >= 4 && offered <= 396 ? tr("; usulan: nbar = %1", {offer->offered}) : "";
+            return "Jumlah tulangan harus kelipatan 4 (" + fieldIs(Field::nbar, d.nbar) +
+                   "; a square section takes 4 to 396 bars" + suggestion + ")";
+        }
+    } else if (!(isWhole(d.nbar) && d.nbar >= 1 && d.nbar <= 200)) {
+        return fieldIs(Field::nbar, d.nbar) +
+               ": a circular section takes a whole number of 1 to 200 bars";
+    }
+    if (!(isWhole(d.n_tambahan) && d.n_tambahan >= 0 && d.n_tambahan <= 22)) {
+        return fieldIs(Field::n_tambahan, d.n_tambahan) +
+               ": the number of extra points must be a whole number from 0 to 22";
+    }
+    // Without a positive factor the design curve collapses to the origin and
+    // no load point could ever be judged.
+    for (const Field f : {Field::phi_kolom, Field::phi_balok}) {
+        if (!(fieldValue(d, f) > 0)) {
+            return tr(
+                "%1: faktor reduksi harus lebih besar dari 0; tanpanya tidak ada kurva desain",
+                {fieldIs(f, fieldValue(d, f))});
+        }
+    }
+    // The squash load deducts bars and profile from the concrete; when they
+    // fill the section there is no concrete left and no column to compute.
+    const double Ag = grossArea(d);
+    const double As_tot = barArea(d);
+    const double Aprop = profileStrips(d, p).Aprop;
+    if (!(As_tot + Aprop < Ag)) {
+        return tr(
+            "As_tot = %1 mm2 dan Aprop = %2 mm2 bersama tidak lebih kecil dari Ag = %3 mm2: "
+            "tulangan dan profil mengisi seluruh penampang, tidak ada beton tersisa",
+            {fixedNumber(As_tot, 0, false), fixedNumber(Aprop, 0, false),
+             fixedNumber(Ag, 0, false)});
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> designWarnings(const DataKolom& d, const ProfileValues& p) {
+    (void)p;
+    std::vector<std::string> warnings;
+    for (const Field f : {Field::phi_kolom, Field::phi_balok}) {
+        if (fieldValue(d, f) > 1) {
+            warnings.push_back(
+                tr("%1 lebih besar dari 1: faktor reduksi ini menaikkan kapasitas "
+                   "desain di atas kapasitas nominal",
+                   {fieldIs(f, fieldValue(d, f))}));
+        }
+    }
+    const double rho = barArea(d) / grossArea(d) * 100;
+    if (!(rho >= 1 && rho <= 8)) {
+        warnings.push_back(
+            tr("rasio tulangan rho_tul = %1 % di luar batas 1 % sampai 8 % yang "
+               "disyaratkan untuk kolom",
+               {fixedNumber(rho, 2, false)}));
+    }
+    return warnings;
+}
+
+}  // namespace kolom

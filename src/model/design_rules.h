@@ -1,0 +1,30 @@
+#pragma once
+// The rules a design must meet before its curve is computed (a refusal names
+// the field and the value), and the detailing advice given with a design that
+// can be computed but lies outside the usual limits.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/data_kolom.h"
+#include "model/tabel_profil.h"
+
+namespace kolom {
+
+// Gross area of the section, mm2.
+double grossArea(const DataKolom& d);
+// Area of all bars, mm2.
+double barArea(const DataKolom& d);
+
+// Why the computation cannot run on this design, if it cannot: a value that
+// is not finite, a size, strength or count out of range, a reduction factor
+// <= 0 (no design curve exists), bars and profile that leave no concrete.
+std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues& p);
+
+// Warnings for a design that designRefusal accepts: a reduction factor above 1
+// (it raises the capacity above the nominal one) and a bar ratio outside the
+// 1 % to 8 % that column rules require.
+std::vector<std::string> designWarnings(const DataKolom& d, const ProfileValues& p);
+
+}  // namespace kolom

@@ -1,0 +1,213 @@
+// The layout as a person sees it: under every widget style the window offers,
+// no control crosses another control, a frame's border or a frame's caption,
+// every caption fits its control, and the grid ends above the frame below it
+// with as many whole rows as fit. A screenshot per style is saved for a person
+// to look at.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "support/scripted_prompter.h"
+#include "ui/classic_frame.h"
+#include "ui/drawing_view.h"
+#include "ui/flex_grid.h"
+#include "ui/form1.h"
+
+namespace kolom {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string describe(const QRect& r) {
+    std::ostringstream s;
+    s << "(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+    return s.str();
+}
+
+// A control in the window's coordinates.
+struct Placed {
+    QWidget* widget;
+    QRect rect;
+    std::string name() const { return widget->objectName().toStdString(); }
+};
+
+class WindowGeometry : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        previousStyle = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(QString::fromStdString(GetParam())));
+        previous = fs::current_path();
+        ASSERT_TRUE(folder.isValid());
+        fs::current_path(folder.path().toStdString());
+    }
+    void TearDown() override {
+        form.reset();
+        fs::current_path(previous);
+        QApplication::setStyle(QStyleFactory::create(previousStyle));
+    }
+
+    // The window after start-up with `extraPoints` extra points per zone.
+    Form1& start(int extraPoints) {
+        const std::string file = "500,60,12,19\r\n400,30\r\n.65,.8\r\n" +
+                                 std::to_string(extraPoints) +
+                                 "\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+        std::ofstream("default.txt", std::ios::binary) << file;
+        form = std::make_unique<Form1>(prompter);
+        form->Form_Load();
+        form->show();
+        QApplication::processEvents();
+        return *form;
+    }
+
+    std::vector<Placed> controlsIn(QWidget* container) {
+        std::vector<Placed> out;
+        for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->objectName().isEmpty() || !w->isVisible()) continue;
+            out.push_back({w, QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size())});
+        }
+        return out;
+    }
+
+    ScriptedPrompter prompter;
+    std::unique_ptr<Form1> form;
+    QTemporaryDir folder;
+    fs::path previous;
+    QString previousStyle;
+};
+
+// Controls the layout puts over others on purpose: the section inset over
+// the diagram, the grade list inside the profile frame though it belongs to
+// the window.
+bool overlapAllowed(const std::string& a, const std::string& b) {
+    auto pair = [&](const char* x, const char* y) {
+        return (a == x && b == y) || (a == y && b == x);
+    };
+    return pair("Picture1", "Picture2") || pair("Combo2", "Frame7");
+}
+
+TEST_P(WindowGeometry, NoControlCrossesAnotherABorderOrACaption) {
+    start(3);
+    std::vector<Placed> all = controlsIn(form.get());
+    for (ClassicFrame* frame : form->findChildren<ClassicFrame*>()) {
+        for (const Placed& c : controlsIn(frame)) all.push_back(c);
+    }
+    ASSERT_EQ(form->findChildren<ClassicFrame*>().size(), 8u);
+    ASSERT_EQ(all.size(), 37u);  // every control of the layout
+
+    // Every control lies inside the window's client area.
+    for (const Placed& c : all) {
+        EXPECT_TRUE(form->rect().contains(c.rect)) << c.name() << " " << describe(c.rect);
+    }
+    // Controls of one container never meet, and a control inside a frame
+    // never meets a control of the window.
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            const Placed& a = all[i];
+            const Placed& b = all[j];
+            if (a.widget == b.widget->parentWidget() || b.widget == a.widget->parentWidget())
+                continue;  // a frame and its own contents
+            if (overlapAllowed(a.name(), b.name())) continue;
+            EXPECT_FALSE(a.rect.intersects(b.rect))
+                << a.name() << " " << describe(a.rect) << " meets " << b.name() << " "
+                << describe(b.rect);
+        }
+    }
+    // The contents of a frame, and the grade list over Frame7, stay inside
+    // the frame's border and clear of its caption.
+    for (ClassicFrame* frame : form->findChildren<ClassicFrame*>()) {
+        const QPoint at = frame->mapTo(form.get(), QPoint(0, 0));
+        const QRect inner = frame->innerRect().translated(at);
+        const QRect caption = frame->captionRect().translated(at);
+        EXPECT_FALSE(caption.isEmpty()) << frame->objectName().toStdString();
+        EXPECT_TRUE(inner.contains(caption.adjusted(0, inner.top() - caption.top(), 0, 0)))
+            << frame->objectName().toStdString() << " caption runs past the border";
+        for (const Placed& c : all) {
+            const bool inside = c.widget->parentWidget() == frame ||
+                                (c.name() == "Combo2" && frame->objectName() == "Frame7");
+            if (!inside) continue;
+            EXPECT_TRUE(inner.contains(c.rect))
+                << c.name() << " " << describe(c.rect) << " crosses the border of "
+                << frame->objectName().toStdString() << " " << describe(inner);
+            EXPECT_FALSE(caption.intersects(c.rect))
+                << c.name() << " " << describe(c.rect) << " covers the caption of "
+                << frame->objectName().toStdString() << " " << describe(caption);
+        }
+    }
+}
+
+// A caption that does not fit its control is cut off: every label, option
+// and button shows its whole text.
+TEST_P(WindowGeometry, EveryCaptionFitsItsControl) {
+    start(3);
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+            << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
+    }
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (b->objectName().isEmpty()) continue;
+        EXPECT_LE(b->sizeHint().width(), b->width())
+            << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
+    }
+}
+
+// The grid sits between Frame5 and Frame6: it ends above Frame6 and shows
+// the header and as many whole data rows as its size rule asks for (five at
+// most, then it scrolls), or as fit when the font is too large for that.
+TEST_P(WindowGeometry, GridEndsAboveFrame6WithWholeRows) {
+    for (const int extra : {0, 1, 3, 20}) {
+        start(extra);
+        const auto* grid = form->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"));
+        const auto* frame6 = form->findChild<ClassicFrame*>(QStringLiteral("Frame6"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_NE(frame6, nullptr);
+        const int row = grid->horizontalHeader()->height();
+        const int points = 2 * extra + 5;
+        EXPECT_LT(grid->geometry().bottom(), frame6->geometry().top()) << extra;
+        const int wholeRows = grid->viewport()->height() / row;
+        const int room = frame6->y() - grid->y() - (grid->height() - grid->viewport()->height());
+        EXPECT_EQ(wholeRows, std::min({points, 5, room / row})) << extra;
+        EXPECT_EQ(grid->verticalScrollBar()->isVisible(), points > wholeRows) << extra;
+    }
+}
+
+TEST_P(WindowGeometry, SavesAScreenshot) {
+    start(3);
+    const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(
+        form->grab().save(dir + "/form1-" + QString::fromStdString(GetParam()).toLower() + ".png"));
+    // The frames of the right-hand column, three times as large, to see
+    // where each caption meets its border line.
+    const QRect column(form->width() - 200, 280, 200, form->height() - 280);
+    const QImage zoom = form->grab(column).toImage().scaled(
+        3 * column.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_TRUE(zoom.save(dir + "/form1-" + QString::fromStdString(GetParam()).toLower() +
+                          "-frames-x3.png"));
+}
+
+std::vector<std::string> styles() {
+    std::vector<std::string> names;
+    for (const QString& key : QStyleFactory::keys()) names.push_back(key.toStdString());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, WindowGeometry, ::testing::ValuesIn(styles()),
+                         [](const auto& style) { return style.param; });
+
+}  // namespace
+}  // namespace kolom
