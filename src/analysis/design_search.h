@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/load_cases.h"
 #include "model/data_kolom.h"
+#include "model/load_cases.h"
 
 namespace kolom {
 
