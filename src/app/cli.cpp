@@ -140,6 +140,19 @@ std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::pa
 // A picture shows at most this many load cases, or their numbers overlap.
 constexpr std::size_t kMarkedCaseLimit = 100;
 
+// The cases with the worse of their two utilisations, so that the cases a
+// picture marks include the governing one of the exact curve too.
+std::vector<CheckedCase> worseOfBoth(const std::vector<CheckedCase>& checked,
+                                     const HasilKurva& exact) {
+    std::vector<CheckedCase> worse;
+    worse.reserve(checked.size());
+    for (const CheckedCase& c : checked) {
+        const double e = utilisation(exact, c.load.Pu, c.load.Mu);
+        worse.push_back({{}, std::fmax(c.utilisation, e)});
+    }
+    return worse;
+}
+
 }  // namespace
 
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -200,7 +213,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (loadCases) {
         checked = checkLoadCases(result, std::move(*loadCases));
         if (opt.svg || opt.png || opt.pdf) {
-            for (const std::size_t k : casesToMark(checked, kMarkedCaseLimit))
+            for (const std::size_t k :
+                 casesToMark(exact ? worseOfBoth(checked, *exact) : checked, kMarkedCaseLimit))
                 shown.push_back(checked[k].load);
             if (shown.size() < checked.size()) {
                 err << "kolom: "
@@ -214,21 +228,28 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         // The pictures go into the same write as the report.
         const std::vector<LoadCase>* cases = loadCases ? &shown : nullptr;
+        const HasilKurva* exactCurve = exact ? &*exact : nullptr;
         if (opt.svg) appendFiles(files, svgPictures(d, profile, result, opt.scale, cases));
         if (opt.png) appendFiles(files, pngPictures(d, profile, result, opt.scale, cases));
         if (opt.annotated || opt.pdf) {
             const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
             if (opt.annotated && opt.svg)
-                files.push_back(annotatedSvg(d, result, marked, opt.scale));
+                files.push_back(annotatedSvg(d, result, marked, opt.scale, exactCurve));
             if (opt.annotated && opt.png)
-                files.push_back(annotatedPng(d, result, marked, opt.scale));
+                files.push_back(annotatedPng(d, result, marked, opt.scale, exactCurve));
             if (opt.pdf) {
-                files.push_back(
-                    pdfReport({d, profile, result, marked, cases == nullptr || cases->empty(),
-                               warnings, opt.title ? *opt.title : folderTitle(folder),
-                               reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
-                               sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
-                               std::string("kolom ") + kVersion}));
+                ReportContent content{d,
+                                      profile,
+                                      result,
+                                      marked,
+                                      cases == nullptr || cases->empty(),
+                                      warnings,
+                                      opt.title ? *opt.title : folderTitle(folder),
+                                      reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
+                                      sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
+                                      std::string("kolom ") + kVersion,
+                                      exact};
+                files.push_back(pdfReport(content));
             }
         }
     } catch (const std::exception& e) {

@@ -36,6 +36,7 @@ struct AnnotatedJob {
     const HasilKurva* result = nullptr;
     const std::vector<CheckedCase>* cases = nullptr;
     double scale = 1;
+    const HasilKurva* exact = nullptr;  // the exact-section curve, drawn dashed; may be null
 };
 
 // The module's entries: each makes its files and returns true, or puts the

@@ -36,6 +36,10 @@ void PainterSurface::paintLine(PixelPoint a, PixelPoint b, const Stroke& s, bool
     if (s.style == PenStyle::Dotted) {
         pen.setDashPattern({1, 2});  // in pen widths, as on screen
         pen.setCapStyle(Qt::FlatCap);
+    } else if (s.style == PenStyle::Dashed) {
+        pen.setDashPattern({4, 3});
+        pen.setDashOffset(s.pathOffset / s.width);  // both in pen widths
+        pen.setCapStyle(Qt::FlatCap);
     } else {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);

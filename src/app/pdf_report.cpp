@@ -238,6 +238,21 @@ std::string gradeText(const ReportContent& c) {
 
 std::size_t balancedIndex(std::size_t n) { return n < 5 ? 0 : 2 + (n - 5) / 2; }
 
+// The exact section's own PnMax, balanced point and Pn_batas (Pn0 is the
+// system's: the squash load does not change).
+void exactDesignRows(std::vector<std::vector<std::string>>& rows, const HasilKurva& e) {
+    const auto& k = e.TitikKurva;
+    if (k.size() >= 2) {
+        rows.push_back({tr("PnMax, penampang eksak"),
+                        tr("%1 kN, Mn = %2 kN-m", {num(k[1].Pn, 1), num(k[1].Mn, 1)})});
+    }
+    if (const std::size_t b = balancedIndex(k.size())) {
+        rows.push_back({tr("Titik balans, penampang eksak"),
+                        tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b].Pn, 1), num(k[b].Mn, 1)})});
+    }
+    rows.push_back({tr("Pn_batas, penampang eksak"), num(e.totals.Pn_batas / 1000, 1) + " kN"});
+}
+
 void designBlock(Pages& pages, const ReportContent& c) {
     const DataKolom& d = c.design;
     const SectionTotals& t = c.result.totals;
@@ -271,6 +286,7 @@ void designBlock(Pages& pages, const ReportContent& c) {
                         tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b].Pn, 1), num(k[b].Mn, 1)})});
     }
     rows.push_back({"Pn_batas", num(t.Pn_batas / 1000, 1) + " kN"});
+    if (c.exact) exactDesignRows(rows, *c.exact);
     heading(pages, tr("Data desain"));
     table(pages,
           {{tr("Besaran"), 190, Qt::AlignLeft}, {tr("Nilai"), kContentWidth - 190, Qt::AlignLeft}},
@@ -369,21 +385,21 @@ void diagramBlock(Pages& pages, const ReportContent& c) {
     const double top = pages.y();
     const HasilKurva r = c.result;
     const std::vector<CheckedCase> cases = c.cases;
+    const std::optional<HasilKurva> exact = c.exact;
     const std::string title = designTitle(c.design);
     pages.add([=](QPainter& p) {
         PainterSurface surface(p, device(kMargin, top, w, h), kAnnotatedWidth, kAnnotatedHeight,
                                kWhite);
         AnnotatedLayout layout;
         layout.title = title;
-        plotAnnotatedDiagram(surface, r, cases, layout);
+        plotAnnotatedDiagram(surface, r, cases, layout, exact ? &*exact : nullptr);
     });
     pages.advance(h + 8);
 }
 
-void curveBlock(Pages& pages, const ReportContent& c) {
-    heading(pages, tr("Kurva interaksi"));
-    const auto& k = c.result.TitikKurva;
-    const auto& red = c.result.TitikKurvaReduksi;
+void curveTable(Pages& pages, const HasilKurva& r) {
+    const auto& k = r.TitikKurva;
+    const auto& red = r.TitikKurvaReduksi;
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < k.size() && i < red.size(); ++i) {
         rows.push_back({std::to_string(i + 1), k[i].Keterangan, num(k[i].Pn, 1), num(k[i].Mn, 1),
@@ -401,8 +417,60 @@ void curveBlock(Pages& pages, const ReportContent& c) {
           rows);
 }
 
+void curveBlock(Pages& pages, const ReportContent& c) {
+    heading(pages, tr("Kurva interaksi"));
+    curveTable(pages, c.result);
+    if (!c.exact) return;
+    heading(pages, tr("Kurva interaksi penampang eksak"));
+    paragraph(pages,
+              tr("Analisis yang sama dengan dua koreksi fisik: tulangan dan pias profil di dalam "
+                 "blok tekan memikul tegangannya dikurangi 0.85 fc (beton yang dipindahkannya "
+                 "tidak dihitung dua kali), dan blok tekan persegi berhenti di tepi penampang (a "
+                 "paling besar h). Kurva di atas tetap kurva sistem; kurva ini digambar "
+                 "putus-putus pada diagram."));
+    pages.advance(4);
+    curveTable(pages, *c.exact);
+}
+
 std::string utilisationCell(double u) { return std::isfinite(u) ? fixedNumber(u, 3, false) : "∞"; }
-std::string verdict(const CheckedCase& c) { return c.ok() ? tr("OK") : tr("TIDAK OK"); }
+std::string verdict(bool ok) { return ok ? tr("OK") : tr("TIDAK OK"); }
+std::string verdict(const CheckedCase& c) { return verdict(c.ok()); }
+
+// The cases against both curves: each with both utilisations and verdicts,
+// and the governing case of each curve.
+void exactLoadTable(Pages& pages, const ReportContent& c) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<double> exact;
+    std::size_t governing = 0, governingExact = 0;
+    for (std::size_t i = 0; i < c.cases.size(); ++i) {
+        const CheckedCase& k = c.cases[i];
+        exact.push_back(utilisation(*c.exact, k.load.Pu, k.load.Mu));
+        rows.push_back({std::to_string(i + 1), k.load.name, num(k.load.Pu, 1), num(k.load.Mu, 1),
+                        utilisationCell(k.utilisation), verdict(k), utilisationCell(exact[i]),
+                        verdict(exact[i] <= 1)});
+        if (k.utilisation > c.cases[governing].utilisation) governing = i;
+        if (exact[i] > exact[governingExact]) governingExact = i;
+    }
+    table(pages,
+          {{tr("No"), 24, Qt::AlignRight},
+           {tr("Nama"), 90, Qt::AlignLeft},
+           {"Pu (kN)", 60, Qt::AlignRight},
+           {"Mu (kN-m)", 60, Qt::AlignRight},
+           {tr("Utilisasi"), 50, Qt::AlignRight},
+           {tr("Status"), 54, Qt::AlignLeft},
+           {tr("Utilisasi eksak"), 76, Qt::AlignRight},
+           {tr("Status eksak"), kContentWidth - 414, Qt::AlignLeft}},
+          rows);
+    const CheckedCase& g = c.cases[governing];
+    paragraph(pages, tr("Kasus penentu terhadap kurva sistem: no. %1 (%2), utilisasi %3, %4",
+                        {std::to_string(governing + 1), g.load.name, utilisationCell(g.utilisation),
+                         verdict(g)}));
+    const CheckedCase& e = c.cases[governingExact];
+    paragraph(pages,
+              tr("Kasus penentu terhadap kurva penampang eksak: no. %1 (%2), utilisasi %3, %4",
+                 {std::to_string(governingExact + 1), e.load.name,
+                  utilisationCell(exact[governingExact]), verdict(exact[governingExact] <= 1)}));
+}
 
 void loadBlock(Pages& pages, const ReportContent& c) {
     heading(pages, tr("Pemeriksaan beban"), 3 * kRowHeight);
@@ -410,6 +478,10 @@ void loadBlock(Pages& pages, const ReportContent& c) {
         paragraph(pages, tr("Tidak ada kasus beban: titik beban data bernilai 0."));
     } else {
         if (c.storedLoadPoint) paragraph(pages, tr("Titik beban dari berkas data (Pu, Mu)."));
+    }
+    if (!c.cases.empty() && c.exact) {
+        exactLoadTable(pages, c);
+    } else if (!c.cases.empty()) {
         std::vector<std::vector<std::string>> rows;
         const CheckedCase* governing = nullptr;
         std::size_t governingNo = 0;
@@ -532,14 +604,15 @@ QByteArray reproducible(const QByteArray& pdf, std::optional<long long> epoch) {
 bool reportExportAvailable() { return true; }
 
 OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
-                        const std::vector<CheckedCase>& cases, double scale) {
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const HasilKurva* exact) {
     const GuiLayer gui;
     QImage image = surfaceImage(kAnnotatedWidth, kAnnotatedHeight, scale);
     QtSurface surface(image);
     AnnotatedLayout layout;
     layout.thinLine = thinLineFor(scale);
     layout.title = designTitle(d);
-    plotAnnotatedDiagram(surface, r, cases, layout);
+    plotAnnotatedDiagram(surface, r, cases, layout, exact);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -37,12 +37,13 @@ std::optional<std::string> reportDate(const std::optional<std::string>& given,
 }
 
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
-                        const std::vector<CheckedCase>& cases, double scale) {
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const HasilKurva* exact) {
     SvgSurface surface(kAnnotatedWidth, kAnnotatedHeight, scale);
     AnnotatedLayout layout;
     layout.thinLine = thinLineFor(scale);
     layout.title = designTitle(d);
-    plotAnnotatedDiagram(surface, r, cases, layout);
+    plotAnnotatedDiagram(surface, r, cases, layout, exact);
     return {std::string(kAnnotatedPictureName) + ".svg", surface.document()};
 }
 

@@ -33,6 +33,9 @@ struct ReportContent {
     std::optional<std::string> date;        // none: the document carries no date
     std::optional<long long> creationTime;  // seconds since 1970 for the PDF's metadata
     std::string program;                    // name and version
+    // The exact-section curve when asked for: drawn dashed, tabled, and every
+    // case checked against it as well.
+    std::optional<HasilKurva> exact;
 };
 
 // The date a report carries: `given` when there is one, else the day (UTC,
@@ -44,9 +47,11 @@ std::optional<std::string> reportDate(const std::optional<std::string>& given,
 // SOURCE_DATE_EPOCH as seconds, when it is a whole number of 0 or more.
 std::optional<long long> sourceDateSeconds(const char* sourceDateEpoch);
 
-// Kolom-diagram-anotasi.svg, shown `scale` times its layout size.
+// Kolom-diagram-anotasi.svg, shown `scale` times its layout size; with
+// `exact`, that curve dashed beside the system's.
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
-                        const std::vector<CheckedCase>& cases, double scale);
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const HasilKurva* exact = nullptr);
 
 // Whether this kolom can paint PNG and PDF (it was built with Qt).
 bool reportExportAvailable();
@@ -54,7 +59,8 @@ bool reportExportAvailable();
 // Kolom-diagram-anotasi.png at `scale` device pixels per layout pixel.
 // Throws std::runtime_error when it cannot be made.
 OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
-                        const std::vector<CheckedCase>& cases, double scale);
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const HasilKurva* exact = nullptr);
 
 // Kolom.pdf, A4. Throws std::runtime_error when it cannot be made.
 OutputFile pdfReport(const ReportContent& content);

@@ -9,7 +9,7 @@ namespace kolom {
 bool reportExportAvailable() { return false; }
 
 OutputFile annotatedPng(const DataKolom&, const HasilKurva&, const std::vector<CheckedCase>&,
-                        double) {
+                        double, const HasilKurva*) {
     throw std::runtime_error("PNG export is not available: this kolom was built without Qt");
 }
 

@@ -25,6 +25,8 @@ constexpr Colour kGuideGrey{110, 110, 110};
 // Darker than the window's pure green, which is hard to read on white paper.
 constexpr Colour kGuideGreen{0, 160, 0};
 constexpr Colour kPassGreen{0, 150, 0};
+// The exact-section curves: dashed, and a colour of their own on screen.
+constexpr Colour kExactPurple{110, 50, 160};
 
 struct Box {
     double x0, y0, x1, y1;  // pixels, y down
@@ -38,13 +40,17 @@ struct DataRange {
 
 // The curve and every case, with the moment axis from 0 (a negative moment is
 // drawn mirrored, as the symmetric section carries it) and 5 % to spare.
-DataRange rangeOf(const HasilKurva& r, const std::vector<CheckedCase>& cases) {
+DataRange rangeOf(const HasilKurva& r, const std::vector<CheckedCase>& cases,
+                  const HasilKurva* exact) {
     double Pmax = 0, Pmin = 0, Mmax = 0;
     auto take = [&](double P, double M) {
         if (std::isfinite(P)) Pmax = std::max(Pmax, P), Pmin = std::min(Pmin, P);
         if (std::isfinite(M)) Mmax = std::max(Mmax, std::fabs(M));
     };
     for (const TitikKurvaRow& k : r.TitikKurva) take(k.Pn, k.Mn);
+    if (exact) {
+        for (const TitikKurvaRow& k : exact->TitikKurva) take(k.Pn, k.Mn);
+    }
     for (const CheckedCase& c : cases) take(c.load.Pu, c.load.Mu);
     double dP = Pmax - Pmin, dM = Mmax;
     if (!(dM > 0)) dM = dP > 0 ? dP : 1;
@@ -175,7 +181,34 @@ void curves(Pixels& px, const HasilKurva& r, double thin) {
     s.setPenWidth(thin);
 }
 
-Colour verdictColour(const CheckedCase& c) { return c.ok() ? kPassGreen : kRed; }
+// The exact section's curves on the same plan as the system's: the nominal
+// thin, the design twice as wide, both dashed.
+void exactCurves(Pixels& px, const HasilKurva& e, double thin) {
+    DrawingSurface& s = px.surface();
+    const auto& k = e.TitikKurva;
+    const auto& d = e.TitikKurvaReduksi;
+    if (k.size() < 2 || d.size() < k.size()) return;
+    const Colour fore = s.foreColour();
+    s.setForeColour(kExactPurple);
+    s.setPenStyle(PenStyle::Dashed);
+    s.setPenWidth(thin);
+    s.moveTo(0, k[1].Pn);
+    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(k[i].Mn, k[i].Pn);
+    s.setPenWidth(2 * thin);
+    s.moveTo(0, d[1].phiPn);
+    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(d[i].phiMn, d[i].phiPn);
+    s.setPenStyle(PenStyle::Solid);
+    s.setPenWidth(thin);
+    s.setForeColour(fore);
+}
+
+// Within capacity: on the system's design curve and, when it is drawn, on the
+// exact section's too.
+bool withinCapacity(const CheckedCase& c, const HasilKurva* exact) {
+    return c.ok() && (!exact || utilisation(*exact, c.load.Pu, c.load.Mu) <= 1);
+}
+
+Colour verdictColour(bool ok) { return ok ? kPassGreen : kRed; }
 
 constexpr double kMarkerRadius = 5;  // pixels
 constexpr double kCrossHalf = 8;
@@ -236,12 +269,12 @@ std::size_t placeAll(const Pixels& px, const std::vector<Label>& labels, std::ve
 // named points (squash load, PnMax, balanced, pure bending, full tension) and
 // every k-th, for the smallest k that fits. The case numbers come first.
 void numbers(Pixels& px, const HasilKurva& r, const std::vector<CheckedCase>& cases,
-             const std::vector<Box>& obstacles) {
+             const std::vector<bool>& ok, const std::vector<Box>& obstacles) {
     std::vector<Label> caseLabels;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const double Mu = std::fabs(cases[i].load.Mu);
         caseLabels.push_back({px.x(Mu), px.y(cases[i].load.Pu), std::to_string(i + 1),
-                              verdictColour(cases[i]), kMarkerRadius + 2});
+                              verdictColour(ok[i]), kMarkerRadius + 2});
     }
     std::vector<Box> baseTaken = obstacles;
     std::vector<std::pair<Box, const Label*>> basePlaced;
@@ -284,7 +317,7 @@ void numbers(Pixels& px, const HasilKurva& r, const std::vector<CheckedCase>& ca
 }
 
 struct LegendEntry {
-    enum Kind { Thin, Thick, GreenDots, GreyDots, Pass, Fail } kind;
+    enum Kind { Thin, Thick, ThinDashes, ThickDashes, GreenDots, GreyDots, Pass, Fail } kind;
     std::string text;
 };
 
@@ -298,6 +331,13 @@ void legendSample(Pixels& px, const LegendEntry& e, double x, double y, double t
         case LegendEntry::Thick:
             s.setPenWidth(2 * thin);
             px.line(x, y, x + 24, y);
+            break;
+        case LegendEntry::ThinDashes:
+        case LegendEntry::ThickDashes:
+            s.setPenStyle(PenStyle::Dashed);
+            if (e.kind == LegendEntry::ThickDashes) s.setPenWidth(2 * thin);
+            px.line(x, y, x + 24, y, kExactPurple);
+            s.setPenStyle(PenStyle::Solid);
             break;
         case LegendEntry::GreenDots:
         case LegendEntry::GreyDots:
@@ -397,9 +437,10 @@ std::vector<CheckedCase> casesToCheck(const HasilKurva& r, const DataKolom& d,
 }
 
 void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
-                          const std::vector<CheckedCase>& cases, const AnnotatedLayout& layout) {
+                          const std::vector<CheckedCase>& cases, const AnnotatedLayout& layout,
+                          const HasilKurva* exact) {
     FiniteSurface s(surface);
-    const DataRange g = rangeOf(r, cases);
+    const DataRange g = rangeOf(r, cases, exact);
     const double W = layout.width, H = layout.height;
     const double thin = layout.thinLine;
 
@@ -409,10 +450,25 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
         {LegendEntry::GreenDots, tr("Garis e-min dan balans")},
         {LegendEntry::GreyDots, tr("Pn_batas (φ mulai berubah)")},
     };
-    const bool anyPass = std::any_of(cases.begin(), cases.end(), [](auto& c) { return c.ok(); });
-    const bool anyFail = std::any_of(cases.begin(), cases.end(), [](auto& c) { return !c.ok(); });
-    if (anyPass) entries.push_back({LegendEntry::Pass, tr("Beban, utilisasi ≤ 1")});
-    if (anyFail) entries.push_back({LegendEntry::Fail, tr("Beban, utilisasi > 1")});
+    if (exact) {
+        entries.insert(entries.begin() + 2,
+                       {{LegendEntry::ThinDashes, tr("Kurva nominal penampang eksak")},
+                        {LegendEntry::ThickDashes, tr("Kurva desain penampang eksak")}});
+    }
+    std::vector<bool> ok;
+    ok.reserve(cases.size());
+    for (const CheckedCase& c : cases) ok.push_back(withinCapacity(c, exact));
+    const bool anyPass = std::find(ok.begin(), ok.end(), true) != ok.end();
+    const bool anyFail = std::find(ok.begin(), ok.end(), false) != ok.end();
+    if (anyPass) {
+        entries.push_back({LegendEntry::Pass, exact ? tr("Beban, utilisasi ≤ 1 pada kedua kurva")
+                                                    : tr("Beban, utilisasi ≤ 1")});
+    }
+    if (anyFail) {
+        entries.push_back({LegendEntry::Fail, exact
+                                                  ? tr("Beban, utilisasi > 1 pada salah satu kurva")
+                                                  : tr("Beban, utilisasi > 1")});
+    }
 
     // The margins follow the text: one line of the default font, the widest
     // load tick label on the left, the legend's rows at the foot.
@@ -443,14 +499,16 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
     grid(px, g, thin);
     guideLines(px, r, thin);
     curves(px, r, thin);
+    if (exact) exactCurves(px, *exact, thin);
     std::vector<Box> markers;
-    for (const CheckedCase& c : cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const CheckedCase& c = cases[i];
         const double x = px.x(std::fabs(c.load.Mu)), y = px.y(c.load.Pu);
-        marker(px, x, y, verdictColour(c), thin);
+        marker(px, x, y, verdictColour(ok[i]), thin);
         markers.push_back(
             {x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius, y + kMarkerRadius});
     }
-    numbers(px, r, cases, markers);
+    numbers(px, r, cases, ok, markers);
 
     // Axis titles: the moment's centred under its tick labels, the load's
     // above its own.

@@ -42,9 +42,12 @@ std::vector<double> roundTicks(double lo, double hi, int count);
 
 // Draws the whole diagram on `surface`, which is layout.width x
 // layout.height pixels. `cases` are drawn with their number, red when the
-// utilisation is above 1, green otherwise.
+// utilisation is above 1, green otherwise. With `exact` its nominal and design
+// curves are drawn dashed beside the system's, and a case is green only when
+// it lies within both design curves.
 void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
-                          const std::vector<CheckedCase>& cases, const AnnotatedLayout& layout);
+                          const std::vector<CheckedCase>& cases, const AnnotatedLayout& layout,
+                          const HasilKurva* exact = nullptr);
 
 // The cases a report checks: the load cases when there are any, otherwise
 // the stored load point when it is a load (Pu or Mu above 0).

@@ -23,7 +23,9 @@ inline constexpr Colour kRed{255, 0, 0};
 inline constexpr Colour kGreen{0, 255, 0};
 inline constexpr Colour kBlue{0, 0, 255};
 
-enum class PenStyle { Solid, Dotted };
+// Dotted: a dot, a gap of two; dashed: a dash of four, a gap of three (in
+// pen widths). A dash pattern runs on along connected lineTo segments.
+enum class PenStyle { Solid, Dotted, Dashed };
 
 struct TextExtent {
     double width = 0, height = 0;

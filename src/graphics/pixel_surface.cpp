@@ -42,7 +42,7 @@ void PixelSurface::setPenWidth(double pixels) {
 }
 
 Stroke PixelSurface::strokeIn(std::optional<Colour> colour) const {
-    return {colour.value_or(fore_), penWidth_, style_};
+    return {colour.value_or(fore_), penWidth_, style_, 0};
 }
 
 void PixelSurface::line(double x1, double y1, double x2, double y2, std::optional<Colour> colour) {
@@ -62,7 +62,13 @@ void PixelSurface::lineTo(double x, double y) {
     const PixelPoint a = toPixels(currentX_, currentY_);
     const PixelPoint b = toPixels(x, y);
     const bool drawn = usable(a) && usable(b);
-    if (drawn) paintLine(a, b, strokeIn(std::nullopt), pathOpen_);
+    if (!pathOpen_) pathLength_ = 0;
+    if (drawn) {
+        Stroke s = strokeIn(std::nullopt);
+        s.pathOffset = pathLength_;
+        paintLine(a, b, s, pathOpen_);
+        pathLength_ += std::hypot(b.x - a.x, b.y - a.y);
+    }
     currentX_ = x;
     currentY_ = y;
     pathOpen_ = drawn;

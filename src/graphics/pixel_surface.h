@@ -21,6 +21,9 @@ struct Stroke {
     Colour colour;
     double width = 1;  // pixels
     PenStyle style = PenStyle::Solid;
+    // Pixels of the connected path drawn before this segment: where a dash
+    // pattern continues, so that short segments do not each restart it.
+    double pathOffset = 0;
 };
 
 // Primitives further than this from the surface (in pixels) are dropped: they
@@ -86,6 +89,7 @@ private:
     bool fillSolid_ = false;
     double currentX_ = 0, currentY_ = 0;
     bool pathOpen_ = false;  // the last primitive was a lineTo ending at the current position
+    double pathLength_ = 0;  // pixels of the open path so far
 };
 
 }  // namespace kolom

@@ -53,6 +53,9 @@ std::string strokeAttributes(const Stroke& s) {
     if (s.style == PenStyle::Dotted) {
         a += attr("stroke-dasharray", svgNumber(s.width) + "," + svgNumber(2 * s.width)) +
              attr("stroke-linecap", "butt");
+    } else if (s.style == PenStyle::Dashed) {
+        a += attr("stroke-dasharray", svgNumber(4 * s.width) + "," + svgNumber(3 * s.width)) +
+             attr("stroke-linecap", "butt") + attr("stroke-linejoin", "round");
     } else {
         a += attr("stroke-linecap", "round") + attr("stroke-linejoin", "round");
     }

@@ -20,6 +20,10 @@ QPen qPen(const Stroke& s) {
     if (s.style == PenStyle::Dotted) {
         pen.setDashPattern({1, 2});  // in pen widths: a dot, then a gap of two
         pen.setCapStyle(Qt::FlatCap);
+    } else if (s.style == PenStyle::Dashed) {
+        pen.setDashPattern({4, 3});
+        pen.setDashOffset(s.pathOffset / s.width);  // both in pen widths
+        pen.setCapStyle(Qt::FlatCap);
     } else {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
