@@ -8,6 +8,7 @@
 
 #include "analysis/kurva.h"
 #include "graphics/drawings.h"
+#include "graphics/pixel_surface.h"
 
 namespace kolom {
 namespace {
@@ -75,6 +76,51 @@ TEST(SvgSurface, ConnectedLinesFormOnePolylineUntilThePenChanges) {
     EXPECT_EQ(attribute(e[1], "stroke-dasharray"), "(none)");
     EXPECT_EQ(attribute(e[2], "stroke"), "#00ff00");
     EXPECT_EQ(attribute(e[2], "stroke-dasharray"), "1,2");
+}
+
+TEST(SvgSurface, DashesScaleWithThePenAndRunOnAlongOnePolyline) {
+    SvgSurface s(100, 100);
+    s.setPenStyle(PenStyle::Dashed);
+    s.setPenWidth(1.5);
+    s.moveTo(0, 0);
+    s.lineTo(30, 40);
+    s.lineTo(30, 90);
+    const std::vector<std::string> e = elements(s);
+    ASSERT_EQ(e.size(), 1u);  // one polyline: the pattern is not restarted per segment
+    EXPECT_EQ(attribute(e[0], "points"), "0,0 30,40 30,90");
+    EXPECT_EQ(attribute(e[0], "stroke-dasharray"), "6,4.5");
+    EXPECT_EQ(attribute(e[0], "stroke-linecap"), "butt");
+}
+
+// The painted surfaces draw segment by segment: each is told how far along
+// its path it starts, so that a dash pattern runs on round the corners.
+class StrokeLog : public PixelSurface {
+public:
+    std::vector<double> offsets;
+
+protected:
+    double pixelWidth() const override { return 100; }
+    double pixelHeight() const override { return 100; }
+    void paintBackground(Colour) override {}
+    void paintLine(PixelPoint, PixelPoint, const Stroke& s, bool) override {
+        offsets.push_back(s.pathOffset);
+    }
+    void paintRectangle(PixelPoint, PixelPoint, const Stroke&, std::optional<Colour>) override {}
+    void paintCircle(PixelPoint, double, const Stroke&, std::optional<Colour>) override {}
+    void paintText(PixelPoint, const std::string&, Colour) override {}
+};
+
+TEST(PixelSurface, EachSegmentStartsWhereItsPathHasGotTo) {
+    StrokeLog s;
+    s.moveTo(0, 0);
+    s.lineTo(30, 40);      // 50 pixels
+    s.lineTo(30, 100);     // then 60
+    s.line(0, 0, 10, 10);  // a line of its own starts at 0
+    s.lineTo(0, 100);      // and ends the path: this one starts afresh
+    s.lineTo(0, 70);
+    s.moveTo(0, 0);
+    s.lineTo(1, 0);
+    EXPECT_EQ(s.offsets, (std::vector<double>{0, 50, 0, 0, 30, 0}));
 }
 
 TEST(SvgSurface, FillsOnlyWithSolidFillAndNeverPlainLines) {
