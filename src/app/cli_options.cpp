@@ -13,31 +13,72 @@
 
 namespace kolom {
 
+namespace {
+
+// CLI11's own account of a mistake in the command, in the user's language for
+// the mistakes a user makes; any other keeps CLI11's English inside ours.
+std::string parseErrorText(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    const std::size_t colon = what.find(": ");
+    const std::string before = what.substr(0, colon);
+    const std::string after = colon == std::string::npos ? "" : what.substr(colon + 2);
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr && colon != std::string::npos) {
+        return what.find("arguments were") != std::string::npos
+                   ? tr("argumen-argumen tidak dikenal: %1", {after})
+                   : tr("argumen tidak dikenal: %1", {after});
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr && colon != std::string::npos) {
+        if (after.find("missing") != std::string::npos)
+            return tr("%1: nilainya tidak diberikan", {before});
+        if (after.find("At Most") != std::string::npos)
+            return tr("%1: hanya boleh diberikan satu kali", {before});
+    }
+    constexpr std::string_view kConversion = "Could not convert: ";
+    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr &&
+        what.rfind(kConversion, 0) == 0) {
+        const std::string rest = what.substr(kConversion.size());
+        const std::size_t eq = rest.find(" = ");
+        if (eq != std::string::npos)
+            return tr("%1 tidak menerima nilai \"%2\"", {rest.substr(0, eq), rest.substr(eq + 3)});
+    }
+    return tr("perintah tidak dapat dibaca (%1)", {what});
+}
+
+std::string tryHelp() { return tr("Coba 'kolom --help'."); }
+
+}  // namespace
+
 // Parses the options; returns the exit status when there is nothing more to do.
 std::optional<int> parseOptions(const std::vector<std::string>& args, Options& opt,
                                 std::ostream& out, std::ostream& err) {
-    CLI::App app{
-        "kolom: the axial load / bending moment interaction diagram of a composite column.\n"
-        "Reads default.txt in the working folder (or starts from the built-in example when it\n"
-        "does not exist), computes the curve and writes Kolom.out and default.txt.",
-        "kolom"};
+    CLI::App app{tr("kolom: diagram interaksi beban aksial - momen lentur kolom komposit.\n"
+                    "Membaca default.txt di folder kerja (atau mulai dari contoh bawaan bila\n"
+                    "berkas itu tidak ada), menghitung kurva dan menulis Kolom.out dan "
+                    "default.txt."),
+                 "kolom"};
+    // CLI11's own words in the help, as far as its formatter lets them be set.
+    app.get_formatter()->label("Usage", tr("Pemakaian"));
+    app.get_formatter()->label("OPTIONS", tr("OPSI"));
+    app.option_defaults()->group(tr("Opsi"));
+    app.set_help_flag("-h,--help", tr("Tampilkan bantuan ini lalu keluar"));
     app.add_option("-C,--directory", opt.folder,
                    tr("Bekerja di folder DIR, bukan di folder saat ini (seperti git -C dan\n"
                       "make -C); path relatif opsi lain (--loads) juga dibaca dari DIR"))
         ->option_text("DIR");
-    app.add_flag("-q,--quiet", opt.quiet, "Print nothing on standard output");
-    app.add_flag("--svg", opt.svg, "Also write Kolom-penampang.svg and Kolom-diagram.svg");
-    app.add_flag("--png", opt.png, "Also write Kolom-penampang.png and Kolom-diagram.png");
+    app.add_flag("-q,--quiet", opt.quiet, tr("Jangan cetak apa pun ke keluaran standar"));
+    app.add_flag("--svg", opt.svg, tr("Juga tulis Kolom-penampang.svg dan Kolom-diagram.svg"));
+    app.add_flag("--png", opt.png, tr("Juga tulis Kolom-penampang.png dan Kolom-diagram.png"));
     std::string scaleText = "1";  // read by the locale-free scanner, not by CLI11
     app.add_option("--scale", scaleText,
-                   "Picture size, times the window's (diagram 475 x 421 px); up to 10")
-        ->option_text("FACTOR");
+                   tr("Ukuran gambar, kali ukuran di jendela (diagram 475 x 421 px); paling besar "
+                      "10"))
+        ->option_text(tr("FAKTOR"));
     app.add_option("--loads", opt.loads,
                    tr("Periksa kasus beban dalam FILE (CSV: nama,Pu (kN),Mu (kN-m) per baris;\n"
                       "baris judul boleh ada; pemisah \",\" atau \";\", dengan \";\" koma desimal\n"
                       "boleh); dengan --svg/--png juga tulis Kolom-beban.svg/.png"))
         ->option_text("FILE");
-    app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
+    app.add_flag("--csv", opt.csv, tr("Juga tulis kedua kurva ke Kolom-kurva.csv"));
     app.add_flag(
         "--annotated", opt.annotated,
         tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png: sumbu berskala,\n"
@@ -46,16 +87,17 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                  tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang, diagram,\n"
                     "kurva dan pemeriksaan beban"));
     app.add_option("--title", opt.title, tr("Judul laporan PDF (bawaan: nama folder)"))
-        ->option_text("TEXT");
+        ->option_text(tr("TEKS"));
     app.add_option(
            "--date", opt.date,
            tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau tanpa tanggal)"))
-        ->option_text("TEXT");
-    app.set_version_flag("--version", std::string("kolom ") + kVersion);
+        ->option_text(tr("TEKS"));
+    app.set_version_flag("--version", std::string("kolom ") + kVersion,
+                         tr("Tampilkan versi program lalu keluar"));
     app.footer(
-        "Exit status: 0 done, 1 a file could not be read or written, 2 refused (usage, a data\n"
-        "file that cannot be read, a design that cannot be computed), 3 a load case of --loads\n"
-        "exceeds the design capacity.");
+        tr("Status keluar: 0 selesai, 1 berkas tidak dapat dibaca atau ditulis, 2 ditolak\n"
+           "(pemakaian salah, berkas data yang tidak dapat dibaca, rancangan yang tidak dapat\n"
+           "dihitung), 3 ada kasus beban --loads yang melampaui kapasitas desain."));
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -66,35 +108,35 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         out << "kolom " << kVersion << "\n";
         return kExitDone;
     } catch (const CLI::ParseError& e) {
-        err << "kolom: " << e.what() << "\n"
-            << "Try 'kolom --help'.\n";
+        err << "kolom: " << parseErrorText(e) << "\n" << tryHelp() << "\n";
         return kExitRefused;
     }
     // A size for pictures that are not written is a mistake in the command.
     if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.pdf) {
         err << "kolom: " << tr("--scale hanya berlaku bersama --svg, --png atau --pdf") << "\n"
-            << "Try 'kolom --help'.\n";
+            << tryHelp() << "\n";
         return kExitRefused;
     }
     opt.scale = scanDecimal(scaleText).value_or(0.0);
     if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
-        err << "kolom: --scale: " << scaleText << " is not a factor above 0 and at most "
-            << boxText(kMaxPictureScale) << "\n"
-            << "Try 'kolom --help'.\n";
+        err << "kolom: --scale: "
+            << tr("%1 bukan faktor di atas 0 dan paling besar %2",
+                  {scaleText, boxText(kMaxPictureScale)})
+            << "\n"
+            << tryHelp() << "\n";
         return kExitRefused;
     }
     if (app.count("--loads") > 0 && opt.loads.empty()) {
-        err << "kolom: --loads: " << tr("nama berkas kosong") << "\n"
-            << "Try 'kolom --help'.\n";
+        err << "kolom: --loads: " << tr("nama berkas kosong") << "\n" << tryHelp() << "\n";
         return kExitRefused;
     }
     if (opt.png && !pngAvailable()) {
-        err << "kolom: --png: this kolom was built without Qt; use --svg\n";
+        err << "kolom: --png: " << tr("kolom ini dibangun tanpa Qt; gunakan --svg") << "\n";
         return kExitRefused;
     }
     if (opt.annotated && !opt.svg && !opt.png) {
         err << "kolom: " << tr("--annotated: hanya bersama --svg atau --png") << "\n"
-            << "Try 'kolom --help'.\n";
+            << tryHelp() << "\n";
         return kExitRefused;
     }
     if (opt.pdf && !reportExportAvailable()) {
