@@ -22,11 +22,6 @@ std::string parseErrorText(const CLI::ParseError& e) {
     const std::size_t colon = what.find(": ");
     const std::string before = what.substr(0, colon);
     const std::string after = colon == std::string::npos ? "" : what.substr(colon + 2);
-    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr && colon != std::string::npos) {
-        return what.find("arguments were") != std::string::npos
-                   ? tr("argumen-argumen tidak dikenal: %1", {after})
-                   : tr("argumen tidak dikenal: %1", {after});
-    }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr && colon != std::string::npos) {
         if (after.find("missing") != std::string::npos)
             return tr("%1: nilainya tidak diberikan", {before});
@@ -42,6 +37,14 @@ std::string parseErrorText(const CLI::ParseError& e) {
             return tr("%1 tidak menerima nilai \"%2\"", {rest.substr(0, eq), rest.substr(eq + 3)});
     }
     return tr("perintah tidak dapat dibaca (%1)", {what});
+}
+
+// Words of the command that no option takes, in the order given.
+std::string extrasText(const std::vector<std::string>& extras) {
+    std::string words;
+    for (const std::string& w : extras) words += (words.empty() ? "" : " ") + w;
+    return extras.size() == 1 ? tr("argumen tidak dikenal: %1", {words})
+                              : tr("argumen-argumen tidak dikenal: %1", {words});
 }
 
 std::string tryHelp() { return tr("Coba 'kolom --help'."); }
@@ -60,6 +63,7 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.get_formatter()->label("Usage", tr("Pemakaian"));
     app.get_formatter()->label("OPTIONS", tr("OPSI"));
     app.option_defaults()->group(tr("Opsi"));
+    app.allow_extras();  // told apart below, in the user's order and language
     app.set_help_flag("-h,--help", tr("Tampilkan bantuan ini lalu keluar"));
     app.add_option("-C,--directory", opt.folder,
                    tr("Bekerja di folder DIR, bukan di folder saat ini (seperti git -C dan\n"
@@ -109,6 +113,10 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         return kExitDone;
     } catch (const CLI::ParseError& e) {
         err << "kolom: " << parseErrorText(e) << "\n" << tryHelp() << "\n";
+        return kExitRefused;
+    }
+    if (!app.remaining().empty()) {
+        err << "kolom: " << extrasText(app.remaining()) << "\n" << tryHelp() << "\n";
         return kExitRefused;
     }
     // A size for pictures that are not written is a mistake in the command.
