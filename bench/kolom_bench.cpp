@@ -1,6 +1,7 @@
-// Speed of one computation: Hitung alone, and Hitung with the report text
-// (no disk), on the example design with 22 extra points per zone (49 points),
-// for both shapes and both axes.
+// Speed of one computation: Hitung alone, the report text and data file
+// alone, and the full run (Hitung, report text and data file, no disk), on the
+// example design with 22 extra points per zone (49 points), for both shapes
+// and both axes.
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +40,18 @@ void BM_HitungAndReport(benchmark::State& state) {
     }
 }
 
+void BM_Report(benchmark::State& state) {
+    const DataKolom d = design(state);
+    const ProfileValues p = profileFor(d);
+    const HasilKurva r = Hitung(d, p);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(formatReport(d, p, r));
+        benchmark::DoNotOptimize(saveData(d));
+    }
+}
+
 BENCHMARK(BM_Hitung)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Report)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HitungAndReport)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,4 +17,19 @@ BlokDesak BlokDesakKolPersegi(double a, double h, double fc);
 // A circular segment cut off at depth a; the whole circle from a >= h on.
 BlokDesak BlokDesakKolBulat(double a, double h, double fc);
 
+// What every circular block of one section shares, worked out once for a
+// search: the same values the block formulas would compute each time.
+struct CircleConstants {
+    double h = 0, fc = 0;
+    double half = 0;      // h / 2 (= h * 0.5)
+    double hSquared = 0;  // h * h
+    double hCubed = 0;    // std::pow(h, 3)
+    double wholeCc = 0;   // the force of the whole circle
+};
+CircleConstants circleConstants(double h, double fc);
+// BlokDesakKolBulat(a, h, fc), bit for bit.
+BlokDesak BlokDesakKolBulat(double a, const CircleConstants& k);
+// Its force alone: the centroid (a power and a division) is left out.
+double circularBlockForce(double a, const CircleConstants& k);
+
 }  // namespace kolom

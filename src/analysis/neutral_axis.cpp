@@ -16,26 +16,30 @@ BalancedPoint Hitung_Balans(const SectionModel& m) {
 }
 
 AxisSearch iterasi_cariM(const SectionModel& m, double Pn) {
+    const SectionEvaluator section(m);
     AxisSearch found;
-    SectionState& state = found.state;  // its storage is reused by every halving
     double c_max = 3 * m.h;
     double c_min = 0;
+    double c = 0;
     for (int step = 0; step < kMaxHalvings; ++step) {
-        const double c = (c_max + c_min) / 2;
-        GayaPenampang(m, c, Pn, state);
-        const double R = state.axialSum;  // Pn - P(c)
+        c = (c_max + c_min) / 2;
+        // Only the sign and size of the residual steer the search; the state
+        // of the last depth is filled in once the search stops there.
+        const double R = section.axialSum(c, Pn);  // Pn - P(c)
         if (R < 0) {
             c_max = c;  // the section carries more compression than Pn
         } else {
             c_min = c;
         }
         if (std::fabs(R) < 0.0001) {
+            section.evaluate(c, Pn, found.state);
             // the target load, not the computed P(c), moves the moment to the centre
-            found.Mn = state.M0 + m.h * Pn / 2;
+            found.Mn = found.state.M0 + m.h * Pn / 2;
             found.converged = true;
             return found;
         }
     }
+    section.evaluate(c, Pn, found.state);  // the last depth tried
     return found;
 }
 

@@ -1,7 +1,5 @@
 #include "analysis/section_forces.h"
 
-#include "analysis/compression_block.h"
-
 namespace kolom {
 
 double fSteel(double reg, double fs) {
@@ -11,47 +9,78 @@ double fSteel(double reg, double fs) {
 
 namespace {
 
-// Adds one layer or strip at depth y to the sums: below the neutral axis it is
-// stretched, on or above it shortened.
-void addLayer(double y, double area, double fs, double c, double& sumP, double& sumM,
-              LayerState& out) {
-    out.depth = y;
-    out.area = area;
+// The signed force of a layer or strip at depth y: below the neutral axis it
+// is stretched, on or above it shortened. `yieldStrain` is fs / Es, so the
+// stress is fSteel(reg, fs).
+inline double layerForce(double y, double area, double fs, double yieldStrain, double c,
+                         double& reg) {
     if (y > c) {
-        out.reg = 0.003 * (y - c) / c;
-        out.gaya = fSteel(out.reg, fs) * area;
-    } else {
-        out.reg = 0.003 * (c - y) / c;
-        out.gaya = -(fSteel(out.reg, fs) * area);
+        reg = 0.003 * (y - c) / c;
+        return (reg < yieldStrain ? kEs * reg : fs) * area;
     }
-    sumP = sumP + out.gaya;
-    sumM = sumM + y * out.gaya;
+    reg = 0.003 * (c - y) / c;
+    return -((reg < yieldStrain ? kEs * reg : fs) * area);
 }
 
 }  // namespace
 
-void GayaPenampang(const SectionModel& m, double c, double axialStart, SectionState& state) {
-    const double beta1 = Beta1(m.fc);
-    const double a = c * beta1;
+SectionEvaluator::SectionEvaluator(const SectionModel& m)
+    : m_(m),
+      beta1_(Beta1(m.fc)),
+      barYield_(m.fy / kEs),
+      stripYield_(m.fyp / kEs),
+      circle_(m.bentuk == Bentuk::Persegi ? CircleConstants{} : circleConstants(m.h, m.fc)) {}
+
+template <class Visit>
+void SectionEvaluator::eachLayer(double c, Visit&& visit) const {
+    double reg = 0;
+    const std::vector<LapisTul>& bars = m_.layers.rows;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const double gaya = layerForce(bars[i].y, bars[i].As, m_.fy, barYield_, c, reg);
+        visit(Group::Bars, i, bars[i].y, bars[i].As, reg, gaya);
+    }
+    const std::vector<LapisProfil>& strips = m_.strips.rows;
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        const double gaya = layerForce(strips[i].yp, strips[i].Ap, m_.fyp, stripYield_, c, reg);
+        visit(Group::Strips, i, strips[i].yp, strips[i].Ap, reg, gaya);
+    }
+}
+
+double SectionEvaluator::axialSum(double c, double axialStart) const {
+    const double a = c * beta1_;
     // The block acts on the gross area: the concrete displaced by bars and
     // profile is not deducted here (only the squash load deducts it).
-    const BlokDesak block = m.bentuk == Bentuk::Persegi ? BlokDesakKolPersegi(a, m.h, m.fc)
-                                                        : BlokDesakKolBulat(a, m.h, m.fc);
+    const double Cc =
+        m_.bentuk == Bentuk::Persegi ? m_.fc * (0.85 * (a * m_.h)) : circularBlockForce(a, circle_);
+    double sumP = axialStart - Cc;
+    eachLayer(c,
+              [&](Group, std::size_t, double, double, double, double gaya) { sumP = sumP + gaya; });
+    return sumP;
+}
+
+void SectionEvaluator::evaluate(double c, double axialStart, SectionState& state) const {
+    const double a = c * beta1_;
+    const BlokDesak block = m_.bentuk == Bentuk::Persegi ? BlokDesakKolPersegi(a, m_.h, m_.fc)
+                                                         : BlokDesakKolBulat(a, circle_);
     state.c = c;
     state.Cc = block.Cc;
     state.y0 = block.y0;
+    state.bars.resize(m_.layers.rows.size());
+    state.strips.resize(m_.strips.rows.size());
     double sumP = axialStart - block.Cc;
     double sumM = -block.Cc * block.y0;
-    state.bars.resize(m.layers.rows.size());
-    for (std::size_t i = 0; i < m.layers.rows.size(); ++i) {
-        addLayer(m.layers.rows[i].y, m.layers.rows[i].As, m.fy, c, sumP, sumM, state.bars[i]);
-    }
-    state.strips.resize(m.strips.rows.size());
-    for (std::size_t i = 0; i < m.strips.rows.size(); ++i) {
-        addLayer(m.strips.rows[i].yp, m.strips.rows[i].Ap, m.fyp, c, sumP, sumM, state.strips[i]);
-    }
+    eachLayer(c, [&](Group group, std::size_t i, double y, double area, double reg, double gaya) {
+        LayerState& out = group == Group::Bars ? state.bars[i] : state.strips[i];
+        out = {y, area, reg, gaya};
+        sumP = sumP + gaya;
+        sumM = sumM + y * gaya;
+    });
     state.axialSum = sumP;
     state.M0 = sumM;
+}
+
+void GayaPenampang(const SectionModel& m, double c, double axialStart, SectionState& state) {
+    SectionEvaluator(m).evaluate(c, axialStart, state);
 }
 
 }  // namespace kolom

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "analysis/compression_block.h"
 #include "model/data_kolom.h"
 #include "model/section_model.h"
 
@@ -39,5 +40,32 @@ struct SectionState {
 
 // Evaluates the section at depth c; fills `state` (reusing its storage).
 void GayaPenampang(const SectionModel& m, double c, double axialStart, SectionState& state);
+
+// The evaluation for the many trial depths of one search: the block factor,
+// the yield strains and the powers of h are worked out once, and a trial that
+// only needs the sign of the residual skips the layer states and the moment.
+// Every value it gives is bit for bit the one GayaPenampang gives.
+class SectionEvaluator {
+public:
+    explicit SectionEvaluator(const SectionModel& m);
+
+    // The axial sum alone: axialStart - P(c).
+    double axialSum(double c, double axialStart) const;
+    // The whole state, as GayaPenampang.
+    void evaluate(double c, double axialStart, SectionState& state) const;
+
+private:
+    enum class Group { Bars, Strips };
+    // Every bar layer, then every strip, in order: visit(group, index, depth,
+    // area, strain magnitude, force).
+    template <class Visit>
+    void eachLayer(double c, Visit&& visit) const;
+
+    const SectionModel& m_;
+    double beta1_;
+    double barYield_;    // fy / Es
+    double stripYield_;  // fyp / Es
+    CircleConstants circle_;
+};
 
 }  // namespace kolom

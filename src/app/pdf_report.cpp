@@ -42,11 +42,9 @@ class GuiLayer {
 public:
     GuiLayer() {
         if (QGuiApplication::instance() != nullptr) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-            qEnvironmentVariableIsEmpty("DISPLAY") &&
-            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+        // Painting needs no screen: offscreen unless the user names a platform,
+        // so that a display that cannot be reached cannot abort the run.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         const QtMessageHandler previous = qInstallMessageHandler(quiet);
         app_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
         qInstallMessageHandler(previous);

@@ -43,9 +43,10 @@ std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, 
 bool pngAvailable();
 
 // Kolom-penampang.png and Kolom-diagram.png, `scale` device pixels per window
-// pixel. Starts Qt's GUI layer when it is not running (on the offscreen
-// platform when there is no display). Throws std::runtime_error when PNG is
-// not available or an image cannot be encoded.
+// pixel, made by the export module (export_module.h), which starts Qt's GUI
+// layer on the offscreen platform unless QT_QPA_PLATFORM names another.
+// Throws std::runtime_error when the module cannot be opened or an image
+// cannot be encoded.
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr);
 

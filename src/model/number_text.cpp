@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/fixed_number.h"
 #include "model/number_scan.h"
 
 namespace kolom {
@@ -94,6 +95,13 @@ std::string plainNumber(double v, bool zeroBeforePoint) {
 }
 
 std::string fixedNumber(double v, int decimals, bool groupThousands) {
+    std::array<char, kFixedFastRoom> fast{};
+    const std::size_t length = fixedNumberFast(v, decimals, groupThousands, 0, fast.data());
+    if (length > 0) return {fast.data(), length};
+    return fixedNumberDigits(v, decimals, groupThousands);
+}
+
+std::string fixedNumberDigits(double v, int decimals, bool groupThousands) {
     if (!std::isfinite(v)) return plainNumber(v, true);
     if (decimals < 0) decimals = 0;
     const Decimal15 d = toDecimal15(v);

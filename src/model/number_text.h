@@ -44,6 +44,10 @@ inline std::string dataFileNumber(double v) { return plainNumber(v, false); }
 // before a negative value, "0" before the point below 1, and optionally the
 // thousands grouped by ",". A value that rounds to zero prints without sign.
 std::string fixedNumber(double v, int decimals, bool groupThousands);
+// The same on the digits of the 15-significant-digit decimal alone: the slow
+// way that fixedNumber takes where the scaled binary value is too close to a
+// half to decide, and the reference its quick way is tested against.
+std::string fixedNumberDigits(double v, int decimals, bool groupThousands);
 
 // Halves to even, as the input checks and the list index of the data file use.
 double roundHalfEven(double v);

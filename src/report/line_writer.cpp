@@ -1,43 +1,50 @@
 #include "report/line_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "model/fixed_number.h"
 #include "model/number_text.h"
+#include "report/number_format.h"
 
 namespace kolom {
 
-LineWriter& LineWriter::text(std::string_view s) {
-    out_ += s;
-    column_ += static_cast<int>(s.size());
-    return *this;
+void LineWriter::grow(std::size_t n) { out_.resize(std::max(2 * out_.size(), length_ + n)); }
+
+void LineWriter::blanks(int n) {
+    if (n <= 0) return;
+    const auto count = static_cast<std::size_t>(n);
+    static constexpr std::array<char, 32> kWord = [] {
+        std::array<char, 32> word{};
+        word.fill(' ');
+        return word;
+    }();
+    if (count <= kWord.size()) {
+        // a whole word of blanks, of which the first `count` are kept
+        std::memcpy(room(kWord.size()), kWord.data(), kWord.size());
+    } else {
+        std::memset(room(count), ' ', count);
+    }
+    advance(count);
+}
+
+std::string LineWriter::take() {
+    out_.resize(length_);
+    length_ = 0;
+    column_ = 1;
+    return std::move(out_);
 }
 
 LineWriter& LineWriter::number(double v) {
     const std::string magnitude = dataFileNumber(std::fabs(v));
-    return text((v < 0 ? "-" : " ") + magnitude + " ");
+    text(v < 0 ? "-" : " ");
+    text(magnitude);
+    return text(" ");
 }
 
-LineWriter& LineWriter::zone() {
-    constexpr int kZoneWidth = 14;
-    const int next = ((column_ - 1) / kZoneWidth + 1) * kZoneWidth + 1;
-    out_.append(static_cast<std::size_t>(next - column_), ' ');
-    column_ = next;
-    return *this;
-}
-
-LineWriter& LineWriter::tab(int n) {
-    if (column_ > n) endLine();
-    if (column_ < n) {
-        out_.append(static_cast<std::size_t>(n - column_), ' ');
-        column_ = n;
-    }
-    return *this;
-}
-
-LineWriter& LineWriter::endLine() {
-    out_ += "\r\n";
-    column_ = 1;
-    return *this;
+LineWriter& LineWriter::frmAngkaByDigits(double angka, int number, int digit) {
+    return text(kolom::FrmAngka(angka, number, digit));
 }
 
 }  // namespace kolom

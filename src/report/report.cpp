@@ -42,17 +42,17 @@ void banner(LineWriter& w) {
 const char* axisText(Sumbu s) { return s == Sumbu::Kuat ? " (Sb.KUAT)" : " (Sb.LEMAH)"; }
 
 void layerRow(LineWriter& w, int i, const LayerState& layer, double fs) {
-    w.text(FrmAngka(i, 3, 0))
+    w.FrmAngka(i, 3, 0)
         .tab(10)
-        .text(FrmAngka(layer.depth, 5, 1))
+        .FrmAngka(layer.depth, 5, 1)
         .tab(20)
-        .text(FrmAngka(layer.reg, 7, 5))
+        .FrmAngka(layer.reg, 7, 5)
         .tab(33)
-        .text(FrmAngka(fSteel(layer.reg, fs), 3, 0))
+        .FrmAngka(fSteel(layer.reg, fs), 3, 0)
         .tab(42)
-        .text(FrmAngka(layer.area, 4, 0))
+        .FrmAngka(layer.area, 4, 0)
         .tab(53)
-        .text(FrmAngka(layer.gaya / 1000, 4, 0))
+        .FrmAngka(layer.gaya / 1000, 4, 0)
         .endLine();
 }
 
@@ -67,12 +67,7 @@ double layerRows(LineWriter& w, const std::vector<LayerState>& layers, double fs
 }
 
 void total(LineWriter& w, int labelColumn, std::string_view label, double newtons) {
-    w.tab(labelColumn)
-        .text(label)
-        .tab(50)
-        .text(FrmAngka(newtons / 1000, 7, 0))
-        .text(" kN")
-        .endLine();
+    w.tab(labelColumn).text(label).tab(50).FrmAngka(newtons / 1000, 7, 0).text(" kN").endLine();
 }
 
 void titleLine(LineWriter& w, const AnalysedPoint& p) {
@@ -171,8 +166,19 @@ void Tabel_Teg_Reg(LineWriter& w, const AnalysedPoint& point, const SectionModel
     w.endLine();
 }
 
+namespace {
+
+// About the length of the report: a row of about 64 characters for every layer
+// and strip of every point, ten lines more a point, two curve tables.
+std::size_t expectedReportSize(const HasilKurva& r) {
+    const std::size_t rows = r.model.layers.rows.size() + r.model.strips.rows.size();
+    return 2048 + r.points.size() * (rows * 64 + 720) + r.TitikKurva.size() * 96;
+}
+
+}  // namespace
+
 std::string formatReport(const DataKolom& d, const ProfileValues& p, const HasilKurva& r) {
-    LineWriter w;
+    LineWriter w(expectedReportSize(r));
     Print_Header(w, d, p, r.totals);
     const int n = static_cast<int>(d.n_tambahan);
     bool tekanAnnounced = false;
@@ -202,11 +208,11 @@ std::string formatReport(const DataKolom& d, const ProfileValues& p, const Hasil
         .endLine();
     for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
         const TitikKurvaRow& row = r.TitikKurva[k];
-        w.text(FrmAngka(static_cast<double>(k + 1), 5, 0))
+        w.FrmAngka(static_cast<double>(k + 1), 5, 0)
             .zone()
-            .text(FrmAngka(row.Pn, 8, 1))
+            .FrmAngka(row.Pn, 8, 1)
             .zone()
-            .text(FrmAngka(row.Mn, 8, 1))
+            .FrmAngka(row.Mn, 8, 1)
             .zone()
             .text(row.Keterangan)
             .endLine();
@@ -228,13 +234,13 @@ std::string formatReport(const DataKolom& d, const ProfileValues& p, const Hasil
         .endLine();
     for (std::size_t k = 0; k < r.TitikKurvaReduksi.size(); ++k) {
         const TitikKurvaReduksiRow& row = r.TitikKurvaReduksi[k];
-        w.text(FrmAngka(static_cast<double>(k + 1), 5, 0))
+        w.FrmAngka(static_cast<double>(k + 1), 5, 0)
             .zone()
-            .text(FrmAngka(row.phiPn, 8, 1))
+            .FrmAngka(row.phiPn, 8, 1)
             .zone()
-            .text(FrmAngka(row.phiMn, 8, 1))
+            .FrmAngka(row.phiMn, 8, 1)
             .zone()
-            .text(FrmAngka(row.phi, 4, 2))
+            .FrmAngka(row.phi, 4, 2)
             .endLine();
     }
     return w.take();

@@ -30,5 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::abs(back - v) > halfUnit + std::abs(v) * 1e-14) std::abort();
         (void)kolom::fixedNumber(v, decimals, true);
     }
+
+    // The quick fixed form agrees with the digit path, also on the value's
+    // binary neighbours, where the near-halves lie.
+    for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, HUGE_VAL)}) {
+        if (!std::isfinite(w)) continue;
+        for (int decimals = 0; decimals <= 9; ++decimals) {
+            for (const bool group : {false, true}) {
+                if (kolom::fixedNumber(w, decimals, group) !=
+                    kolom::fixedNumberDigits(w, decimals, group))
+                    std::abort();
+            }
+        }
+    }
     return 0;
 }

@@ -41,6 +41,13 @@ sys.exit(0 if root.tag == "{http://www.w3.org/2000/svg}svg" else 1)' \
   check "the desktop entry starts the window in the folder of designs" \
     grep -qx 'Exec=kolom-gui --in-documents' "$prefix/share/applications/org.kolom.Kolom.desktop"
 fi
+if [ "$gui" = 1 ]; then
+  # PNG and PDF come from the export module, which the installed kolom finds in its prefix.
+  mkdir "$work/pictures"
+  (cd "$work/pictures" && "$prefix/bin/kolom" -q --png --pdf) >/dev/null 2>"$work/err"
+  check "installed kolom --png --pdf finds its export module" \
+    test -s "$work/pictures/Kolom-diagram.png" -a -s "$work/pictures/Kolom.pdf"
+fi
 # Nothing of the build tree is installed.
 check "installs no tests or benchmarks" test -z "$(find "$prefix" -name '*_test*' -o -name '*bench*')"
 

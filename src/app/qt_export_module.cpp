@@ -1,4 +1,8 @@
-// PNG export: the pictures painted with QPainter on images, encoded in memory.
+// The export module kolom-qt-export.so: its entries for the pictures painted
+// with QPainter on images and encoded in memory, the annotated PNG and the PDF
+// report (pdf_report.cpp). kolom opens it only when a run asks for one of
+// them, so a plain run loads no Qt; the drawing code itself is kolom's own,
+// found in the executable that opens the module.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,7 +13,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/export_module.h"
 #include "app/picture_export.h"
+#include "app/report_export.h"
 #include "graphics/drawings.h"
 #include "model/translate.h"
 #include "ui/qt_surface.h"
@@ -28,13 +34,11 @@ std::string pngBytes(const QImage& image, std::string_view name) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-// Without a display the GUI layer needs Qt's offscreen platform; a platform
-// the user gives is kept.
-void chooseOffscreenWithoutDisplay() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+// Pictures need no screen: the offscreen platform renders them the same
+// everywhere, and a display that cannot be reached cannot abort the run. A
+// platform the user names is kept.
+void chooseOffscreenPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // Qt's notice that it falls back to a runtime folder of its own concerns
@@ -48,12 +52,9 @@ void quietRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
     qInstallMessageHandler(quietRuntimeFolderNotice);
 }
 
-}  // namespace
-
-bool pngAvailable() { return true; }
-
-std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
-                                    double scale, const std::vector<LoadCase>* loadCases) {
+std::vector<OutputFile> renderPictures(const DataKolom& d, const ProfileValues& p,
+                                       const HasilKurva& r, double scale,
+                                       const std::vector<LoadCase>* loadCases) {
     // Text needs the font database, which needs a QGuiApplication; it takes
     // argc by reference, so the arguments outlive it.
     int argc = 1;
@@ -61,7 +62,7 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
     std::array<char*, 2> argv{name.data(), nullptr};
     std::unique_ptr<QGuiApplication> app;
     if (QGuiApplication::instance() == nullptr) {
-        chooseOffscreenWithoutDisplay();
+        chooseOffscreenPlatform();
         const QtMessageHandler previous = qInstallMessageHandler(quietRuntimeFolderNotice);
         app = std::make_unique<QGuiApplication>(argc, argv.data());
         qInstallMessageHandler(previous);
@@ -85,4 +86,45 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
     return files;
 }
 
+}  // namespace
+
 }  // namespace kolom
+
+// The entries, the module's only visible symbols.
+#define KOLOM_ENTRY extern "C" __attribute__((visibility("default")))
+
+KOLOM_ENTRY bool kolom_png_pictures(const kolom::PictureJob* job,
+                                    std::vector<kolom::OutputFile>* files, std::string* error) {
+    try {
+        for (kolom::OutputFile& f : kolom::renderPictures(*job->design, *job->profile, *job->result,
+                                                          job->scale, job->loadCases)) {
+            files->push_back(std::move(f));
+        }
+        return true;
+    } catch (const std::exception& e) {
+        *error = e.what();
+        return false;
+    }
+}
+
+KOLOM_ENTRY bool kolom_annotated_png(const kolom::AnnotatedJob* job, kolom::OutputFile* file,
+                                     std::string* error) {
+    try {
+        *file = kolom::annotatedPng(*job->design, *job->result, *job->cases, job->scale);
+        return true;
+    } catch (const std::exception& e) {
+        *error = e.what();
+        return false;
+    }
+}
+
+KOLOM_ENTRY bool kolom_pdf_report(const kolom::ReportContent* content, kolom::OutputFile* file,
+                                  std::string* error) {
+    try {
+        *file = kolom::pdfReport(*content);
+        return true;
+    } catch (const std::exception& e) {
+        *error = e.what();
+        return false;
+    }
+}
