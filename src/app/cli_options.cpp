@@ -74,27 +74,27 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_flag("--png", opt.png, tr("Juga tulis Kolom-penampang.png dan Kolom-diagram.png"));
     std::string scaleText = "1";  // read by the locale-free scanner, not by CLI11
     app.add_option("--scale", scaleText,
-                   tr("Ukuran gambar, kali ukuran di jendela (diagram 475 x 421 px); paling besar "
-                      "10"))
+                   tr("Ukuran gambar, kali ukuran di jendela (diagram 475 x 421 px);\n"
+                      "paling besar 10"))
         ->option_text(tr("FAKTOR"));
     app.add_option("--loads", opt.loads,
-                   tr("Periksa kasus beban dalam FILE (CSV: nama,Pu (kN),Mu (kN-m) per baris;\n"
-                      "baris judul boleh ada; pemisah \",\" atau \";\", dengan \";\" koma desimal\n"
-                      "boleh); dengan --svg/--png juga tulis Kolom-beban.svg/.png"))
-        ->option_text("FILE");
+                   tr("Periksa kasus beban dalam BERKAS (CSV: nama,Pu (kN),Mu (kN-m) per\n"
+                      "baris; baris judul boleh ada; pemisah \",\" atau \";\", dengan \";\"\n"
+                      "koma desimal boleh); dengan --svg/--png juga tulis\n"
+                      "Kolom-beban.svg/.png"))
+        ->option_text(tr("BERKAS"));
     app.add_flag("--csv", opt.csv, tr("Juga tulis kedua kurva ke Kolom-kurva.csv"));
-    app.add_flag(
-        "--annotated", opt.annotated,
-        tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png: sumbu berskala,\n"
-           "legenda, judul dan setiap kasus beban"));
+    app.add_flag("--annotated", opt.annotated,
+                 tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png:\n"
+                    "sumbu berskala, legenda, judul dan setiap kasus beban"));
     app.add_flag("--pdf", opt.pdf,
-                 tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang, diagram,\n"
-                    "kurva dan pemeriksaan beban"));
+                 tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang,\n"
+                    "diagram, kurva dan pemeriksaan beban"));
     app.add_option("--title", opt.title, tr("Judul laporan PDF (bawaan: nama folder)"))
         ->option_text(tr("TEKS"));
-    app.add_option(
-           "--date", opt.date,
-           tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau tanpa tanggal)"))
+    app.add_option("--date", opt.date,
+                   tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau\n"
+                      "tanpa tanggal)"))
         ->option_text(tr("TEKS"));
     app.set_version_flag("--version", std::string("kolom ") + kVersion,
                          tr("Tampilkan versi program lalu keluar"));

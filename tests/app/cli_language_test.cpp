@@ -174,10 +174,11 @@ const MessageCase kCases[] = {
      0,
      true,
      {"Pemakaian: kolom [OPSI]\n", "\nOpsi:\n", "Tampilkan bantuan ini lalu keluar\n",
-      "--scale FAKTOR", "Jangan cetak apa pun ke keluaran standar\n",
+      "--scale FAKTOR", "--loads BERKAS", "Jangan cetak apa pun ke keluaran standar\n",
       "\nStatus keluar: 0 selesai,"},
      {"Usage: kolom [OPTIONS]\n", "\nOptions:\n", "Print this help message and exit\n",
-      "--scale FACTOR", "Print nothing on standard output\n", "\nExit status: 0 done,"}},
+      "--scale FACTOR", "--loads FILE", "Print nothing on standard output\n",
+      "\nExit status: 0 done,"}},
     {"an unknown option",
      nullptr,
      nullptr,
@@ -245,6 +246,25 @@ TEST_F(Language, EachAddedMessageInTheLanguageTheLocaleNames) {
                     EXPECT_EQ(text.find(part), std::string::npos) << part;
                 }
             }
+        }
+    }
+}
+
+// --help fits a terminal of 100 columns in either language: the translated
+// texts are wrapped by hand, CLI11 does not wrap them.
+TEST_F(Language, HelpLinesFitOneHundredColumns) {
+    for (const Environment& e : kEnvironments) {
+        SCOPED_TRACE(e.name);
+        testing::KolomRun r;
+        {
+            const LocaleVariables locale(e.variables);
+            r = run("--help");
+        }
+        ASSERT_EQ(r.status, 0);
+        std::size_t start = 0;
+        for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            EXPECT_LE(end - start, 100u) << r.out.substr(start, end - start);
         }
     }
 }
