@@ -1,6 +1,7 @@
 #include "app/cli_options.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <ostream>
 
 #include "app/cli.h"
@@ -96,12 +97,35 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau\n"
                       "tanpa tanggal)"))
         ->option_text(tr("TEKS"));
+    app.add_flag("--exact", opt.exact,
+                 tr("Juga kurva penampang eksak (tanpa menghitung ganda beton yang\n"
+                    "digantikan baja, blok tekan berhenti di tepi); dengan --csv juga\n"
+                    "Kolom-kurva-eksak.csv"));
+    app.add_flag("--design", opt.design,
+                 tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit\n"
+                    "yang memikul semua kasus beban --loads; tanpa --apply tidak ada\n"
+                    "berkas yang ditulis"));
+    app.add_flag("--apply", opt.apply,
+                 tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung"));
+    app.add_option("--bars", opt.bars,
+                   tr("Dengan --design: diameter tulangan yang dicoba (mm), bawaan\n"
+                      "13,16,19,22,25,29,32,36"))
+        ->option_text(tr("DAFTAR"));
+    app.add_option("--profiles", opt.profiles,
+                   tr("Dengan --design: profil yang dicoba, misalnya none atau\n"
+                      "\"WH 200,WH 250\"; bawaan tanpa profil dan semua profil katalog"))
+        ->option_text(tr("DAFTAR"));
+    app.add_option("--top", opt.top, tr("Dengan --design: jumlah kandidat terbaik yang dicetak"))
+        ->option_text("N");
     app.set_version_flag("--version", std::string("kolom ") + kVersion,
                          tr("Tampilkan versi program lalu keluar"));
     app.footer(
         tr("Status keluar: 0 selesai, 1 berkas tidak dapat dibaca atau ditulis, 2 ditolak\n"
            "(pemakaian salah, berkas data yang tidak dapat dibaca, rancangan yang tidak dapat\n"
-           "dihitung), 3 ada kasus beban --loads yang melampaui kapasitas desain."));
+           "dihitung), 3 ada kasus beban --loads yang melampaui kapasitas desain.") +
+        "\n" +
+        tr("Dengan --design: 0 desain ditemukan, 3 tidak ada kandidat yang memenuhi semua syarat;\n"
+           "dengan --exact, 3 juga bila kasus beban melampaui kurva penampang eksak."));
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -136,6 +160,29 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     }
     if (app.count("--loads") > 0 && opt.loads.empty()) {
         err << "kolom: --loads: " << tr("nama berkas kosong") << "\n" << tryHelp() << "\n";
+        return kExitRefused;
+    }
+    const std::array<std::pair<const char*, bool>, 4> designOnly = {
+        {{"--apply", opt.apply},
+         {"--bars", !opt.bars.empty()},
+         {"--profiles", !opt.profiles.empty()},
+         {"--top", app.count("--top") > 0}}};
+    for (const auto& [name, given] : designOnly) {
+        if (given && !opt.design) {
+            err << "kolom: " << tr("%1 hanya berlaku dengan --design", {name}) << "\n"
+                << tryHelp() << "\n";
+            return kExitRefused;
+        }
+    }
+    if (opt.design && opt.loads.empty()) {
+        err << "kolom: " << tr("--design memerlukan --loads BERKAS dengan kasus beban") << "\n"
+            << tryHelp() << "\n";
+        return kExitRefused;
+    }
+    if (opt.top < 1) {
+        err << "kolom: " << tr("--top: %1 bukan jumlah 1 atau lebih", {std::to_string(opt.top)})
+            << "\n"
+            << tryHelp() << "\n";
         return kExitRefused;
     }
     if (opt.png && !pngAvailable()) {

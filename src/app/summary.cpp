@@ -87,10 +87,10 @@ void appendName(std::string& line, const std::string& name, std::size_t width) {
 }  // namespace
 
 void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) {
-    out << "\n" << tr("Kasus beban (rasio pemanfaatan terhadap kurva desain)") << "\n";
+    out << "\n" << tr("Kasus beban (utilisasi terhadap kurva desain)") << "\n";
     out << std::setw(4) << tr("No") << "  " << std::left << std::setw(20) << tr("Nama")
         << std::right << std::setw(11) << "Pu (kN)" << std::setw(12) << "Mu (kN-m)"
-        << "  " << tr("rasio pemanfaatan") << "\n";
+        << "  " << tr("utilisasi") << "\n";
     const UtilisationWords words = utilisationWords();  // looked up once, not per case
     const CheckedCase* governing = nullptr;
     std::string line;  // each line built as text: a million cases print in about a second
@@ -109,7 +109,7 @@ void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) 
         if (!governing || c.utilisation > governing->utilisation) governing = &c;
     }
     if (governing) {
-        out << tr("Kasus penentu: %1, rasio pemanfaatan %2",
+        out << tr("Kasus penentu: %1, utilisasi %2",
                   {printableText(governing->load.name),
                    utilisationText(governing->utilisation, words)})
             << "\n";

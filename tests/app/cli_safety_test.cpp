@@ -121,7 +121,7 @@ std::vector<Attack> attacks() {
          {"--loads", "loads.csv"},
          3,
          {},
-         {"   1  big ", "Kasus penentu: big, rasio pemanfaatan 1.704 TIDAK OK"}},
+         {"   1  big ", "Kasus penentu: big, utilisasi 1.704 TIDAK OK"}},
         {"LoadFileWithCrOnlyLineEnds",
          ex,
          "name,Pu,Mu\rsmall,100,10\rbig,9000,300\r",

@@ -143,12 +143,12 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\nbig,9000,300\n\nneg,-1000,-200\n");
     const auto r = run("--loads loads.csv --svg");
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_NE(r.out.find("rasio pemanfaatan 0.363 OK"), std::string::npos)
+    EXPECT_NE(r.out.find("utilisasi 0.363 OK"), std::string::npos)
         << r.out;  // the stored load point
     EXPECT_NE(r.out.find("big                      9000.0       300.0  1.704 TIDAK OK"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("Kasus penentu: big, rasio pemanfaatan 1.704 TIDAK OK"),
+    EXPECT_NE(r.out.find("Kasus penentu: big, utilisasi 1.704 TIDAK OK"),
               std::string::npos);
     const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
     // One marker (a red circle with its cross) per row: LC1, big and neg;
