@@ -148,8 +148,7 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
     EXPECT_NE(r.out.find("big                      9000.0       300.0  1.704 TIDAK OK"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("Kasus penentu: big, utilisasi 1.704 TIDAK OK"),
-              std::string::npos);
+    EXPECT_NE(r.out.find("Kasus penentu: big, utilisasi 1.704 TIDAK OK"), std::string::npos);
     const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
     // One marker (a red circle with its cross) per row: LC1, big and neg;
     // the numbers beside them alone would not tell a marker from none.

@@ -35,8 +35,7 @@ TEST(Summary, LoadCasesNameTheGoverningOne) {
     EXPECT_NE(text.find("   2  B                        9000.0       300.0  1.704 TIDAK OK\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("Kasus penentu: C, utilisasi inf TIDAK OK\n"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("Kasus penentu: C, utilisasi inf TIDAK OK\n"), std::string::npos) << text;
     EXPECT_EQ(loadCasesText({}).find("Kasus penentu"), std::string::npos);
 }
 
