@@ -17,6 +17,7 @@
 #include "app/picture_export.h"
 #include "app/report_export.h"
 #include "graphics/drawings.h"
+#include "model/translate.h"
 #include "ui/qt_surface.h"
 
 namespace kolom {
@@ -28,7 +29,7 @@ std::string pngBytes(const QImage& image, std::string_view name) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        throw std::runtime_error("cannot encode " + std::string(name) + ".png");
+        throw std::runtime_error(tr("tidak dapat menyandikan %1", {std::string(name) + ".png"}));
     }
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
