@@ -1,6 +1,6 @@
 // The Qt-free half of the report export: the annotated SVG and the date rule.
 
-#include "app/report_export.h"
+#include "export/report_export.h"
 
 #include <cctype>
 #include <charconv>
