@@ -10,11 +10,14 @@
 
 #include "model/data_file.h"
 #include "model/prompter.h"
+#include "ui/file_chooser.h"
+#include "ui/qt_file_chooser.h"
 #include "ui/window_state.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -22,6 +25,7 @@ namespace kolom {
 
 class DrawingView;
 class FlexGrid;
+class LoadCaseWindow;
 
 inline constexpr const char* kStaleCaption = "Tekan untuk hitung ulang !!";
 inline constexpr const char* kCurrentCaption = "O K";
@@ -38,6 +42,10 @@ public:
 
     const WindowState& state() const { return state_; }
 
+    // The file dialogs of the diagram's context menu ask through `chooser`,
+    // which must outlive the window; by default they are QFileDialogs.
+    void setFileChooser(FileChooser& chooser) { files_ = &chooser; }
+
 private:
     void buildControls();
     void setFocusOrder();
@@ -53,6 +61,14 @@ private:
     void Plot_KurvaINT();
     void showUtilisation();
     void ChangeInterface();
+
+    // The diagram's context menu (form1_diagram_menu.cpp).
+    void buildDiagramMenu();
+    void loadCasesFromCsv();
+    void savePicture();
+    void savePdfReport();
+    void checkLoadedCases();
+    bool haveResults();
 
     void Option1_Click();
     void Option2_Click();
@@ -89,6 +105,11 @@ private:
     FlexGrid* grid_ = nullptr;
     DrawingView* picture1_ = nullptr;
     DrawingView* picture2_ = nullptr;
+
+    QtFileChooser qtFiles_{this};
+    FileChooser* files_ = &qtFiles_;
+    QMenu* diagramMenu_ = nullptr;
+    LoadCaseWindow* caseWindow_ = nullptr;
 };
 
 }  // namespace kolom
