@@ -24,12 +24,12 @@
 #include <stdexcept>
 
 #include "export/painter_surface.h"
+#include "export/qt_surface.h"
 #include "export/report_export.h"
 #include "graphics/annotated_diagram.h"
 #include "graphics/drawings.h"
 #include "model/number_text.h"
 #include "model/translate.h"
-#include "export/qt_surface.h"
 
 namespace kolom {
 

@@ -48,9 +48,8 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
     LoadCaseFile file = parseLoadCases(*text);
     text.reset();
     if (!file.problems.empty()) {
-        std::string message =
-            tr("Berkas beban %1 ditolak seluruhnya: %2 baris tidak dapat dibaca.",
-               {where, std::to_string(file.problems.size())});
+        std::string message = tr("Berkas beban %1 ditolak seluruhnya: %2 baris tidak dapat dibaca.",
+                                 {where, std::to_string(file.problems.size())});
         for (std::size_t k = 0; k < file.problems.size() && k < kRowsListed; ++k) {
             message += "\n" + describe(file.problems[k]);
         }
@@ -62,9 +61,8 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
         return reading;
     }
     if (file.cases.empty()) {
-        reading.refusal =
-            tr("Berkas beban %1 tidak memuat kasus beban (kosong atau hanya baris judul).",
-               {where});
+        reading.refusal = tr(
+            "Berkas beban %1 tidak memuat kasus beban (kosong atau hanya baris judul).", {where});
         return reading;
     }
     reading.cases = std::move(file.cases);
@@ -73,7 +71,8 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
 
 std::vector<LoadCase> casesShown(const std::vector<CheckedCase>& checked) {
     std::vector<LoadCase> shown;
-    for (const std::size_t k : casesToMark(checked, kMarkedCaseLimit)) shown.push_back(checked[k].load);
+    for (const std::size_t k : casesToMark(checked, kMarkedCaseLimit))
+        shown.push_back(checked[k].load);
     return shown;
 }
 

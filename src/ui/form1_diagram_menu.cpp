@@ -33,8 +33,8 @@ std::vector<std::string> reportWarnings(const DataKolom& d, const ProfileValues&
     const auto k = static_cast<std::size_t>(d.idx_profil);
     if (d.idx_profil >= 0 && k < kTabelProfil.size() && profileTooLarge(d, p)) {
         warnings.push_back(std::string(kProfilTerlaluBesarTitle) + ": " +
-                           std::string(kProfilTerlaluBesarText) + "(" + std::string(kTabelProfil[k].name) +
-                           ", h = " + boxText(d.h) + " mm)");
+                           std::string(kProfilTerlaluBesarText) + "(" +
+                           std::string(kTabelProfil[k].name) + ", h = " + boxText(d.h) + " mm)");
     }
     for (std::string& w : designWarnings(d, p)) warnings.push_back(std::move(w));
     return warnings;
@@ -95,9 +95,9 @@ void Form1::loadCasesFromCsv() {
 void Form1::savePicture() {
     if (!haveResults()) return;
     const bool loaded = !state_.checkedCases.empty();
-    const auto choice = files_->saveFile(kolom::tr("Simpan gambar"),
-                                         loaded ? "Kolom-beban.png" : "Kolom-diagram.png",
-                                         pictureFilters());
+    const auto choice =
+        files_->saveFile(kolom::tr("Simpan gambar"),
+                         loaded ? "Kolom-beban.png" : "Kolom-diagram.png", pictureFilters());
     if (!choice) return;
     const auto kind =
         static_cast<PictureKind>(choice->filter < kPictureKindCount ? choice->filter : 0);
@@ -122,9 +122,8 @@ void Form1::savePdfReport() {
     const DiagramContent content{&state_.hasilDesign, &state_.hasilProfile, &*state_.hasil,
                                  &state_.checkedCases};
     try {
-        const OutputFile report =
-            calculationReport(content, folderTitle("."),
-                              reportWarnings(state_.hasilDesign, state_.hasilProfile));
+        const OutputFile report = calculationReport(
+            content, folderTitle("."), reportWarnings(state_.hasilDesign, state_.hasilProfile));
         if (const auto failure = writeChosenFile(path, report)) tell(*failure + ".");
     } catch (const std::exception& e) {
         tell(kolom::tr("Laporan PDF tidak dapat dibuat: %1.", {e.what()}));

@@ -64,13 +64,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         switch (section) {
-            case Number: return QStringLiteral("No");
-            case Name: return QString::fromStdString(kolom::tr("Nama"));
-            case Pu: return QStringLiteral("Pu (kN)");
-            case Mu: return QStringLiteral("Mu (kN-m)");
-            case Ratio: return QString::fromStdString(kolom::tr("Rasio"));
-            case Verdict: return QString::fromStdString(kolom::tr("Hasil"));
-            default: return {};
+            case Number:
+                return QStringLiteral("No");
+            case Name:
+                return QString::fromStdString(kolom::tr("Nama"));
+            case Pu:
+                return QStringLiteral("Pu (kN)");
+            case Mu:
+                return QStringLiteral("Mu (kN-m)");
+            case Ratio:
+                return QString::fromStdString(kolom::tr("Rasio"));
+            case Verdict:
+                return QString::fromStdString(kolom::tr("Hasil"));
+            default:
+                return {};
         }
     }
 
@@ -85,13 +92,20 @@ public:
         }
         if (role != Qt::DisplayRole) return {};
         switch (index.column()) {
-            case Number: return QString::number(c.load.number);
-            case Name: return QString::fromStdString(printableText(c.load.name));
-            case Pu: return gridNumber(c.load.Pu, separator_);
-            case Mu: return gridNumber(c.load.Mu, separator_);
-            case Ratio: return ratioText(c.utilisation, separator_);
-            case Verdict: return verdictText(c);
-            default: return {};
+            case Number:
+                return QString::number(c.load.number);
+            case Name:
+                return QString::fromStdString(printableText(c.load.name));
+            case Pu:
+                return gridNumber(c.load.Pu, separator_);
+            case Mu:
+                return gridNumber(c.load.Mu, separator_);
+            case Ratio:
+                return ratioText(c.utilisation, separator_);
+            case Verdict:
+                return verdictText(c);
+            default:
+                return {};
         }
     }
 
@@ -131,9 +145,9 @@ void LoadCaseWindow::showCases(std::vector<CheckedCase> cases, const QString& de
     const CheckedCase& g = shown[governing(shown)];
     summary_->setText(QString::fromStdString(
         kolom::tr("Kasus yang menentukan: %1 %2, rasio pemanfaatan %3. Tidak OK: %4 dari %5 kasus.",
-           {std::to_string(g.load.number), printableText(g.load.name),
-            ratioText(g.utilisation, decimalSeparator).toStdString(), std::to_string(failing),
-            std::to_string(shown.size())})));
+                  {std::to_string(g.load.number), printableText(g.load.name),
+                   ratioText(g.utilisation, decimalSeparator).toStdString(),
+                   std::to_string(failing), std::to_string(shown.size())})));
 }
 
 QString LoadCaseWindow::summary() const { return summary_->text(); }

@@ -18,7 +18,7 @@ struct WindowState {
     std::optional<HasilKurva> hasil;  // the last computation, shown in the grid and diagram
     DataKolom hasilDesign;            // the record and profile that `hasil` was computed for
     ProfileValues hasilProfile;
-    std::vector<LoadCase> loadCases;      // read from a CSV file through the diagram's menu
+    std::vector<LoadCase> loadCases;        // read from a CSV file through the diagram's menu
     std::vector<CheckedCase> checkedCases;  // loadCases against `hasil`
     // default.txt was not used at start-up: copy it before first replacing it.
     bool keepDataFile = false;

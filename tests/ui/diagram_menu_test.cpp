@@ -209,7 +209,8 @@ TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
     // "Gempa X" lies far outside the curve: it governs.
     EXPECT_TRUE(caseWindow()->summary().contains(QStringLiteral("3 Gempa X")))
         << caseWindow()->summary().toStdString();
-    EXPECT_TRUE(caseWindow()->summary().contains(QString::fromStdString(fixedNumber(worst, 3, false))));
+    EXPECT_TRUE(
+        caseWindow()->summary().contains(QString::fromStdString(fixedNumber(worst, 3, false))));
 
     // The diagram is drawn again, now with the markers over the spec's drawing.
     EXPECT_EQ(picture1()->drawCount(), draws + 1);
@@ -331,12 +332,14 @@ TEST_F(DiagramMenuTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_TRUE(fs::is_directory("gambar.png"));
     std::size_t entries = 0;
-    for (const auto& e : fs::directory_iterator(".")) entries += e.path().filename() != "gambar.png";
+    for (const auto& e : fs::directory_iterator("."))
+        entries += e.path().filename() != "gambar.png";
     EXPECT_EQ(entries, 2u);  // default.txt and Kolom.out only
 }
 
 TEST_F(DiagramMenuTest, WithoutResultsNothingIsAskedOrSaved) {
-    writeFile("default.txt", "0,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
+    writeFile("default.txt",
+              "0,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
     start();
     ASSERT_FALSE(form->state().hasil.has_value());
     const std::size_t told = prompter.messages.size();
