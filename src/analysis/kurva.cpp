@@ -172,10 +172,11 @@ double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_b
     return phi_balok;
 }
 
-HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection) {
     if (const auto why = designRefusal(d, p)) throw Refused(*why);
     HasilKurva r;
     r.model = buildSectionModel(d, p);
+    r.model.exactSection = exactSection;
     r.totals = sectionTotals(d, p, r.model);
     nominalCurve(r, d);
     r.TitikKurvaReduksi = designCurve(r.TitikKurva, r.totals, d);

@@ -84,7 +84,8 @@ public:
 double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok);
 
 // Computes the whole curve. Throws Refused for a design that designRefusal
-// refuses and for a point whose search does not converge.
-HasilKurva Hitung(const DataKolom& d, const ProfileValues& p);
+// refuses and for a point whose search does not converge. With exactSection
+// the same point rules run on the exact section, with its own Pnb and Pn_batas.
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection = false);
 
 }  // namespace kolom

@@ -57,9 +57,9 @@ public:
 private:
     enum class Group { Bars, Strips };
     // Every bar layer, then every strip, in order: visit(group, index, depth,
-    // area, strain magnitude, force).
+    // area, strain magnitude, force), at neutral-axis depth c and block depth a.
     template <class Visit>
-    void eachLayer(double c, Visit&& visit) const;
+    void eachLayer(double c, double a, Visit&& visit) const;
 
     const SectionModel& m_;
     double beta1_;

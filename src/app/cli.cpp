@@ -12,6 +12,7 @@
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "app/cli_options.h"
+#include "app/design_cli.h"
 #include "export/picture_export.h"
 #include "export/report_export.h"
 #include "app/summary.h"
@@ -25,6 +26,7 @@
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "model/translate.h"
+#include "report/curve_csv.h"
 #include "report/report.h"
 #include "report/utilisation_text.h"
 #include "run/run.h"
@@ -161,21 +163,38 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     const auto design = readDesign(folder, err);
     if (const auto* status = std::get_if<int>(&design)) return *status;
-    const auto& d = std::get<DataKolom>(design);
+    DataKolom d = std::get<DataKolom>(design);
+
+    if (opt.design) {
+        const DesignRequest request{opt.loads, opt.bars,  opt.profiles, opt.top,
+                                    opt.exact, opt.apply, opt.quiet};
+        if (const auto status = runDesignMode(request, *loadCases, d, out, err)) return *status;
+    }
 
     const ProfileValues profile = profileFor(d);
     const std::vector<std::string> warnings = detailingWarnings(d, profile);
     for (const std::string& w : warnings) err << "kolom: " << tr("peringatan") << ": " << w << "\n";
 
     HasilKurva result;
+    std::optional<HasilKurva> exact;
     try {
         result = Hitung(d, profile);
     } catch (const Refused& e) {
         err << "kolom: refused: " << e.what() << "; nothing was written\n";
         return kExitRefused;
     }
+    if (opt.exact) {
+        try {
+            exact = Hitung(d, profile, true);
+        } catch (const Refused& e) {
+            err << "kolom: refused: "
+                << tr("kurva penampang eksak: %1; tidak ada file yang ditulis", {e.what()}) << "\n";
+            return kExitRefused;
+        }
+    }
 
     std::vector<OutputFile> files = runFiles(d, profile, result, {opt.csv});
+    if (opt.csv && exact) files.push_back({kExactCurveCsvFileName, curveCsv(*exact)});
     std::vector<CheckedCase> checked;
     std::vector<LoadCase> shown;  // the cases the pictures and the PDF show
     if (loadCases) {
@@ -222,16 +241,31 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     const double stored = utilisation(result, d.Pu, d.Mu);
+    std::vector<CaseAgainstCurves> checkedBoth;
+    if (exact) checkedBoth = checkAgainstCurves(checked, *exact);
     if (!opt.quiet) {
         out << summaryText(d, result);
+        if (exact) printExactSummary(out, *exact);
         out << "\nLoad point Pu = " << boxText(d.Pu) << " kN, Mu = " << boxText(d.Mu)
             << " kN-m: utilisation " << utilisationText(stored) << "\n";
-        if (loadCases) writeLoadCases(out, checked);
+        if (exact) {
+            out << tr("Titik beban terhadap kurva penampang eksak: utilisasi %1",
+                      {utilisationText(utilisation(*exact, d.Pu, d.Mu))})
+                << "\n";
+        }
+        if (loadCases && exact) {
+            printCasesAgainstCurves(out, checkedBoth);
+        } else if (loadCases) {
+            writeLoadCases(out, checked);
+        }
         out << "\n";
         for (const OutputFile& f : inReplacementOrder(files))
             out << "Wrote " << (folder / f.name).string() << "\n";
     }
     for (const CheckedCase& c : checked) {
+        if (!c.ok()) return kExitOverloaded;
+    }
+    for (const CaseAgainstCurves& c : checkedBoth) {
         if (!c.ok()) return kExitOverloaded;
     }
     return kExitDone;

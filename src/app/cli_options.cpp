@@ -1,6 +1,7 @@
 #include "app/cli_options.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <ostream>
 
 #include "app/cli.h"
@@ -51,11 +52,31 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
            "--date", opt.date,
            tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau tanpa tanggal)"))
         ->option_text("TEXT");
+    app.add_flag("--exact", opt.exact,
+                 tr("Juga kurva penampang eksak (tanpa menghitung ganda beton yang digantikan\n"
+                    "baja, blok tekan berhenti di tepi); dengan --csv juga Kolom-kurva-eksak.csv"));
+    app.add_flag("--design", opt.design,
+                 tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit yang\n"
+                    "memikul semua kasus beban --loads; tanpa --apply tidak ada file ditulis"));
+    app.add_flag("--apply", opt.apply,
+                 tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung"));
+    app.add_option("--bars", opt.bars,
+                   tr("Dengan --design: diameter tulangan yang dicoba (mm), bawaan "
+                      "13,16,19,22,25,29,32,36"))
+        ->option_text("LIST");
+    app.add_option("--profiles", opt.profiles,
+                   tr("Dengan --design: profil yang dicoba, misalnya none atau \"WH 200,WH 250\";\n"
+                      "bawaan tanpa profil dan semua profil katalog"))
+        ->option_text("LIST");
+    app.add_option("--top", opt.top, tr("Dengan --design: jumlah kandidat terbaik yang dicetak"))
+        ->option_text("N");
     app.set_version_flag("--version", std::string("kolom ") + kVersion);
     app.footer(
         "Exit status: 0 done, 1 a file could not be read or written, 2 refused (usage, a data\n"
         "file that cannot be read, a design that cannot be computed), 3 a load case of --loads\n"
-        "exceeds the design capacity.");
+        "exceeds the design capacity.\n" +
+        tr("Dengan --design: 0 desain ditemukan, 3 tidak ada kandidat yang memenuhi semua syarat;\n"
+           "dengan --exact, 3 juga bila kasus beban melampaui kurva penampang eksak."));
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -85,6 +106,29 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     }
     if (app.count("--loads") > 0 && opt.loads.empty()) {
         err << "kolom: --loads: " << tr("nama berkas kosong") << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    const std::array<std::pair<const char*, bool>, 4> designOnly = {
+        {{"--apply", opt.apply},
+         {"--bars", !opt.bars.empty()},
+         {"--profiles", !opt.profiles.empty()},
+         {"--top", app.count("--top") > 0}}};
+    for (const auto& [name, given] : designOnly) {
+        if (given && !opt.design) {
+            err << "kolom: " << tr("%1 hanya berlaku dengan --design", {name}) << "\n"
+                << "Try 'kolom --help'.\n";
+            return kExitRefused;
+        }
+    }
+    if (opt.design && opt.loads.empty()) {
+        err << "kolom: " << tr("--design memerlukan --loads FILE dengan kasus beban") << "\n"
+            << "Try 'kolom --help'.\n";
+        return kExitRefused;
+    }
+    if (opt.top < 1) {
+        err << "kolom: " << tr("--top: %1 bukan jumlah 1 atau lebih", {std::to_string(opt.top)})
+            << "\n"
             << "Try 'kolom --help'.\n";
         return kExitRefused;
     }

@@ -19,6 +19,12 @@ struct Options {
     bool annotated = false;  // also the annotated diagram with --svg/--png
     bool pdf = false;
     std::optional<std::string> title, date;
+    bool exact = false;   // also the exact-section curve
+    bool design = false;  // design mode: search bars and profile for --loads
+    bool apply = false;
+    std::string bars;
+    std::string profiles;
+    int top = 5;
 };
 
 // Parses the options; returns the exit status when there is nothing more to

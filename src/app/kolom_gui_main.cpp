@@ -12,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const auto translation = kolom::installQtTranslation(app, kolom::messageLanguage());
+    const auto translation = kolom::installQtTranslation(kolom::messageLanguage());
     kolom::QtPrompter prompter;
     if (QApplication::arguments().contains(QStringLiteral("--in-documents"))) {
         if (const auto error = kolom::enterDesignsFolder()) {

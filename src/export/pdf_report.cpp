@@ -131,7 +131,9 @@ public:
             std::size_t end = s.find(' ', start);
             if (end == std::string::npos) end = s.size();
             const std::string word = s.substr(start, end - start);
-            const std::string tried = current.empty() ? word : current + " " + word;
+            std::string tried = current;
+            if (!tried.empty()) tried += ' ';
+            tried += word;
             if (!current.empty() && m.horizontalAdvance(q(tried)) > width * kUnit) {
                 lines.push_back(current);
                 current = word;
@@ -190,6 +192,7 @@ void row(Pages& pages, const std::vector<Column>& cols, const std::vector<std::s
 void table(Pages& pages, const std::vector<Column>& cols,
            const std::vector<std::vector<std::string>>& rows) {
     std::vector<std::string> head;
+    head.reserve(cols.size());
     for (const Column& c : cols) head.push_back(c.heading);
     pages.need(3 * kRowHeight);
     row(pages, cols, head, true, true);
@@ -492,7 +495,7 @@ std::optional<QString> pdfDate(std::optional<long long> epoch, qsizetype length)
 // the cross-reference offsets hold: the date by SOURCE_DATE_EPOCH or by
 // blanks (white space is allowed between a dictionary's entries), the
 // identifier by a digest of the document without it.
-QByteArray reproducible(QByteArray pdf, std::optional<long long> epoch) {
+QByteArray reproducible(const QByteArray& pdf, std::optional<long long> epoch) {
     static const QRegularExpression date(QStringLiteral(R"(/CreationDate \((D:[^)]*)\))"));
     static const QRegularExpression ids(
         QStringLiteral(R"(/ID \[<([0-9a-fA-F]+)> <([0-9a-fA-F]+)>\])"));

@@ -2,6 +2,7 @@
 
 #include "export/report_export.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -29,10 +30,10 @@ std::optional<std::string> reportDate(const std::optional<std::string>& given,
     const auto t = static_cast<std::time_t>(*seconds);
     std::tm utc{};
     if (gmtime_r(&t, &utc) == nullptr) return std::nullopt;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", utc.tm_year + 1900, utc.tm_mon + 1,
+    std::array<char, 48> buf{};
+    std::snprintf(buf.data(), buf.size(), "%04d-%02d-%02d", utc.tm_year + 1900, utc.tm_mon + 1,
                   utc.tm_mday);
-    return std::string(buf);
+    return std::string(buf.data());
 }
 
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,

@@ -6,6 +6,7 @@
 #include "graphics/annotated_diagram.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analysis/utilisation.h"
@@ -201,10 +202,10 @@ struct Label {
 std::optional<Box> placeLabel(const Pixels& px, const Label& l, const std::vector<Box>& taken) {
     const auto [w, h] = px.extent(l.text);
     const double c = l.clearance;
-    const Box candidates[] = {{l.x + c, l.y + c, l.x + c + w, l.y + c + h},
-                              {l.x + c, l.y - c - h, l.x + c + w, l.y - c},
-                              {l.x - c - w, l.y + c, l.x - c, l.y + c + h},
-                              {l.x - c - w, l.y - c - h, l.x - c, l.y - c}};
+    const std::array<Box, 4> candidates = {{{l.x + c, l.y + c, l.x + c + w, l.y + c + h},
+                                            {l.x + c, l.y - c - h, l.x + c + w, l.y - c},
+                                            {l.x - c - w, l.y + c, l.x - c, l.y + c + h},
+                                            {l.x - c - w, l.y - c - h, l.x - c, l.y - c}}};
     for (const Box& b : candidates) {
         if (!b.inside(px.plot())) continue;
         if (std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return t.overlaps(b); })) {
@@ -381,7 +382,8 @@ std::vector<double> roundTicks(double lo, double hi, int count) {
     // Whole multiples of the step, so that every value is k times it exactly.
     // An interval far from zero for its width would run k past the integers
     // a double holds; the count bounds the loop whatever the values.
-    for (double k = std::ceil(lo / step); k * step <= hi && ticks.size() <= 10u * count; ++k) {
+    for (double k = std::ceil(lo / step); k * step <= hi && ticks.size() <= std::size_t{10} * count;
+         ++k) {
         ticks.push_back(k * step);
     }
     return ticks;

@@ -58,6 +58,10 @@ struct SectionModel {
     Sumbu sumbu = Sumbu::Kuat;
     BarLayers layers;
     ProfileStrips strips;
+    // The exact section: the square block stops at the far face (a <= h), and
+    // a bar or strip inside the block carries its stress less 0.85 fc, the
+    // concrete it displaces. Off, the block acts on the gross section.
+    bool exactSection = false;
 };
 
 // The section model of a design: layers, strips and materials.

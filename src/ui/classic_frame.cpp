@@ -6,8 +6,8 @@
 
 namespace kolom {
 
-ClassicFrame::ClassicFrame(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption) {}
+ClassicFrame::ClassicFrame(QString caption, QWidget* parent)
+    : QWidget(parent), caption_(std::move(caption)) {}
 
 void ClassicFrame::setCaption(const QString& caption) {
     caption_ = caption;

@@ -14,7 +14,7 @@ namespace kolom {
 class ClassicFrame : public QWidget {
     Q_OBJECT
 public:
-    explicit ClassicFrame(const QString& caption, QWidget* parent = nullptr);
+    explicit ClassicFrame(QString caption, QWidget* parent = nullptr);
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);

@@ -15,13 +15,13 @@ QString CatalogueTranslator::translate(const char* context, const char* sourceTe
     return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
 }
 
-std::unique_ptr<QTranslator> installQtTranslation(QCoreApplication& app, Language language) {
+std::unique_ptr<QTranslator> installQtTranslation(Language language) {
     if (language == Language::English) return nullptr;  // Qt's own source texts
     const auto file = findCatalogue("kolom-qt", "id");
     auto catalogue = file ? MessageCatalogue::load(*file) : std::nullopt;
     if (!catalogue) return nullptr;
     auto translator = std::make_unique<CatalogueTranslator>(std::move(*catalogue));
-    app.installTranslator(translator.get());
+    QCoreApplication::installTranslator(translator.get());
     return translator;
 }
 

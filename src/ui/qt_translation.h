@@ -26,8 +26,9 @@ private:
     MessageCatalogue catalogue_;
 };
 
-// Installs the translator that `language` needs into `app`, if any; the
-// result owns it and must live as long as the application uses it.
-std::unique_ptr<QTranslator> installQtTranslation(QCoreApplication& app, Language language);
+// Installs the translator that `language` needs into the running application,
+// if any (call it once the QApplication exists); the result owns it and must
+// live as long as the application uses it.
+std::unique_ptr<QTranslator> installQtTranslation(Language language);
 
 }  // namespace kolom

@@ -26,7 +26,7 @@ TEST(QtTranslation, DialogButtonsFollowTheLanguage) {
         const char* cancel;
     } cases[] = {{Language::Indonesian, "OK", "Batal"}, {Language::English, "OK", "Cancel"}};
     for (const auto& c : cases) {
-        const auto translator = installQtTranslation(*QApplication::instance(), c.language);
+        const auto translator = installQtTranslation(c.language);
         EXPECT_EQ(translator != nullptr, c.language == Language::Indonesian);
         const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text().remove('&').toStdString(), c.ok);
@@ -42,7 +42,7 @@ TEST(QtTranslation, DialogButtonsFollowTheLanguage) {
 TEST(QtTranslation, TheWindowsDialogsSpeakIndonesian) {
     const QByteArray previous = qgetenv("LANGUAGE");
     qputenv("LANGUAGE", "id");
-    const auto translator = installQtTranslation(*QApplication::instance(), messageLanguage());
+    const auto translator = installQtTranslation(messageLanguage());
     ASSERT_NE(translator, nullptr);
     const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
     ASSERT_TRUE(QDir().mkpath(dir));

@@ -1,0 +1,215 @@
+#include "analysis/design_search.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <execution>
+#include <numeric>
+#include <string>
+
+#include "analysis/kurva.h"
+#include "analysis/utilisation.h"
+#include "model/design_rules.h"
+#include "model/input_checks.h"
+#include "model/section_model.h"
+#include "model/tabel_profil.h"
+
+namespace kolom {
+
+namespace {
+
+constexpr double kMinBarRatio = 0.01;
+constexpr double kMaxBarRatio = 0.08;
+constexpr double kMinClearSpacing = 40;  // mm, and never less than 1.5 dbar
+
+// The layer table's room: a square takes at most 396 bars, a circle 200.
+double largestBarCount(Bentuk b) { return b == Bentuk::Persegi ? 396 : 200; }
+
+double barArea(double nbar, double dbar) { return nbar * 0.25 * kPi * (dbar * dbar); }
+
+std::vector<double> sortedUnique(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+std::vector<int> profilesToTry(const DesignSearchOptions& o) {
+    std::vector<int> p = o.profiles;
+    if (p.empty()) {
+        p.push_back(kNoProfile);
+        for (int k = 0; k < static_cast<int>(kTabelProfil.size()); ++k) p.push_back(k);
+    }
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    return p;
+}
+
+Candidate describe(const DataKolom& d) {
+    Candidate c;
+    c.dbar = d.dbar;
+    c.nbar = d.nbar;
+    c.idx_profil = d.idx_profil;
+    c.As_tot = barArea(d.nbar, d.dbar);
+    c.Aprop = profileStrips(d, profileFor(d)).Aprop;
+    c.Ag = grossArea(d);
+    c.clearSpacing = clearBarSpacing(d);
+    return c;
+}
+
+// Computes the candidate's curve and the utilisation of every case; the
+// governing case is the first of the largest utilisation.
+void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases, bool exactSection,
+                Candidate& c) {
+    HasilKurva r;
+    try {
+        r = Hitung(d, profileFor(d), exactSection);
+    } catch (const Refused&) {
+        if (!c.failure) c.failure = CandidateFailure::NotComputable;
+        return;
+    }
+    c.computed = true;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const double u = utilisation(r, cases[k].Pu, cases[k].Mu);
+        // a NaN never passes
+        if (k == 0 || u > c.utilisation || std::isnan(u)) {
+            c.utilisation = u;
+            c.governingCase = k;
+            if (std::isnan(u)) break;
+        }
+    }
+    if (!c.failure && !(c.utilisation <= 1)) c.failure = CandidateFailure::LoadCase;
+}
+
+template <class F>
+void forEachIndex(bool parallel, std::size_t n, F f) {
+    std::vector<std::size_t> index(n);
+    std::iota(index.begin(), index.end(), std::size_t{0});
+    if (parallel) {
+        std::for_each(std::execution::par, index.begin(), index.end(), f);
+    } else {
+        std::for_each(index.begin(), index.end(), f);
+    }
+}
+
+}  // namespace
+
+double clearBarSpacing(const DataKolom& d) {
+    if (d.bentuk == Bentuk::Persegi) return (d.h - 2 * d.d1) / (d.nbar / 4) - d.dbar;
+    // chord between neighbouring bar centres on the circle of radius h/2 - d1
+    return 2 * (d.h / 2 - d.d1) * std::sin(kPi / d.nbar) - d.dbar;
+}
+
+std::optional<CandidateFailure> detailingFailure(const DataKolom& d) {
+    if (checkCover(d)) return CandidateFailure::Cover;
+    if (checkColumnSize(d)) return CandidateFailure::ColumnSize;
+    if (checkBarCount(d)) return CandidateFailure::BarCount;
+    if (!(clearBarSpacing(d) >= std::max(1.5 * d.dbar, kMinClearSpacing)))
+        return CandidateFailure::Spacing;
+    const double ratio = barArea(d.nbar, d.dbar) / grossArea(d);
+    if (!(ratio >= kMinBarRatio)) return CandidateFailure::RatioTooLow;
+    if (!(ratio <= kMaxBarRatio)) return CandidateFailure::RatioTooHigh;
+    if (d.idx_profil != kNoProfile && profileTooLarge(d, profileFor(d)))
+        return CandidateFailure::ProfileSize;
+    if (designRefusal(d, profileFor(d))) return CandidateFailure::NotComputable;
+    return std::nullopt;
+}
+
+bool rankedBefore(const Candidate& a, const Candidate& b) {
+    if (a.steelArea() != b.steelArea()) return a.steelArea() < b.steelArea();
+    if (a.nbar != b.nbar) return a.nbar < b.nbar;
+    if (a.idx_profil != b.idx_profil) return a.idx_profil < b.idx_profil;
+    return a.dbar < b.dbar;
+}
+
+std::vector<double> candidateBarCounts(const DataKolom& base, double dbar) {
+    const bool square = base.bentuk == Bentuk::Persegi;
+    const double first = square ? 4 : 6;
+    const double step = square ? 4 : 1;
+    const double Ag = grossArea(base);
+    std::vector<double> counts{first};
+    for (double n = first + step; n <= largestBarCount(base.bentuk); n += step) {
+        if (!(barArea(n, dbar) / Ag <= kMaxBarRatio)) break;
+        counts.push_back(n);
+    }
+    return counts;
+}
+
+DataKolom applyCandidate(const DataKolom& base, const Candidate& c) {
+    DataKolom d = base;
+    d.dbar = c.dbar;
+    d.nbar = c.nbar;
+    d.idx_profil = c.idx_profil;
+    return d;
+}
+
+DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCase>& cases,
+                                 const DesignSearchOptions& options) {
+    std::vector<DataKolom> designs;
+    for (const int profile : profilesToTry(options)) {
+        for (const double dbar : sortedUnique(options.bars)) {
+            for (const double nbar : candidateBarCounts(base, dbar)) {
+                DataKolom d = base;
+                d.idx_profil = profile;
+                d.dbar = dbar;
+                d.nbar = nbar;
+                designs.push_back(d);
+            }
+        }
+    }
+
+    // Each candidate is worked out on its own, into its own slot.
+    std::vector<Candidate> all(designs.size());
+    forEachIndex(options.parallel, designs.size(), [&](std::size_t k) {
+        Candidate c = describe(designs[k]);
+        c.failure = detailingFailure(designs[k]);
+        if (!c.failure) checkLoads(designs[k], cases, options.exactSection, c);
+        all[k] = c;
+    });
+
+    DesignSearchResult result;
+    result.candidateCount = all.size();
+    for (const Candidate& c : all) {
+        if (c.valid()) {
+            result.valid.push_back(c);
+        } else {
+            ++result.failures[static_cast<std::size_t>(*c.failure)];
+        }
+    }
+    std::sort(result.valid.begin(), result.valid.end(), rankedBefore);
+    if (!result.valid.empty()) return result;
+
+    // Nothing carries the loads within the rules. When no candidate even met
+    // the rules, the curves of the others show how near they came.
+    if (std::none_of(all.begin(), all.end(), [](const Candidate& c) { return c.computed; })) {
+        forEachIndex(options.parallel, all.size(), [&](std::size_t k) {
+            if (all[k].failure != CandidateFailure::NotComputable)
+                checkLoads(designs[k], cases, options.exactSection, all[k]);
+        });
+    }
+    for (const Candidate& c : all) {
+        if (!c.computed || std::isnan(c.utilisation)) continue;
+        if (!result.closest || c.utilisation < result.closest->utilisation ||
+            (c.utilisation == result.closest->utilisation && rankedBefore(c, *result.closest)))
+            result.closest = c;
+    }
+    return result;
+}
+
+std::optional<int> profileIndexByName(std::string_view name) {
+    auto squeezed = [](std::string_view s) {
+        std::string out;
+        for (const char ch : s) {
+            if (ch != ' ' && ch != '\t')
+                out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+        return out;
+    };
+    const std::string wanted = squeezed(name);
+    if (wanted == "none" || wanted == "tanpa") return kNoProfile;
+    for (std::size_t k = 0; k < kTabelProfil.size(); ++k) {
+        if (squeezed(kTabelProfil[k].name) == wanted) return static_cast<int>(k);
+    }
+    return std::nullopt;
+}
+
+}  // namespace kolom

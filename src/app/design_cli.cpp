@@ -1,0 +1,270 @@
+#include "app/design_cli.h"
+
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+
+#include "analysis/utilisation.h"
+#include "app/cli.h"
+#include "model/design_rules.h"
+#include "model/number_text.h"
+#include "model/tabel_profil.h"
+#include "model/translate.h"
+#include "report/utilisation_text.h"
+
+namespace kolom {
+
+namespace {
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::string item;
+    for (const char c : text + ",") {
+        if (c == ',') {
+            const auto first = item.find_first_not_of(" \t");
+            const auto last = item.find_last_not_of(" \t");
+            items.push_back(first == std::string::npos ? "" : item.substr(first, last - first + 1));
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    return items;
+}
+
+// Digits with at most one decimal point, nothing else.
+bool plainPositiveNumber(const std::string& s) {
+    int points = 0, digits = 0;
+    for (const char c : s) {
+        if (c == '.') {
+            ++points;
+        } else if (c >= '0' && c <= '9') {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && points <= 1;
+}
+
+std::string profileText(int k) {
+    if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return tr("tanpa profil");
+    return std::string(kTabelProfil[static_cast<std::size_t>(k)].name);
+}
+
+std::string failureText(CandidateFailure f) {
+    switch (f) {
+        case CandidateFailure::Cover:
+            return tr("jarak titik berat tulangan ke tepi d1 < dbar / 2 + 20");
+        case CandidateFailure::ColumnSize:
+            return tr("ukuran kolom h < 5 d1");
+        case CandidateFailure::BarCount:
+            return tr("jumlah tulangan bukan kelipatan 4");
+        case CandidateFailure::Spacing:
+            return tr("jarak bersih antar tulangan < 1.5 dbar atau < 40 mm");
+        case CandidateFailure::RatioTooLow:
+            return tr("rasio tulangan As_tot / Ag di bawah 1 %");
+        case CandidateFailure::RatioTooHigh:
+            return tr("rasio tulangan As_tot / Ag di atas 8 %");
+        case CandidateFailure::ProfileSize:
+            return tr("profil terlalu besar untuk kolom");
+        case CandidateFailure::NotComputable:
+            return tr("kurva tidak dapat dihitung");
+        case CandidateFailure::LoadCase:
+            return tr("ada kasus beban dengan utilisasi di atas 1");
+    }
+    return {};
+}
+
+std::string barsText(const Candidate& c) { return boxText(c.nbar) + " D" + boxText(c.dbar); }
+
+std::string percent(double ratio) { return fixedNumber(ratio * 100, 2, false); }
+
+}  // namespace
+
+void printExactSummary(std::ostream& out, const HasilKurva& exact) {
+    out << "\n"
+        << tr("Kurva penampang eksak (%1 titik; tulangan dan profil di dalam blok tekan "
+              "tidak dihitung dua kali, blok berhenti di tepi penampang)",
+              {std::to_string(exact.totals.n_titik)})
+        << "\n";
+    out << std::setw(4) << "No"
+        << "  " << std::left << std::setw(20) << tr("Keterangan") << std::right << std::setw(11)
+        << "Pn (kN)" << std::setw(12) << "Mn (kN-m)" << std::setw(7) << "phi" << std::setw(12)
+        << "phiPn (kN)" << std::setw(14) << "phiMn (kN-m)"
+        << "\n";
+    for (std::size_t k = 0; k < exact.TitikKurva.size(); ++k) {
+        const TitikKurvaRow& n = exact.TitikKurva[k];
+        const TitikKurvaReduksiRow& red = exact.TitikKurvaReduksi[k];
+        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << n.Keterangan
+            << std::right << std::setw(11) << fixedNumber(n.Pn, 1, false) << std::setw(12)
+            << fixedNumber(n.Mn, 1, false) << std::setw(7) << fixedNumber(red.phi, 2, false)
+            << std::setw(12) << fixedNumber(red.phiPn, 1, false) << std::setw(14)
+            << fixedNumber(red.phiMn, 1, false) << "\n";
+    }
+}
+
+std::vector<CaseAgainstCurves> checkAgainstCurves(const std::vector<CheckedCase>& checked,
+                                                  const HasilKurva& exact) {
+    std::vector<CaseAgainstCurves> out;
+    out.reserve(checked.size());
+    for (const CheckedCase& c : checked)
+        out.push_back({c.load, c.utilisation, utilisation(exact, c.load.Pu, c.load.Mu)});
+    return out;
+}
+
+void printCasesAgainstCurves(std::ostream& out, const std::vector<CaseAgainstCurves>& checked) {
+    out << "\n"
+        << tr("Kasus beban (utilisasi terhadap kurva rencana dan kurva penampang eksak)") << "\n";
+    out << std::setw(4) << "No"
+        << "  " << std::left << std::setw(20) << tr("Nama") << std::right << std::setw(11)
+        << "Pu (kN)" << std::setw(12) << "Mu (kN-m)"
+        << "  " << std::left << std::setw(16) << tr("utilisasi") << tr("utilisasi eksak")
+        << std::right << "\n";
+    const CaseAgainstCurves* governing = nullptr;
+    auto worst = [](const CaseAgainstCurves& c) {
+        return std::fmax(c.utilisation, c.exactUtilisation.value_or(0));
+    };
+    for (std::size_t k = 0; k < checked.size(); ++k) {
+        const CaseAgainstCurves& c = checked[k];
+        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20)
+            << printableText(c.load.name) << std::right << std::setw(11)
+            << fixedNumber(c.load.Pu, 1, false) << std::setw(12) << fixedNumber(c.load.Mu, 1, false)
+            << "  " << std::left << std::setw(16) << utilisationText(c.utilisation)
+            << (c.exactUtilisation ? utilisationText(*c.exactUtilisation) : std::string())
+            << std::right << "\n";
+        if (!governing || worst(c) > worst(*governing)) governing = &c;
+    }
+    if (governing) {
+        out << tr("Kasus penentu: %1, utilisasi %2, eksak %3",
+                  {printableText(governing->load.name), utilisationText(governing->utilisation),
+                   utilisationText(governing->exactUtilisation.value_or(0))})
+            << "\n";
+    } else {
+        out << tr("Tidak ada kasus beban yang terbaca.") << "\n";
+    }
+}
+
+std::optional<std::vector<double>> parseBarList(const std::string& text, std::string& why) {
+    std::vector<double> bars;
+    for (const std::string& item : splitList(text)) {
+        if (!plainPositiveNumber(item) || !(boxRule(item) > 0)) {
+            why =
+                tr("--bars: \"%1\" bukan diameter tulangan (mm) yang lebih besar dari 0; "
+                   "contoh: --bars 13,16,19",
+                   {item});
+            return std::nullopt;
+        }
+        bars.push_back(boxRule(item));
+    }
+    return bars;
+}
+
+std::optional<std::vector<int>> parseProfileList(const std::string& text, std::string& why) {
+    std::vector<int> profiles;
+    for (const std::string& item : splitList(text)) {
+        const auto k = profileIndexByName(item);
+        if (!k) {
+            why = tr(R"(--profiles: "%1" bukan profil katalog (WH 100 .. WH 428) atau "none")",
+                     {item});
+            return std::nullopt;
+        }
+        profiles.push_back(*k);
+    }
+    return profiles;
+}
+
+void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
+                       const std::vector<LoadCase>& cases, const DesignSearchOptions& options,
+                       int top) {
+    const std::string curve =
+        options.exactSection ? tr("kurva rencana penampang eksak") : tr("kurva rencana");
+    out << tr("Pencarian desain: %1 kandidat, %2 memenuhi semua syarat dan %3 kasus beban (%4)",
+              {std::to_string(result.candidateCount), std::to_string(result.valid.size()),
+               std::to_string(cases.size()), curve})
+        << "\n";
+    auto header = [&]() {
+        out << std::setw(4) << "No"
+            << "  " << std::left << std::setw(11) << tr("Tulangan") << std::setw(14) << tr("Profil")
+            << std::right << std::setw(16) << tr("Luas baja (mm2)") << std::setw(13)
+            << "rho_tul (%)" << std::setw(15) << "rho_total (%)"
+            << "  " << std::left << std::setw(20) << tr("Kasus penentu") << tr("utilisasi")
+            << std::right << "\n";
+    };
+    auto row = [&](std::size_t number, const Candidate& c) {
+        out << std::setw(4) << number << "  " << std::left << std::setw(11) << barsText(c)
+            << std::setw(14) << profileText(c.idx_profil) << std::right << std::setw(16)
+            << fixedNumber(c.steelArea(), 1, false) << std::setw(13) << percent(c.barRatio())
+            << std::setw(15) << percent(c.steelArea() / c.Ag) << "  " << std::left << std::setw(20)
+            << (c.computed ? printableText(cases[c.governingCase].name) : std::string("-"))
+            << (c.computed ? utilisationText(c.utilisation) : std::string("-")) << std::right
+            << "\n";
+    };
+    if (!result.valid.empty()) {
+        header();
+        const std::size_t shown = std::min(result.valid.size(), static_cast<std::size_t>(top));
+        for (std::size_t k = 0; k < shown; ++k) row(k + 1, result.valid[k]);
+        return;
+    }
+    out << tr("Tidak ada kandidat yang memenuhi semua syarat.") << "\n";
+    if (result.closest) {
+        out << tr("Kandidat terdekat (utilisasi terkecil):") << "\n";
+        header();
+        row(1, *result.closest);
+        out << tr("  syarat yang tidak dipenuhi: %1", {failureText(*result.closest->failure)})
+            << "\n";
+    }
+    out << tr("Alasan gagal (syarat pertama yang tidak dipenuhi, jumlah kandidat):") << "\n";
+    for (std::size_t k = 0; k < kCandidateFailureCount; ++k) {
+        if (result.failures[k] == 0) continue;
+        out << std::setw(8) << result.failures[k] << "  "
+            << failureText(static_cast<CandidateFailure>(k)) << "\n";
+    }
+}
+
+std::optional<int> runDesignMode(const DesignRequest& request, const std::vector<LoadCase>& cases,
+                                 DataKolom& d, std::ostream& out, std::ostream& err) {
+    if (cases.empty()) {
+        err << "kolom: " << tr("--design: %1 tidak memuat kasus beban", {request.loadsPath})
+            << "\n";
+        return kExitRefused;
+    }
+    DesignSearchOptions search;
+    search.exactSection = request.exact;
+    std::string why;
+    if (!request.bars.empty()) {
+        const auto bars = parseBarList(request.bars, why);
+        if (!bars) {
+            err << "kolom: " << why << "\n";
+            return kExitRefused;
+        }
+        search.bars = *bars;
+    }
+    if (!request.profiles.empty()) {
+        const auto profiles = parseProfileList(request.profiles, why);
+        if (!profiles) {
+            err << "kolom: " << why << "\n";
+            return kExitRefused;
+        }
+        search.profiles = *profiles;
+    }
+    if (designRefusal(d, profileFor(d))) {
+        // the bars and profile are replaced, so only the rest must be sound
+        DataKolom probe = d;
+        probe.nbar = d.bentuk == Bentuk::Persegi ? 4 : 6;
+        probe.dbar = 16;
+        if (const auto still = designRefusal(probe, profileFor(probe))) {
+            err << "kolom: refused: " << *still << "; nothing was written\n";
+            return kExitRefused;
+        }
+    }
+    const DesignSearchResult result = searchDesigns(d, cases, search);
+    if (!request.quiet) printDesignSearch(out, result, cases, search, request.top);
+    if (result.valid.empty()) return kExitOverloaded;
+    if (!request.apply) return kExitDone;
+    d = applyCandidate(d, result.valid.front());
+    if (!request.quiet) out << "\n";
+    return std::nullopt;
+}
+
+}  // namespace kolom

@@ -1,0 +1,275 @@
+#include "analysis/design_search.h"
+
+#include <gtest/gtest.h>
+#include <tbb/global_control.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "analysis/kurva.h"
+#include "analysis/utilisation.h"
+#include "model/section_model.h"
+#include "model/tabel_profil.h"
+
+namespace kolom {
+namespace {
+
+DataKolom squareBase() {
+    DataKolom d = exampleDesign();  // 500 mm, d1 = 60, fy 400, fc 30, BJ 37, strong axis
+    return d;
+}
+
+DataKolom circleBase() {
+    DataKolom d = exampleDesign();
+    d.bentuk = Bentuk::Lingkaran;
+    d.h = 600;
+    d.d1 = 60;
+    d.sumbu = Sumbu::Lemah;
+    return d;
+}
+
+const std::vector<LoadCase> kSquareLoads = {
+    {"K1", 3000, 300}, {"K2", 1500, 450}, {"K3", 500, 350}, {"tarik", -800, 60}};
+const std::vector<LoadCase> kCircleLoads = {{"G1", 5200, 250}, {"G2", 2500, 520}, {"G3", 0, 330}};
+
+// The rules, written out here on their own: the cover, size and count
+// checks, the clear distance, the bar ratio, the profile size, and every case
+// at most 1 against the design curve.
+bool carriesEverything(const DataKolom& d, const std::vector<LoadCase>& cases) {
+    if (d.d1 < d.dbar / 2 + 20 || d.h < 5 * d.d1) return false;
+    const double pi = 3.14159265358979;
+    double clear = 0;
+    double Ag = 0;
+    if (d.bentuk == Bentuk::Persegi) {
+        if (std::fmod(d.nbar, 4) != 0) return false;
+        clear = (d.h - 2 * d.d1) / (d.nbar / 4) - d.dbar;
+        Ag = d.h * d.h;
+    } else {
+        clear = 2 * (d.h / 2 - d.d1) * std::sin(pi / d.nbar) - d.dbar;
+        Ag = pi / 4 * d.h * d.h;
+    }
+    if (clear < std::max(1.5 * d.dbar, 40.0)) return false;
+    const double ratio = d.nbar * pi / 4 * d.dbar * d.dbar / Ag;
+    if (ratio < 0.01 - 1e-12 || ratio > 0.08 + 1e-12) return false;
+    if (d.idx_profil >= 0) {
+        const double H = kTabelProfil[static_cast<std::size_t>(d.idx_profil)].H;
+        const double p = d.bentuk == Bentuk::Persegi ? H : H * std::sqrt(2.0);
+        if ((d.h - p) / 2 < d.d1 + d.dbar) return false;
+    }
+    const HasilKurva r = Hitung(d, profileFor(d));
+    return std::all_of(cases.begin(), cases.end(),
+                       [&](const LoadCase& c) { return utilisation(r, c.Pu, c.Mu) <= 1; });
+}
+
+struct LoadSet {
+    const char* name;
+    DataKolom base;
+    std::vector<LoadCase> cases;
+};
+
+void PrintTo(const LoadSet& s, std::ostream* os) { *os << s.name; }
+
+class BothLoadSets : public ::testing::TestWithParam<LoadSet> {};
+
+TEST_P(BothLoadSets, BestCarriesEveryCaseAndTheNextSmallerCountDoesNot) {
+    const LoadSet& set = GetParam();
+    const DesignSearchResult r = searchDesigns(set.base, set.cases, {});
+    ASSERT_FALSE(r.valid.empty());
+    const Candidate& best = r.valid.front();
+    const DataKolom applied = applyCandidate(set.base, best);
+    EXPECT_TRUE(carriesEverything(applied, set.cases));
+    // the governing case is the largest utilisation, and at most 1
+    const HasilKurva curve = Hitung(applied, profileFor(applied));
+    double largest = 0;
+    for (const LoadCase& c : set.cases) largest = std::max(largest, utilisation(curve, c.Pu, c.Mu));
+    EXPECT_DOUBLE_EQ(best.utilisation, largest);
+    EXPECT_LE(best.utilisation, 1);
+
+    DataKolom smaller = applied;
+    smaller.nbar -= set.base.bentuk == Bentuk::Persegi ? 4 : 1;
+    EXPECT_FALSE(carriesEverything(smaller, set.cases));
+
+    // no candidate with less steel carries everything
+    const std::vector<int> profiles = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (const int profile : profiles) {
+        for (const double dbar : kDefaultBarDiameters) {
+            for (const double nbar : candidateBarCounts(set.base, dbar)) {
+                Candidate c;
+                c.dbar = dbar;
+                c.nbar = nbar;
+                c.idx_profil = profile;
+                DataKolom d = applyCandidate(set.base, c);
+                c.As_tot = nbar * 0.25 * 3.14159265358979 * (dbar * dbar);
+                c.Aprop = profileStrips(d, profileFor(d)).Aprop;
+                if (c.steelArea() < best.steelArea()) {
+                    EXPECT_FALSE(carriesEverything(d, set.cases))
+                        << nbar << " D" << dbar << " profile " << profile;
+                }
+            }
+        }
+    }
+    // ranked and all different
+    for (std::size_t k = 1; k < r.valid.size(); ++k)
+        EXPECT_TRUE(rankedBefore(r.valid[k - 1], r.valid[k]));
+    std::size_t failed = 0;
+    for (const std::size_t n : r.failures) failed += n;
+    EXPECT_EQ(failed + r.valid.size(), r.candidateCount);
+    EXPECT_GT(r.failures[static_cast<std::size_t>(CandidateFailure::LoadCase)], 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignSearch, BothLoadSets,
+                         ::testing::Values(LoadSet{"square", squareBase(), kSquareLoads},
+                                           LoadSet{"circle", circleBase(), kCircleLoads}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(DesignSearch, RankingDoesNotDependOnThreads) {
+    for (const LoadSet& set : {LoadSet{"square", squareBase(), kSquareLoads},
+                               LoadSet{"circle", circleBase(), kCircleLoads}}) {
+        DesignSearchOptions one;
+        one.parallel = false;
+        DesignSearchOptions many;
+        many.parallel = true;
+        const DesignSearchResult a = searchDesigns(set.base, set.cases, one);
+        for (const std::size_t threads : {1, 2, 3, 16}) {
+            SCOPED_TRACE(threads);
+            const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+            const DesignSearchResult b = searchDesigns(set.base, set.cases, many);
+            ASSERT_EQ(a.valid.size(), b.valid.size());
+            EXPECT_EQ(a.failures, b.failures);
+            for (std::size_t k = 0; k < a.valid.size(); ++k) {
+                EXPECT_EQ(a.valid[k].dbar, b.valid[k].dbar);
+                EXPECT_EQ(a.valid[k].nbar, b.valid[k].nbar);
+                EXPECT_EQ(a.valid[k].idx_profil, b.valid[k].idx_profil);
+                EXPECT_EQ(a.valid[k].utilisation, b.valid[k].utilisation);
+                EXPECT_EQ(a.valid[k].governingCase, b.valid[k].governingCase);
+            }
+        }
+    }
+}
+
+TEST(DesignSearch, NothingCarriesTheLoadsGivesTheClosestAndTheReasons) {
+    const std::vector<LoadCase> huge = {{"besar", 20000, 2000}, {"kecil", 100, 10}};
+    const DesignSearchResult r = searchDesigns(squareBase(), huge, {});
+    EXPECT_TRUE(r.valid.empty());
+    ASSERT_TRUE(r.closest);
+    EXPECT_EQ(r.closest->failure, CandidateFailure::LoadCase);
+    EXPECT_EQ(r.closest->governingCase, 0u);
+    EXPECT_GT(r.closest->utilisation, 1);
+    // nothing that met the rules came closer
+    DesignSearchOptions o;
+    o.parallel = false;
+    const DesignSearchResult again = searchDesigns(squareBase(), huge, o);
+    EXPECT_EQ(again.closest->utilisation, r.closest->utilisation);
+    std::size_t failed = 0;
+    for (const std::size_t n : r.failures) failed += n;
+    EXPECT_EQ(failed, r.candidateCount);
+    EXPECT_GT(r.failures[static_cast<std::size_t>(CandidateFailure::Spacing)], 0u);
+
+    // A column too small for any bar: every candidate breaks a rule, and the
+    // closest is still the one of lowest utilisation.
+    DataKolom tiny = squareBase();
+    tiny.h = 150;
+    tiny.d1 = 40;
+    DesignSearchOptions noProfile;
+    noProfile.profiles = {kNoProfile};
+    const DesignSearchResult none = searchDesigns(tiny, {{"K", 100, 5}}, noProfile);
+    EXPECT_TRUE(none.valid.empty());
+    ASSERT_TRUE(none.closest);
+    EXPECT_TRUE(none.closest->computed);
+    EXPECT_NE(none.closest->failure, CandidateFailure::LoadCase);
+}
+
+TEST(DesignSearch, DetailingRules) {
+    struct Case {
+        const char* what;
+        Bentuk bentuk;
+        double h, d1, nbar, dbar;
+        int profile;
+        std::optional<CandidateFailure> expected;
+    };
+    const Case cases[] = {
+        {"valid square", Bentuk::Persegi, 500, 60, 12, 19, -1, std::nullopt},
+        // 60 < 45 / 2 + 20 = 42.5 is false; 40 < 42.5 is true
+        {"cover", Bentuk::Persegi, 500, 40, 12, 45, -1, CandidateFailure::Cover},
+        {"cover exactly", Bentuk::Persegi, 500, 42.5, 8, 45, -1, std::nullopt},
+        {"size", Bentuk::Persegi, 290, 60, 8, 19, -1, CandidateFailure::ColumnSize},
+        {"count", Bentuk::Persegi, 500, 60, 10, 19, -1, CandidateFailure::BarCount},
+        // (500 - 120) / 7 - 19 = 35.3 < 40
+        {"spacing square", Bentuk::Persegi, 500, 60, 28, 19, -1, CandidateFailure::Spacing},
+        // (500 - 120) / 6 - 19 = 44.3
+        {"spacing square ok", Bentuk::Persegi, 500, 60, 24, 19, -1, std::nullopt},
+        // 36 x 1.5 = 54 > 40: (500 - 120) / 5 - 36 = 40 < 54
+        {"spacing 1.5 dbar", Bentuk::Persegi, 500, 60, 20, 36, -1, CandidateFailure::Spacing},
+        // 2 x 240 sin(pi / 24) - 19 = 43.65; with 26 bars 38.9
+        {"spacing circle ok", Bentuk::Lingkaran, 600, 60, 24, 19, -1, std::nullopt},
+        {"spacing circle", Bentuk::Lingkaran, 600, 60, 26, 19, -1, CandidateFailure::Spacing},
+        {"circle needs no multiple of 4", Bentuk::Lingkaran, 600, 60, 13, 19, -1, std::nullopt},
+        // 4 D13 = 530.9 mm2 = 0.21 % of 250000
+        {"ratio low", Bentuk::Persegi, 500, 60, 4, 13, -1, CandidateFailure::RatioTooLow},
+        // 8 D36 = 8143 mm2 = 9.05 % of 90000; clear (300 - 120) / 2 - 36 = 54, just enough
+        {"ratio high", Bentuk::Persegi, 300, 60, 8, 36, -1, CandidateFailure::RatioTooHigh},
+        // (500 - 400) / 2 = 50 < 60 + 19
+        {"profile", Bentuk::Persegi, 500, 60, 12, 19, 8, CandidateFailure::ProfileSize},
+        {"profile fits", Bentuk::Persegi, 500, 60, 12, 19, 6, std::nullopt},
+        // (600 - 300 sqrt 2) / 2 = 87.9 >= 79 but WH 350 gives 52.5
+        {"profile circle", Bentuk::Lingkaran, 600, 60, 12, 19, 7, CandidateFailure::ProfileSize},
+    };
+    for (const Case& c : cases) {
+        DataKolom d = squareBase();
+        d.bentuk = c.bentuk;
+        d.h = c.h;
+        d.d1 = c.d1;
+        d.nbar = c.nbar;
+        d.dbar = c.dbar;
+        d.idx_profil = c.profile;
+        EXPECT_EQ(detailingFailure(d), c.expected) << c.what;
+    }
+}
+
+TEST(DesignSearch, CandidateBarCounts) {
+    // square 500: 8 % of 250000 mm2 = 20000 mm2; a D36 has 1017.9 mm2, so 19 bars
+    const std::vector<double> square = candidateBarCounts(squareBase(), 36);
+    EXPECT_EQ(square, (std::vector<double>{4, 8, 12, 16}));
+    const std::vector<double> circle = candidateBarCounts(circleBase(), 36);
+    ASSERT_FALSE(circle.empty());
+    EXPECT_EQ(circle.front(), 6);
+    // 8 % of 282743 mm2 = 22619 mm2: 22 bars of D36
+    EXPECT_EQ(circle.back(), 22);
+    EXPECT_EQ(circle.size(), 17u);
+    // a column too small for the ratio still tries the smallest count
+    DataKolom tiny = squareBase();
+    tiny.h = 100;
+    EXPECT_EQ(candidateBarCounts(tiny, 36), (std::vector<double>{4}));
+}
+
+TEST(DesignSearch, OptionsNarrowTheSearch) {
+    DesignSearchOptions o;
+    o.bars = {19, 16, 19};  // duplicates are tried once
+    o.profiles = {kNoProfile, 6};
+    const DesignSearchResult r = searchDesigns(squareBase(), kSquareLoads, o);
+    EXPECT_EQ(r.candidateCount, 2 * (candidateBarCounts(squareBase(), 16).size() +
+                                     candidateBarCounts(squareBase(), 19).size()));
+    for (const Candidate& c : r.valid) {
+        EXPECT_TRUE(c.dbar == 16 || c.dbar == 19);
+        EXPECT_TRUE(c.idx_profil == kNoProfile || c.idx_profil == 6);
+    }
+    // the exact-section curve carries less, so it never finds a lighter design
+    o.exactSection = true;
+    const DesignSearchResult exact = searchDesigns(squareBase(), kSquareLoads, o);
+    ASSERT_FALSE(exact.valid.empty());
+    EXPECT_GE(exact.valid.front().steelArea(), r.valid.front().steelArea());
+    EXPECT_LE(exact.valid.size(), r.valid.size());
+}
+
+TEST(DesignSearch, ProfileNames) {
+    EXPECT_EQ(profileIndexByName("WH 200"), 4);
+    EXPECT_EQ(profileIndexByName(" wh428 "), 10);
+    EXPECT_EQ(profileIndexByName("none"), kNoProfile);
+    EXPECT_EQ(profileIndexByName("NONE"), kNoProfile);
+    EXPECT_EQ(profileIndexByName("WH 201"), std::nullopt);
+    EXPECT_EQ(profileIndexByName(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kolom

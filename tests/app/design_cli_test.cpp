@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/run_kolom.h"
+
+namespace kolom {
+namespace {
+
+using testing::KolomFolder;
+using testing::readBytes;
+using testing::writeBytes;
+namespace fs = std::filesystem;
+
+// The built-in example: square 500, 12 D19 at 60, WH 300 of BJ 37.
+const std::string kExampleFile =
+    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+const std::string kLoads = "name,Pu,Mu\nK1,3000,300\nK2,1500,450\nK3,500,350\n";
+
+// Runs kolom with arguments that may hold blanks ("WH 250").
+class DesignCli : public KolomFolder {
+protected:
+    testing::KolomRun runArgs(const std::vector<std::string>& args) const {
+        return testing::runKolom(args, dir_, {dir_, {}});
+    }
+};
+
+TEST_F(DesignCli, SearchWritesNothingWithoutApply) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", kLoads);
+    const auto r = run("--design --loads loads.csv --top 2");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("1416 kandidat"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("   1  12 D25     tanpa profil            5890.5         2.36           "
+                         "2.36  K2                  0.996 OK\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("   2  16 D22"), std::string::npos);
+    EXPECT_EQ(r.out.find("   3  "), std::string::npos);  // --top 2
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+    EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+}
+
+TEST_F(DesignCli, ApplyWritesWhatAHandEditedDataFileGives) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", kLoads);
+    const auto r = run("--design --loads loads.csv --apply --svg --csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    // the same design typed by hand: 12 D25, no profile
+    fs::create_directory(dir_ / "hand");
+    const std::string edited =
+        "500,60,12,25\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n-1\r\n1\r\n#TRUE#\r\n";
+    writeBytes(dir_ / "hand" / "default.txt", edited);
+    const auto byHand = run("-C hand --svg --csv -q");
+    ASSERT_EQ(byHand.status, 0) << byHand.err;
+    for (const char* name : {"default.txt", "Kolom.out", "Kolom-kurva.csv", "Kolom-penampang.svg",
+                             "Kolom-diagram.svg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readBytes(dir_ / name), readBytes(dir_ / "hand" / name));
+    }
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), edited);
+    // the search, then the normal run's summary and the load cases
+    EXPECT_LT(r.out.find("Pencarian desain"), r.out.find("Interaction curve"));
+    EXPECT_NE(r.out.find("Governing case: K2"), std::string::npos);
+}
+
+TEST_F(DesignCli, NothingCarriesExitsThreeWithTheClosestAndTheReasons) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nbesar,20000,2000\n");
+    const auto r = run("--design --loads loads.csv --apply");
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.out.find("Tidak ada kandidat yang memenuhi semua syarat."), std::string::npos);
+    EXPECT_NE(r.out.find("Kandidat terdekat"), std::string::npos);
+    EXPECT_NE(r.out.find("besar"), std::string::npos);
+    EXPECT_NE(r.out.find("NOT OK"), std::string::npos);
+    EXPECT_NE(r.out.find("jarak bersih antar tulangan"), std::string::npos);
+    EXPECT_NE(r.out.find("ada kasus beban dengan utilisasi di atas 1"), std::string::npos);
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+    EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+}
+
+TEST_F(DesignCli, CircleWithOneProfileAndBars) {
+    writeBytes(dir_ / "default.txt",
+               "600,60,12,19\r\n400,30\r\n.65,.8\r\n2\r\n0,0\r\n#FALSE#\r\n5\r\n1\r\n#FALSE#\r\n");
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nG1,2500,400\n");
+    const auto r =
+        runArgs({"--design", "--loads", "loads.csv", "--profiles", "WH 250", "--bars", "16,22"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // whole counts from 6 (not only multiples of 4), and only the asked profile
+    EXPECT_NE(r.out.find("WH 250"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("tanpa profil"), std::string::npos);
+    EXPECT_EQ(r.out.find(" D19 "), std::string::npos);
+    EXPECT_NE(r.out.find("   1  15 D16     WH 250                 12013.9"), std::string::npos);
+}
+
+TEST_F(DesignCli, ExactCurveBesideTheSystemsOne) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    // inside the system's design curve near PnMax, outside the exact one
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,5000,290\n");
+    fs::create_directory(dir_ / "plain");
+    writeBytes(dir_ / "plain" / "default.txt", kExampleFile);
+    writeBytes(dir_ / "plain" / "loads.csv", "name,Pu,Mu\nK1,5000,290\n");  // -C folder's file
+    const auto plain = run("-C plain --csv --svg --loads loads.csv");
+    EXPECT_EQ(plain.status, 0) << plain.err;
+
+    const auto r = run("--exact --csv --svg --loads loads.csv");
+    EXPECT_EQ(r.status, 3) << r.err;
+    for (const char* name : {"default.txt", "Kolom.out", "Kolom-kurva.csv", "Kolom-penampang.svg",
+                             "Kolom-diagram.svg", "Kolom-beban.svg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readBytes(dir_ / name), readBytes(dir_ / "plain" / name));
+    }
+    const std::string exact = readBytes(dir_ / "Kolom-kurva-eksak.csv");
+    EXPECT_EQ(exact.substr(0, exact.find("\r\n")),
+              "point,label,Pn (kN),Mn (kN-m),phi,phiPn (kN),phiMn (kN-m)");
+    // the same squash load, a lower moment at PnMax
+    EXPECT_NE(exact.find("\r\n1,Pn0,10158.8"), std::string::npos);
+    EXPECT_NE(exact.find("\r\n2,PnMax dan Mn e-min,8127.06251521379,361.72"), std::string::npos);
+    EXPECT_NE(r.out.find("Kurva penampang eksak (11 titik"), std::string::npos);
+    EXPECT_NE(r.out.find("NOT OK"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "plain" / "Kolom-kurva-eksak.csv"));
+}
+
+TEST_F(DesignCli, OptionsThatNeedEachOther) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", kLoads);
+    writeBytes(dir_ / "empty.csv", "name,Pu,Mu\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const std::vector<std::string> design = {"--design", "--loads", "loads.csv"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), design.begin(), design.end());
+        return more;
+    };
+    const Case cases[] = {
+        {{"--apply"}, "--apply hanya berlaku dengan --design"},
+        {{"--bars", "16"}, "--bars hanya berlaku dengan --design"},
+        {{"--top", "3", "--loads", "loads.csv"}, "--top hanya berlaku dengan --design"},
+        {{"--design"}, "--design memerlukan --loads"},
+        {{"--design", "--loads", "empty.csv"}, "tidak ada kasus beban"},
+        {with({"--bars", "16,x"}), "\"x\" bukan diameter"},
+        {with({"--bars", "16,,19"}), "\"\" bukan diameter"},
+        {with({"--bars", "0"}), "\"0\" bukan diameter"},
+        {with({"--profiles", "WH 201"}), "\"WH 201\" bukan profil"},
+        {with({"--top", "0"}), "--top: 0"},
+    };
+    for (const Case& c : cases) {
+        const std::string line = c.args.back();
+        const auto r = runArgs(c.args);
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << line << "\n" << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "Kolom.out")) << line;
+    }
+}
+
+}  // namespace
+}  // namespace kolom
