@@ -6,8 +6,12 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "analysis/design_search.h"
 #include "model/data_file.h"
 #include "model/prompter.h"
 #include "ui/file_chooser.h"
@@ -46,6 +50,13 @@ public:
     // which must outlive the window; by default they are QFileDialogs.
     void setFileChooser(FileChooser& chooser) { files_ = &chooser; }
 
+    // "Desain…" shows the ranked candidates through `choose`, which returns
+    // the index in result.valid of the one to apply, or none; by default a
+    // modal DesignDialog.
+    using DesignChooser = std::function<std::optional<std::size_t>(
+        const DesignSearchResult& result, const std::vector<LoadCase>& cases)>;
+    void setDesignChooser(DesignChooser choose) { chooseDesign_ = std::move(choose); }
+
 private:
     void buildControls();
     void setFocusOrder();
@@ -67,6 +78,8 @@ private:
     void loadCasesFromCsv();
     void savePicture();
     void savePdfReport();
+    void runDesign();
+    void applyDesign(const Candidate& c);
     void checkLoadedCases();
     bool haveResults();
 
@@ -108,6 +121,7 @@ private:
 
     QtFileChooser qtFiles_{this};
     FileChooser* files_ = &qtFiles_;
+    DesignChooser chooseDesign_;
     QMenu* diagramMenu_ = nullptr;
     LoadCaseWindow* caseWindow_ = nullptr;
 };

@@ -3,6 +3,8 @@
 // picture and the calculation report, for the results on screen.
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <stdexcept>
 
@@ -10,6 +12,7 @@
 #include "model/dialog_texts.h"
 #include "model/number_text.h"
 #include "model/translate.h"
+#include "ui/design_dialog.h"
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
 #include "ui/form1.h"
@@ -51,6 +54,8 @@ void Form1::buildDiagramMenu() {
             &QAction::triggered, this, &Form1::savePicture);
     connect(menuAction(diagramMenu_, "savePdfAction", kolom::tr("Simpan laporan PDF…")),
             &QAction::triggered, this, &Form1::savePdfReport);
+    connect(menuAction(diagramMenu_, "designAction", kolom::tr("Desain…")), &QAction::triggered,
+            this, &Form1::runDesign);
     picture1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picture1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { diagramMenu_->popup(picture1_->mapToGlobal(at)); });
@@ -128,6 +133,42 @@ void Form1::savePdfReport() {
     } catch (const std::exception& e) {
         tell(kolom::tr("Laporan PDF tidak dapat dibuat: %1.", {e.what()}));
     }
+}
+
+// The same search as kolom --design: the shape, size, cover, materials,
+// factors, grade and axis as the controls now hold them, every bar diameter,
+// count and profile, ranked by their steel.
+void Form1::runDesign() {
+    if (state_.loadCases.empty()) {
+        tell(
+            kolom::tr("Muat kasus beban dari CSV lebih dahulu: desain dicari untuk kasus-kasus "
+                      "itu."));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const DesignSearchResult result = searchDesigns(state_.d, state_.loadCases, {});
+    QApplication::restoreOverrideCursor();
+    if (result.valid.empty()) {
+        tell(noDesignMessage(result, state_.loadCases));
+        return;
+    }
+    std::optional<std::size_t> k;
+    if (chooseDesign_) {
+        k = chooseDesign_(result, state_.loadCases);
+    } else {
+        DesignDialog dialog(result, state_.loadCases, this);
+        if (dialog.exec() == QDialog::Accepted) k = dialog.chosen();
+    }
+    if (k && *k < result.valid.size()) applyDesign(result.valid[*k]);
+}
+
+// As if the user had typed the bars and chosen the profile, then pressed the
+// button.
+void Form1::applyDesign(const Candidate& c) {
+    setBoxText(Field::nbar, boxText(c.nbar));
+    setBoxText(Field::dbar, boxText(c.dbar));
+    selectListIndex(combo1_, c.idx_profil, &Form1::Combo1_Click);
+    Command1_Click();
 }
 
 }  // namespace kolom

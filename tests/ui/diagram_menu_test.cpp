@@ -8,12 +8,14 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -23,14 +25,17 @@
 #include <memory>
 #include <sstream>
 
+#include "analysis/design_search.h"
 #include "analysis/utilisation.h"
 #include "export/picture_export.h"
 #include "export/qt_surface.h"
 #include "graphics/annotated_diagram.h"
 #include "graphics/drawings.h"
+#include "model/data_file.h"
 #include "model/load_cases.h"
 #include "model/number_text.h"
 #include "support/scripted_prompter.h"
+#include "ui/design_dialog.h"
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
 #include "ui/file_chooser.h"
@@ -348,6 +353,82 @@ TEST_F(DiagramMenuTest, WithoutResultsNothingIsAskedOrSaved) {
     EXPECT_TRUE(files.suggested.empty());
     ASSERT_EQ(prompter.messages.size(), told + 2);
     EXPECT_EQ(prompter.messages.back().text, "Belum ada hasil yang tampil.");
+}
+
+TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
+    start();
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    ASSERT_EQ(cell(2, 5), QStringLiteral("TIDAK OK"));  // the stored design fails Gempa X
+    const DataKolom base = form->state().d;
+    const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;
+    const DesignSearchResult expected = searchDesigns(base, cases, {});
+    ASSERT_GE(expected.valid.size(), 2u);
+
+    std::size_t asked = 0;
+    form->setDesignChooser([&](const DesignSearchResult& result,
+                               const std::vector<LoadCase>& shown) -> std::optional<std::size_t> {
+        ++asked;
+        EXPECT_EQ(shown.size(), cases.size());
+        DesignDialog dialog(result, shown, form.get());
+        QTableWidget* t = dialog.table();
+        EXPECT_EQ(static_cast<std::size_t>(t->rowCount()),
+                  std::min(expected.valid.size(), kDesignRows));
+        for (int r = 0; r < t->rowCount(); ++r) {
+            const Candidate& c = expected.valid[static_cast<std::size_t>(r)];
+            EXPECT_EQ(t->item(r, 1)->text().toStdString(), candidateBars(c));
+            EXPECT_EQ(t->item(r, 2)->text().toStdString(), candidateProfile(c));
+            EXPECT_EQ(t->item(r, 3)->text().toStdString(), fixedNumber(c.steelArea(), 1, false));
+        }
+        EXPECT_EQ(dialog.chosen(), std::optional<std::size_t>(0));  // the best is offered first
+        dialog.show();
+        saveArtefact(&dialog, "diagram-menu-design.png");
+        t->selectRow(1);  // the second best, so that the choice is seen to count
+        dialog.accept();
+        return dialog.chosen();
+    });
+    trigger("designAction");
+    ASSERT_EQ(asked, 1u);
+    const Candidate& c = expected.valid[1];
+    EXPECT_EQ(form->findChild<QLineEdit*>("Text3")->text().toStdString(), boxText(c.nbar));
+    EXPECT_EQ(form->findChild<QLineEdit*>("Text4")->text().toStdString(), boxText(c.dbar));
+    EXPECT_EQ(form->findChild<QComboBox*>("Combo1")->currentIndex(), c.idx_profil);
+    EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
+    // Computed as a press of the button: the data file of the applied design.
+    EXPECT_EQ(readFile("default.txt"), saveData(applyCandidate(base, c)));
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(r, 5), QStringLiteral("OK")) << r;
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_TRUE(prompter.inputs.empty());  // a valid candidate raises no question
+
+    // Cancel changes nothing.
+    const std::string before = readFile("default.txt");
+    form->setDesignChooser([](const DesignSearchResult&, const std::vector<LoadCase>&) {
+        return std::optional<std::size_t>();
+    });
+    trigger("designAction");
+    EXPECT_EQ(readFile("default.txt"), before);
+}
+
+TEST_F(DiagramMenuTest, DesainSaysWhyWhenNothingCarriesTheCases) {
+    start();
+    trigger("designAction");  // no cases loaded yet
+    ASSERT_EQ(prompter.messages.size(), 1u);
+
+    loadThroughMenu("berat.csv", "nama,Pu,Mu\nX,90000,9000\n");
+    bool asked = false;
+    form->setDesignChooser([&](const DesignSearchResult&, const std::vector<LoadCase>&) {
+        asked = true;
+        return std::optional<std::size_t>(0);
+    });
+    const std::string before = readFile("default.txt");
+    trigger("designAction");
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    const std::string& text = prompter.messages[1].text;
+    EXPECT_EQ(text.rfind("Tidak ada kandidat yang memenuhi semua syarat.", 0), 0u) << text;
+    EXPECT_NE(text.find("Kandidat terdekat"), std::string::npos);
+    EXPECT_NE(text.find("ada kasus beban dengan utilisasi di atas 1"), std::string::npos);
+    EXPECT_EQ(readFile("default.txt"), before);
+    EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
 }
 
 }  // namespace
