@@ -13,9 +13,9 @@
 #include "analysis/utilisation.h"
 #include "app/cli_options.h"
 #include "app/design_cli.h"
+#include "app/summary.h"
 #include "export/picture_export.h"
 #include "export/report_export.h"
-#include "app/summary.h"
 #include "export/version.h"
 #include "graphics/annotated_diagram.h"
 #include "io/atomic_files.h"
@@ -87,14 +87,6 @@ std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValu
     if (refused) return warnings;
     for (std::string& w : designWarnings(d, profile)) warnings.push_back(std::move(w));
     return warnings;
-}
-
-// The report's title when --title gives none: the name of the folder.
-std::string folderTitle(const std::filesystem::path& folder) {
-    std::error_code ec;
-    const std::filesystem::path full = std::filesystem::weakly_canonical(folder, ec);
-    const std::string name = (ec ? folder : full).filename().string();
-    return name.empty() ? std::string("kolom") : name;
 }
 
 // The load cases of --loads, read whole or refused whole; otherwise the exit

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <system_error>
 
 #include "export/picture_export.h"
 #include "export/report_export.h"
@@ -122,13 +121,6 @@ OutputFile calculationReport(const DiagramContent& c, const std::string& title,
                       casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
                       warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
                       std::string("kolom ") + kVersion});
-}
-
-std::string folderTitle(const std::filesystem::path& folder) {
-    std::error_code ec;
-    const std::filesystem::path full = std::filesystem::weakly_canonical(folder, ec);
-    const std::string name = (ec ? folder : full).filename().string();
-    return name.empty() ? std::string("kolom") : name;
 }
 
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

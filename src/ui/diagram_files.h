@@ -61,9 +61,6 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind);
 OutputFile calculationReport(const DiagramContent& c, const std::string& title,
                              const std::vector<std::string>& warnings);
 
-// The report's title when none is given: the name of the folder.
-std::string folderTitle(const std::filesystem::path& folder);
-
 // Writes `file`'s bytes as `path`, whole or not at all; the failure, if any.
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,
                                            const OutputFile& file);

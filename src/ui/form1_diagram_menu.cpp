@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <stdexcept>
 
+#include "export/report_export.h"
 #include "model/design_rules.h"
 #include "model/dialog_texts.h"
 #include "model/number_text.h"
