@@ -6,6 +6,7 @@
 #include "model/design_rules.h"
 #include "model/number_text.h"
 #include "model/section_model.h"
+#include "model/translate.h"
 
 namespace kolom {
 
@@ -18,10 +19,10 @@ namespace {
 std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
     std::optional<std::string> found;
     // point 0: a section total
-    auto check = [&](const char* name, int point, double v) {
+    auto check = [&](std::string_view name, int point, double v) {
         if (found || std::isfinite(v)) return;
-        found = std::string(name) + (point > 0 ? " of point " + std::to_string(point) : "") +
-                " = " + boxText(v);
+        found = point > 0 ? tr("%1 titik %2 = %3", {name, std::to_string(point), boxText(v)})
+                          : std::string(name) + " = " + boxText(v);
     };
     const SectionTotals& t = r.totals;
     check("Ag", 0, t.Ag);
@@ -37,8 +38,8 @@ std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
         check("y0", point.number, s.y0);
         for (const auto* layers : {&s.bars, &s.strips}) {
             for (const LayerState& l : *layers) {
-                check("a layer's strain", point.number, l.reg);
-                check("a layer's force", point.number, l.gaya);
+                check(tr("regangan suatu lapis"), point.number, l.reg);
+                check(tr("gaya suatu lapis"), point.number, l.gaya);
             }
         }
     }
@@ -80,9 +81,10 @@ struct SolvedPoint {
 SolvedPoint solvePoint(const SectionModel& m, int number, PointKind kind, double load) {
     AxisSearch found = iterasi_cariM(m, load);
     if (!found.converged) {
-        throw Refused("the neutral-axis search for point " + std::to_string(number) +
-                      " (Pn = " + fixedNumber(load / 1000, 1, false) +
-                      " kN) did not converge: no neutral-axis depth up to 3 x h carries this load");
+        throw Refused(
+            tr("pencarian garis netral untuk titik %1 (Pn = %2 kN) tidak konvergen: tidak ada "
+               "kedalaman garis netral sampai 3 x h yang memikul beban ini",
+               {std::to_string(number), fixedNumber(load / 1000, 1, false)}));
     }
     return {{number, kind, load, std::move(found.state)}, found.Mn};
 }
@@ -182,9 +184,8 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection)
     r.TitikKurvaReduksi = designCurve(r.TitikKurva, r.totals, d);
     r.outline = designOutline(r.TitikKurvaReduksi);
     if (const auto where = nonFiniteResult(r)) {
-        throw Refused(*where +
-                      ": the sizes and strengths of this design lie beyond what the "
-                      "computation can handle");
+        throw Refused(
+            tr("%1: ukuran dan kekuatan rancangan ini di luar jangkauan perhitungan", {*where}));
     }
     return r;
 }

@@ -39,9 +39,21 @@ void appendFiles(std::vector<OutputFile>& files, std::vector<OutputFile> more) {
     for (OutputFile& f : more) files.push_back(std::move(f));
 }
 
+// A dialog's text on one line: its runs of blanks (the prompts put two before
+// a value, the titles end in one) become single blanks.
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        if (ch == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += ch;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 std::string warning(const CheckPrompt& c) {
-    return c.title + ": " + c.prompt + " (suggested " + std::string(fieldName(c.field)) + " = " +
-           c.offered + "; the stored value is kept)";
+    return tr("%1: %2 (usulan: %3 = %4; nilai yang tersimpan tetap dipakai)",
+              {oneLine(c.title), oneLine(c.prompt), fieldName(c.field), c.offered});
 }
 
 // The design of default.txt in the folder, or the built-in example when the
@@ -53,16 +65,20 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std
         case StartupSource::File:
             break;
         case StartupSource::Missing:
-            err << "kolom: " << dataPath
-                << " does not exist; starting from the built-in example design\n";
+            err << "kolom: " << tr("%1 tidak ada; dimulai dari contoh rancangan bawaan", {dataPath})
+                << "\n";
             break;
         case StartupSource::Unreadable:
-            err << "kolom: " << start.problem << "; nothing was computed or written\n";
+            err << "kolom: " << start.problem << "; " << tr("tidak ada yang dihitung atau ditulis")
+                << "\n";
             return kExitFileError;
         case StartupSource::Refused:
             // (a file refused for its size names itself in the problem)
-            err << "kolom: cannot read " << dataPath << ": " << start.problem
-                << "; the file is left as it is and no report is written\n";
+            err << "kolom: "
+                << tr("%1 tidak dapat dibaca: %2; berkas dibiarkan apa adanya dan tidak ada "
+                      "laporan yang ditulis",
+                      {dataPath, start.problem})
+                << "\n";
             return kExitRefused;
     }
     return recordFromContent(start.content);
@@ -73,9 +89,9 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std
 std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile) {
     std::vector<std::string> warnings;
     if (d.idx_profil >= 0 && profileTooLarge(d, profile)) {
-        warnings.push_back(std::string(kProfilTerlaluBesarTitle) + ": " +
-                           std::string(kProfilTerlaluBesarText) + "(" + profileName(d.idx_profil) +
-                           " in h = " + boxText(d.h) + " mm)");
+        warnings.push_back(oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
+                           oneLine(std::string(kProfilTerlaluBesarText)) + " " +
+                           tr("(%1 pada h = %2 mm)", {profileName(d.idx_profil), boxText(d.h)}));
     }
     const bool refused = designRefusal(d, profile).has_value();
     for (const auto& check : {checkCover(d), checkColumnSize(d)}) {
@@ -113,9 +129,12 @@ std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::pa
         for (const LoadRowProblem& problem : file.problems)
             err << where << ", " << describe(problem) << "\n";
         err << where << ": "
-            << tr("%1 baris tidak dapat dibaca; berkas ditolak seluruhnya, tidak ada yang dihitung "
-                  "atau ditulis",
-                  {std::to_string(file.problems.size())})
+            << (file.problems.size() == 1
+                    ? tr("satu baris tidak dapat dibaca; berkas ditolak seluruhnya, tidak ada yang "
+                         "dihitung atau ditulis")
+                    : tr("%1 baris tidak dapat dibaca; berkas ditolak seluruhnya, tidak ada yang "
+                         "dihitung atau ditulis",
+                         {std::to_string(file.problems.size())}))
             << "\n";
         return kExitRefused;
     }
@@ -141,8 +160,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const std::filesystem::path folder(opt.folder);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        err << "kolom: cannot work in " << folder.string() << ": "
-            << (std::filesystem::exists(folder, ec) ? "not a directory" : "no such directory")
+        err << "kolom: "
+            << (std::filesystem::exists(folder, ec)
+                    ? tr("tidak dapat bekerja di %1: bukan direktori", {folder.string()})
+                    : tr("tidak dapat bekerja di %1: direktori tidak ada", {folder.string()}))
             << "\n";
         return kExitFileError;
     }
@@ -172,15 +193,16 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         result = Hitung(d, profile);
     } catch (const Refused& e) {
-        err << "kolom: refused: " << e.what() << "; nothing was written\n";
+        err << "kolom: " << tr("ditolak: %1; tidak ada yang ditulis", {e.what()}) << "\n";
         return kExitRefused;
     }
     if (opt.exact) {
         try {
             exact = Hitung(d, profile, true);
         } catch (const Refused& e) {
-            err << "kolom: refused: "
-                << tr("kurva penampang eksak: %1; tidak ada file yang ditulis", {e.what()}) << "\n";
+            err << "kolom: "
+                << tr("ditolak: kurva penampang eksak: %1; tidak ada yang ditulis", {e.what()})
+                << "\n";
             return kExitRefused;
         }
     }
@@ -224,7 +246,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             }
         }
     } catch (const std::exception& e) {
-        err << "kolom: " << e.what() << "; nothing was written\n";
+        err << "kolom: " << tr("%1; tidak ada yang ditulis", {e.what()}) << "\n";
         return kExitFileError;
     }
     if (const auto failure = writeRunFiles(folder, files)) {
@@ -238,8 +260,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (!opt.quiet) {
         out << summaryText(d, result);
         if (exact) printExactSummary(out, *exact);
-        out << "\nLoad point Pu = " << boxText(d.Pu) << " kN, Mu = " << boxText(d.Mu)
-            << " kN-m: utilisation " << utilisationText(stored) << "\n";
+        out << "\n"
+            << tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
+                  {boxText(d.Pu), boxText(d.Mu), utilisationText(stored)})
+            << "\n";
         if (exact) {
             out << tr("Titik beban terhadap kurva penampang eksak: utilisasi %1",
                       {utilisationText(utilisation(*exact, d.Pu, d.Mu))})
@@ -252,7 +276,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
         out << "\n";
         for (const OutputFile& f : inReplacementOrder(files))
-            out << "Wrote " << (folder / f.name).string() << "\n";
+            out << tr("Ditulis: %1", {(folder / f.name).string()}) << "\n";
     }
     for (const CheckedCase& c : checked) {
         if (!c.ok()) return kExitOverloaded;

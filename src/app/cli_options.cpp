@@ -14,67 +14,116 @@
 
 namespace kolom {
 
+namespace {
+
+// CLI11's own account of a mistake in the command, in the user's language for
+// the mistakes a user makes; any other keeps CLI11's English inside ours.
+std::string parseErrorText(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    const std::size_t colon = what.find(": ");
+    const std::string before = what.substr(0, colon);
+    const std::string after = colon == std::string::npos ? "" : what.substr(colon + 2);
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr && colon != std::string::npos) {
+        if (after.find("missing") != std::string::npos)
+            return tr("%1: nilainya tidak diberikan", {before});
+        if (after.find("At Most") != std::string::npos)
+            return tr("%1: hanya boleh diberikan satu kali", {before});
+    }
+    constexpr std::string_view kConversion = "Could not convert: ";
+    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr &&
+        what.rfind(kConversion, 0) == 0) {
+        const std::string rest = what.substr(kConversion.size());
+        const std::size_t eq = rest.find(" = ");
+        if (eq != std::string::npos)
+            return tr("%1 tidak menerima nilai \"%2\"", {rest.substr(0, eq), rest.substr(eq + 3)});
+    }
+    return tr("perintah tidak dapat dibaca (%1)", {what});
+}
+
+// Words of the command that no option takes, in the order given.
+std::string extrasText(const std::vector<std::string>& extras) {
+    std::string words;
+    for (const std::string& w : extras) words += (words.empty() ? "" : " ") + w;
+    return extras.size() == 1 ? tr("argumen tidak dikenal: %1", {words})
+                              : tr("argumen-argumen tidak dikenal: %1", {words});
+}
+
+std::string tryHelp() { return tr("Coba 'kolom --help'."); }
+
+}  // namespace
+
 // Parses the options; returns the exit status when there is nothing more to do.
 std::optional<int> parseOptions(const std::vector<std::string>& args, Options& opt,
                                 std::ostream& out, std::ostream& err) {
-    CLI::App app{
-        "kolom: the axial load / bending moment interaction diagram of a composite column.\n"
-        "Reads default.txt in the working folder (or starts from the built-in example when it\n"
-        "does not exist), computes the curve and writes Kolom.out and default.txt.",
-        "kolom"};
+    CLI::App app{tr("kolom: diagram interaksi beban aksial - momen lentur kolom komposit.\n"
+                    "Membaca default.txt di folder kerja (atau mulai dari contoh bawaan bila\n"
+                    "berkas itu tidak ada), menghitung kurva dan menulis Kolom.out dan "
+                    "default.txt."),
+                 "kolom"};
+    // CLI11's own words in the help, as far as its formatter lets them be set.
+    app.get_formatter()->label("Usage", tr("Pemakaian"));
+    app.get_formatter()->label("OPTIONS", tr("OPSI"));
+    app.option_defaults()->group(tr("Opsi"));
+    app.allow_extras();  // told apart below, in the user's order and language
+    app.set_help_flag("-h,--help", tr("Tampilkan bantuan ini lalu keluar"));
     app.add_option("-C,--directory", opt.folder,
                    tr("Bekerja di folder DIR, bukan di folder saat ini (seperti git -C dan\n"
                       "make -C); path relatif opsi lain (--loads) juga dibaca dari DIR"))
         ->option_text("DIR");
-    app.add_flag("-q,--quiet", opt.quiet, "Print nothing on standard output");
-    app.add_flag("--svg", opt.svg, "Also write Kolom-penampang.svg and Kolom-diagram.svg");
-    app.add_flag("--png", opt.png, "Also write Kolom-penampang.png and Kolom-diagram.png");
+    app.add_flag("-q,--quiet", opt.quiet, tr("Jangan cetak apa pun ke keluaran standar"));
+    app.add_flag("--svg", opt.svg, tr("Juga tulis Kolom-penampang.svg dan Kolom-diagram.svg"));
+    app.add_flag("--png", opt.png, tr("Juga tulis Kolom-penampang.png dan Kolom-diagram.png"));
     std::string scaleText = "1";  // read by the locale-free scanner, not by CLI11
     app.add_option("--scale", scaleText,
-                   "Picture size, times the window's (diagram 475 x 421 px); up to 10")
-        ->option_text("FACTOR");
+                   tr("Ukuran gambar, kali ukuran di jendela (diagram 475 x 421 px);\n"
+                      "paling besar 10"))
+        ->option_text(tr("FAKTOR"));
     app.add_option("--loads", opt.loads,
-                   tr("Periksa kasus beban dalam FILE (CSV: nama,Pu (kN),Mu (kN-m) per baris;\n"
-                      "baris judul boleh ada; pemisah \",\" atau \";\", dengan \";\" koma desimal\n"
-                      "boleh); dengan --svg/--png juga tulis Kolom-beban.svg/.png"))
-        ->option_text("FILE");
-    app.add_flag("--csv", opt.csv, "Also write both curves to Kolom-kurva.csv");
-    app.add_flag(
-        "--annotated", opt.annotated,
-        tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png: sumbu berskala,\n"
-           "legenda, judul dan setiap kasus beban"));
+                   tr("Periksa kasus beban dalam BERKAS (CSV: nama,Pu (kN),Mu (kN-m) per\n"
+                      "baris; baris judul boleh ada; pemisah \",\" atau \";\", dengan \";\"\n"
+                      "koma desimal boleh); dengan --svg/--png juga tulis\n"
+                      "Kolom-beban.svg/.png"))
+        ->option_text(tr("BERKAS"));
+    app.add_flag("--csv", opt.csv, tr("Juga tulis kedua kurva ke Kolom-kurva.csv"));
+    app.add_flag("--annotated", opt.annotated,
+                 tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png:\n"
+                    "sumbu berskala, legenda, judul dan setiap kasus beban"));
     app.add_flag("--pdf", opt.pdf,
-                 tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang, diagram,\n"
-                    "kurva dan pemeriksaan beban"));
+                 tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang,\n"
+                    "diagram, kurva dan pemeriksaan beban"));
     app.add_option("--title", opt.title, tr("Judul laporan PDF (bawaan: nama folder)"))
-        ->option_text("TEXT");
-    app.add_option(
-           "--date", opt.date,
-           tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau tanpa tanggal)"))
-        ->option_text("TEXT");
+        ->option_text(tr("TEKS"));
+    app.add_option("--date", opt.date,
+                   tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau\n"
+                      "tanpa tanggal)"))
+        ->option_text(tr("TEKS"));
     app.add_flag("--exact", opt.exact,
-                 tr("Juga kurva penampang eksak (tanpa menghitung ganda beton yang digantikan\n"
-                    "baja, blok tekan berhenti di tepi); dengan --csv juga Kolom-kurva-eksak.csv"));
+                 tr("Juga kurva penampang eksak (tanpa menghitung ganda beton yang\n"
+                    "digantikan baja, blok tekan berhenti di tepi); dengan --csv juga\n"
+                    "Kolom-kurva-eksak.csv"));
     app.add_flag("--design", opt.design,
-                 tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit yang\n"
-                    "memikul semua kasus beban --loads; tanpa --apply tidak ada file ditulis"));
+                 tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit\n"
+                    "yang memikul semua kasus beban --loads; tanpa --apply tidak ada\n"
+                    "berkas yang ditulis"));
     app.add_flag("--apply", opt.apply,
                  tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung"));
     app.add_option("--bars", opt.bars,
-                   tr("Dengan --design: diameter tulangan yang dicoba (mm), bawaan "
+                   tr("Dengan --design: diameter tulangan yang dicoba (mm), bawaan\n"
                       "13,16,19,22,25,29,32,36"))
-        ->option_text("LIST");
+        ->option_text(tr("DAFTAR"));
     app.add_option("--profiles", opt.profiles,
-                   tr("Dengan --design: profil yang dicoba, misalnya none atau \"WH 200,WH 250\";\n"
-                      "bawaan tanpa profil dan semua profil katalog"))
-        ->option_text("LIST");
+                   tr("Dengan --design: profil yang dicoba, misalnya none atau\n"
+                      "\"WH 200,WH 250\"; bawaan tanpa profil dan semua profil katalog"))
+        ->option_text(tr("DAFTAR"));
     app.add_option("--top", opt.top, tr("Dengan --design: jumlah kandidat terbaik yang dicetak"))
         ->option_text("N");
-    app.set_version_flag("--version", std::string("kolom ") + kVersion);
+    app.set_version_flag("--version", std::string("kolom ") + kVersion,
+                         tr("Tampilkan versi program lalu keluar"));
     app.footer(
-        "Exit status: 0 done, 1 a file could not be read or written, 2 refused (usage, a data\n"
-        "file that cannot be read, a design that cannot be computed), 3 a load case of --loads\n"
-        "exceeds the design capacity.\n" +
+        tr("Status keluar: 0 selesai, 1 berkas tidak dapat dibaca atau ditulis, 2 ditolak\n"
+           "(pemakaian salah, berkas data yang tidak dapat dibaca, rancangan yang tidak dapat\n"
+           "dihitung), 3 ada kasus beban --loads yang melampaui kapasitas desain.") +
+        "\n" +
         tr("Dengan --design: 0 desain ditemukan, 3 tidak ada kandidat yang memenuhi semua syarat;\n"
            "dengan --exact, 3 juga bila kasus beban melampaui kurva penampang eksak."));
     try {
@@ -87,26 +136,30 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         out << "kolom " << kVersion << "\n";
         return kExitDone;
     } catch (const CLI::ParseError& e) {
-        err << "kolom: " << e.what() << "\n"
-            << "Try 'kolom --help'.\n";
+        err << "kolom: " << parseErrorText(e) << "\n" << tryHelp() << "\n";
+        return kExitRefused;
+    }
+    if (!app.remaining().empty()) {
+        err << "kolom: " << extrasText(app.remaining()) << "\n" << tryHelp() << "\n";
         return kExitRefused;
     }
     // A size for pictures that are not written is a mistake in the command.
     if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.pdf) {
         err << "kolom: " << tr("--scale hanya berlaku bersama --svg, --png atau --pdf") << "\n"
-            << "Try 'kolom --help'.\n";
+            << tryHelp() << "\n";
         return kExitRefused;
     }
     opt.scale = scanDecimal(scaleText).value_or(0.0);
     if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
-        err << "kolom: --scale: " << scaleText << " is not a factor above 0 and at most "
-            << boxText(kMaxPictureScale) << "\n"
-            << "Try 'kolom --help'.\n";
+        err << "kolom: --scale: "
+            << tr("%1 bukan faktor di atas 0 dan paling besar %2",
+                  {scaleText, boxText(kMaxPictureScale)})
+            << "\n"
+            << tryHelp() << "\n";
         return kExitRefused;
     }
     if (app.count("--loads") > 0 && opt.loads.empty()) {
-        err << "kolom: --loads: " << tr("nama berkas kosong") << "\n"
-            << "Try 'kolom --help'.\n";
+        err << "kolom: --loads: " << tr("nama berkas kosong") << "\n" << tryHelp() << "\n";
         return kExitRefused;
     }
     const std::array<std::pair<const char*, bool>, 4> designOnly = {
@@ -117,28 +170,28 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     for (const auto& [name, given] : designOnly) {
         if (given && !opt.design) {
             err << "kolom: " << tr("%1 hanya berlaku dengan --design", {name}) << "\n"
-                << "Try 'kolom --help'.\n";
+                << tryHelp() << "\n";
             return kExitRefused;
         }
     }
     if (opt.design && opt.loads.empty()) {
-        err << "kolom: " << tr("--design memerlukan --loads FILE dengan kasus beban") << "\n"
-            << "Try 'kolom --help'.\n";
+        err << "kolom: " << tr("--design memerlukan --loads BERKAS dengan kasus beban") << "\n"
+            << tryHelp() << "\n";
         return kExitRefused;
     }
     if (opt.top < 1) {
         err << "kolom: " << tr("--top: %1 bukan jumlah 1 atau lebih", {std::to_string(opt.top)})
             << "\n"
-            << "Try 'kolom --help'.\n";
+            << tryHelp() << "\n";
         return kExitRefused;
     }
     if (opt.png && !pngAvailable()) {
-        err << "kolom: --png: this kolom was built without Qt; use --svg\n";
+        err << "kolom: --png: " << tr("kolom ini dibangun tanpa Qt; gunakan --svg") << "\n";
         return kExitRefused;
     }
     if (opt.annotated && !opt.svg && !opt.png) {
         err << "kolom: " << tr("--annotated: hanya bersama --svg atau --png") << "\n"
-            << "Try 'kolom --help'.\n";
+            << tryHelp() << "\n";
         return kExitRefused;
     }
     if (opt.pdf && !reportExportAvailable()) {

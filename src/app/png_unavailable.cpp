@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "export/picture_export.h"
+#include "model/translate.h"
 
 namespace kolom {
 
@@ -10,7 +11,7 @@ bool pngAvailable() { return false; }
 
 std::vector<OutputFile> pngPictures(const DataKolom&, const ProfileValues&, const HasilKurva&,
                                     double, const std::vector<LoadCase>*) {
-    throw std::runtime_error("PNG export is not available: this kolom was built without Qt");
+    throw std::runtime_error(tr("ekspor PNG tidak tersedia: kolom ini dibangun tanpa Qt"));
 }
 
 }  // namespace kolom

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "export/report_export.h"
+#include "model/translate.h"
 
 namespace kolom {
 
@@ -10,11 +11,11 @@ bool reportExportAvailable() { return false; }
 
 OutputFile annotatedPng(const DataKolom&, const HasilKurva&, const std::vector<CheckedCase>&,
                         double) {
-    throw std::runtime_error("PNG export is not available: this kolom was built without Qt");
+    throw std::runtime_error(tr("ekspor PNG tidak tersedia: kolom ini dibangun tanpa Qt"));
 }
 
 OutputFile pdfReport(const ReportContent&) {
-    throw std::runtime_error("PDF export is not available: this kolom was built without Qt");
+    throw std::runtime_error(tr("ekspor PDF tidak tersedia: kolom ini dibangun tanpa Qt"));
 }
 
 }  // namespace kolom

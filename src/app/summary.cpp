@@ -7,43 +7,54 @@
 #include "model/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
+#include "model/translate.h"
 #include "report/utilisation_text.h"
 
 namespace kolom {
 
 namespace {
 
-std::string shapeName(Bentuk b) {
-    return b == Bentuk::Persegi ? "Persegi (square)" : "Lingkaran (circular)";
+// The window's own names of the choices; the English catalogue adds their meaning.
+std::string shapeName(Bentuk b) { return b == Bentuk::Persegi ? tr("Persegi") : tr("Lingkaran"); }
+std::string axisName(Sumbu s) { return s == Sumbu::Kuat ? tr("Sumbu Kuat") : tr("Sumbu Lemah"); }
+
+bool inTable(int k, std::size_t size) { return k >= 0 && k < static_cast<int>(size); }
+
+// The profile and its steel grade; a grade without a profile means nothing.
+std::string profileAndGrade(const DataKolom& d) {
+    if (!inTable(d.idx_profil, kTabelProfil.size())) return tr("tanpa profil");
+    const std::string grade =
+        inTable(d.idx_mutu, kTabelMutu.size())
+            ? std::string(kTabelMutu[static_cast<std::size_t>(d.idx_mutu)].name)
+            : tr("tanpa mutu");
+    return profileName(d.idx_profil) + " " + grade;
 }
-std::string axisName(Sumbu s) {
-    return s == Sumbu::Kuat ? "Sumbu Kuat (strong axis)" : "Sumbu Lemah (weak axis)";
-}
-std::string gradeName(int k) {
-    if (k < 0 || k >= static_cast<int>(kTabelMutu.size())) return "no grade";
-    return std::string(kTabelMutu[static_cast<std::size_t>(k)].name);
+
+// "1 bar" but "12 bars": Indonesian says both alike, English does not.
+std::string barsText(const DataKolom& d) {
+    if (d.nbar == 1) return tr("1 tulangan D%1", {boxText(d.dbar)});
+    return tr("%1 tulangan D%2", {boxText(d.nbar), boxText(d.dbar)});
 }
 
 }  // namespace
 
 std::string profileName(int k) {
-    if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return "no profile";
+    if (!inTable(k, kTabelProfil.size())) return tr("tanpa profil");
     return std::string(kTabelProfil[static_cast<std::size_t>(k)].name);
 }
 
 std::string summaryText(const DataKolom& d, const HasilKurva& r) {
     std::ostringstream out;
-    out << "Design: " << shapeName(d.bentuk) << ", h = " << boxText(d.h) << " mm, "
-        << boxText(d.nbar) << " bars D" << boxText(d.dbar) << " at d1 = " << boxText(d.d1)
-        << " mm, fy " << boxText(d.fy) << " MPa, fc " << boxText(d.fc) << " MPa, "
-        << profileName(d.idx_profil) << " " << gradeName(d.idx_mutu) << ", " << axisName(d.sumbu)
+    out << tr("Rancangan: %1, h = %2 mm, %3 pada d1 = %4 mm, fy %5 MPa, fc %6 MPa, %7, %8",
+              {shapeName(d.bentuk), boxText(d.h), barsText(d), boxText(d.d1), boxText(d.fy),
+               boxText(d.fc), profileAndGrade(d), axisName(d.sumbu)})
         << "\n\n";
-    out << "Interaction curve (" << r.totals.n_titik
-        << " points; nominal and with reduction factors)\n";
-    out << std::setw(4) << "No"
-        << "  " << std::left << std::setw(20) << "Label" << std::right << std::setw(11) << "Pn (kN)"
-        << std::setw(12) << "Mn (kN-m)" << std::setw(7) << "phi" << std::setw(12) << "phiPn (kN)"
-        << std::setw(14) << "phiMn (kN-m)"
+    out << tr("Kurva interaksi (%1 titik; nominal dan dengan faktor reduksi)",
+              {std::to_string(r.totals.n_titik)})
+        << "\n";
+    out << std::setw(4) << tr("No") << "  " << std::left << std::setw(20) << tr("Keterangan")
+        << std::right << std::setw(11) << "Pn (kN)" << std::setw(12) << "Mn (kN-m)" << std::setw(7)
+        << "phi" << std::setw(12) << "phiPn (kN)" << std::setw(14) << "phiMn (kN-m)"
         << "\n";
     for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
         const TitikKurvaRow& n = r.TitikKurva[k];
@@ -76,11 +87,11 @@ void appendName(std::string& line, const std::string& name, std::size_t width) {
 }  // namespace
 
 void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) {
-    out << "\nLoad cases (utilisation against the design curve)\n";
-    out << std::setw(4) << "No"
-        << "  " << std::left << std::setw(20) << "Name" << std::right << std::setw(11) << "Pu (kN)"
-        << std::setw(12) << "Mu (kN-m)"
-        << "  utilisation\n";
+    out << "\n" << tr("Kasus beban (utilisasi terhadap kurva desain)") << "\n";
+    out << std::setw(4) << tr("No") << "  " << std::left << std::setw(20) << tr("Nama")
+        << std::right << std::setw(11) << "Pu (kN)" << std::setw(12) << "Mu (kN-m)"
+        << "  " << tr("utilisasi") << "\n";
+    const UtilisationWords words = utilisationWords();  // looked up once, not per case
     const CheckedCase* governing = nullptr;
     std::string line;  // each line built as text: a million cases print in about a second
     for (std::size_t k = 0; k < checked.size(); ++k) {
@@ -92,14 +103,16 @@ void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) 
         appendRight(line, fixedNumber(c.load.Pu, 1, false), 11);
         appendRight(line, fixedNumber(c.load.Mu, 1, false), 12);
         line += "  ";
-        line += utilisationText(c.utilisation);
+        line += utilisationText(c.utilisation, words);
         line += '\n';
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
         if (!governing || c.utilisation > governing->utilisation) governing = &c;
     }
     if (governing) {
-        out << "Governing case: " << printableText(governing->load.name) << ", utilisation "
-            << utilisationText(governing->utilisation) << "\n";
+        out << tr("Kasus penentu: %1, utilisasi %2",
+                  {printableText(governing->load.name),
+                   utilisationText(governing->utilisation, words)})
+            << "\n";
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace kolom {
 
-// The name of profile row k in the catalogue, or "no profile".
+// The name of profile row k in the catalogue, or "tanpa profil" (no profile).
 std::string profileName(int k);
 
 // The design in one line, then both curves as one table.

@@ -26,24 +26,27 @@ double barArea(const DataKolom& d) { return d.nbar * 0.25 * kPi * (d.dbar * d.db
 std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues& p) {
     for (const Field f : kBoxOrder) {
         if (!std::isfinite(fieldValue(d, f)))
-            return fieldIs(f, fieldValue(d, f)) + " is not a finite number";
+            return tr("%1 bukan bilangan terhingga", {fieldIs(f, fieldValue(d, f))});
     }
-    if (!(d.h > 0)) return fieldIs(Field::h, d.h) + ": the column size must be greater than 0";
+    if (!(d.h > 0))
+        return tr("%1: ukuran kolom harus lebih besar dari 0", {fieldIs(Field::h, d.h)});
     // The gross area h x h must neither underflow to 0 nor overflow.
     if (!(d.h * d.h > 0 && std::isfinite(d.h * d.h))) {
-        return fieldIs(Field::h, d.h) +
-               ": the column size is too small or too large to compute with";
+        return tr("%1: ukuran kolom terlalu kecil atau terlalu besar untuk dihitung",
+                  {fieldIs(Field::h, d.h)});
     }
     if (!(d.dbar > 0))
-        return fieldIs(Field::dbar, d.dbar) + ": the bar diameter must be greater than 0";
+        return tr("%1: diameter tulangan harus lebih besar dari 0", {fieldIs(Field::dbar, d.dbar)});
     if (!(d.fc > 0))
-        return fieldIs(Field::fc, d.fc) + ": the concrete strength must be greater than 0";
+        return tr("%1: kuat tekan beton harus lebih besar dari 0", {fieldIs(Field::fc, d.fc)});
     if (!(d.fy > 0))
-        return fieldIs(Field::fy, d.fy) + ": the bar yield stress must be greater than 0";
-    if (d.d1 < 0) return fieldIs(Field::d1, d.d1) + ": the bar cover cannot be negative";
+        return tr("%1: tegangan leleh tulangan harus lebih besar dari 0",
+                  {fieldIs(Field::fy, d.fy)});
+    if (d.d1 < 0)
+        return tr("%1: jarak tulangan ke tepi tidak boleh negatif", {fieldIs(Field::d1, d.d1)});
     if (!(d.h > 2 * d.d1)) {
-        return fieldIs(Field::d1, d.d1) + " with " + fieldIs(Field::h, d.h) +
-               ": no room for the bars (h must exceed 2 x d1)";
+        return tr("%1 dengan %2: tidak ada ruang untuk tulangan (h harus lebih dari 2 x d1)",
+                  {fieldIs(Field::d1, d.d1), fieldIs(Field::h, d.h)});
     }
     if (d.bentuk == Bentuk::Persegi) {
         // The layer table holds 100 layers: nbar / 4 + 1 <= 100.
@@ -53,16 +56,19 @@ std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues
             const double offered = offer ? boxRule(offer->offered) : 0;
             const std::string suggestion =
                 offered >= 4 && offered <= 396 ? tr("; usulan: nbar = %1", {offer->offered}) : "";
-            return "Jumlah tulangan harus kelipatan 4 (" + fieldIs(Field::nbar, d.nbar) +
-                   "; a square section takes 4 to 396 bars" + suggestion + ")";
+            // The window's own words lead, then ours in brackets.
+            return "Jumlah tulangan harus kelipatan 4 (" +
+                   tr("%1; penampang persegi memuat 4 sampai 396 tulangan%2",
+                      {fieldIs(Field::nbar, d.nbar), suggestion}) +
+                   ")";
         }
     } else if (!(isWhole(d.nbar) && d.nbar >= 1 && d.nbar <= 200)) {
-        return fieldIs(Field::nbar, d.nbar) +
-               ": a circular section takes a whole number of 1 to 200 bars";
+        return tr("%1: penampang lingkaran memuat bilangan bulat 1 sampai 200 tulangan",
+                  {fieldIs(Field::nbar, d.nbar)});
     }
     if (!(isWhole(d.n_tambahan) && d.n_tambahan >= 0 && d.n_tambahan <= 22)) {
-        return fieldIs(Field::n_tambahan, d.n_tambahan) +
-               ": the number of extra points must be a whole number from 0 to 22";
+        return tr("%1: jumlah titik tambahan harus bilangan bulat dari 0 sampai 22",
+                  {fieldIs(Field::n_tambahan, d.n_tambahan)});
     }
     // Without a positive factor the design curve collapses to the origin and
     // no load point could ever be judged.

@@ -205,6 +205,8 @@ std::string describe(const LoadRowProblem& p) {
     const std::string field = p.field == "nama" ? tr("nama") : p.field;
     switch (p.fault) {
         case LoadRowFault::FieldCount:
+            if (p.text == "1")
+                return tr("baris %1: diharapkan nama, Pu, Mu, tetapi hanya ada satu kolom", {line});
             return tr("baris %1: diharapkan nama, Pu, Mu, tetapi ada %2 kolom", {line, text});
         case LoadRowFault::NotANumber:
             return tr("baris %1, %2: \"%3\" bukan angka", {line, field, text});

@@ -3,12 +3,17 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "model/translate.h"
 
 namespace kolom {
 
-std::string utilisationText(double u) {
-    return (std::isfinite(u) ? fixedNumber(u, 3, false) : std::string("inf")) +
-           (u <= 1 ? " OK" : " NOT OK");
+UtilisationWords utilisationWords() { return {tr("OK"), tr("TIDAK OK")}; }
+
+std::string utilisationText(double u) { return utilisationText(u, utilisationWords()); }
+
+std::string utilisationText(double u, const UtilisationWords& words) {
+    return (std::isfinite(u) ? fixedNumber(u, 3, false) : std::string("inf")) + " " +
+           (u <= 1 ? words.ok : words.notOk);
 }
 
 }  // namespace kolom

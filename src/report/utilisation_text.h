@@ -5,8 +5,16 @@
 
 namespace kolom {
 
-// Three decimals and the verdict: "0.363 OK", "1.704 NOT OK", "inf NOT OK".
-// The verdict compares the unrounded value (1.0000001 is "1.000 NOT OK").
+// The verdicts in the user's language ("OK" and "TIDAK OK" in Indonesian).
+struct UtilisationWords {
+    std::string ok, notOk;
+};
+UtilisationWords utilisationWords();
+
+// Three decimals and the verdict: "0.363 OK", "1.704 TIDAK OK", "inf TIDAK OK".
+// The verdict compares the unrounded value (1.0000001 is "1.000 TIDAK OK").
 std::string utilisationText(double u);
+// The same with the verdicts looked up once, for long tables.
+std::string utilisationText(double u, const UtilisationWords& words);
 
 }  // namespace kolom

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <variant>
 
+#include "model/translate.h"
 #include "report/curve_csv.h"
 #include "report/report.h"
 
@@ -90,9 +91,10 @@ DataFileCopy copyOfUnusedDataFile(const std::filesystem::path& folder) {
             c.copy = OutputFile{freeBackupName(folder), std::move(*bytes)};
         }
     } catch (const std::exception& e) {
-        c.error = std::string(e.what()) +
-                  ", so it cannot be kept: it is not replaced and "
-                  "nothing is computed.";
+        c.error =
+            tr("%1, sehingga berkas itu tidak dapat disimpan: berkas tidak diganti dan "
+               "tidak ada yang dihitung.",
+               {e.what()});
     }
     return c;
 }

@@ -143,7 +143,7 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
         {[](DataKolom& d) { d.fc = 0; }, "fc = 0"},
         {[](DataKolom& d) { d.fy = -1; }, "fy = -1"},
         {[](DataKolom& d) { d.d1 = -1; }, "d1 = -1"},
-        {[](DataKolom& d) { d.d1 = 250; }, "no room for the bars"},
+        {[](DataKolom& d) { d.d1 = 250; }, "tidak ada ruang untuk tulangan"},
         {[](DataKolom& d) { d.nbar = 6; }, "Jumlah tulangan harus kelipatan 4 (nbar = 6"},
         {[](DataKolom& d) { d.nbar = 0; }, "nbar = 0"},
         {[](DataKolom& d) { d.nbar = 400; }, "nbar = 400"},
@@ -161,13 +161,13 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
         {[](DataKolom& d) { d.n_tambahan = 23; }, "n_tambahan = 23"},
         {[](DataKolom& d) { d.n_tambahan = 2.5; }, "n_tambahan = 2.5"},
         {[](DataKolom& d) { d.n_tambahan = -1; }, "n_tambahan = -1"},
-        {[](DataKolom& d) { d.Mu = 1e308 * 10; }, "Mu = Infinity is not a finite number"},
+        {[](DataKolom& d) { d.Mu = 1e308 * 10; }, "Mu = Infinity bukan bilangan terhingga"},
         {[](DataKolom& d) {
              d.h = 1e-200;
              d.d1 = 0;
          },
-         "too small or too large to compute with"},
-        {[](DataKolom& d) { d.h = 1e200; }, "too small or too large to compute with"},
+         "terlalu kecil atau terlalu besar untuk dihitung"},
+        {[](DataKolom& d) { d.h = 1e200; }, "terlalu kecil atau terlalu besar untuk dihitung"},
     };
     for (const Case& c : cases) {
         DataKolom d = exampleDesign();
@@ -203,8 +203,7 @@ TEST(Hitung, ResultsThatOverflowAreRefusedNotPrinted) {
         compute(d);
         FAIL() << "expected a refusal";
     } catch (const Refused& e) {
-        EXPECT_NE(std::string(e.what()).find("of point 2 = -Infinity"), std::string::npos)
-            << e.what();
+        EXPECT_NE(std::string(e.what()).find("titik 2 = -Infinity"), std::string::npos) << e.what();
     }
 }
 
@@ -220,8 +219,8 @@ TEST(Hitung, PointThatCannotConvergeIsRefusedWithItsNumber) {
         compute(d);
         FAIL() << "expected a refusal";
     } catch (const Refused& e) {
-        EXPECT_NE(std::string(e.what()).find("point 2"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("did not converge"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("titik 2 "), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("tidak konvergen"), std::string::npos);
     }
 }
 

@@ -135,17 +135,17 @@ std::vector<RefusedCase> refusedCases() {
          fileWith(13, "\"6\" x"),
          {"baris 7, butir 13 (", "\"6\"", "\"x", "petik penutup"}},
         // Designs the computation cannot handle, named by field and value.
-        {"ZeroColumnSize", fileWith(1, "0"), {"refused: h = 0: "}},
-        {"ZeroColumnFactor", fileWith(7, "0"), {"refused: phi_kolom = 0: ", "faktor reduksi"}},
-        {"ClearedColumnFactor", fileWith(7, ""), {"refused: phi_kolom = 0: "}},
-        {"NegativeBeamFactor", fileWith(8, "-.8"), {"refused: phi_balok = -0.8: "}},
+        {"ZeroColumnSize", fileWith(1, "0"), {"ditolak: h = 0: "}},
+        {"ZeroColumnFactor", fileWith(7, "0"), {"ditolak: phi_kolom = 0: ", "faktor reduksi"}},
+        {"ClearedColumnFactor", fileWith(7, ""), {"ditolak: phi_kolom = 0: "}},
+        {"NegativeBeamFactor", fileWith(8, "-.8"), {"ditolak: phi_balok = -0.8: "}},
         {"BarsFillTheWholeSection",
          fileWith({{1, "100"}, {2, "20"}, {3, "396"}}),
-         {"refused: As_tot = ", "Aprop = ", "Ag = 10000 mm2", "tidak ada beton"}},
+         {"ditolak: As_tot = ", "Aprop = ", "Ag = 10000 mm2", "tidak ada beton"}},
         {"DataFileAbove64KiB",
          fileWith(3, "1" + std::string(1 << 20, ' ') + "2"),
          {"default.txt: lebih besar dari 65536 byte"}},
-        {"NegativeColumnSize", fileWith(1, "-500"), {"refused: h = -500: "}},
+        {"NegativeColumnSize", fileWith(1, "-500"), {"ditolak: h = -500: "}},
         {"NoBars", fileWith(3, "0"), {"nbar = 0"}},
         {"FractionalBarCount", fileWith(3, "2.5"), {"nbar = 2.5"}},
         {"SquareBarCountNotAMultipleOf4", fileWith(3, "6"), {"nbar = 6", "; usulan: nbar = 8)"}},
@@ -157,20 +157,22 @@ std::vector<RefusedCase> refusedCases() {
         {"FractionalExtraPoints", fileWith(9, "2.5"), {"n_tambahan = 2.5"}},
         {"NegativeExtraPoints", fileWith(9, "-1"), {"n_tambahan = -1"}},
         // Too large for a double: neither read as 0 nor computed with.
-        {"CoverTooLargeForADouble", fileWith(2, "1e400"), {"d1 = Infinity", "not a finite number"}},
+        {"CoverTooLargeForADouble",
+         fileWith(2, "1e400"),
+         {"d1 = Infinity", "bukan bilangan terhingga"}},
         {"MomentOf400Digits",
          fileWith(11, hugeInteger()),
-         {"Mu = Infinity", "not a finite number"}},
+         {"Mu = Infinity", "bukan bilangan terhingga"}},
         // Far beyond any column, yet finite: the arithmetic underflows or
         // overflows (h x h is 0; a circle's h^3 is infinite) while every
         // search converges.
         {"ColumnSizeWhoseAreaUnderflows",
          fileWith({{1, "422D-222"}, {2, "0"}, {12, "#FALSE#"}}),
-         {"refused: h = 0.000", "too small or too large"}},
+         {"ditolak: h = 0.000", "terlalu kecil atau terlalu besar"}},
         {"CircleWhoseMomentsOverflow",
          fileWith(
              {{1, "1e110"}, {4, ".001"}, {6, "1e-220"}, {12, "#FALSE#"}, {13, "-1"}, {14, "-1"}}),
-         {"y0 of point 2 = -Infinity"}},
+         {"y0 titik 2 = -Infinity"}},
         // Saved as "Unicode" by an editor: every other byte is NUL.
         {"Utf16LittleEndianWithMark",
          utf16(kExampleFile, false, true),
@@ -181,7 +183,7 @@ std::vector<RefusedCase> refusedCases() {
         // Bars so strong that no depth up to 3 h carries 0.8 Pn0 of a circle.
         {"CircleWhoseSearchCannotConverge",
          fileWith({{5, "100000"}, {12, "#FALSE#"}}),
-         {"point 2 (Pn = ", "did not converge"}},
+         {"titik 2 (Pn = ", "tidak konvergen"}},
     };
     for (int k = 0; k <= 14; ++k) {
         cases.push_back({"CutShortAfterItem" + std::to_string(k),
@@ -377,7 +379,7 @@ TEST(FileFaults, FolderThatIsARegularFileOrMissing) {
     const struct {
         fs::path folder;
         std::string message;
-    } cases[] = {{file, "not a directory"}, {missing, "no such directory"}};
+    } cases[] = {{file, "bukan direktori"}, {missing, "direktori tidak ada"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder.string());
         const KolomRun run = runKolom({"-C", c.folder.string()}, scratch.path());

@@ -121,7 +121,7 @@ std::vector<Attack> attacks() {
          {"--loads", "loads.csv"},
          3,
          {},
-         {"   1  big ", "Governing case: big, utilisation 1.704 NOT OK"}},
+         {"   1  big ", "Kasus penentu: big, utilisasi 1.704 TIDAK OK"}},
         {"LoadFileWithCrOnlyLineEnds",
          ex,
          "name,Pu,Mu\rsmall,100,10\rbig,9000,300\r",
@@ -170,7 +170,7 @@ std::vector<Attack> attacks() {
          "",
          {"--loads", ""},
          2,
-         {"--loads: nama berkas kosong", "Try 'kolom --help'"},
+         {"--loads: nama berkas kosong", "Coba 'kolom --help'"},
          {}},
         {"ControlCharactersInNamesAreEscaped",
          ex,
@@ -344,10 +344,11 @@ TEST_F(Safety, ARefusedSquareBarCountIsOneMessageWithItsSuggestion) {
     writeBytes(dir_ / "default.txt", designWith({{3, "6"}}));
     const auto r = run();
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("nbar = 6; a square section takes 4 to 396 bars; usulan: nbar = 8)"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("nbar = 6; penampang persegi memuat 4 sampai 396 tulangan; usulan: nbar = 8)"),
+        std::string::npos)
         << r.err;
-    EXPECT_EQ(r.err.find("warning"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("peringatan"), std::string::npos) << r.err;
 }
 
 }  // namespace

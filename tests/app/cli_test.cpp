@@ -21,7 +21,8 @@ using Cli = KolomFolder;
 TEST_F(Cli, MissingDataFileStartsFromTheExample) {
     const auto r = run();
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("does not exist; starting from the built-in example"), std::string::npos);
+    EXPECT_NE(r.err.find("default.txt tidak ada; dimulai dari contoh rancangan bawaan"),
+              std::string::npos);
     EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
     const std::string report = readBytes(dir_ / "Kolom.out");
     EXPECT_NE(report.find("    6          2,964.1         919.2      Kondisi Balans\r\n"),
@@ -65,7 +66,7 @@ TEST_F(Cli, RefusedFilesAndDesignsLeaveEverythingAsItWas) {
         {"500,60,6,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#",
          "Jumlah tulangan harus kelipatan 4 (nbar = 6"},
         {"0,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#", "h = 0"},
-        {"500,60,40,32,5000,30,.65,.8,3,1500,150,#FALSE#,6,1,#TRUE#", "point 2"},
+        {"500,60,40,32,5000,30,.65,.8,3,1500,150,#FALSE#,6,1,#TRUE#", "titik 2 "},
     };
     for (const Case& c : cases) {
         writeBytes(dir_ / "default.txt", c.file);
@@ -84,8 +85,15 @@ TEST_F(Cli, ChecksWarnWithoutChangingTheDesign) {
     const auto r = run("-q");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("Profil terlalu besar "), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("sebaiknya berjarak >=  30 mm"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("Ukuran kolom terlalu kecil sebaiknya >=  125 mm"), std::string::npos);
+    // The dialogs' double blanks before a value do not reach a one-line warning.
+    EXPECT_NE(r.err.find("ketepi: Jarak titik berat tulangan terlalu kecil sebaiknya berjarak >= "
+                         "30 mm (usulan: d1 = 30;"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("kolom: Ukuran kolom terlalu kecil sebaiknya >= 125 mm (usulan: h = 125;"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("  "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("kelipatan 4"), std::string::npos);
     EXPECT_EQ(readBytes(dir_ / "default.txt").substr(0, 13), "120,25,4,19\r\n");
 }
@@ -135,12 +143,12 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\nbig,9000,300\n\nneg,-1000,-200\n");
     const auto r = run("--loads loads.csv --svg");
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_NE(r.out.find("utilisation 0.363 OK"), std::string::npos)
+    EXPECT_NE(r.out.find("utilisasi 0.363 OK"), std::string::npos)
         << r.out;  // the stored load point
-    EXPECT_NE(r.out.find("big                      9000.0       300.0  1.704 NOT OK"),
+    EXPECT_NE(r.out.find("big                      9000.0       300.0  1.704 TIDAK OK"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("Governing case: big, utilisation 1.704 NOT OK"), std::string::npos);
+    EXPECT_NE(r.out.find("Kasus penentu: big, utilisasi 1.704 TIDAK OK"), std::string::npos);
     const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
     // One marker (a red circle with its cross) per row: LC1, big and neg;
     // the numbers beside them alone would not tell a marker from none.

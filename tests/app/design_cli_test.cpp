@@ -63,8 +63,8 @@ TEST_F(DesignCli, ApplyWritesWhatAHandEditedDataFileGives) {
     }
     EXPECT_EQ(readBytes(dir_ / "default.txt"), edited);
     // the search, then the normal run's summary and the load cases
-    EXPECT_LT(r.out.find("Pencarian desain"), r.out.find("Interaction curve"));
-    EXPECT_NE(r.out.find("Governing case: K2"), std::string::npos);
+    EXPECT_LT(r.out.find("Pencarian desain"), r.out.find("Kurva interaksi"));
+    EXPECT_NE(r.out.find("Kasus penentu: K2"), std::string::npos);
 }
 
 TEST_F(DesignCli, NothingCarriesExitsThreeWithTheClosestAndTheReasons) {
@@ -75,7 +75,7 @@ TEST_F(DesignCli, NothingCarriesExitsThreeWithTheClosestAndTheReasons) {
     EXPECT_NE(r.out.find("Tidak ada kandidat yang memenuhi semua syarat."), std::string::npos);
     EXPECT_NE(r.out.find("Kandidat terdekat"), std::string::npos);
     EXPECT_NE(r.out.find("besar"), std::string::npos);
-    EXPECT_NE(r.out.find("NOT OK"), std::string::npos);
+    EXPECT_NE(r.out.find("TIDAK OK"), std::string::npos);
     EXPECT_NE(r.out.find("jarak bersih antar tulangan"), std::string::npos);
     EXPECT_NE(r.out.find("ada kasus beban dengan utilisasi di atas 1"), std::string::npos);
     EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
@@ -120,7 +120,7 @@ TEST_F(DesignCli, ExactCurveBesideTheSystemsOne) {
     EXPECT_NE(exact.find("\r\n1,Pn0,10158.8"), std::string::npos);
     EXPECT_NE(exact.find("\r\n2,PnMax dan Mn e-min,8127.06251521379,361.72"), std::string::npos);
     EXPECT_NE(r.out.find("Kurva penampang eksak (11 titik"), std::string::npos);
-    EXPECT_NE(r.out.find("NOT OK"), std::string::npos);
+    EXPECT_NE(r.out.find("TIDAK OK"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir_ / "plain" / "Kolom-kurva-eksak.csv"));
 }
 

@@ -12,8 +12,8 @@ namespace {
 TEST(Summary, BothCurvesOfTheWorkedExampleInOneTable) {
     const DataKolom d = exampleDesign();
     const std::string text = summaryText(d, Hitung(d, profileFor(d)));
-    EXPECT_EQ(text.rfind("Design: Persegi (square), h = 500 mm, 12 bars D19 at d1 = 60 mm, fy 400 "
-                         "MPa, fc 30 MPa, WH 300 BJ 37, Sumbu Kuat (strong axis)\n\n",
+    EXPECT_EQ(text.rfind("Rancangan: Persegi, h = 500 mm, 12 tulangan D19 pada d1 = 60 mm, fy 400 "
+                         "MPa, fc 30 MPa, WH 300 BJ 37, Sumbu Kuat\n\n",
                          0),
               0u)
         << text;
@@ -24,7 +24,7 @@ TEST(Summary, BothCurvesOfTheWorkedExampleInOneTable) {
          }) {
         EXPECT_NE(text.find(row), std::string::npos) << row << text;
     }
-    EXPECT_NE(text.find("Interaction curve (11 points;"), std::string::npos);
+    EXPECT_NE(text.find("Kurva interaksi (11 titik;"), std::string::npos);
 }
 
 TEST(Summary, LoadCasesNameTheGoverningOne) {
@@ -32,17 +32,17 @@ TEST(Summary, LoadCasesNameTheGoverningOne) {
     const std::vector<CheckedCase> checked = {
         {{"A", 1500, 150}, 0.363}, {{"B", 9000, 300}, 1.704}, {{"C", 1, 1}, inf}};
     const std::string text = loadCasesText(checked);
-    EXPECT_NE(text.find("   2  B                        9000.0       300.0  1.704 NOT OK\n"),
+    EXPECT_NE(text.find("   2  B                        9000.0       300.0  1.704 TIDAK OK\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("Governing case: C, utilisation inf NOT OK\n"), std::string::npos) << text;
-    EXPECT_EQ(loadCasesText({}).find("Governing case"), std::string::npos);
+    EXPECT_NE(text.find("Kasus penentu: C, utilisasi inf TIDAK OK\n"), std::string::npos) << text;
+    EXPECT_EQ(loadCasesText({}).find("Kasus penentu"), std::string::npos);
 }
 
 TEST(Summary, ProfileNames) {
     EXPECT_EQ(profileName(6), "WH 300");
-    EXPECT_EQ(profileName(-1), "no profile");
-    EXPECT_EQ(profileName(11), "no profile");
+    EXPECT_EQ(profileName(-1), "tanpa profil");
+    EXPECT_EQ(profileName(11), "tanpa profil");
 }
 
 }  // namespace

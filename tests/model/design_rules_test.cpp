@@ -37,7 +37,7 @@ TEST(DesignRefusal, FactorsAndAreasThatLeaveNoDesign) {
         {"square bar count names its suggestion",
          [](DataKolom& d) { d.nbar = 6; },
          {"nbar = 6", "; usulan: nbar = 8)"}},
-        {"no suggestion beyond the table", [](DataKolom& d) { d.nbar = 398; }, {"396 bars)"}},
+        {"no suggestion beyond the table", [](DataKolom& d) { d.nbar = 398; }, {"396 tulangan)"}},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.what);

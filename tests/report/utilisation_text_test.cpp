@@ -10,8 +10,8 @@ namespace {
 TEST(UtilisationText, ThreeDecimalsAndAnUnroundedVerdict) {
     EXPECT_EQ(utilisationText(0.3625), "0.363 OK");
     EXPECT_EQ(utilisationText(1.0), "1.000 OK");
-    EXPECT_EQ(utilisationText(1.0000001), "1.000 NOT OK");
-    EXPECT_EQ(utilisationText(std::numeric_limits<double>::infinity()), "inf NOT OK");
+    EXPECT_EQ(utilisationText(1.0000001), "1.000 TIDAK OK");
+    EXPECT_EQ(utilisationText(std::numeric_limits<double>::infinity()), "inf TIDAK OK");
 }
 
 }  // namespace

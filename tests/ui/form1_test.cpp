@@ -459,7 +459,7 @@ TEST_F(WindowTest, UnreadableDataFileIsNeverComputedOver) {
 
     click("Command1");
     ASSERT_EQ(prompter.messages.size(), 2u);
-    EXPECT_NE(prompter.messages[1].text.find("nothing is computed"), std::string::npos);
+    EXPECT_NE(prompter.messages[1].text.find("tidak ada yang dihitung"), std::string::npos);
     EXPECT_EQ(caption(), kStale);
     EXPECT_EQ(grid()->rowCount(), 0);
     EXPECT_FALSE(fs::exists(kReportFileName));
@@ -566,7 +566,7 @@ TEST_F(WindowTest, LoadPointUtilisationIsTheTooltipOfTheLastComputation) {
     click("Command1");
     EXPECT_EQ(picture("Picture1")->toolTip().toStdString().substr(0, 30),
               "Titik beban Pu = 9000 kN, Mu =");
-    EXPECT_NE(picture("Picture1")->toolTip().indexOf(" NOT OK"), -1);
+    EXPECT_NE(picture("Picture1")->toolTip().indexOf(" TIDAK OK"), -1);
 }
 
 // The window's own messages follow the locale variables: English where they

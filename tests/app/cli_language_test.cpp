@@ -1,0 +1,294 @@
+// The messages kolom adds (refusals, warnings, the summary, --help, usage
+// errors) in the language the locale variables choose, through the real
+// program: English only where they name it, Indonesian otherwise, the C
+// locale included. The files it writes never change with the language.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/example.h"
+#include "support/run_kolom.h"
+
+namespace kolom {
+namespace {
+
+using testing::KolomFolder;
+using testing::readBytes;
+using testing::writeBytes;
+
+// The locale variables of one run; the others are unset. Restored afterwards.
+class LocaleVariables {
+public:
+    static constexpr std::array<const char*, 4> kNames = {"LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                                                          "LANG"};
+    explicit LocaleVariables(const std::vector<std::pair<const char*, const char*>>& set) {
+        for (std::size_t k = 0; k < kNames.size(); ++k) {
+            if (const char* v = std::getenv(kNames[k])) saved_[k] = v;
+            unsetenv(kNames[k]);
+        }
+        for (const auto& [name, value] : set) setenv(name, value, 1);
+    }
+    ~LocaleVariables() {
+        for (std::size_t k = 0; k < kNames.size(); ++k) {
+            if (saved_[k])
+                setenv(kNames[k], saved_[k]->c_str(), 1);
+            else
+                unsetenv(kNames[k]);
+        }
+    }
+    LocaleVariables(const LocaleVariables&) = delete;
+    LocaleVariables& operator=(const LocaleVariables&) = delete;
+
+private:
+    std::array<std::optional<std::string>, 4> saved_;
+};
+
+struct Environment {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> variables;
+    bool english;
+};
+
+const Environment kEnvironments[] = {
+    {"LANG=C", {{"LANG", "C"}}, false},
+    {"nothing set", {}, false},
+    {"LANG=id_ID.UTF-8", {{"LANG", "id_ID.UTF-8"}}, false},
+    {"LANGUAGE=en with LANG=C", {{"LANGUAGE", "en"}, {"LANG", "C"}}, true},
+    {"LC_ALL=en_GB.UTF-8", {{"LC_ALL", "en_GB.UTF-8"}}, true},
+    {"LANGUAGE=de:en", {{"LANGUAGE", "de:en"}, {"LANG", "id_ID.UTF-8"}}, true},
+    {"LC_MESSAGES=fr_FR.UTF-8 over LANG=en",
+     {{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "en_US"}},
+     false},
+};
+
+constexpr const char* kSmallColumn = "120,25,4,19,400,30,.65,.8,0,0,0,#TRUE#,0,1,#TRUE#";
+constexpr const char* kOneBarCircle = "500,60,1,19,400,30,.65,.8,0,1500,150,#FALSE#,-1,1,#TRUE#";
+
+struct MessageCase {
+    const char* what;
+    const char* design;  // default.txt; nullptr: none
+    const char* loads;   // loads.csv; nullptr: none
+    const char* args;
+    int status;
+    bool onStandardOutput;
+    std::vector<std::string> indonesian, english;
+};
+
+const MessageCase kCases[] = {
+    {"a refused design",
+     "0,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#",
+     nullptr,
+     "",
+     2,
+     false,
+     {"kolom: ditolak: h = 0: ukuran kolom harus lebih besar dari 0; tidak ada yang ditulis\n"},
+     {"kolom: refused: h = 0: the column size must be greater than 0; nothing was written\n"}},
+    {"warnings on one line, without the dialogs' double blanks",
+     kSmallColumn,
+     nullptr,
+     "-q",
+     0,
+     false,
+     {"kolom: peringatan: Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 125 mm "
+      "(usulan: h = 125; nilai yang tersimpan tetap dipakai)\n",
+      "kolom: peringatan: Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 100 pada "
+      "h = 120 mm)\n"},
+     {"kolom: warning: Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 125 mm "
+      "(suggested h = 125; the stored value is kept)\n",
+      "kolom: warning: Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 100 in h = "
+      "120 mm)\n"}},
+    {"the summary of the example",
+     testing::kExampleFile.c_str(),
+     nullptr,
+     "",
+     0,
+     true,
+     {"Rancangan: Persegi, h = 500 mm, 12 tulangan D19 pada d1 = 60 mm, fy 400 MPa, fc 30 MPa, "
+      "WH 300 BJ 37, Sumbu Kuat\n",
+      "Kurva interaksi (11 titik; nominal dan dengan faktor reduksi)\n",
+      "  No  Keterangan              Pn (kN)",
+      "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0.363 OK\n", "Ditulis: ./",
+      "Kolom.out\n"},
+     {"Design: Persegi (square), h = 500 mm, 12 bars D19 at d1 = 60 mm, fy 400 MPa, fc 30 MPa, "
+      "WH 300 BJ 37, Sumbu Kuat (strong axis)\n",
+      "Interaction curve (11 points; nominal and with reduction factors)\n",
+      "  No  Label                   Pn (kN)",
+      "Load point Pu = 1500 kN, Mu = 150 kN-m: utilisation 0.363 OK\n", "Wrote ./", "Kolom.out\n"}},
+    {"one bar and no profile: no plural, no grade of a missing profile",
+     kOneBarCircle,
+     nullptr,
+     "",
+     0,
+     true,
+     {"Rancangan: Lingkaran, h = 500 mm, 1 tulangan D19 pada d1 = 60 mm, fy 400 MPa, fc 30 MPa, "
+      "tanpa profil, Sumbu Kuat\n"},
+     {"Design: Lingkaran (circular), h = 500 mm, 1 bar D19 at d1 = 60 mm, fy 400 MPa, fc 30 MPa, "
+      "no profile, Sumbu Kuat (strong axis)\n"}},
+    {"load cases over the capacity",
+     testing::kExampleFile.c_str(),
+     "name,Pu,Mu\nbig,9000,300\n",
+     "--loads loads.csv",
+     3,
+     true,
+     {"Kasus beban (utilisasi terhadap kurva desain)\n",
+      "  No  Nama                    Pu (kN)   Mu (kN-m)  utilisasi\n", "1.704 TIDAK OK\n",
+      "Kasus penentu: big, utilisasi 1.704 TIDAK OK\n"},
+     {"Load cases (utilisation against the design curve)\n",
+      "  No  Name                    Pu (kN)   Mu (kN-m)  utilisation\n", "1.704 NOT OK\n",
+      "Governing case: big, utilisation 1.704 NOT OK\n"}},
+    {"a load file with one unreadable row",
+     testing::kExampleFile.c_str(),
+     "name,Pu,Mu\nsolo\n",
+     "--loads loads.csv",
+     2,
+     false,
+     {"baris 2: diharapkan nama, Pu, Mu, tetapi hanya ada satu kolom\n",
+      ": satu baris tidak dapat dibaca; berkas ditolak seluruhnya"},
+     {"line 2: expected name, Pu, Mu but found 1 field\n",
+      ": 1 row cannot be read; the whole file is refused"}},
+    {"a load file with two unreadable rows",
+     testing::kExampleFile.c_str(),
+     "name,Pu,Mu\nsolo\n1,2,3,4\n",
+     "--loads loads.csv",
+     2,
+     false,
+     {"baris 3: diharapkan nama, Pu, Mu, tetapi ada 4 kolom\n", ": 2 baris tidak dapat dibaca;"},
+     {"line 3: expected name, Pu, Mu but found 4 fields\n", ": 2 rows cannot be read;"}},
+    {"no data file",
+     nullptr,
+     nullptr,
+     "-q",
+     0,
+     false,
+     {"kolom: ./default.txt tidak ada; dimulai dari contoh rancangan bawaan\n"},
+     {"kolom: ./default.txt does not exist; starting from the built-in example design\n"}},
+    {"--help",
+     nullptr,
+     nullptr,
+     "--help",
+     0,
+     true,
+     {"Pemakaian: kolom [OPSI]\n", "\nOpsi:\n", "Tampilkan bantuan ini lalu keluar\n",
+      "--scale FAKTOR", "--loads BERKAS", "Jangan cetak apa pun ke keluaran standar\n",
+      "\nStatus keluar: 0 selesai,"},
+     {"Usage: kolom [OPTIONS]\n", "\nOptions:\n", "Print this help message and exit\n",
+      "--scale FACTOR", "--loads FILE", "Print nothing on standard output\n",
+      "\nExit status: 0 done,"}},
+    {"an unknown option",
+     nullptr,
+     nullptr,
+     "--no-such-option",
+     2,
+     false,
+     {"kolom: argumen tidak dikenal: --no-such-option\nCoba 'kolom --help'.\n"},
+     {"kolom: the following argument was not expected: --no-such-option\nTry 'kolom --help'.\n"}},
+    {"two unknown words, in the order given",
+     nullptr,
+     nullptr,
+     "--bogus extra",
+     2,
+     false,
+     {"kolom: argumen-argumen tidak dikenal: --bogus extra\nCoba 'kolom --help'.\n"},
+     {"kolom: the following arguments were not expected: --bogus extra\nTry 'kolom --help'.\n"}},
+    {"an option without its value",
+     nullptr,
+     nullptr,
+     "--title",
+     2,
+     false,
+     {"kolom: --title: nilainya tidak diberikan\nCoba 'kolom --help'.\n"},
+     {"kolom: --title: its value is missing\nTry 'kolom --help'.\n"}},
+    {"a flag given a value",
+     nullptr,
+     nullptr,
+     "--quiet=x",
+     2,
+     false,
+     {"kolom: --quiet tidak menerima nilai \"x\"\n"},
+     {"kolom: --quiet takes no value \"x\"\n"}},
+    {"a picture scale out of range",
+     nullptr,
+     nullptr,
+     "--svg --scale 11",
+     2,
+     false,
+     {"kolom: --scale: 11 bukan faktor di atas 0 dan paling besar 10\nCoba 'kolom --help'.\n"},
+     {"kolom: --scale: 11 is not a factor above 0 and at most 10\nTry 'kolom --help'.\n"}},
+};
+
+class Language : public KolomFolder {};
+
+TEST_F(Language, EachAddedMessageInTheLanguageTheLocaleNames) {
+    for (const MessageCase& c : kCases) {
+        for (const Environment& e : kEnvironments) {
+            SCOPED_TRACE(std::string(c.what) + ", " + e.name);
+            std::filesystem::remove(dir_ / "default.txt");
+            if (c.design) writeBytes(dir_ / "default.txt", c.design);
+            if (c.loads) writeBytes(dir_ / "loads.csv", c.loads);
+            testing::KolomRun r;
+            {
+                const LocaleVariables locale(e.variables);
+                r = run(c.args);
+            }
+            EXPECT_EQ(r.status, c.status) << r.err;
+            const std::string& text = c.onStandardOutput ? r.out : r.err;
+            for (const std::string& part : e.english ? c.english : c.indonesian)
+                EXPECT_NE(text.find(part), std::string::npos) << "no \"" << part << "\" in:\n"
+                                                              << text;
+            // and nothing of the other language's version of the same message
+            for (const std::string& part : e.english ? c.indonesian : c.english) {
+                if (part.find("Kolom.out") == std::string::npos) {  // shared by both
+                    EXPECT_EQ(text.find(part), std::string::npos) << part;
+                }
+            }
+        }
+    }
+}
+
+// --help fits a terminal of 100 columns in either language: the translated
+// texts are wrapped by hand, CLI11 does not wrap them.
+TEST_F(Language, HelpLinesFitOneHundredColumns) {
+    for (const Environment& e : kEnvironments) {
+        SCOPED_TRACE(e.name);
+        testing::KolomRun r;
+        {
+            const LocaleVariables locale(e.variables);
+            r = run("--help");
+        }
+        ASSERT_EQ(r.status, 0);
+        std::size_t start = 0;
+        for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            EXPECT_LE(end - start, 100u) << r.out.substr(start, end - start);
+        }
+    }
+}
+
+// The report, the data file and the curve file are the same bytes in every
+// language; only the messages around them change.
+TEST_F(Language, WrittenFilesDoNotDependOnIt) {
+    std::optional<std::array<std::string, 3>> first;
+    for (const Environment& e : kEnvironments) {
+        SCOPED_TRACE(e.name);
+        writeBytes(dir_ / "default.txt", kSmallColumn);
+        {
+            const LocaleVariables locale(e.variables);
+            ASSERT_EQ(run("-q --csv").status, 0);
+        }
+        const std::array<std::string, 3> files = {readBytes(dir_ / "Kolom.out"),
+                                                  readBytes(dir_ / "default.txt"),
+                                                  readBytes(dir_ / "Kolom-kurva.csv")};
+        if (!first)
+            first = files;
+        else
+            EXPECT_TRUE(files == *first);
+    }
+}
+
+}  // namespace
+}  // namespace kolom
