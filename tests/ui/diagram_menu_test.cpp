@@ -34,6 +34,7 @@
 #include "model/data_file.h"
 #include "model/load_cases.h"
 #include "model/number_text.h"
+#include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
 #include "ui/design_dialog.h"
 #include "ui/diagram_files.h"
@@ -67,31 +68,6 @@ std::string capture(const std::string& command) {
     }
     return out;
 }
-
-// File dialogs answered from a script; every question is recorded.
-class ScriptedFileChooser : public FileChooser {
-public:
-    std::deque<std::optional<std::string>> opens;
-    std::deque<std::optional<SaveChoice>> saves;
-    std::vector<std::vector<std::string>> offeredFilters;
-    std::vector<std::string> suggested;
-
-    std::optional<std::string> openFile(const std::string&, const std::string&) override {
-        if (opens.empty()) return std::nullopt;
-        auto a = opens.front();
-        opens.pop_front();
-        return a;
-    }
-    std::optional<SaveChoice> saveFile(const std::string&, const std::string& name,
-                                       const std::vector<std::string>& filters) override {
-        offeredFilters.push_back(filters);
-        suggested.push_back(name);
-        if (saves.empty()) return std::nullopt;
-        auto a = saves.front();
-        saves.pop_front();
-        return a;
-    }
-};
 
 // A spreadsheet's "CSV (semicolon)" export in a comma-decimal locale: a
 // header, ";" between fields, decimal commas, CR LF and a quoted name.
