@@ -9,10 +9,9 @@
 #include <stdexcept>
 
 #include "export/report_export.h"
-#include "model/design_rules.h"
-#include "model/dialog_texts.h"
 #include "model/number_text.h"
 #include "model/translate.h"
+#include "run/detailing_warnings.h"
 #include "ui/design_dialog.h"
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
@@ -28,20 +27,6 @@ QAction* menuAction(QMenu* menu, const char* name, const std::string& text) {
     QAction* action = menu->addAction(QString::fromStdString(text));
     action->setObjectName(QLatin1String(name));
     return action;
-}
-
-// The warnings a report of the design carries, as the command line gives them
-// for a design it computes.
-std::vector<std::string> reportWarnings(const DataKolom& d, const ProfileValues& p) {
-    std::vector<std::string> warnings;
-    const auto k = static_cast<std::size_t>(d.idx_profil);
-    if (d.idx_profil >= 0 && k < kTabelProfil.size() && profileTooLarge(d, p)) {
-        warnings.push_back(std::string(kProfilTerlaluBesarTitle) + ": " +
-                           std::string(kProfilTerlaluBesarText) + "(" +
-                           std::string(kTabelProfil[k].name) + ", h = " + boxText(d.h) + " mm)");
-    }
-    for (std::string& w : designWarnings(d, p)) warnings.push_back(std::move(w));
-    return warnings;
 }
 
 }  // namespace
@@ -129,7 +114,7 @@ void Form1::savePdfReport() {
                                  &state_.checkedCases};
     try {
         const OutputFile report = calculationReport(
-            content, folderTitle("."), reportWarnings(state_.hasilDesign, state_.hasilProfile));
+            content, folderTitle("."), detailingWarnings(state_.hasilDesign, state_.hasilProfile));
         if (const auto failure = writeChosenFile(path, report)) tell(*failure + ".");
     } catch (const std::exception& e) {
         tell(kolom::tr("Laporan PDF tidak dapat dibuat: %1.", {e.what()}));

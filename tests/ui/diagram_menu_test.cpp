@@ -299,10 +299,16 @@ TEST_F(DiagramMenuTest, SavesThePdfReportWithEveryLoadCase) {
     EXPECT_NE(capture("pdfinfo laporan.pdf").find("A4"), std::string::npos);
     capture("pdftoppm -png -r 50 -f 1 -l 3 laporan.pdf '" KOLOM_ARTEFACTS "/diagram-menu-pdf'");
 
-    // Equal results give an equal document.
+    // Equal results give an equal document, and it is the one kolom --pdf
+    // writes for the same design and cases in the same folder.
     files.saves.push_back(SaveChoice{(fs::current_path() / "lagi.pdf").string(), 0});
     trigger("savePdfAction");
     EXPECT_EQ(readFile("lagi.pdf"), readFile("laporan.pdf"));
+    fs::create_directory("cli");
+    capture("cd cli && cp ../default.txt ../beban.csv . && '" KOLOM_BINARY
+            "' --loads beban.csv --pdf --title '" +
+            fs::current_path().filename().string() + "' -q 2>&1");
+    EXPECT_EQ(readFile("cli/Kolom.pdf"), readFile("laporan.pdf"));
 }
 
 TEST_F(DiagramMenuTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
