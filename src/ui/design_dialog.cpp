@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
@@ -63,11 +64,12 @@ DesignDialog::DesignDialog(const DesignSearchResult& result, const std::vector<L
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (std::size_t k = 0; k < rows; ++k) {
         const Candidate& c = result.valid[k];
-        const std::string cells[] = {std::to_string(k + 1), candidateBars(c),
-                                     candidateProfile(c),   fixedNumber(c.steelArea(), 1, false),
-                                     percent(c.barRatio()), governingText(c, cases)};
+        const std::array<std::string, 6> cells = {
+            std::to_string(k + 1), candidateBars(c),
+            candidateProfile(c),   fixedNumber(c.steelArea(), 1, false),
+            percent(c.barRatio()), governingText(c, cases)};
         for (int col = 0; col < 6; ++col) {
-            auto* item = new QTableWidgetItem(q(cells[col]));
+            auto* item = new QTableWidgetItem(q(cells[static_cast<std::size_t>(col)]));
             if (col != 1 && col != 2 && col != 5)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(static_cast<int>(k), col, item);
