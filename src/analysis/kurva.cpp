@@ -38,8 +38,10 @@ std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
         check("y0", point.number, s.y0);
         for (const auto* layers : {&s.bars, &s.strips}) {
             for (const LayerState& l : *layers) {
-                check(tr("regangan suatu lapis"), point.number, l.reg);
-                check(tr("gaya suatu lapis"), point.number, l.gaya);
+                // The names are translated only for a value that is refused:
+                // this loop runs over every layer of every point.
+                if (!std::isfinite(l.reg)) check(tr("regangan suatu lapis"), point.number, l.reg);
+                if (!std::isfinite(l.gaya)) check(tr("gaya suatu lapis"), point.number, l.gaya);
             }
         }
     }
