@@ -3,8 +3,9 @@
 
 Every include of the project is written "layer/file.h" from src/. A layer may
 include itself and the layers below it; run (the shared pipeline) may include
-every core layer; the front ends (ui, app) may include run and the core, and
-app may also include ui. An include without a folder must
+every core layer; export (the pictures and the PDF report) may include the
+core; the front ends (ui, app) may include run, export and the core, and app
+may also include ui; ui may never include app. An include without a folder must
 name a file beside the includer. Usage: check-layers.py SRC_DIR
 """
 
@@ -20,8 +21,9 @@ ALLOWED = {
     "report": {"model", "analysis"},
     "graphics": {"model", "analysis"},
     "run": {"model", "analysis", "report", "graphics", "io"},
-    "ui": {"model", "analysis", "report", "graphics", "io", "run"},
-    "app": {"model", "analysis", "report", "graphics", "io", "run", "ui"},
+    "export": {"model", "analysis", "report", "graphics", "io"},
+    "ui": {"model", "analysis", "report", "graphics", "io", "run", "export"},
+    "app": {"model", "analysis", "report", "graphics", "io", "run", "export", "ui"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -31,7 +31,7 @@ ALLOWED = {
     ("graphics/svg_surface.cpp", "the printf family"),
     # "%04d-%02d-%02d" of a date: whole numbers without the "'" flag are never
     # grouped, in any locale.
-    ("app/report_export.cpp", "the printf family"),
+    ("export/report_export.cpp", "the printf family"),
 }
 
 COMMENT = re.compile(r"//.*?$|/\*.*?\*/", re.S | re.M)

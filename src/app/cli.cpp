@@ -13,10 +13,10 @@
 #include "analysis/utilisation.h"
 #include "app/cli_options.h"
 #include "app/design_cli.h"
-#include "app/picture_export.h"
-#include "app/report_export.h"
 #include "app/summary.h"
-#include "app/version.h"
+#include "export/picture_export.h"
+#include "export/report_export.h"
+#include "export/version.h"
 #include "graphics/annotated_diagram.h"
 #include "io/atomic_files.h"
 #include "model/design_rules.h"
@@ -29,6 +29,7 @@
 #include "report/curve_csv.h"
 #include "report/report.h"
 #include "report/utilisation_text.h"
+#include "run/detailing_warnings.h"
 #include "run/run.h"
 
 namespace kolom {
@@ -37,23 +38,6 @@ namespace {
 
 void appendFiles(std::vector<OutputFile>& files, std::vector<OutputFile> more) {
     for (OutputFile& f : more) files.push_back(std::move(f));
-}
-
-// A dialog's text on one line: its runs of blanks (the prompts put two before
-// a value, the titles end in one) become single blanks.
-std::string oneLine(const std::string& text) {
-    std::string out;
-    for (const char ch : text) {
-        if (ch == ' ' && (out.empty() || out.back() == ' ')) continue;
-        out += ch;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
-std::string warning(const CheckPrompt& c) {
-    return tr("%1: %2 (usulan: %3 = %4; nilai yang tersimpan tetap dipakai)",
-              {oneLine(c.title), oneLine(c.prompt), fieldName(c.field), c.offered});
 }
 
 // The design of default.txt in the folder, or the built-in example when the
@@ -82,35 +66,6 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std
             return kExitRefused;
     }
     return recordFromContent(start.content);
-}
-
-// The warnings the window would show as dialogs, and the detailing advice of
-// a design that can be computed; nothing is changed.
-std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile) {
-    std::vector<std::string> warnings;
-    if (d.idx_profil >= 0 && profileTooLarge(d, profile)) {
-        warnings.push_back(oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
-                           oneLine(std::string(kProfilTerlaluBesarText)) + " " +
-                           tr("(%1 pada h = %2 mm)", {profileName(d.idx_profil), boxText(d.h)}));
-    }
-    const bool refused = designRefusal(d, profile).has_value();
-    for (const auto& check : {checkCover(d), checkColumnSize(d)}) {
-        if (check) warnings.push_back(warning(*check));
-    }
-    // A bar count the design refuses is named with its suggestion in the
-    // refusal itself, not in a warning before it.
-    if (const auto check = checkBarCount(d); check && !refused) warnings.push_back(warning(*check));
-    if (refused) return warnings;
-    for (std::string& w : designWarnings(d, profile)) warnings.push_back(std::move(w));
-    return warnings;
-}
-
-// The report's title when --title gives none: the name of the folder.
-std::string folderTitle(const std::filesystem::path& folder) {
-    std::error_code ec;
-    const std::filesystem::path full = std::filesystem::weakly_canonical(folder, ec);
-    const std::string name = (ec ? folder : full).filename().string();
-    return name.empty() ? std::string("kolom") : name;
 }
 
 // The load cases of --loads, read whole or refused whole; otherwise the exit

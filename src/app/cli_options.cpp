@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "app/cli.h"
-#include "app/picture_export.h"
-#include "app/report_export.h"
-#include "app/version.h"
+#include "export/picture_export.h"
+#include "export/report_export.h"
+#include "export/version.h"
 #include "model/number_scan.h"
 #include "model/number_text.h"
 #include "model/translate.h"

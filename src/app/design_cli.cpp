@@ -10,6 +10,7 @@
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "model/translate.h"
+#include "report/candidate_text.h"
 #include "report/utilisation_text.h"
 
 namespace kolom {
@@ -50,30 +51,6 @@ bool plainPositiveNumber(const std::string& s) {
 std::string profileText(int k) {
     if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return tr("tanpa profil");
     return std::string(kTabelProfil[static_cast<std::size_t>(k)].name);
-}
-
-std::string failureText(CandidateFailure f) {
-    switch (f) {
-        case CandidateFailure::Cover:
-            return tr("jarak titik berat tulangan ke tepi d1 < dbar / 2 + 20");
-        case CandidateFailure::ColumnSize:
-            return tr("ukuran kolom h < 5 d1");
-        case CandidateFailure::BarCount:
-            return tr("jumlah tulangan bukan kelipatan 4");
-        case CandidateFailure::Spacing:
-            return tr("jarak bersih antar tulangan < 1.5 dbar atau < 40 mm");
-        case CandidateFailure::RatioTooLow:
-            return tr("rasio tulangan As_tot / Ag di bawah 1 %");
-        case CandidateFailure::RatioTooHigh:
-            return tr("rasio tulangan As_tot / Ag di atas 8 %");
-        case CandidateFailure::ProfileSize:
-            return tr("profil terlalu besar untuk kolom");
-        case CandidateFailure::NotComputable:
-            return tr("kurva tidak dapat dihitung");
-        case CandidateFailure::LoadCase:
-            return tr("ada kasus beban dengan utilisasi di atas 1");
-    }
-    return {};
 }
 
 std::string barsText(const Candidate& c) { return boxText(c.nbar) + " D" + boxText(c.dbar); }
@@ -211,14 +188,15 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
         out << tr("Kandidat terdekat (utilisasi terkecil):") << "\n";
         header();
         row(1, *result.closest);
-        out << tr("  syarat yang tidak dipenuhi: %1", {failureText(*result.closest->failure)})
+        out << tr("  syarat yang tidak dipenuhi: %1",
+                  {candidateFailureText(*result.closest->failure)})
             << "\n";
     }
     out << tr("Alasan gagal (syarat pertama yang tidak dipenuhi, jumlah kandidat):") << "\n";
     for (std::size_t k = 0; k < kCandidateFailureCount; ++k) {
         if (result.failures[k] == 0) continue;
         out << std::setw(8) << result.failures[k] << "  "
-            << failureText(static_cast<CandidateFailure>(k)) << "\n";
+            << candidateFailureText(static_cast<CandidateFailure>(k)) << "\n";
     }
 }
 

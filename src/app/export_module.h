@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/kurva.h"
-#include "app/report_export.h"
+#include "export/report_export.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
 #include "model/load_cases.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/picture_export.h"
+#include "export/picture_export.h"
 #include "model/translate.h"
 
 namespace kolom {

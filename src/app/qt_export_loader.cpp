@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "app/export_module.h"
-#include "app/picture_export.h"
-#include "app/report_export.h"
+#include "export/picture_export.h"
+#include "export/report_export.h"
 
 namespace kolom {
 

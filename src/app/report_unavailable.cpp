@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/report_export.h"
+#include "export/report_export.h"
 #include "model/translate.h"
 
 namespace kolom {

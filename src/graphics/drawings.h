@@ -25,4 +25,9 @@ void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva
 void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
                    const std::vector<LoadCase>& cases);
 
+// The load cases' markers alone, drawn over the diagram of `r` that the
+// surface shows (its coordinates set by Plot_KurvaINT).
+void markLoadCases(DrawingSurface& surface, const HasilKurva& r,
+                   const std::vector<LoadCase>& cases);
+
 }  // namespace kolom

@@ -120,6 +120,11 @@ void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
                    const std::vector<LoadCase>& cases) {
     DataKolom noLoadPoint;  // Pu = Mu = 0 draws no load point
     Plot_KurvaINT(surface, noLoadPoint, r);
+    markLoadCases(surface, r, cases);
+}
+
+void markLoadCases(DrawingSurface& surface, const HasilKurva& r,
+                   const std::vector<LoadCase>& cases) {
     FiniteSurface s(surface);
     const Range g = rangeOf(r.TitikKurva);
     s.setPenWidth(1);

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/qt_surface.h"
+#include "export/qt_surface.h"
 
 namespace kolom {
 

@@ -15,6 +15,7 @@
 #include "model/translate.h"
 #include "report/report.h"
 #include "report/utilisation_text.h"
+#include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
 #include "ui/form1_locale.h"
@@ -89,6 +90,9 @@ void Form1::Hitung() {
     if (!failure) state_.keepDataFile = false;
 
     state_.hasil = std::move(hasil);
+    state_.hasilDesign = state_.d;
+    state_.hasilProfile = state_.profile;
+    checkLoadedCases();
     Tabulasi(*grid_, state_.hasil->TitikKurva, decimalSeparator());
     Plot_Penampang();
     Plot_KurvaINT();
@@ -128,8 +132,12 @@ void Form1::askSquareBarCount() {
 
 void Form1::Plot_KurvaINT() {
     if (!state_.hasil) return;
-    picture1_->draw(
-        [this](DrawingSurface& s) { kolom::Plot_KurvaINT(s, state_.d, *state_.hasil); });
+    // The loaded load cases are marked over the diagram as the spec draws it.
+    const std::vector<LoadCase> marked = casesShown(state_.checkedCases);
+    picture1_->draw([this, &marked](DrawingSurface& s) {
+        kolom::Plot_KurvaINT(s, state_.hasilDesign, *state_.hasil);
+        if (!marked.empty()) markLoadCases(s, *state_.hasil, marked);
+    });
 }
 
 // Like the diagram, the tooltip shows the load point of the last computation.

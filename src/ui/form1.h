@@ -6,15 +6,22 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "analysis/design_search.h"
 #include "model/data_file.h"
 #include "model/prompter.h"
+#include "ui/file_chooser.h"
+#include "ui/qt_file_chooser.h"
 #include "ui/window_state.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -22,6 +29,7 @@ namespace kolom {
 
 class DrawingView;
 class FlexGrid;
+class LoadCaseWindow;
 
 inline constexpr const char* kStaleCaption = "Tekan untuk hitung ulang !!";
 inline constexpr const char* kCurrentCaption = "O K";
@@ -38,6 +46,17 @@ public:
 
     const WindowState& state() const { return state_; }
 
+    // The file dialogs of the diagram's context menu ask through `chooser`,
+    // which must outlive the window; by default they are QFileDialogs.
+    void setFileChooser(FileChooser& chooser) { files_ = &chooser; }
+
+    // "Desain…" shows the ranked candidates through `choose`, which returns
+    // the index in result.valid of the one to apply, or none; by default a
+    // modal DesignDialog.
+    using DesignChooser = std::function<std::optional<std::size_t>(
+        const DesignSearchResult& result, const std::vector<LoadCase>& cases)>;
+    void setDesignChooser(DesignChooser choose) { chooseDesign_ = std::move(choose); }
+
 private:
     void buildControls();
     void setFocusOrder();
@@ -53,6 +72,16 @@ private:
     void Plot_KurvaINT();
     void showUtilisation();
     void ChangeInterface();
+
+    // The diagram's context menu (form1_diagram_menu.cpp).
+    void buildDiagramMenu();
+    void loadCasesFromCsv();
+    void savePicture();
+    void savePdfReport();
+    void runDesign();
+    void applyDesign(const Candidate& c);
+    void checkLoadedCases();
+    bool haveResults();
 
     void Option1_Click();
     void Option2_Click();
@@ -89,6 +118,12 @@ private:
     FlexGrid* grid_ = nullptr;
     DrawingView* picture1_ = nullptr;
     DrawingView* picture2_ = nullptr;
+
+    QtFileChooser qtFiles_{this};
+    FileChooser* files_ = &qtFiles_;
+    DesignChooser chooseDesign_;
+    QMenu* diagramMenu_ = nullptr;
+    LoadCaseWindow* caseWindow_ = nullptr;
 };
 
 }  // namespace kolom

@@ -100,6 +100,7 @@ Form1::Form1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(p
     buildControls();
     setFocusOrder();
     connectHandlers();
+    buildDiagramMenu();
 }
 
 void Form1::buildControls() {

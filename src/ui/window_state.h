@@ -3,8 +3,10 @@
 // object: the handlers change it and call the core with it.
 
 #include <optional>
+#include <vector>
 
 #include "analysis/kurva.h"
+#include "analysis/utilisation.h"
 #include "model/data_kolom.h"
 #include "model/tabel_profil.h"
 
@@ -14,6 +16,10 @@ struct WindowState {
     DataKolom d;                      // the record, its selections as the controls show them
     ProfileValues profile;            // the profile and grade applied last
     std::optional<HasilKurva> hasil;  // the last computation, shown in the grid and diagram
+    DataKolom hasilDesign;            // the record and profile that `hasil` was computed for
+    ProfileValues hasilProfile;
+    std::vector<LoadCase> loadCases;        // read from a CSV file through the diagram's menu
+    std::vector<CheckedCase> checkedCases;  // loadCases against `hasil`
     // default.txt was not used at start-up: copy it before first replacing it.
     bool keepDataFile = false;
 };

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
@@ -17,12 +20,17 @@
 #include <sstream>
 #include <string>
 
+#include "analysis/utilisation.h"
 #include "model/data_file.h"
+#include "model/load_cases.h"
+#include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "report/report.h"
+#include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
 #include "ui/flex_grid.h"
 #include "ui/form1.h"
+#include "ui/load_case_window.h"
 
 namespace kolom {
 namespace {
@@ -83,6 +91,41 @@ TEST(WindowUnderACommaLocale, StartUpAnEditAndAPressKeepEveryFraction) {
     const DataKolom edited = form->state().d;
     EXPECT_EQ(readFile(kReportFileName),
               formatReport(edited, profileFor(edited), Hitung(edited, profileFor(edited))));
+
+    form.reset();
+    fs::current_path(previous);
+}
+
+// A load file as a spreadsheet saves it here: ";" between fields, decimal
+// commas. It is read as kolom --loads reads it, and the table shows the
+// locale's separator.
+TEST(WindowUnderACommaLocale, LoadCasesFromASpreadsheetKeepTheirFractions) {
+    const fs::path previous = fs::current_path();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    fs::current_path(folder.path().toStdString());
+    const std::string loads = "Nama;Pu;Mu\r\nK1;2500,25;120,5\r\nK2;900;620,75\r\n";
+    std::ofstream("beban.csv", std::ios::binary) << loads;
+
+    ScriptedPrompter prompter;
+    ScriptedFileChooser files;
+    auto form = std::make_unique<Form1>(prompter);
+    form->setFileChooser(files);
+    form->Form_Load();
+    files.opens.push_back((fs::current_path() / "beban.csv").string());
+    form->findChild<QAction*>(QLatin1String("loadCasesAction"))->trigger();
+    EXPECT_TRUE(prompter.messages.empty());
+    ASSERT_EQ(form->state().loadCases.size(), 2u);
+    EXPECT_EQ(form->state().loadCases[0].Pu, 2500.25);
+    EXPECT_EQ(form->state().loadCases[1].Mu, 620.75);
+
+    auto* window = form->findChild<LoadCaseWindow*>(QLatin1String("loadCaseWindow"));
+    ASSERT_NE(window, nullptr);
+    const QAbstractItemModel* m = window->table()->model();
+    EXPECT_EQ(m->data(m->index(0, 3)).toString(), QStringLiteral("120,5"));
+    const double u = utilisation(*form->state().hasil, 900, 620.75);
+    QString ratio = QString::fromStdString(fixedNumber(u, 3, false));
+    EXPECT_EQ(m->data(m->index(1, 4)).toString(), ratio.replace('.', ','));
 
     form.reset();
     fs::current_path(previous);

@@ -1,4 +1,4 @@
-#include "ui/qt_surface.h"
+#include "export/qt_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -23,13 +23,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/painter_surface.h"
-#include "app/report_export.h"
+#include "export/painter_surface.h"
+#include "export/qt_surface.h"
+#include "export/report_export.h"
 #include "graphics/annotated_diagram.h"
 #include "graphics/drawings.h"
 #include "model/number_text.h"
 #include "model/translate.h"
-#include "ui/qt_surface.h"
 
 namespace kolom {
 

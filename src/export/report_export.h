@@ -3,6 +3,7 @@
 // PNG, and the calculation report Kolom.pdf. The PNG and the PDF are painted
 // with QPainter through the same drawing code as the window and the pictures.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ struct ReportContent {
 // none, so that equal designs give equal documents.
 std::optional<std::string> reportDate(const std::optional<std::string>& given,
                                       const char* sourceDateEpoch);
+
+// The report's title when none is given: the name of the folder.
+std::string folderTitle(const std::filesystem::path& folder);
 
 // SOURCE_DATE_EPOCH as seconds, when it is a whole number of 0 or more.
 std::optional<long long> sourceDateSeconds(const char* sourceDateEpoch);

@@ -1,4 +1,4 @@
-#include "app/picture_export.h"
+#include "export/picture_export.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/painter_surface.h"
+#include "export/painter_surface.h"
 
 #include <QFont>
 #include <QFontMetricsF>

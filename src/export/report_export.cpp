@@ -1,12 +1,13 @@
 // The Qt-free half of the report export: the annotated SVG and the date rule.
 
-#include "app/report_export.h"
+#include "export/report_export.h"
 
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <system_error>
 
 #include "graphics/annotated_diagram.h"
 #include "graphics/svg_surface.h"
@@ -34,6 +35,13 @@ std::optional<std::string> reportDate(const std::optional<std::string>& given,
     std::snprintf(buf.data(), buf.size(), "%04d-%02d-%02d", utc.tm_year + 1900, utc.tm_mon + 1,
                   utc.tm_mday);
     return std::string(buf.data());
+}
+
+std::string folderTitle(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::weakly_canonical(folder, ec);
+    const std::string name = (ec ? folder : full).filename().string();
+    return name.empty() ? std::string("kolom") : name;
 }
 
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,

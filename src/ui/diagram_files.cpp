@@ -1,0 +1,132 @@
+#include "ui/diagram_files.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "export/picture_export.h"
+#include "export/report_export.h"
+#include "export/version.h"
+#include "graphics/annotated_diagram.h"
+#include "model/translate.h"
+
+namespace kolom {
+
+namespace {
+
+// A message box holds this many bad rows; the rest are counted.
+constexpr std::size_t kRowsListed = 20;
+
+// The command line marks as many; more and their numbers overlap.
+constexpr std::size_t kMarkedCaseLimit = 100;
+
+std::string whereOf(const std::filesystem::path& path) { return path.filename().string(); }
+
+OutputFile picked(std::vector<OutputFile> files, const std::string& name) {
+    for (OutputFile& f : files) {
+        if (f.name == name) return std::move(f);
+    }
+    throw std::runtime_error(tr("gambar %1 tidak dibuat", {name}));
+}
+
+}  // namespace
+
+LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
+    LoadCaseReading reading;
+    const std::string where = whereOf(path);
+    std::optional<std::string> text;
+    try {
+        text = readFileIfExists(path);
+    } catch (const std::exception& e) {
+        reading.refusal = e.what();
+        return reading;
+    }
+    if (!text) {
+        reading.refusal = tr("Berkas %1 tidak ada.", {path.string()});
+        return reading;
+    }
+    LoadCaseFile file = parseLoadCases(*text);
+    text.reset();
+    if (!file.problems.empty()) {
+        std::string message = tr("Berkas beban %1 ditolak seluruhnya: %2 baris tidak dapat dibaca.",
+                                 {where, std::to_string(file.problems.size())});
+        for (std::size_t k = 0; k < file.problems.size() && k < kRowsListed; ++k) {
+            message += "\n" + describe(file.problems[k]);
+        }
+        if (file.problems.size() > kRowsListed) {
+            message += "\n" + tr("... dan %1 baris lagi.",
+                                 {std::to_string(file.problems.size() - kRowsListed)});
+        }
+        reading.refusal = message;
+        return reading;
+    }
+    if (file.cases.empty()) {
+        reading.refusal = tr(
+            "Berkas beban %1 tidak memuat kasus beban (kosong atau hanya baris judul).", {where});
+        return reading;
+    }
+    reading.cases = std::move(file.cases);
+    return reading;
+}
+
+std::vector<LoadCase> casesShown(const std::vector<CheckedCase>& checked) {
+    std::vector<LoadCase> shown;
+    for (const std::size_t k : casesToMark(checked, kMarkedCaseLimit))
+        shown.push_back(checked[k].load);
+    return shown;
+}
+
+std::vector<std::string> pictureFilters() {
+    return {tr("Gambar PNG (*.png)"), tr("Gambar SVG (*.svg)"),
+            tr("Diagram beranotasi PNG (*.png)"), tr("Diagram beranotasi SVG (*.svg)")};
+}
+
+std::string pictureSuffix(PictureKind kind) {
+    return kind == PictureKind::Png || kind == PictureKind::AnnotatedPng ? ".png" : ".svg";
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& path, PictureKind kind) {
+    if (path.has_extension()) return path;
+    std::filesystem::path p = path;
+    p += pictureSuffix(kind);
+    return p;
+}
+
+OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
+    const bool loaded = c.cases != nullptr && !c.cases->empty();
+    const std::vector<LoadCase> shown = loaded ? casesShown(*c.cases) : std::vector<LoadCase>{};
+    const std::vector<LoadCase>* marked = loaded ? &shown : nullptr;
+    const std::string name =
+        std::string(loaded ? kLoadCasePictureName : kDiagramPictureName) + pictureSuffix(kind);
+    switch (kind) {
+        case PictureKind::Png:
+            return picked(pngPictures(*c.design, *c.profile, *c.result, 1, marked), name);
+        case PictureKind::Svg:
+            return picked(svgPictures(*c.design, *c.profile, *c.result, 1, marked), name);
+        case PictureKind::AnnotatedPng:
+            return annotatedPng(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked),
+                                1);
+        case PictureKind::AnnotatedSvg:
+            return annotatedSvg(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked),
+                                1);
+    }
+    throw std::logic_error("unknown picture kind");
+}
+
+OutputFile calculationReport(const DiagramContent& c, const std::string& title,
+                             const std::vector<std::string>& warnings) {
+    const bool loaded = c.cases != nullptr && !c.cases->empty();
+    const std::vector<LoadCase> shown = loaded ? casesShown(*c.cases) : std::vector<LoadCase>{};
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    return pdfReport({*c.design, *c.profile, *c.result,
+                      casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
+                      warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
+                      std::string("kolom ") + kVersion});
+}
+
+std::optional<std::string> writeChosenFile(const std::filesystem::path& path,
+                                           const OutputFile& file) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    return writeFilesAtomically(folder, {{path.filename().string(), file.bytes}});
+}
+
+}  // namespace kolom

@@ -1,0 +1,160 @@
+// The diagram's context menu: load cases from a CSV file, marked on the
+// diagram and listed with their utilisation beside the form; the diagram as a
+// picture and the calculation report, for the results on screen.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <stdexcept>
+
+#include "export/report_export.h"
+#include "model/number_text.h"
+#include "model/translate.h"
+#include "run/detailing_warnings.h"
+#include "ui/design_dialog.h"
+#include "ui/diagram_files.h"
+#include "ui/drawing_view.h"
+#include "ui/form1.h"
+#include "ui/form1_locale.h"
+#include "ui/load_case_window.h"
+
+namespace kolom {
+
+namespace {
+
+QAction* menuAction(QMenu* menu, const char* name, const std::string& text) {
+    QAction* action = menu->addAction(QString::fromStdString(text));
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+}  // namespace
+
+void Form1::buildDiagramMenu() {
+    diagramMenu_ = new QMenu(this);
+    diagramMenu_->setObjectName(QStringLiteral("diagramMenu"));
+    connect(menuAction(diagramMenu_, "loadCasesAction", kolom::tr("Muat beban dari CSV…")),
+            &QAction::triggered, this, &Form1::loadCasesFromCsv);
+    connect(menuAction(diagramMenu_, "savePictureAction", kolom::tr("Simpan gambar…")),
+            &QAction::triggered, this, &Form1::savePicture);
+    connect(menuAction(diagramMenu_, "savePdfAction", kolom::tr("Simpan laporan PDF…")),
+            &QAction::triggered, this, &Form1::savePdfReport);
+    connect(menuAction(diagramMenu_, "designAction", kolom::tr("Desain…")), &QAction::triggered,
+            this, &Form1::runDesign);
+    picture1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(picture1_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { diagramMenu_->popup(picture1_->mapToGlobal(at)); });
+}
+
+bool Form1::haveResults() {
+    if (state_.hasil) return true;
+    tell(kolom::tr("Belum ada hasil yang tampil."));
+    return false;
+}
+
+// The cases against the design curve of the results on screen, in the table
+// beside the form. A new computation checks them again.
+void Form1::checkLoadedCases() {
+    state_.checkedCases.clear();
+    if (state_.loadCases.empty()) return;
+    if (state_.hasil) state_.checkedCases = checkLoadCases(*state_.hasil, state_.loadCases);
+    if (caseWindow_ == nullptr) {
+        caseWindow_ = new LoadCaseWindow(this);
+        const QRect frame = frameGeometry();
+        caseWindow_->move(frame.right() + 8, frame.top());
+    }
+    caseWindow_->showCases(state_.checkedCases, decimalSeparator());
+    caseWindow_->show();
+}
+
+void Form1::loadCasesFromCsv() {
+    const auto path = files_->openFile(kolom::tr("Muat beban dari CSV"),
+                                       kolom::tr("Berkas CSV (*.csv *.txt);;Semua berkas (*)"));
+    if (!path) return;
+    LoadCaseReading reading = readLoadCaseFile(*path);
+    if (reading.refusal) {
+        // Refused whole: the cases loaded before, if any, stay.
+        tell(*reading.refusal);
+        return;
+    }
+    state_.loadCases = std::move(reading.cases);
+    checkLoadedCases();
+    Plot_KurvaINT();
+}
+
+void Form1::savePicture() {
+    if (!haveResults()) return;
+    const bool loaded = !state_.checkedCases.empty();
+    const auto choice =
+        files_->saveFile(kolom::tr("Simpan gambar"),
+                         loaded ? "Kolom-beban.png" : "Kolom-diagram.png", pictureFilters());
+    if (!choice) return;
+    const auto kind =
+        static_cast<PictureKind>(choice->filter < kPictureKindCount ? choice->filter : 0);
+    const DiagramContent content{&state_.hasilDesign, &state_.hasilProfile, &*state_.hasil,
+                                 &state_.checkedCases};
+    const std::filesystem::path path = withSuffix(choice->path, kind);
+    try {
+        if (const auto failure = writeChosenFile(path, diagramPicture(content, kind)))
+            tell(*failure + ".");
+    } catch (const std::exception& e) {
+        tell(kolom::tr("Gambar tidak dapat dibuat: %1.", {e.what()}));
+    }
+}
+
+void Form1::savePdfReport() {
+    if (!haveResults()) return;
+    const auto choice = files_->saveFile(kolom::tr("Simpan laporan PDF"), "Kolom.pdf",
+                                         {kolom::tr("Dokumen PDF (*.pdf)")});
+    if (!choice) return;
+    std::filesystem::path path = choice->path;
+    if (!path.has_extension()) path += ".pdf";
+    const DiagramContent content{&state_.hasilDesign, &state_.hasilProfile, &*state_.hasil,
+                                 &state_.checkedCases};
+    try {
+        const OutputFile report = calculationReport(
+            content, folderTitle("."), detailingWarnings(state_.hasilDesign, state_.hasilProfile));
+        if (const auto failure = writeChosenFile(path, report)) tell(*failure + ".");
+    } catch (const std::exception& e) {
+        tell(kolom::tr("Laporan PDF tidak dapat dibuat: %1.", {e.what()}));
+    }
+}
+
+// The same search as kolom --design: the shape, size, cover, materials,
+// factors, grade and axis as the controls now hold them, every bar diameter,
+// count and profile, ranked by their steel.
+void Form1::runDesign() {
+    if (state_.loadCases.empty()) {
+        tell(
+            kolom::tr("Muat kasus beban dari CSV lebih dahulu: desain dicari untuk kasus-kasus "
+                      "itu."));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const DesignSearchResult result = searchDesigns(state_.d, state_.loadCases, {});
+    QApplication::restoreOverrideCursor();
+    if (result.valid.empty()) {
+        tell(noDesignMessage(result, state_.loadCases));
+        return;
+    }
+    std::optional<std::size_t> k;
+    if (chooseDesign_) {
+        k = chooseDesign_(result, state_.loadCases);
+    } else {
+        DesignDialog dialog(result, state_.loadCases, this);
+        if (dialog.exec() == QDialog::Accepted) k = dialog.chosen();
+    }
+    if (k && *k < result.valid.size()) applyDesign(result.valid[*k]);
+}
+
+// As if the user had typed the bars and chosen the profile, then pressed the
+// button.
+void Form1::applyDesign(const Candidate& c) {
+    setBoxText(Field::nbar, boxText(c.nbar));
+    setBoxText(Field::dbar, boxText(c.dbar));
+    selectListIndex(combo1_, c.idx_profil, &Form1::Combo1_Click);
+    Command1_Click();
+}
+
+}  // namespace kolom

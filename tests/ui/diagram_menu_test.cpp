@@ -1,0 +1,417 @@
+// The diagram's context menu as a user works it: a load file from a
+// spreadsheet loaded through the menu, its cases marked on the diagram and
+// listed with their utilisation beside the form, a refused file, and the
+// pictures and the PDF report saved through scripted file dialogs.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "analysis/design_search.h"
+#include "analysis/utilisation.h"
+#include "export/picture_export.h"
+#include "export/qt_surface.h"
+#include "graphics/annotated_diagram.h"
+#include "graphics/drawings.h"
+#include "model/data_file.h"
+#include "model/load_cases.h"
+#include "model/number_text.h"
+#include "support/scripted_file_chooser.h"
+#include "support/scripted_prompter.h"
+#include "ui/design_dialog.h"
+#include "ui/diagram_files.h"
+#include "ui/drawing_view.h"
+#include "ui/file_chooser.h"
+#include "ui/form1.h"
+#include "ui/load_case_window.h"
+
+namespace kolom {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string capture(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        while (const std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// A spreadsheet's "CSV (semicolon)" export in a comma-decimal locale: a
+// header, ";" between fields, decimal commas, CR LF and a quoted name.
+const std::string kSpreadsheetLoads =
+    "Kombinasi;Pu (kN);Mu (kN-m)\r\n"
+    "\"1,2D + 1,6L\";2500;120,5\r\n"
+    "1,4D;4200;80\r\n"
+    "Gempa X;900;620\r\n";
+
+class DiagramMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = fs::current_path();
+        ASSERT_TRUE(folder.isValid());
+        fs::current_path(folder.path().toStdString());
+    }
+    void TearDown() override {
+        form.reset();
+        fs::current_path(previous);
+    }
+
+    Form1& start() {
+        form = std::make_unique<Form1>(prompter);
+        form->setFileChooser(files);
+        form->Form_Load();
+        form->show();
+        return *form;
+    }
+
+    void trigger(const char* action) {
+        QAction* a = form->findChild<QAction*>(QLatin1String(action));
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+    }
+
+    void loadThroughMenu(const std::string& name, const std::string& bytes) {
+        writeFile(name, bytes);
+        files.opens.push_back((fs::current_path() / name).string());
+        trigger("loadCasesAction");
+    }
+
+    LoadCaseWindow* caseWindow() { return form->findChild<LoadCaseWindow*>("loadCaseWindow"); }
+
+    QString cell(int row, int column) {
+        const QAbstractItemModel* m = caseWindow()->table()->model();
+        return m->data(m->index(row, column)).toString();
+    }
+
+    // The diagram the window should show: the spec's drawing of the results
+    // with the cases' markers over it, rendered apart at the view's size.
+    QImage expectedDiagram(const std::vector<LoadCase>& cases) {
+        const QImage& shown = picture1()->image();
+        QImage image = surfaceImage(static_cast<int>(shown.deviceIndependentSize().width()),
+                                    static_cast<int>(shown.deviceIndependentSize().height()),
+                                    shown.devicePixelRatio());
+        QtSurface s(image);
+        Plot_KurvaINT(s, form->state().hasilDesign, *form->state().hasil);
+        if (!cases.empty()) markLoadCases(s, *form->state().hasil, cases);
+        return image;
+    }
+
+    DrawingView* picture1() { return form->findChild<DrawingView*>("Picture1"); }
+
+    void saveArtefact(QWidget* w, const char* name) {
+        QApplication::processEvents();
+        const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        EXPECT_TRUE(w->grab().save(dir + "/" + name));
+    }
+
+    QTemporaryDir folder;
+    fs::path previous;
+    ScriptedPrompter prompter;
+    ScriptedFileChooser files;
+    std::unique_ptr<Form1> form;
+};
+
+TEST_F(DiagramMenuTest, TheDiagramsContextMenuOffersItsActions) {
+    start();
+    auto* menu = form->findChild<QMenu*>("diagramMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(picture1()->contextMenuPolicy(), Qt::CustomContextMenu);
+    emit picture1()->customContextMenuRequested(QPoint(100, 100));
+    EXPECT_TRUE(menu->isVisible());
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << a->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Muat beban dari CSV…")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Simpan gambar…")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Simpan laporan PDF…")));
+    menu->hide();
+}
+
+TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
+    start();
+    const QImage before = picture1()->image();
+    const int draws = picture1()->drawCount();
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    EXPECT_TRUE(prompter.messages.empty());
+
+    const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;
+    ASSERT_EQ(cases.size(), 3u);
+    ASSERT_NE(caseWindow(), nullptr);
+    EXPECT_TRUE(caseWindow()->isVisible());
+    // Beside the form, not over it.
+    EXPECT_GE(caseWindow()->frameGeometry().left(), form->frameGeometry().right());
+    ASSERT_EQ(caseWindow()->table()->model()->rowCount(), 3);
+    const HasilKurva& hasil = *form->state().hasil;
+    double worst = 0;
+    for (int r = 0; r < 3; ++r) {
+        const LoadCase& c = cases[static_cast<std::size_t>(r)];
+        const double u = utilisation(hasil, c.Pu, c.Mu);
+        worst = std::max(worst, u);
+        EXPECT_EQ(cell(r, 0).toStdString(), std::to_string(r + 1));
+        EXPECT_EQ(cell(r, 1).toStdString(), c.name);
+        EXPECT_EQ(cell(r, 4).toStdString(), fixedNumber(u, 3, false));
+        EXPECT_EQ(cell(r, 5).toStdString(), u <= 1 ? "OK" : "TIDAK OK");
+    }
+    EXPECT_EQ(cell(0, 1), QStringLiteral("1,2D + 1,6L"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("120.5"));  // the decimal comma was read
+    // "Gempa X" lies far outside the curve: it governs.
+    EXPECT_TRUE(caseWindow()->summary().contains(QStringLiteral("3 Gempa X")))
+        << caseWindow()->summary().toStdString();
+    EXPECT_TRUE(
+        caseWindow()->summary().contains(QString::fromStdString(fixedNumber(worst, 3, false))));
+
+    // The diagram is drawn again, now with the markers over the spec's drawing.
+    EXPECT_EQ(picture1()->drawCount(), draws + 1);
+    EXPECT_EQ(picture1()->image(), expectedDiagram(cases));
+    EXPECT_NE(picture1()->image(), before);
+    EXPECT_EQ(before, expectedDiagram({}));
+    saveArtefact(form.get(), "diagram-menu-cases.png");
+    saveArtefact(caseWindow(), "diagram-menu-case-table.png");
+
+    // A new computation checks the cases against its own curve.
+    QLineEdit* h = form->findChild<QLineEdit*>("Text1");
+    h->setText(QStringLiteral("700"));
+    QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    const HasilKurva& larger = *form->state().hasil;
+    const double u = utilisation(larger, cases[2].Pu, cases[2].Mu);
+    EXPECT_LT(u, worst);
+    EXPECT_EQ(cell(2, 4).toStdString(), fixedNumber(u, 3, false));
+    EXPECT_EQ(picture1()->image(), expectedDiagram(cases));
+}
+
+TEST_F(DiagramMenuTest, ARefusedFileListsEveryBadRowAndKeepsTheCasesLoadedBefore) {
+    start();
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    const std::string bad = "nama,Pu,Mu\nA,100,10\nB,banyak,10\nC,100\nD,1e999,5\n";
+    loadThroughMenu("salah.csv", bad);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    const std::string& message = prompter.messages[0].text;
+    const LoadCaseFile parsed = parseLoadCases(bad);
+    ASSERT_EQ(parsed.problems.size(), 3u);
+    for (const LoadRowProblem& p : parsed.problems)
+        EXPECT_NE(message.find(describe(p)), std::string::npos) << message;
+    EXPECT_NE(message.find("salah.csv"), std::string::npos);
+    // Refused whole: no row of it was taken, the earlier cases stay.
+    ASSERT_EQ(form->state().loadCases.size(), 3u);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("1,2D + 1,6L"));
+
+    // A file with a header alone and a file that is not there are refused too.
+    loadThroughMenu("kosong.csv", "nama;Pu;Mu\r\n");
+    files.opens.push_back((fs::current_path() / "tidak-ada.csv").string());
+    trigger("loadCasesAction");
+    EXPECT_EQ(prompter.messages.size(), 3u);
+    EXPECT_EQ(form->state().loadCases.size(), 3u);
+
+    // Cancel asks nothing further and changes nothing.
+    files.opens.push_back(std::nullopt);
+    trigger("loadCasesAction");
+    EXPECT_EQ(prompter.messages.size(), 3u);
+}
+
+TEST_F(DiagramMenuTest, SavesThePicturesOfTheResultsOnScreenAsTheCommandLineMakesThem) {
+    start();
+    // Without cases the picture is the spec's diagram.
+    files.saves.push_back(SaveChoice{"diagram", 0});  // no suffix: the filter's
+    trigger("savePictureAction");
+    ASSERT_EQ(files.offeredFilters.size(), 1u);
+    EXPECT_EQ(files.offeredFilters[0], pictureFilters());
+    const DataKolom d = form->state().hasilDesign;
+    const ProfileValues p = form->state().hasilProfile;
+    const HasilKurva r = *form->state().hasil;
+    const std::vector<OutputFile> plain = pngPictures(d, p, r, 1, nullptr);
+    EXPECT_EQ(readFile("diagram.png"), plain[1].bytes);
+
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    // An edit after the computation does not reach the saved files: they are
+    // those of the results on screen.
+    form->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("800"));
+    files.saves.push_back(SaveChoice{"kasus.png", 0});
+    files.saves.push_back(SaveChoice{"kasus.svg", 1});
+    files.saves.push_back(SaveChoice{"anotasi", 3});
+    files.saves.push_back(SaveChoice{"anotasi.png", 2});
+    for (int k = 0; k < 4; ++k) trigger("savePictureAction");
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(files.suggested.back(), "Kolom-beban.png");
+
+    const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;
+    EXPECT_EQ(readFile("kasus.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
+    EXPECT_EQ(readFile("kasus.svg"), svgPictures(d, p, r, 1, &cases)[2].bytes);
+    const std::string annotated = readFile("anotasi.svg");
+    EXPECT_NE(annotated.find("Mn (kN-m)"), std::string::npos);
+    EXPECT_NE(annotated.find("Beban, utilisasi &gt; 1"), std::string::npos);  // Gempa X fails
+    EXPECT_NE(annotated.find("Persegi 500 mm"), std::string::npos);  // not the 800 typed since
+    const QImage png(QStringLiteral("anotasi.png"));
+    EXPECT_EQ(png.size(), QSize(kAnnotatedWidth, kAnnotatedHeight));
+    EXPECT_EQ(QImage(QStringLiteral("kasus.png")).size(), QSize(kDiagramWidth, kDiagramHeight));
+    const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    QFile::remove(dir + "/diagram-menu-annotated.png");
+    EXPECT_TRUE(QFile::copy(QStringLiteral("anotasi.png"), dir + "/diagram-menu-annotated.png"));
+}
+
+TEST_F(DiagramMenuTest, SavesThePdfReportWithEveryLoadCase) {
+    start();
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    files.saves.push_back(SaveChoice{"laporan", 0});
+    trigger("savePdfAction");
+    EXPECT_TRUE(prompter.messages.empty());
+    ASSERT_TRUE(fs::exists("laporan.pdf"));
+    EXPECT_EQ(readFile("laporan.pdf").substr(0, 5), "%PDF-");
+    const std::string text = capture("pdftotext -layout laporan.pdf - 2>&1");
+    const HasilKurva& r = *form->state().hasil;
+    for (const LoadCase& c : parseLoadCases(kSpreadsheetLoads).cases) {
+        EXPECT_NE(text.find(c.name), std::string::npos) << c.name;
+        EXPECT_NE(text.find(fixedNumber(utilisation(r, c.Pu, c.Mu), 3, false)), std::string::npos);
+    }
+    EXPECT_NE(capture("pdfinfo laporan.pdf").find("A4"), std::string::npos);
+    capture("pdftoppm -png -r 50 -f 1 -l 3 laporan.pdf '" KOLOM_ARTEFACTS "/diagram-menu-pdf'");
+
+    // Equal results give an equal document, and it is the one kolom --pdf
+    // writes for the same design and cases in the same folder.
+    files.saves.push_back(SaveChoice{(fs::current_path() / "lagi.pdf").string(), 0});
+    trigger("savePdfAction");
+    EXPECT_EQ(readFile("lagi.pdf"), readFile("laporan.pdf"));
+    fs::create_directory("cli");
+    capture("cd cli && cp ../default.txt ../beban.csv . && '" KOLOM_BINARY
+            "' --loads beban.csv --pdf --title '" +
+            fs::current_path().filename().string() + "' -q 2>&1");
+    EXPECT_EQ(readFile("cli/Kolom.pdf"), readFile("laporan.pdf"));
+}
+
+TEST_F(DiagramMenuTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
+    start();
+    fs::create_directory("gambar.png");  // a folder where the file should go
+    files.saves.push_back(SaveChoice{"gambar.png", 0});
+    trigger("savePictureAction");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(fs::is_directory("gambar.png"));
+    std::size_t entries = 0;
+    for (const auto& e : fs::directory_iterator("."))
+        entries += e.path().filename() != "gambar.png";
+    EXPECT_EQ(entries, 2u);  // default.txt and Kolom.out only
+}
+
+TEST_F(DiagramMenuTest, WithoutResultsNothingIsAskedOrSaved) {
+    writeFile("default.txt",
+              "0,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
+    start();
+    ASSERT_FALSE(form->state().hasil.has_value());
+    const std::size_t told = prompter.messages.size();
+    trigger("savePdfAction");
+    trigger("savePictureAction");
+    EXPECT_TRUE(files.suggested.empty());
+    ASSERT_EQ(prompter.messages.size(), told + 2);
+    EXPECT_EQ(prompter.messages.back().text, "Belum ada hasil yang tampil.");
+}
+
+TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
+    start();
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    ASSERT_EQ(cell(2, 5), QStringLiteral("TIDAK OK"));  // the stored design fails Gempa X
+    const DataKolom base = form->state().d;
+    const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;
+    const DesignSearchResult expected = searchDesigns(base, cases, {});
+    ASSERT_GE(expected.valid.size(), 2u);
+
+    std::size_t asked = 0;
+    form->setDesignChooser([&](const DesignSearchResult& result,
+                               const std::vector<LoadCase>& shown) -> std::optional<std::size_t> {
+        ++asked;
+        EXPECT_EQ(shown.size(), cases.size());
+        DesignDialog dialog(result, shown, form.get());
+        QTableWidget* t = dialog.table();
+        EXPECT_EQ(static_cast<std::size_t>(t->rowCount()),
+                  std::min(expected.valid.size(), kDesignRows));
+        for (int r = 0; r < t->rowCount(); ++r) {
+            const Candidate& c = expected.valid[static_cast<std::size_t>(r)];
+            EXPECT_EQ(t->item(r, 1)->text().toStdString(), candidateBars(c));
+            EXPECT_EQ(t->item(r, 2)->text().toStdString(), candidateProfile(c));
+            EXPECT_EQ(t->item(r, 3)->text().toStdString(), fixedNumber(c.steelArea(), 1, false));
+        }
+        EXPECT_EQ(dialog.chosen(), std::optional<std::size_t>(0));  // the best is offered first
+        dialog.show();
+        saveArtefact(&dialog, "diagram-menu-design.png");
+        t->selectRow(1);  // the second best, so that the choice is seen to count
+        dialog.accept();
+        return dialog.chosen();
+    });
+    trigger("designAction");
+    ASSERT_EQ(asked, 1u);
+    const Candidate& c = expected.valid[1];
+    EXPECT_EQ(form->findChild<QLineEdit*>("Text3")->text().toStdString(), boxText(c.nbar));
+    EXPECT_EQ(form->findChild<QLineEdit*>("Text4")->text().toStdString(), boxText(c.dbar));
+    EXPECT_EQ(form->findChild<QComboBox*>("Combo1")->currentIndex(), c.idx_profil);
+    EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
+    // Computed as a press of the button: the data file of the applied design.
+    EXPECT_EQ(readFile("default.txt"), saveData(applyCandidate(base, c)));
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(r, 5), QStringLiteral("OK")) << r;
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_TRUE(prompter.inputs.empty());  // a valid candidate raises no question
+
+    // Cancel changes nothing.
+    const std::string before = readFile("default.txt");
+    form->setDesignChooser([](const DesignSearchResult&, const std::vector<LoadCase>&) {
+        return std::optional<std::size_t>();
+    });
+    trigger("designAction");
+    EXPECT_EQ(readFile("default.txt"), before);
+}
+
+TEST_F(DiagramMenuTest, DesainSaysWhyWhenNothingCarriesTheCases) {
+    start();
+    trigger("designAction");  // no cases loaded yet
+    ASSERT_EQ(prompter.messages.size(), 1u);
+
+    loadThroughMenu("berat.csv", "nama,Pu,Mu\nX,90000,9000\n");
+    bool asked = false;
+    form->setDesignChooser([&](const DesignSearchResult&, const std::vector<LoadCase>&) {
+        asked = true;
+        return std::optional<std::size_t>(0);
+    });
+    const std::string before = readFile("default.txt");
+    trigger("designAction");
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    const std::string& text = prompter.messages[1].text;
+    EXPECT_EQ(text.rfind("Tidak ada kandidat yang memenuhi semua syarat.", 0), 0u) << text;
+    EXPECT_NE(text.find("Kandidat terdekat"), std::string::npos);
+    EXPECT_NE(text.find("ada kasus beban dengan utilisasi di atas 1"), std::string::npos);
+    EXPECT_EQ(readFile("default.txt"), before);
+    EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
+}
+
+}  // namespace
+}  // namespace kolom
