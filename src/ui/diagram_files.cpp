@@ -120,7 +120,7 @@ OutputFile calculationReport(const DiagramContent& c, const std::string& title,
     return pdfReport({*c.design, *c.profile, *c.result,
                       casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
                       warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
-                      std::string("kolom ") + kVersion});
+                      std::string("kolom ") + kVersion, std::nullopt});  // no exact curve
 }
 
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,
