@@ -144,7 +144,7 @@ void Form1::Plot_KurvaINT() {
 void Form1::showUtilisation() {
     const double u = utilisation(*state_.hasil, state_.d.Pu, state_.d.Mu);
     const QString tip = QString::fromStdString(
-        kolom::tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: rasio pemanfaatan %3",
+        kolom::tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
                   {boxText(state_.d.Pu), boxText(state_.d.Mu), utilisationText(u)}));
     boxes_[static_cast<std::size_t>(Field::Pu)]->setToolTip(tip);
     boxes_[static_cast<std::size_t>(Field::Mu)]->setToolTip(tip);

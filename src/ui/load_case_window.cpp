@@ -73,7 +73,7 @@ public:
             case Mu:
                 return QStringLiteral("Mu (kN-m)");
             case Ratio:
-                return QString::fromStdString(kolom::tr("Rasio"));
+                return QString::fromStdString(kolom::tr("Utilisasi"));
             case Verdict:
                 return QString::fromStdString(kolom::tr("Hasil"));
             default:
@@ -144,7 +144,7 @@ void LoadCaseWindow::showCases(std::vector<CheckedCase> cases, const QString& de
     for (const CheckedCase& c : shown) failing += c.ok() ? 0 : 1;
     const CheckedCase& g = shown[governing(shown)];
     summary_->setText(QString::fromStdString(
-        kolom::tr("Kasus yang menentukan: %1 %2, rasio pemanfaatan %3. Tidak OK: %4 dari %5 kasus.",
+        kolom::tr("Kasus yang menentukan: %1 %2, utilisasi %3. Tidak OK: %4 dari %5 kasus.",
                   {std::to_string(g.load.number), printableText(g.load.name),
                    ratioText(g.utilisation, decimalSeparator).toStdString(),
                    std::to_string(failing), std::to_string(shown.size())})));
