@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/example.h"
 #include "support/run_kolom.h"
 
 namespace kolom {
@@ -20,8 +21,7 @@ using testing::readBytes;
 using testing::writeBytes;
 namespace fs = std::filesystem;
 
-const std::string kExampleFile =
-    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+using testing::kExampleFile;  // square 500, 12 D19 at 60, WH 300 of BJ 37
 
 // The example with items 1..11 replaced where given (1-based), in the
 // one-line form the reader also takes.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/example.h"
 #include "support/run_kolom.h"
 
 namespace kolom {
@@ -14,9 +15,7 @@ using testing::readBytes;
 using testing::writeBytes;
 namespace fs = std::filesystem;
 
-// The built-in example: square 500, 12 D19 at 60, WH 300 of BJ 37.
-const std::string kExampleFile =
-    "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+using testing::kExampleFile;  // square 500, 12 D19 at 60, WH 300 of BJ 37
 const std::string kLoads = "name,Pu,Mu\nK1,3000,300\nK2,1500,450\nK3,500,350\n";
 
 // Runs kolom with arguments that may hold blanks ("WH 250").

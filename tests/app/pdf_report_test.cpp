@@ -27,16 +27,6 @@ using testing::readBytes;
 using testing::runKolom;
 using testing::writeBytes;
 
-std::string capture(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        while (const std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
 // Blanks and line ends collapsed, so a table row reads as one line of words.
 std::string words(std::string s) {
     s = std::regex_replace(s, std::regex("[ \\t\\r\\n\\f]+"), " ");
@@ -46,10 +36,11 @@ std::string words(std::string s) {
 class PdfReport : public KolomFolder {
 protected:
     std::string pdfText() const {
-        return capture("pdftotext -layout '" + (dir_ / "Kolom.pdf").string() + "' - 2>&1");
+        return testing::commandOutput("pdftotext -layout '" + (dir_ / "Kolom.pdf").string() +
+                                      "' - 2>&1");
     }
     std::string pdfInfo() const {
-        return capture("pdfinfo '" + (dir_ / "Kolom.pdf").string() + "' 2>&1");
+        return testing::commandOutput("pdfinfo '" + (dir_ / "Kolom.pdf").string() + "' 2>&1");
     }
     int pages() const {
         std::smatch m;

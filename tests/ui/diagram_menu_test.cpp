@@ -34,6 +34,7 @@
 #include "model/data_file.h"
 #include "model/load_cases.h"
 #include "model/number_text.h"
+#include "support/files.h"
 #include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
 #include "ui/design_dialog.h"
@@ -47,27 +48,6 @@ namespace kolom {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string capture(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        while (const std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 // A spreadsheet's "CSV (semicolon)" export in a comma-decimal locale: a
 // header, ";" between fields, decimal commas, CR LF and a quoted name.
@@ -104,7 +84,7 @@ protected:
     }
 
     void loadThroughMenu(const std::string& name, const std::string& bytes) {
-        writeFile(name, bytes);
+        testing::writeBytes(name, bytes);
         files.opens.push_back((fs::current_path() / name).string());
         trigger("loadCasesAction");
     }
@@ -252,7 +232,7 @@ TEST_F(DiagramMenuTest, SavesThePicturesOfTheResultsOnScreenAsTheCommandLineMake
     const ProfileValues p = form->state().hasilProfile;
     const HasilKurva r = *form->state().hasil;
     const std::vector<OutputFile> plain = pngPictures(d, p, r, 1, nullptr);
-    EXPECT_EQ(readFile("diagram.png"), plain[1].bytes);
+    EXPECT_EQ(testing::readBytes("diagram.png"), plain[1].bytes);
 
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
     // An edit after the computation does not reach the saved files: they are
@@ -267,9 +247,9 @@ TEST_F(DiagramMenuTest, SavesThePicturesOfTheResultsOnScreenAsTheCommandLineMake
     EXPECT_EQ(files.suggested.back(), "Kolom-beban.png");
 
     const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;
-    EXPECT_EQ(readFile("kasus.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
-    EXPECT_EQ(readFile("kasus.svg"), svgPictures(d, p, r, 1, &cases)[2].bytes);
-    const std::string annotated = readFile("anotasi.svg");
+    EXPECT_EQ(testing::readBytes("kasus.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
+    EXPECT_EQ(testing::readBytes("kasus.svg"), svgPictures(d, p, r, 1, &cases)[2].bytes);
+    const std::string annotated = testing::readBytes("anotasi.svg");
     EXPECT_NE(annotated.find("Mn (kN-m)"), std::string::npos);
     EXPECT_NE(annotated.find("Beban, utilisasi &gt; 1"), std::string::npos);  // Gempa X fails
     EXPECT_NE(annotated.find("Persegi 500 mm"), std::string::npos);  // not the 800 typed since
@@ -289,26 +269,27 @@ TEST_F(DiagramMenuTest, SavesThePdfReportWithEveryLoadCase) {
     trigger("savePdfAction");
     EXPECT_TRUE(prompter.messages.empty());
     ASSERT_TRUE(fs::exists("laporan.pdf"));
-    EXPECT_EQ(readFile("laporan.pdf").substr(0, 5), "%PDF-");
-    const std::string text = capture("pdftotext -layout laporan.pdf - 2>&1");
+    EXPECT_EQ(testing::readBytes("laporan.pdf").substr(0, 5), "%PDF-");
+    const std::string text = testing::commandOutput("pdftotext -layout laporan.pdf - 2>&1");
     const HasilKurva& r = *form->state().hasil;
     for (const LoadCase& c : parseLoadCases(kSpreadsheetLoads).cases) {
         EXPECT_NE(text.find(c.name), std::string::npos) << c.name;
         EXPECT_NE(text.find(fixedNumber(utilisation(r, c.Pu, c.Mu), 3, false)), std::string::npos);
     }
-    EXPECT_NE(capture("pdfinfo laporan.pdf").find("A4"), std::string::npos);
-    capture("pdftoppm -png -r 50 -f 1 -l 3 laporan.pdf '" KOLOM_ARTEFACTS "/diagram-menu-pdf'");
+    EXPECT_NE(testing::commandOutput("pdfinfo laporan.pdf").find("A4"), std::string::npos);
+    testing::commandOutput("pdftoppm -png -r 50 -f 1 -l 3 laporan.pdf '" KOLOM_ARTEFACTS
+                           "/diagram-menu-pdf'");
 
     // Equal results give an equal document, and it is the one kolom --pdf
     // writes for the same design and cases in the same folder.
     files.saves.push_back(SaveChoice{(fs::current_path() / "lagi.pdf").string(), 0});
     trigger("savePdfAction");
-    EXPECT_EQ(readFile("lagi.pdf"), readFile("laporan.pdf"));
+    EXPECT_EQ(testing::readBytes("lagi.pdf"), testing::readBytes("laporan.pdf"));
     fs::create_directory("cli");
-    capture("cd cli && cp ../default.txt ../beban.csv . && '" KOLOM_BINARY
-            "' --loads beban.csv --pdf --title '" +
-            fs::current_path().filename().string() + "' -q 2>&1");
-    EXPECT_EQ(readFile("cli/Kolom.pdf"), readFile("laporan.pdf"));
+    testing::commandOutput("cd cli && cp ../default.txt ../beban.csv . && '" KOLOM_BINARY
+                           "' --loads beban.csv --pdf --title '" +
+                           fs::current_path().filename().string() + "' -q 2>&1");
+    EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("laporan.pdf"));
 }
 
 TEST_F(DiagramMenuTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
@@ -325,8 +306,9 @@ TEST_F(DiagramMenuTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
 }
 
 TEST_F(DiagramMenuTest, WithoutResultsNothingIsAskedOrSaved) {
-    writeFile("default.txt",
-              "0,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
+    testing::writeBytes(
+        "default.txt",
+        "0,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
     start();
     ASSERT_FALSE(form->state().hasil.has_value());
     const std::size_t told = prompter.messages.size();
@@ -376,18 +358,18 @@ TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
     EXPECT_EQ(form->findChild<QComboBox*>("Combo1")->currentIndex(), c.idx_profil);
     EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
     // Computed as a press of the button: the data file of the applied design.
-    EXPECT_EQ(readFile("default.txt"), saveData(applyCandidate(base, c)));
+    EXPECT_EQ(testing::readBytes("default.txt"), saveData(applyCandidate(base, c)));
     for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(r, 5), QStringLiteral("OK")) << r;
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_TRUE(prompter.inputs.empty());  // a valid candidate raises no question
 
     // Cancel changes nothing.
-    const std::string before = readFile("default.txt");
+    const std::string before = testing::readBytes("default.txt");
     form->setDesignChooser([](const DesignSearchResult&, const std::vector<LoadCase>&) {
         return std::optional<std::size_t>();
     });
     trigger("designAction");
-    EXPECT_EQ(readFile("default.txt"), before);
+    EXPECT_EQ(testing::readBytes("default.txt"), before);
 }
 
 TEST_F(DiagramMenuTest, DesainSaysWhyWhenNothingCarriesTheCases) {
@@ -401,7 +383,7 @@ TEST_F(DiagramMenuTest, DesainSaysWhyWhenNothingCarriesTheCases) {
         asked = true;
         return std::optional<std::size_t>(0);
     });
-    const std::string before = readFile("default.txt");
+    const std::string before = testing::readBytes("default.txt");
     trigger("designAction");
     EXPECT_FALSE(asked);
     ASSERT_EQ(prompter.messages.size(), 2u);
@@ -409,7 +391,7 @@ TEST_F(DiagramMenuTest, DesainSaysWhyWhenNothingCarriesTheCases) {
     EXPECT_EQ(text.rfind("Tidak ada kandidat yang memenuhi semua syarat.", 0), 0u) << text;
     EXPECT_NE(text.find("Kandidat terdekat"), std::string::npos);
     EXPECT_NE(text.find("ada kasus beban dengan utilisasi di atas 1"), std::string::npos);
-    EXPECT_EQ(readFile("default.txt"), before);
+    EXPECT_EQ(testing::readBytes("default.txt"), before);
     EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
 }
 

@@ -26,6 +26,7 @@
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "report/report.h"
+#include "support/files.h"
 #include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
 #include "ui/flex_grid.h"
@@ -36,13 +37,6 @@ namespace kolom {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Fractions in every kind of item: a cover, a strength, a factor, a load.
 const std::string kDesign =
@@ -70,9 +64,10 @@ TEST(WindowUnderACommaLocale, StartUpAnEditAndAPressKeepEveryFraction) {
     EXPECT_EQ(box("Text8")->text(), "1500.5");
     EXPECT_EQ(box("Text10")->text(), "0.65");
     EXPECT_EQ(form->state().d.fc, 30.5);
-    EXPECT_EQ(readFile(kDataFileName), kDesign);
+    EXPECT_EQ(testing::readBytes(kDataFileName), kDesign);
     const DataKolom d = form->state().d;
-    EXPECT_EQ(readFile(kReportFileName), formatReport(d, profileFor(d), Hitung(d, profileFor(d))));
+    EXPECT_EQ(testing::readBytes(kReportFileName),
+              formatReport(d, profileFor(d), Hitung(d, profileFor(d))));
     // Only the grid shows the locale's decimal separator.
     const auto* grid = form->findChild<FlexGrid*>(QLatin1String("MSFlexGrid1"));
     ASSERT_NE(grid, nullptr);
@@ -87,9 +82,10 @@ TEST(WindowUnderACommaLocale, StartUpAnEditAndAPressKeepEveryFraction) {
     EXPECT_EQ(form->state().d.fc, 32.75);
     QTest::mouseClick(form->findChild<QPushButton*>(QLatin1String("Command1")), Qt::LeftButton);
     EXPECT_TRUE(prompter.messages.empty());
-    EXPECT_EQ(readFile(kDataFileName).substr(0, 30), "500,60.5,12,19\r\n400,32.75\r\n.65");
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 30),
+              "500,60.5,12,19\r\n400,32.75\r\n.65");
     const DataKolom edited = form->state().d;
-    EXPECT_EQ(readFile(kReportFileName),
+    EXPECT_EQ(testing::readBytes(kReportFileName),
               formatReport(edited, profileFor(edited), Hitung(edited, profileFor(edited))));
 
     form.reset();

@@ -18,6 +18,7 @@
 #include "model/data_file.h"
 #include "report/report.h"
 #include "support/example.h"
+#include "support/files.h"
 #include "support/scripted_prompter.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
@@ -29,17 +30,6 @@ namespace fs = std::filesystem;
 
 using kolom::testing::kExampleFile;
 const char* const kStale = "Tekan untuk hitung ulang !!";
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
 
 // Runs the real window in a fresh temporary working folder.
 class WindowTest : public ::testing::Test {
@@ -140,8 +130,8 @@ TEST_F(WindowTest, StartsFromTheExampleWithCurrentResultsAndBothFilesWritten) {
     EXPECT_EQ(grid()->textMatrix(11, 1), "-4168.9");
     EXPECT_EQ(grid()->columnWidth(1), 65);  // eleven points: the narrow columns
 
-    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
-    const std::string report = readFile(kReportFileName);
+    EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
+    const std::string report = testing::readBytes(kReportFileName);
     EXPECT_NE(report.find("    6          2,964.1         919.2      Kondisi Balans\r\n"),
               std::string::npos);
     EXPECT_EQ(report, kolom::testing::fixture("Kolom.out"));
@@ -153,7 +143,8 @@ TEST_F(WindowTest, StartsFromTheExampleWithCurrentResultsAndBothFilesWritten) {
 
 TEST_F(WindowTest, StartsFromTheStoredDesignAndRewritesIt) {
     // All fifteen items on one line, Pu as a text the box rule reads as 12.
-    writeFile(kDataFileName, "400,50,6,19,400,30,.65,.8,0,\"12abc\",0,#FALSE#,2,0,#FALSE#\r\n");
+    testing::writeBytes(kDataFileName,
+                        "400,50,6,19,400,30,.65,.8,0,\"12abc\",0,#FALSE#,2,0,#FALSE#\r\n");
     start();
     EXPECT_EQ(caption(), "O K");
     EXPECT_TRUE(prompter.messages.empty());  // WH 150 fits the circle
@@ -167,12 +158,12 @@ TEST_F(WindowTest, StartsFromTheStoredDesignAndRewritesIt) {
     EXPECT_EQ(form->state().d.Pu, 12);
     EXPECT_EQ(grid()->rows(), 6);  // no extra points: five
     EXPECT_EQ(grid()->columnWidth(1), 71);
-    EXPECT_EQ(readFile(kDataFileName),
+    EXPECT_EQ(testing::readBytes(kDataFileName),
               "400,50,6,19\r\n400,30\r\n.65,.8\r\n0\r\n12,0\r\n#FALSE#\r\n2\r\n0\r\n#FALSE#\r\n");
 }
 
 TEST_F(WindowTest, AsksForASquareBarCountAtStartUp) {
-    writeFile(
+    testing::writeBytes(
         kDataFileName,
         "500,60,10,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
     prompter.answers = {"8"};
@@ -183,7 +174,7 @@ TEST_F(WindowTest, AsksForASquareBarCountAtStartUp) {
     EXPECT_EQ(prompter.inputs[0].defaultAnswer, "8");
     EXPECT_EQ(boxText("Text3"), "8");
     EXPECT_EQ(caption(), "O K");
-    EXPECT_EQ(readFile(kDataFileName).substr(0, 14), "500,60,8,19\r\n4");
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 14), "500,60,8,19\r\n4");
 }
 
 // The window asks before it draws the section; the answer replaces the count
@@ -200,10 +191,10 @@ TEST_F(WindowTest, TheSquareBarCountAnswerGoesThroughTheBoxRule) {
     };
     for (const auto& c : cases) {
         moveToFreshFolder();
-        writeFile(kDataFileName,
-                  "500,60," + c.nbar +
-                      ",19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#"
-                      "TRUE#\r\n");
+        testing::writeBytes(kDataFileName,
+                            "500,60," + c.nbar +
+                                ",19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#"
+                                "TRUE#\r\n");
         prompter.answers = {c.answer};
         start();
         ASSERT_GE(prompter.inputs.size(), 1u) << c.nbar;
@@ -217,8 +208,9 @@ TEST_F(WindowTest, OnlyASquareWithoutAMultipleOfFourIsAsked) {
         moveToFreshFolder();
         // Six bars in a circle, twelve in a square: nothing to ask.
         const std::string nbar = shape == "#FALSE#" ? "6" : "12";
-        writeFile(kDataFileName, "500,60," + nbar + ",19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n" +
-                                     shape + "\r\n6\r\n1\r\n#TRUE#\r\n");
+        testing::writeBytes(kDataFileName, "500,60," + nbar +
+                                               ",19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n" +
+                                               shape + "\r\n6\r\n1\r\n#TRUE#\r\n");
         start();
         EXPECT_TRUE(prompter.inputs.empty()) << shape;
         EXPECT_EQ(form->state().d.nbar, std::stod(nbar));
@@ -259,7 +251,7 @@ TEST_F(WindowTest, EditsStoreTheValueAndMarkResultsStaleByTheBoxRule) {
         EXPECT_EQ(picture("Picture2")->drawCount(), sections);
         EXPECT_TRUE(prompter.inputs.empty());
         form->close();  // closing saves nothing
-        EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+        EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
     }
 }
 
@@ -293,7 +285,7 @@ TEST_F(WindowTest, EveryPressRecomputesAndRewritesBothFiles) {
         click("Command1");
         EXPECT_EQ(caption(), "O K");
         EXPECT_EQ(boxText("Text3"), "12");  // rewritten in plain form
-        EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+        EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
         EXPECT_TRUE(fs::is_regular_file(kReportFileName));
         EXPECT_EQ(picture("Picture1")->drawCount(), diagrams + 1);
     }
@@ -381,7 +373,7 @@ TEST_F(WindowTest, CancelInTheCoverDialogEmptiesText2AndSkipsTheSizeCheck) {
     EXPECT_EQ(boxText("Text2"), "");
     EXPECT_EQ(form->state().d.d1, 0);
     EXPECT_EQ(caption(), "O K");
-    EXPECT_EQ(readFile(kDataFileName).substr(0, 13), "500,0,12,19\r\n");
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 13), "500,0,12,19\r\n");
 }
 
 TEST_F(WindowTest, RefusedComputeKeepsTheLastResultsAndMarksThemStale) {
@@ -389,7 +381,7 @@ TEST_F(WindowTest, RefusedComputeKeepsTheLastResultsAndMarksThemStale) {
     type("Text4", "");
     EXPECT_EQ(caption(), "O K");  // a bar diameter of 0 does not mark the results stale
     const auto grid0 = gridTexts();
-    const std::string report = readFile(kReportFileName);
+    const std::string report = testing::readBytes(kReportFileName);
     const int diagrams = picture("Picture1")->drawCount();
 
     click("Command1");
@@ -399,13 +391,13 @@ TEST_F(WindowTest, RefusedComputeKeepsTheLastResultsAndMarksThemStale) {
     EXPECT_EQ(caption(), kStale);
     EXPECT_EQ(gridTexts(), grid0);
     EXPECT_EQ(picture("Picture1")->drawCount(), diagrams);
-    EXPECT_EQ(readFile(kReportFileName), report);
-    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+    EXPECT_EQ(testing::readBytes(kReportFileName), report);
+    EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
 }
 
 TEST_F(WindowTest, RefusedDataFileOpensTheExampleAndIsKeptAsBakAtTheFirstSave) {
     const std::string refused = "500,60,12,19\r\n400,30\r\n";  // ends before the fifteenth item
-    writeFile(kDataFileName, refused);
+    testing::writeBytes(kDataFileName, refused);
     start();
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].text.find("default.txt"), std::string::npos);
@@ -414,41 +406,41 @@ TEST_F(WindowTest, RefusedDataFileOpensTheExampleAndIsKeptAsBakAtTheFirstSave) {
     EXPECT_EQ(grid()->rowCount(), 0);
     EXPECT_EQ(picture("Picture1")->drawCount(), 0);
     EXPECT_FALSE(fs::exists(kReportFileName));
-    EXPECT_EQ(readFile(kDataFileName), refused);
+    EXPECT_EQ(testing::readBytes(kDataFileName), refused);
 
     click("Command1");
     EXPECT_EQ(caption(), "O K");
-    EXPECT_EQ(readFile("default.txt.bak"), refused);
-    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+    EXPECT_EQ(testing::readBytes("default.txt.bak"), refused);
+    EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
     ASSERT_EQ(prompter.messages.size(), 2u);
     EXPECT_NE(prompter.messages[1].text.find("default.txt.bak"), std::string::npos);
 
     click("Command1");  // kept once only
     EXPECT_EQ(prompter.messages.size(), 2u);
     EXPECT_FALSE(fs::exists("default.txt.bak.1"));
-    EXPECT_EQ(readFile("default.txt.bak"), refused);
+    EXPECT_EQ(testing::readBytes("default.txt.bak"), refused);
 }
 
 // The window reads the file as the command line does: a UTF-8 mark is
 // skipped, and a file saved as UTF-16 is refused with how to save it.
 TEST_F(WindowTest, ByteOrderMarkIsSkippedAndUtf16IsRefused) {
-    writeFile(kDataFileName, "\xEF\xBB\xBF" + kExampleFile);
+    testing::writeBytes(kDataFileName, "\xEF\xBB\xBF" + kExampleFile);
     start();
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(boxText("Text1"), "500");
     EXPECT_EQ(caption(), "O K");
-    EXPECT_EQ(readFile(kDataFileName), kExampleFile);  // saved without the mark
+    EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);  // saved without the mark
 
     moveToFreshFolder();
     std::string utf16 = "\xFF\xFE";
     for (const char c : kExampleFile) utf16 += std::string{c, '\0'};
-    writeFile(kDataFileName, utf16);
+    testing::writeBytes(kDataFileName, utf16);
     start();
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].text.find("UTF-16"), std::string::npos);
     EXPECT_NE(prompter.messages[0].text.find("ANSI atau UTF-8"), std::string::npos);
     EXPECT_EQ(caption(), kStale);
-    EXPECT_EQ(readFile(kDataFileName), utf16);
+    EXPECT_EQ(testing::readBytes(kDataFileName), utf16);
 }
 
 TEST_F(WindowTest, UnreadableDataFileIsNeverComputedOver) {
@@ -468,7 +460,7 @@ TEST_F(WindowTest, UnreadableDataFileIsNeverComputedOver) {
 
 TEST_F(WindowTest, FailedWriteLeavesBothOldFilesAndShowsTheNewResults) {
     start();
-    const std::string report = readFile(kReportFileName);
+    const std::string report = testing::readBytes(kReportFileName);
     fs::remove(kReportFileName);
     fs::create_directory(kReportFileName);
     const auto grid0 = gridTexts();
@@ -477,20 +469,20 @@ TEST_F(WindowTest, FailedWriteLeavesBothOldFilesAndShowsTheNewResults) {
     click("Command1");
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].text.find("Kolom.out"), std::string::npos);
-    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+    EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
     EXPECT_NE(gridTexts(), grid0);
     EXPECT_EQ(caption(), kStale);
 
     fs::remove(kReportFileName);
     click("Command1");
     EXPECT_EQ(caption(), "O K");
-    EXPECT_EQ(readFile(kDataFileName).substr(0, 14), "450,60,12,19\r\n");
-    EXPECT_NE(readFile(kReportFileName), report);
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 14), "450,60,12,19\r\n");
+    EXPECT_NE(testing::readBytes(kReportFileName), report);
 }
 
 TEST_F(WindowTest, ChoosingAProfileShowsItAndWarnsWhenItIsTooLarge) {
     // Square 300 with d1 40 and D16 leaves 56 mm: WH 175 fits, WH 200 does not.
-    writeFile(
+    testing::writeBytes(
         kDataFileName,
         "300,40,12,16\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n3\r\n1\r\n#TRUE#\r\n");
     start();
@@ -598,7 +590,7 @@ TEST_F(WindowTest, AddedMessagesFollowTheLanguageAndFixedTextsDoNot) {
             << c.language << ": " << prompter.messages[0].text;
         EXPECT_EQ(caption(), kStale);
         EXPECT_EQ(control<QLabel>("Label1")->text(), "h - kolom (mm)");
-        EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+        EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
     }
     qputenv("LANGUAGE", previousLanguage);
     qputenv("LANG", previousLang);
@@ -620,20 +612,20 @@ TEST_F(WindowTest, AZeroFactorIsRefusedAndTheMessageClaimsOnlyResultsShown) {
     EXPECT_NE(text.find("phi_kolom = 0: faktor reduksi"), std::string::npos) << text;
     EXPECT_NE(text.find("hasil perhitungan terakhir"), std::string::npos) << text;
     EXPECT_EQ(caption(), kStale);
-    EXPECT_EQ(readFile(kDataFileName), kExampleFile);
+    EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
 
     // At start-up there are no results to speak of.
     moveToFreshFolder();
     const std::string zero =
         "500,60,12,19\r\n400,30\r\n.65,0\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
-    writeFile(kDataFileName, zero);
+    testing::writeBytes(kDataFileName, zero);
     start();
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].text.find("phi_balok = 0"), std::string::npos);
     EXPECT_EQ(prompter.messages[0].text.find("terakhir"), std::string::npos);
     EXPECT_NE(prompter.messages[0].text.find("Belum ada hasil yang tampil"), std::string::npos);
     EXPECT_EQ(grid()->textMatrix(1, 1), "");
-    EXPECT_EQ(readFile(kDataFileName), zero);
+    EXPECT_EQ(testing::readBytes(kDataFileName), zero);
     EXPECT_FALSE(fs::exists(kReportFileName));
 }
 
@@ -646,7 +638,7 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
               "Peringatan: phi_balok = 1.1 lebih besar dari 1: faktor reduksi ini menaikkan "
               "kapasitas desain di atas kapasitas nominal.");
     EXPECT_EQ(caption(), "O K");  // computed, and the files written
-    EXPECT_NE(readFile(kDataFileName).find(".65,1.1"), std::string::npos);
+    EXPECT_NE(testing::readBytes(kDataFileName).find(".65,1.1"), std::string::npos);
 }
 
 }  // namespace
