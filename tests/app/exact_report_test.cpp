@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -18,25 +17,17 @@
 #include "model/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
+#include "support/files.h"
 #include "support/run_kolom.h"
 
 namespace kolom {
 namespace {
 
+using testing::commandOutput;
 using testing::KolomFolder;
 using testing::KolomRun;
 using testing::readBytes;
 using testing::writeBytes;
-
-std::string capture(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        while (const std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 std::string words(const std::string& s) {
     return std::regex_replace(s, std::regex("[ \\t\\r\\n\\f]+"), " ");
@@ -126,7 +117,8 @@ protected:
         ASSERT_LT(utilisation(exact_, -2900, 70), utilisation(exact_, 3000, 500));
     }
     std::string pdfText() const {
-        return words(capture("pdftotext -layout '" + (dir_ / "Kolom.pdf").string() + "' - 2>&1"));
+        return words(
+            commandOutput("pdftotext -layout '" + (dir_ / "Kolom.pdf").string() + "' - 2>&1"));
     }
     HasilKurva system_, exact_;
 };
