@@ -100,7 +100,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     app.add_flag("--exact", opt.exact,
                  tr("Juga kurva penampang eksak (tanpa menghitung ganda beton yang\n"
                     "digantikan baja, blok tekan berhenti di tepi); dengan --csv juga\n"
-                    "Kolom-kurva-eksak.csv"));
+                    "Kolom-kurva-eksak.csv; digambar putus-putus pada diagram beranotasi\n"
+                    "dan laporan PDF"));
     app.add_flag("--design", opt.design,
                  tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit\n"
                     "yang memikul semua kasus beban --loads; tanpa --apply tidak ada\n"

@@ -30,4 +30,8 @@ void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
 void markLoadCases(DrawingSurface& surface, const HasilKurva& r,
                    const std::vector<LoadCase>& cases);
 
+// The exact section's design curve, dashed, drawn over the diagram that the
+// surface shows (its coordinates set by Plot_KurvaINT for the system's curve).
+void markExactCurve(DrawingSurface& surface, const HasilKurva& exact);
+
 }  // namespace kolom

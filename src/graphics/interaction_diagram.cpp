@@ -140,4 +140,15 @@ void markLoadCases(DrawingSurface& surface, const HasilKurva& r,
     }
 }
 
+// The exact section's design curve, dashed so that it reads as a second
+// curve and not as a guide line; its coordinates are those of the diagram
+// below, so it lies where the two curves differ (mostly near PnMax).
+void markExactCurve(DrawingSurface& surface, const HasilKurva& exact) {
+    FiniteSurface s(surface);
+    s.setPenStyle(PenStyle::Dashed);
+    designCurve(s, exact.outline);
+    s.setPenWidth(1);
+    s.setPenStyle(PenStyle::Solid);
+}
+
 }  // namespace kolom

@@ -1,5 +1,6 @@
 #include "ui/diagram_files.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -68,9 +69,16 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
     return reading;
 }
 
-std::vector<LoadCase> casesShown(const std::vector<CheckedCase>& checked) {
+std::vector<LoadCase> casesShown(const std::vector<CheckedCase>& checked, const HasilKurva* exact) {
+    std::vector<CheckedCase> worse;
+    if (exact) {
+        worse.reserve(checked.size());
+        for (const CheckedCase& c : checked)
+            worse.push_back(
+                {{}, std::fmax(c.utilisation, utilisation(*exact, c.load.Pu, c.load.Mu))});
+    }
     std::vector<LoadCase> shown;
-    for (const std::size_t k : casesToMark(checked, kMarkedCaseLimit))
+    for (const std::size_t k : casesToMark(exact ? worse : checked, kMarkedCaseLimit))
         shown.push_back(checked[k].load);
     return shown;
 }
@@ -93,7 +101,8 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, PictureKind 
 
 OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
     const bool loaded = c.cases != nullptr && !c.cases->empty();
-    const std::vector<LoadCase> shown = loaded ? casesShown(*c.cases) : std::vector<LoadCase>{};
+    const std::vector<LoadCase> shown =
+        loaded ? casesShown(*c.cases, c.exact) : std::vector<LoadCase>{};
     const std::vector<LoadCase>* marked = loaded ? &shown : nullptr;
     const std::string name =
         std::string(loaded ? kLoadCasePictureName : kDiagramPictureName) + pictureSuffix(kind);
@@ -103,11 +112,11 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
         case PictureKind::Svg:
             return picked(svgPictures(*c.design, *c.profile, *c.result, 1, marked), name);
         case PictureKind::AnnotatedPng:
-            return annotatedPng(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked),
-                                1);
+            return annotatedPng(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
+                                c.exact);
         case PictureKind::AnnotatedSvg:
-            return annotatedSvg(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked),
-                                1);
+            return annotatedSvg(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
+                                c.exact);
     }
     throw std::logic_error("unknown picture kind");
 }
@@ -115,12 +124,14 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
 OutputFile calculationReport(const DiagramContent& c, const std::string& title,
                              const std::vector<std::string>& warnings) {
     const bool loaded = c.cases != nullptr && !c.cases->empty();
-    const std::vector<LoadCase> shown = loaded ? casesShown(*c.cases) : std::vector<LoadCase>{};
+    const std::vector<LoadCase> shown =
+        loaded ? casesShown(*c.cases, c.exact) : std::vector<LoadCase>{};
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     return pdfReport({*c.design, *c.profile, *c.result,
                       casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
                       warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
-                      std::string("kolom ") + kVersion, std::nullopt});  // no exact curve
+                      std::string("kolom ") + kVersion,
+                      c.exact ? std::optional<HasilKurva>(*c.exact) : std::nullopt});
 }
 
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

@@ -28,7 +28,10 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);
 
 // The cases the diagram, the pictures and the report mark: at most as many as
 // the command line marks, those with the highest utilisation.
-std::vector<LoadCase> casesShown(const std::vector<CheckedCase>& checked);
+// With `exact` a case counts with the worse of its two utilisations, so that
+// the governing case of the exact curve is marked too.
+std::vector<LoadCase> casesShown(const std::vector<CheckedCase>& checked,
+                                 const HasilKurva* exact = nullptr);
 
 // The kinds of picture "Simpan gambar…" offers, in the order of its filters.
 enum class PictureKind { Png, Svg, AnnotatedPng, AnnotatedSvg };
@@ -49,6 +52,7 @@ struct DiagramContent {
     const ProfileValues* profile = nullptr;
     const HasilKurva* result = nullptr;
     const std::vector<CheckedCase>* cases = nullptr;  // the loaded cases, checked; may be empty
+    const HasilKurva* exact = nullptr;                // the exact-section curve, when asked for
 };
 
 // The diagram as kolom writes it: with load cases the picture of them all

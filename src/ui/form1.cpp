@@ -92,6 +92,7 @@ void Form1::Hitung() {
     state_.hasil = std::move(hasil);
     state_.hasilDesign = state_.d;
     state_.hasilProfile = state_.profile;
+    computeExactCurve();
     checkLoadedCases();
     Tabulasi(*grid_, state_.hasil->TitikKurva, decimalSeparator());
     Plot_Penampang();
@@ -133,9 +134,11 @@ void Form1::askSquareBarCount() {
 void Form1::Plot_KurvaINT() {
     if (!state_.hasil) return;
     // The loaded load cases are marked over the diagram as the spec draws it.
-    const std::vector<LoadCase> marked = casesShown(state_.checkedCases);
+    const std::vector<LoadCase> marked =
+        casesShown(state_.checkedCases, state_.hasilExact ? &*state_.hasilExact : nullptr);
     picture1_->draw([this, &marked](DrawingSurface& s) {
         kolom::Plot_KurvaINT(s, state_.hasilDesign, *state_.hasil);
+        if (state_.hasilExact) markExactCurve(s, *state_.hasilExact);
         if (!marked.empty()) markLoadCases(s, *state_.hasil, marked);
     });
 }

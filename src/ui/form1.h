@@ -14,6 +14,7 @@
 #include "analysis/design_search.h"
 #include "model/data_file.h"
 #include "model/prompter.h"
+#include "ui/diagram_files.h"
 #include "ui/file_chooser.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/window_state.h"
@@ -81,6 +82,9 @@ private:
     void runDesign();
     void applyDesign(const Candidate& c);
     void checkLoadedCases();
+    void computeExactCurve();
+    void showExactCurve(bool on);
+    DiagramContent diagramContent() const;
     bool haveResults();
 
     void Option1_Click();

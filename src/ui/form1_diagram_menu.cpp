@@ -42,6 +42,10 @@ void Form1::buildDiagramMenu() {
             &QAction::triggered, this, &Form1::savePdfReport);
     connect(menuAction(diagramMenu_, "designAction", kolom::tr("Desain…")), &QAction::triggered,
             this, &Form1::runDesign);
+    QAction* exact =
+        menuAction(diagramMenu_, "exactCurveAction", kolom::tr("Kurva penampang eksak"));
+    exact->setCheckable(true);
+    connect(exact, &QAction::toggled, this, &Form1::showExactCurve);
     picture1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picture1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { diagramMenu_->popup(picture1_->mapToGlobal(at)); });
@@ -57,15 +61,47 @@ bool Form1::haveResults() {
 // beside the form. A new computation checks them again.
 void Form1::checkLoadedCases() {
     state_.checkedCases.clear();
+    state_.exactUtilisations.clear();
     if (state_.loadCases.empty()) return;
     if (state_.hasil) state_.checkedCases = checkLoadCases(*state_.hasil, state_.loadCases);
+    if (state_.hasilExact) {
+        state_.exactUtilisations.reserve(state_.checkedCases.size());
+        for (const CheckedCase& c : state_.checkedCases)
+            state_.exactUtilisations.push_back(
+                utilisation(*state_.hasilExact, c.load.Pu, c.load.Mu));
+    }
     if (caseWindow_ == nullptr) {
         caseWindow_ = new LoadCaseWindow(this);
         const QRect frame = frameGeometry();
         caseWindow_->move(frame.right() + 8, frame.top());
     }
-    caseWindow_->showCases(state_.checkedCases, decimalSeparator());
+    caseWindow_->showCases(state_.checkedCases, decimalSeparator(), state_.exactUtilisations);
     caseWindow_->show();
+}
+
+// The exact section of the design on screen: the displaced concrete not
+// counted twice and the block stopped at the section's depth. A design the
+// exact analysis refuses keeps the system's results and says why.
+void Form1::computeExactCurve() {
+    state_.hasilExact.reset();
+    if (!state_.exactCurve || !state_.hasil) return;
+    try {
+        state_.hasilExact = kolom::Hitung(state_.hasilDesign, state_.hasilProfile, true);
+    } catch (const Refused& e) {
+        tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.", {e.what()}));
+    }
+}
+
+void Form1::showExactCurve(bool on) {
+    state_.exactCurve = on;
+    computeExactCurve();
+    checkLoadedCases();
+    Plot_KurvaINT();
+}
+
+DiagramContent Form1::diagramContent() const {
+    return {&state_.hasilDesign, &state_.hasilProfile, &*state_.hasil, &state_.checkedCases,
+            state_.hasilExact ? &*state_.hasilExact : nullptr};
 }
 
 void Form1::loadCasesFromCsv() {
@@ -92,8 +128,7 @@ void Form1::savePicture() {
     if (!choice) return;
     const auto kind =
         static_cast<PictureKind>(choice->filter < kPictureKindCount ? choice->filter : 0);
-    const DiagramContent content{&state_.hasilDesign, &state_.hasilProfile, &*state_.hasil,
-                                 &state_.checkedCases};
+    const DiagramContent content = diagramContent();
     const std::filesystem::path path = withSuffix(choice->path, kind);
     try {
         if (const auto failure = writeChosenFile(path, diagramPicture(content, kind)))
@@ -110,8 +145,7 @@ void Form1::savePdfReport() {
     if (!choice) return;
     std::filesystem::path path = choice->path;
     if (!path.has_extension()) path += ".pdf";
-    const DiagramContent content{&state_.hasilDesign, &state_.hasilProfile, &*state_.hasil,
-                                 &state_.checkedCases};
+    const DiagramContent content = diagramContent();
     try {
         const OutputFile report = calculationReport(
             content, folderTitle("."), detailingWarnings(state_.hasilDesign, state_.hasilProfile));

@@ -17,22 +17,29 @@ namespace kolom {
 
 namespace {
 
-enum Column { Number, Name, Pu, Mu, Ratio, Verdict, ColumnCount };
+enum Column { Number, Name, Pu, Mu, Ratio, Verdict, ExactRatio, ExactVerdict, ColumnCount };
+constexpr int kColumnsWithoutExact = ExactRatio;
 
 QString ratioText(double u, const QString& separator) {
     if (!std::isfinite(u)) return QStringLiteral("∞");
     return QString::fromStdString(fixedNumber(u, 3, false)).replace('.', separator);
 }
 
-QString verdictText(const CheckedCase& c) {
-    return QString::fromStdString(c.ok() ? kolom::tr("OK") : kolom::tr("TIDAK OK"));
+QString verdictText(bool ok) {
+    return QString::fromStdString(ok ? kolom::tr("OK") : kolom::tr("TIDAK OK"));
+}
+
+// A case's worse utilisation of the curves shown.
+double worstOf(const std::vector<CheckedCase>& cases, const std::vector<double>& exact,
+               std::size_t k) {
+    return exact.empty() ? cases[k].utilisation : std::fmax(cases[k].utilisation, exact[k]);
 }
 
 // The index of the case with the highest utilisation, the first of equals.
-std::size_t governing(const std::vector<CheckedCase>& cases) {
+std::size_t governing(const std::vector<CheckedCase>& cases, const std::vector<double>& exact) {
     std::size_t g = 0;
     for (std::size_t k = 1; k < cases.size(); ++k) {
-        if (cases[k].utilisation > cases[g].utilisation) g = k;
+        if (worstOf(cases, exact, k) > worstOf(cases, exact, g)) g = k;
     }
     return g;
 }
@@ -45,20 +52,24 @@ class LoadCaseModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void reset(std::vector<CheckedCase> cases, const QString& separator) {
+    void reset(std::vector<CheckedCase> cases, const QString& separator,
+               std::vector<double> exact) {
         beginResetModel();
         cases_ = std::move(cases);
+        exact_ = exact.size() == cases_.size() ? std::move(exact) : std::vector<double>{};
         separator_ = separator;
         endResetModel();
     }
     const std::vector<CheckedCase>& cases() const { return cases_; }
+    const std::vector<double>& exact() const { return exact_; }
     const QString& separator() const { return separator_; }
 
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : static_cast<int>(cases_.size());
     }
     int columnCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : ColumnCount;
+        if (parent.isValid()) return 0;
+        return exact_.empty() ? kColumnsWithoutExact : ColumnCount;
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -76,6 +87,10 @@ public:
                 return QString::fromStdString(kolom::tr("Utilisasi"));
             case Verdict:
                 return QString::fromStdString(kolom::tr("Hasil"));
+            case ExactRatio:
+                return QString::fromStdString(kolom::tr("Utilisasi eksak"));
+            case ExactVerdict:
+                return QString::fromStdString(kolom::tr("Hasil eksak"));
             default:
                 return {};
         }
@@ -83,9 +98,13 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
-        const CheckedCase& c = cases_[static_cast<std::size_t>(index.row())];
-        if (role == Qt::ForegroundRole && index.column() == Verdict) {
-            return QBrush(c.ok() ? QColor(0, 128, 0) : QColor(192, 0, 0));
+        const std::size_t row = static_cast<std::size_t>(index.row());
+        const CheckedCase& c = cases_[row];
+        const double exact = exact_.empty() ? 0 : exact_[row];
+        if (role == Qt::ForegroundRole &&
+            (index.column() == Verdict || index.column() == ExactVerdict)) {
+            const bool ok = index.column() == Verdict ? c.ok() : exact <= 1;
+            return QBrush(ok ? QColor(0, 128, 0) : QColor(192, 0, 0));
         }
         if (role == Qt::TextAlignmentRole && index.column() != Name) {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -103,7 +122,11 @@ public:
             case Ratio:
                 return ratioText(c.utilisation, separator_);
             case Verdict:
-                return verdictText(c);
+                return verdictText(c.ok());
+            case ExactRatio:
+                return ratioText(exact, separator_);
+            case ExactVerdict:
+                return verdictText(exact <= 1);
             default:
                 return {};
         }
@@ -111,6 +134,7 @@ public:
 
 private:
     std::vector<CheckedCase> cases_;
+    std::vector<double> exact_;  // empty, or one per case
     QString separator_ = QStringLiteral(".");
 };
 
@@ -132,17 +156,30 @@ LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     resize(440, 320);
 }
 
-void LoadCaseWindow::showCases(std::vector<CheckedCase> cases, const QString& decimalSeparator) {
-    model_->reset(std::move(cases), decimalSeparator);
+void LoadCaseWindow::showCases(std::vector<CheckedCase> cases, const QString& decimalSeparator,
+                               std::vector<double> exact) {
+    model_->reset(std::move(cases), decimalSeparator, std::move(exact));
     table_->resizeColumnsToContents();
     const std::vector<CheckedCase>& shown = model_->cases();
     if (shown.empty()) {
         summary_->setText(QString::fromStdString(kolom::tr("Belum ada hasil yang tampil.")));
         return;
     }
+    const std::vector<double>& exactShown = model_->exact();
     std::size_t failing = 0;
-    for (const CheckedCase& c : shown) failing += c.ok() ? 0 : 1;
-    const CheckedCase& g = shown[governing(shown)];
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        failing += worstOf(shown, exactShown, k) <= 1 ? 0 : 1;
+    const std::size_t gk = governing(shown, exactShown);
+    const CheckedCase& g = shown[gk];
+    if (!exactShown.empty()) {
+        summary_->setText(QString::fromStdString(kolom::tr(
+            "Kasus yang menentukan: %1 %2, utilisasi %3, eksak %4. Tidak OK: %5 dari %6 kasus.",
+            {std::to_string(g.load.number), printableText(g.load.name),
+             ratioText(g.utilisation, decimalSeparator).toStdString(),
+             ratioText(exactShown[gk], decimalSeparator).toStdString(), std::to_string(failing),
+             std::to_string(shown.size())})));
+        return;
+    }
     summary_->setText(QString::fromStdString(
         kolom::tr("Kasus yang menentukan: %1 %2, utilisasi %3. Tidak OK: %4 dari %5 kasus.",
                   {std::to_string(g.load.number), printableText(g.load.name),

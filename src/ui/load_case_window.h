@@ -1,7 +1,7 @@
 #pragma once
 // The small window beside the form that lists the loaded load cases with
-// their utilisation of the design curve of the last computation and names
-// the governing case.
+// their utilisation of the design curve of the last computation (and of the
+// exact-section curve, when asked for) and names the governing case.
 
 #include <QWidget>
 #include <vector>
@@ -20,8 +20,11 @@ class LoadCaseWindow : public QWidget {
 public:
     explicit LoadCaseWindow(QWidget* parent);
 
-    // Shows `cases` (empty: the cases wait for a computation).
-    void showCases(std::vector<CheckedCase> cases, const QString& decimalSeparator);
+    // Shows `cases` (empty: the cases wait for a computation). `exact`, when
+    // not empty, holds each case's utilisation of the exact-section curve,
+    // shown with its verdict in two more columns.
+    void showCases(std::vector<CheckedCase> cases, const QString& decimalSeparator,
+                   std::vector<double> exact = {});
 
     QTableView* table() const { return table_; }
     QString summary() const;

@@ -20,6 +20,10 @@ struct WindowState {
     ProfileValues hasilProfile;
     std::vector<LoadCase> loadCases;        // read from a CSV file through the diagram's menu
     std::vector<CheckedCase> checkedCases;  // loadCases against `hasil`
+    // The exact-section curve, computed with every computation while asked for.
+    bool exactCurve = false;
+    std::optional<HasilKurva> hasilExact;   // of hasilDesign, when asked for and computable
+    std::vector<double> exactUtilisations;  // checkedCases against hasilExact
     // default.txt was not used at start-up: copy it before first replacing it.
     bool keepDataFile = false;
 };

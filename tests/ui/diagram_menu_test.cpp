@@ -29,6 +29,7 @@
 #include "analysis/utilisation.h"
 #include "export/picture_export.h"
 #include "export/qt_surface.h"
+#include "export/report_export.h"
 #include "graphics/annotated_diagram.h"
 #include "graphics/drawings.h"
 #include "model/data_file.h"
@@ -290,6 +291,125 @@ TEST_F(DiagramMenuTest, SavesThePdfReportWithEveryLoadCase) {
                            "' --loads beban.csv --pdf --title '" +
                            fs::current_path().filename().string() + "' -q 2>&1");
     EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("laporan.pdf"));
+}
+
+QAction* exactAction(Form1& form) {
+    return form.findChild<QAction*>(QStringLiteral("exactCurveAction"));
+}
+
+// The exact-section curve, checked in the menu, is drawn dashed over the
+// spec's drawing, checks the cases a second time and goes into the saved
+// files; unchecked, the window is as before.
+TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
+    start();
+    QAction* exact = exactAction(*form);
+    ASSERT_NE(exact, nullptr);
+    EXPECT_TRUE(exact->isCheckable());
+    EXPECT_FALSE(exact->isChecked());
+    EXPECT_EQ(exact->text(), QStringLiteral("Kurva penampang eksak"));
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;
+    const QImage plain = picture1()->image();
+    EXPECT_EQ(plain, expectedDiagram(cases));
+    EXPECT_EQ(caseWindow()->table()->model()->columnCount(), 6);
+
+    exact->setChecked(true);
+    ASSERT_TRUE(form->state().hasilExact.has_value());
+    const HasilKurva curve = Hitung(form->state().hasilDesign, form->state().hasilProfile, true);
+    EXPECT_EQ(form->state().hasilExact->outline.size(), curve.outline.size());
+    QImage overlaid = expectedDiagram({});
+    {
+        QtSurface s(overlaid);
+        Plot_KurvaINT(s, form->state().hasilDesign, *form->state().hasil);
+        markExactCurve(s, curve);
+        markLoadCases(s, *form->state().hasil, cases);
+    }
+    EXPECT_NE(picture1()->image(), plain);
+    EXPECT_EQ(picture1()->image(), overlaid);
+    saveArtefact(form.get(), "diagram-menu-exact.png");
+
+    // Both utilisations of every case, and the governing case of either.
+    const QAbstractItemModel* m = caseWindow()->table()->model();
+    ASSERT_EQ(m->columnCount(), 8);
+    EXPECT_EQ(m->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Utilisasi eksak"));
+    const HasilKurva& r = *form->state().hasil;
+    for (int row = 0; row < 3; ++row) {
+        const LoadCase& c = cases[static_cast<std::size_t>(row)];
+        const double u = utilisation(r, c.Pu, c.Mu);
+        const double e = utilisation(curve, c.Pu, c.Mu);
+        // the exact section carries no more than the spec's model
+        EXPECT_GE(e, u * (1 - 1e-12)) << row;
+        EXPECT_EQ(cell(row, 4).toStdString(), fixedNumber(u, 3, false));
+        EXPECT_EQ(cell(row, 5).toStdString(), u <= 1 ? "OK" : "TIDAK OK");
+        EXPECT_EQ(cell(row, 6).toStdString(), fixedNumber(e, 3, false));
+        EXPECT_EQ(cell(row, 7).toStdString(), e <= 1 ? "OK" : "TIDAK OK");
+    }
+    // The first case's moment is small and near the plateau: the curves differ there.
+    EXPECT_NE(cell(0, 6), cell(0, 4));
+    EXPECT_TRUE(caseWindow()->summary().contains(QString::fromStdString(
+        fixedNumber(utilisation(curve, cases[2].Pu, cases[2].Mu), 3, false))))
+        << caseWindow()->summary().toStdString();
+    saveArtefact(caseWindow(), "diagram-menu-exact-table.png");
+
+    for (const auto& message : prompter.messages) ADD_FAILURE() << message.text;
+
+    // A new computation computes its own exact curve.
+    form->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("700"));
+    QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    const HasilKurva larger = Hitung(form->state().hasilDesign, form->state().hasilProfile, true);
+    EXPECT_EQ(cell(2, 6).toStdString(),
+              fixedNumber(utilisation(larger, cases[2].Pu, cases[2].Mu), 3, false));
+
+    // Unchecked: the spec's drawing and the one check, as before.
+    exact->setChecked(false);
+    EXPECT_FALSE(form->state().hasilExact.has_value());
+    EXPECT_EQ(picture1()->image(), expectedDiagram(cases));
+    EXPECT_EQ(caseWindow()->table()->model()->columnCount(), 6);
+}
+
+TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
+    start();
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    exactAction(*form)->setChecked(true);
+    files.saves.push_back(SaveChoice{"anotasi.svg", 3});
+    trigger("savePictureAction");
+    files.saves.push_back(SaveChoice{"plain.png", 0});
+    trigger("savePictureAction");
+    files.saves.push_back(SaveChoice{"laporan.pdf", 0});
+    trigger("savePdfAction");
+    EXPECT_TRUE(prompter.messages.empty());
+
+    const DataKolom d = form->state().hasilDesign;
+    const ProfileValues p = form->state().hasilProfile;
+    const HasilKurva r = *form->state().hasil;
+    const HasilKurva e = Hitung(d, p, true);
+    const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;
+    EXPECT_EQ(testing::readBytes("anotasi.svg"),
+              annotatedSvg(d, r, casesToCheck(r, d, &cases), 1, &e).bytes);
+    EXPECT_NE(testing::readBytes("anotasi.svg"),
+              annotatedSvg(d, r, casesToCheck(r, d, &cases), 1).bytes);
+    // The spec's pictures never show it.
+    EXPECT_EQ(testing::readBytes("plain.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
+
+    fs::create_directory("cli");
+    testing::commandOutput("cd cli && cp ../default.txt ../beban.csv . && '" KOLOM_BINARY
+                           "' --loads beban.csv --pdf --exact --title '" +
+                           fs::current_path().filename().string() + "' -q 2>&1");
+    ASSERT_TRUE(fs::exists("cli/Kolom.pdf"));
+    EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("laporan.pdf"));
+    const std::string text = testing::commandOutput("pdftotext -layout laporan.pdf - 2>&1");
+    EXPECT_NE(text.find("Utilisasi eksak"), std::string::npos);
+    testing::commandOutput("pdftoppm -png -r 50 -f 1 -l 3 laporan.pdf '" KOLOM_ARTEFACTS
+                           "/diagram-menu-exact-pdf'");
+
+    // Unchecked again, the PDF is the plain one of kolom --pdf.
+    exactAction(*form)->setChecked(false);
+    files.saves.push_back(SaveChoice{"polos.pdf", 0});
+    trigger("savePdfAction");
+    testing::commandOutput("cd cli && '" KOLOM_BINARY "' --loads beban.csv --pdf --title '" +
+                           fs::current_path().filename().string() + "' -q 2>&1");
+    EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("polos.pdf"));
+    EXPECT_NE(testing::readBytes("polos.pdf"), testing::readBytes("laporan.pdf"));
 }
 
 TEST_F(DiagramMenuTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
