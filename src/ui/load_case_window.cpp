@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -159,7 +160,17 @@ LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
 void LoadCaseWindow::showCases(std::vector<CheckedCase> cases, const QString& decimalSeparator,
                                std::vector<double> exact) {
     model_->reset(std::move(cases), decimalSeparator, std::move(exact));
+    // The exact curve's two columns widen the table: the window grows to show
+    // every column rather than hide the second check behind a scroll bar.
+    table_->horizontalHeader()->setStretchLastSection(false);
     table_->resizeColumnsToContents();
+    const int columns = table_->horizontalHeader()->length();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    // The window's margins, the table's frame and room for a vertical scroll bar.
+    const QMargins m = layout()->contentsMargins();
+    const int wanted = columns + m.left() + m.right() + 2 * table_->frameWidth() +
+                       table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (width() < wanted) resize(wanted, height());
     const std::vector<CheckedCase>& shown = model_->cases();
     if (shown.empty()) {
         summary_->setText(QString::fromStdString(kolom::tr("Belum ada hasil yang tampil.")));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -349,6 +350,10 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
     EXPECT_TRUE(caseWindow()->summary().contains(QString::fromStdString(
         fixedNumber(utilisation(curve, cases[2].Pu, cases[2].Mu), 3, false))))
         << caseWindow()->summary().toStdString();
+    // Every column in view: the second check is not behind the scroll bar.
+    QApplication::processEvents();
+    EXPECT_GE(caseWindow()->table()->viewport()->width(),
+              caseWindow()->table()->horizontalHeader()->length());
     saveArtefact(caseWindow(), "diagram-menu-exact-table.png");
 
     for (const auto& message : prompter.messages) ADD_FAILURE() << message.text;
