@@ -205,7 +205,7 @@ void exactCurves(Pixels& px, const HasilKurva& e, double thin) {
 // Within capacity: on the system's design curve and, when it is drawn, on the
 // exact section's too.
 bool withinCapacity(const CheckedCase& c, const HasilKurva* exact) {
-    return c.ok() && (!exact || utilisation(*exact, c.load.Pu, c.load.Mu) <= 1);
+    return c.ok() && (exact == nullptr || utilisation(*exact, c.load.Pu, c.load.Mu) <= 1);
 }
 
 Colour verdictColour(bool ok) { return ok ? kPassGreen : kRed; }
