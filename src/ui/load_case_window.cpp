@@ -99,7 +99,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
-        const std::size_t row = static_cast<std::size_t>(index.row());
+        const auto row = static_cast<std::size_t>(index.row());
         const CheckedCase& c = cases_[row];
         const double exact = exact_.empty() ? 0 : exact_[row];
         if (role == Qt::ForegroundRole &&
