@@ -5,6 +5,8 @@
 #include <QPen>
 #include <QString>
 
+#include "export/qt_surface.h"
+
 namespace kolom {
 
 namespace {
@@ -32,19 +34,7 @@ void PainterSurface::paintBackground(Colour /*c*/) {
 }
 
 void PainterSurface::paintLine(PixelPoint a, PixelPoint b, const Stroke& s, bool /*continues*/) {
-    QPen pen(qColour(s.colour), s.width * unit_);
-    if (s.style == PenStyle::Dotted) {
-        pen.setDashPattern({1, 2});  // in pen widths, as on screen
-        pen.setCapStyle(Qt::FlatCap);
-    } else if (s.style == PenStyle::Dashed) {
-        pen.setDashPattern({4, 3});
-        pen.setDashOffset(s.pathOffset / s.width);  // both in pen widths
-        pen.setCapStyle(Qt::FlatCap);
-    } else {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-    }
-    painter_.setPen(pen);
+    painter_.setPen(surfacePen(s, unit_));
     painter_.drawLine(device(a), device(b));
 }
 

@@ -14,9 +14,10 @@ namespace {
 QColor qColour(Colour c) { return {c.r, c.g, c.b}; }
 QPointF qPoint(PixelPoint p) { return {p.x, p.y}; }
 
-// Round joins and caps like a thick pen; dots need flat ends to stay dots.
-QPen qPen(const Stroke& s) {
-    QPen pen(qColour(s.colour), s.width);
+}  // namespace
+
+QPen surfacePen(const Stroke& s, double unit) {
+    QPen pen(qColour(s.colour), s.width * unit);
     if (s.style == PenStyle::Dotted) {
         pen.setDashPattern({1, 2});  // in pen widths: a dot, then a gap of two
         pen.setCapStyle(Qt::FlatCap);
@@ -30,6 +31,8 @@ QPen qPen(const Stroke& s) {
     }
     return pen;
 }
+
+namespace {
 
 QFont surfaceFont() {
     QFont font(QStringLiteral("Sans Serif"));
@@ -75,7 +78,7 @@ void QtSurface::paintBackground(Colour c) { image_.fill(qColour(c)); }
 void QtSurface::paintLine(PixelPoint a, PixelPoint b, const Stroke& s, bool /*continuesPath*/) {
     if (image_.isNull()) return;
     SurfacePainter p(image_);
-    p.setPen(qPen(s));
+    p.setPen(surfacePen(s));
     p.drawLine(qPoint(a), qPoint(b));
 }
 
@@ -83,7 +86,7 @@ void QtSurface::paintRectangle(PixelPoint a, PixelPoint b, const Stroke& s,
                                std::optional<Colour> fill) {
     if (image_.isNull()) return;
     SurfacePainter p(image_);
-    p.setPen(qPen(s));
+    p.setPen(surfacePen(s));
     applyFill(p, fill);
     p.drawRect(QRectF(qPoint(a), qPoint(b)));
 }
@@ -92,7 +95,7 @@ void QtSurface::paintCircle(PixelPoint centre, double radius, const Stroke& s,
                             std::optional<Colour> fill) {
     if (image_.isNull()) return;
     SurfacePainter p(image_);
-    p.setPen(qPen(s));
+    p.setPen(surfacePen(s));
     applyFill(p, fill);
     p.drawEllipse(qPoint(centre), radius, radius);
 }

@@ -5,6 +5,7 @@
 // pen widths and text are in device-independent pixels.
 
 #include <QImage>
+#include <QPen>
 
 #include "graphics/pixel_surface.h"
 
@@ -30,6 +31,11 @@ protected:
 private:
     QImage& image_;
 };
+
+// The pen of a stroke, `unit` device units to the surface's pixel: round caps
+// and joins like a thick pen; dots and dashes need flat ends to stay what they
+// are.
+QPen surfacePen(const Stroke& s, double unit = 1);
 
 // An image for a surface of width x height device-independent pixels at
 // `scale` device pixels each, filled with the background colour.
