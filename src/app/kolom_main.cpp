@@ -55,8 +55,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The user's locale, for the language of messages; no number depends on it.
-    std::setlocale(LC_ALL, "");
+    // The user's locale for the C library's own messages (strerror) only: the
+    // number categories stay "C", so no number can be read or written with a
+    // decimal comma, whatever the locale.
+    std::setlocale(LC_MESSAGES, "");
     // A closed pipe is then a write error we report, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
     StandardOutput standardOutput;

@@ -133,7 +133,7 @@ void Form1::askSquareBarCount() {
 
 void Form1::Plot_KurvaINT() {
     if (!state_.hasil) return;
-    // The loaded load cases are marked over the diagram as the spec draws it.
+    // The loaded load cases are marked over the diagram, which is drawn as always.
     const std::vector<LoadCase> marked =
         casesShown(state_.checkedCases, state_.hasilExact ? &*state_.hasilExact : nullptr);
     picture1_->draw([this, &marked](DrawingSurface& s) {

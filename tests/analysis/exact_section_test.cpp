@@ -95,11 +95,11 @@ TEST(ExactSection, EqualToTheSystemsEvaluationWithNoSteelInTheBlock) {
         // a = 0.85 c up to just above the shallowest layer
         for (const double c : {1.0, 10.0, 30.0, shallowest / 0.85}) {
             SCOPED_TRACE(c);
-            const SectionState spec = evaluate(d, c, false);
+            const SectionState plain = evaluate(d, c, false);
             const SectionState exact = evaluate(d, c, true);
-            EXPECT_EQ(exact.axialSum, spec.axialSum);
-            EXPECT_EQ(exact.M0, spec.M0);
-            EXPECT_EQ(exact.Cc, spec.Cc);
+            EXPECT_EQ(exact.axialSum, plain.axialSum);
+            EXPECT_EQ(exact.M0, plain.M0);
+            EXPECT_EQ(exact.Cc, plain.Cc);
         }
         // one layer inside the block: the exact section carries less
         const double deeper = (shallowest + 1) / 0.85;
@@ -125,25 +125,25 @@ TEST(ExactSection, SquashAndFullTensionLoadsAreTheSystemsAndMomentsAreLower) {
     circle.idx_profil = 5;
     circle.sumbu = Sumbu::Lemah;
     for (const DataKolom& d : {plainSquare(), example, bigProfile, circle}) {
-        const HasilKurva spec = Hitung(d, profileFor(d));
+        const HasilKurva plain = Hitung(d, profileFor(d));
         const HasilKurva exact = Hitung(d, profileFor(d), true);
-        ASSERT_EQ(exact.TitikKurva.size(), spec.TitikKurva.size());
-        EXPECT_EQ(exact.TitikKurva.front().Pn, spec.TitikKurva.front().Pn);  // Pn0
-        EXPECT_EQ(exact.TitikKurva.back().Pn, spec.TitikKurva.back().Pn);    // full tension
-        EXPECT_EQ(exact.TitikKurva[1].Pn, spec.TitikKurva[1].Pn);            // PnMax
-        EXPECT_FALSE(exact.model.exactSection == spec.model.exactSection);
+        ASSERT_EQ(exact.TitikKurva.size(), plain.TitikKurva.size());
+        EXPECT_EQ(exact.TitikKurva.front().Pn, plain.TitikKurva.front().Pn);  // Pn0
+        EXPECT_EQ(exact.TitikKurva.back().Pn, plain.TitikKurva.back().Pn);    // full tension
+        EXPECT_EQ(exact.TitikKurva[1].Pn, plain.TitikKurva[1].Pn);            // PnMax
+        EXPECT_FALSE(exact.model.exactSection == plain.model.exactSection);
         // its own balanced load, lower than the gross section's, and its own
         // Pn_batas from it
         const std::size_t balanced = 2 + static_cast<std::size_t>(d.n_tambahan);
         EXPECT_EQ(exact.TitikKurva[balanced].Keterangan, "Kondisi Balans");
-        EXPECT_LT(exact.totals.Pnb, spec.totals.Pnb);
+        EXPECT_LT(exact.totals.Pnb, plain.totals.Pnb);
         EXPECT_DOUBLE_EQ(exact.totals.Pnb / 1000, exact.TitikKurva[balanced].Pn);
         EXPECT_LE(exact.totals.Pn_batas, exact.totals.Pnb);
         // the displaced concrete counted once gives less moment at every
         // point in compression
-        for (std::size_t k = 1; k + 2 < spec.TitikKurva.size(); ++k) {
+        for (std::size_t k = 1; k + 2 < plain.TitikKurva.size(); ++k) {
             SCOPED_TRACE(k);
-            EXPECT_LT(exact.TitikKurva[k].Mn, spec.TitikKurva[k].Mn);
+            EXPECT_LT(exact.TitikKurva[k].Mn, plain.TitikKurva[k].Mn);
         }
     }
 }
