@@ -71,7 +71,7 @@ void Form1::Hitung() {
 
     HasilKurva hasil;
     try {
-        hasil = kolom::Hitung(state_.d, state_.profile);
+        hasil = kolom::Hitung(state_.d, state_.profile());
     } catch (const Refused& e) {
         // Only results that are on screen may be called those of the last
         // computation; at start-up there are none.
@@ -82,16 +82,14 @@ void Form1::Hitung() {
         return;
     }
 
-    // The copy goes first: a write that fails part-way puts every file back.
-    std::vector<OutputFile> files;
-    if (kept) files.push_back(*kept);
-    for (OutputFile& f : runFiles(state_.d, state_.profile, hasil)) files.push_back(std::move(f));
+    // The copy of the unused file goes first, before default.txt replaces it.
+    RunFiles files = runFiles(state_.d, hasil);
+    if (kept) files.add(RunFileKind::Backup, *kept);
     const std::optional<std::string> failure = writeRunFiles(kFolder, files);
     if (!failure) state_.keepDataFile = false;
 
     state_.hasil = std::move(hasil);
     state_.hasilDesign = state_.d;
-    state_.hasilProfile = state_.profile;
     computeExactCurve();
     checkLoadedCases();
     Tabulasi(*grid_, state_.hasil->TitikKurva, decimalSeparator());
@@ -107,7 +105,7 @@ void Form1::Hitung() {
         return;
     }
     command1_->setText(QLatin1String(kCurrentCaption));
-    for (const std::string& warning : designWarnings(state_.d, state_.profile))
+    for (const std::string& warning : designWarnings(state_.d, state_.profile()))
         tell(kolom::tr("Peringatan: %1.", {warning}));
     if (kept) {
         tell(kolom::tr("Berkas data yang tidak dapat dipakai saat mulai disimpan sebagai %1.",
@@ -118,7 +116,7 @@ void Form1::Hitung() {
 void Form1::Plot_Penampang() {
     askSquareBarCount();
     picture2_->draw(
-        [this](DrawingSurface& s) { kolom::Plot_Penampang(s, state_.d, state_.profile); });
+        [this](DrawingSurface& s) { kolom::Plot_Penampang(s, state_.d, state_.profile()); });
 }
 
 // The bars of a square lie on the perimeter of a grid, so their count must be

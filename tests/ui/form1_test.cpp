@@ -494,7 +494,7 @@ TEST_F(WindowTest, ChoosingAProfileShowsItAndWarnsWhenItIsTooLarge) {
 
     QTest::keyClick(combo1, Qt::Key_Down);
     EXPECT_EQ(form->state().d.idx_profil, 4);
-    EXPECT_EQ(form->state().profile.H, 200);
+    EXPECT_EQ(form->state().profile().H, 200);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].text, "Profil terlalu besar ");
     EXPECT_EQ(prompter.messages[0].title, "Evaluasi ukuran profil terhadap kolom");
@@ -508,7 +508,7 @@ TEST_F(WindowTest, ChoosingAProfileShowsItAndWarnsWhenItIsTooLarge) {
 
     // A grade changes the yield stress only: no redraw.
     QTest::keyClick(control<QComboBox>("Combo2"), Qt::Key_Down);
-    EXPECT_EQ(form->state().profile.fyp, 250);
+    EXPECT_EQ(form->state().profile().fyp, 250);
     EXPECT_EQ(picture("Picture2")->drawCount(), sections + 2);
 }
 
