@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -15,10 +16,12 @@
 #include <memory>
 #include <sstream>
 
+#include "analysis/design_search.h"
 #include "model/data_file.h"
 #include "report/report.h"
 #include "support/example.h"
 #include "support/files.h"
+#include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
@@ -47,6 +50,7 @@ protected:
     void moveToFreshFolder() {
         form.reset();
         prompter = {};
+        files = {};
         fs::current_path(previous);
         folder = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(folder->isValid());
@@ -55,6 +59,7 @@ protected:
 
     Form1& start() {
         form = std::make_unique<Form1>(prompter);
+        form->setFileChooser(files);
         form->Form_Load();
         form->show();
         return *form;
@@ -95,6 +100,7 @@ protected:
     std::unique_ptr<QTemporaryDir> folder;
     fs::path previous;
     ScriptedPrompter prompter;
+    ScriptedFileChooser files;
     std::unique_ptr<Form1> form;
 };
 
@@ -639,6 +645,74 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
               "kapasitas desain di atas kapasitas nominal.");
     EXPECT_EQ(caption(), "O K");  // computed, and the files written
     EXPECT_NE(testing::readBytes(kDataFileName).find(".65,1.1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// Desain… applies a candidate wholly: the window computes, draws and saves the
+// candidate's own profile with the grade on screen, so that Kolom.out and
+// default.txt describe one design. The example starts with WH 300 in BJ 37.
+TEST_F(WindowTest, DesainAppliesEachKindOfCandidateWholly) {
+    struct Case {
+        const char* name;
+        int gradeSteps;  // Down presses in Combo2 before the search
+        int profile;     // the candidate's profile index
+        double Aprop;    // mm2, by hand: 2 B tf + (H - 2 tf) tw
+        const char* label7;
+        const char* profileLine;  // in the report's header
+    };
+    const Case cases[] = {
+        {"no profile", 0, -1, 0, "H=0  tw=0", "Baja Profil  : WF 0x0x0x0, fy 240 MPa"},
+        // 2 * 250 * 14 + 222 * 9
+        {"another profile", 0, 5, 8998, "H=250  tw=9",
+         "Baja Profil  : WF 250x250x9x14, fy 240 MPa"},
+        // 2 * 300 * 15 + 270 * 10, in BJ 41
+        {"another grade", 1, 6, 11700, "H=300  tw=10",
+         "Baja Profil  : WF 300x300x10x15, fy 250 MPa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        moveToFreshFolder();
+        testing::writeBytes("beban.csv", "Nama;Pu;Mu\r\nK1;2500;120,5\r\nK2;900;620\r\n");
+        start();
+        files.opens.push_back((fs::current_path() / "beban.csv").string());
+        control<QAction>("loadCasesAction")->trigger();
+        for (int k = 0; k < c.gradeSteps; ++k)
+            QTest::keyClick(control<QComboBox>("Combo2"), Qt::Key_Down);
+
+        bool offered = false;
+        form->setDesignChooser([&](const DesignSearchResult& result,
+                                   const std::vector<LoadCase>&) -> std::optional<std::size_t> {
+            for (std::size_t k = 0; k < result.valid.size(); ++k) {
+                if (result.valid[k].idx_profil == c.profile) {
+                    offered = true;
+                    return k;
+                }
+            }
+            return std::nullopt;
+        });
+        control<QAction>("designAction")->trigger();
+        ASSERT_TRUE(offered);
+        EXPECT_TRUE(prompter.messages.empty());
+        EXPECT_EQ(caption(), "O K");
+        EXPECT_EQ(form->state().d.idx_profil, c.profile);
+        EXPECT_EQ(control<QLabel>("Label7")->text().toStdString(), c.label7);
+        ASSERT_TRUE(form->state().hasil);
+        EXPECT_NEAR(form->state().hasil->totals.Aprop, c.Aprop, 1e-9);
+
+        // The report is that of the design the data file now holds.
+        const std::string report = testing::readBytes(kReportFileName);
+        EXPECT_NE(report.find(c.profileLine), std::string::npos) << report.substr(0, 400);
+        const auto saved = bacaData(testing::readBytes(kDataFileName));
+        ASSERT_TRUE(std::holds_alternative<DataFileContent>(saved));
+        const DataKolom d = recordFromContent(std::get<DataFileContent>(saved));
+        EXPECT_EQ(d.idx_profil, c.profile);
+        EXPECT_EQ(report, formatReport(d, profileFor(d), Hitung(d, profileFor(d))));
+    }
 }
 
 }  // namespace
