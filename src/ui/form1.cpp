@@ -52,7 +52,9 @@ void Form1::fillBoxes(const DataFileContent& content) {
         std::string text = boxTextOf(content.fields[k]);
         // The square section's bar-count question may have replaced the
         // count already; the box shows the field as it now stands.
-        if (boxRule(text) != fieldValue(state_.d, f)) text = boxText(fieldValue(state_.d, f));
+        // A text that the box reads otherwise than the data file's rule
+        // (a decimal comma) shows the value the file holds.
+        if (readBox(text).value != fieldValue(state_.d, f)) text = boxText(fieldValue(state_.d, f));
         setBoxText(f, text);
     }
 }
@@ -142,22 +144,41 @@ void Form1::Plot_KurvaINT() {
 }
 
 // Like the diagram, the tooltip shows the load point of the last computation.
+std::string Form1::loadPointTip() const {
+    if (!state_.hasil) return {};
+    const DataKolom& d = state_.hasilDesign;
+    return kolom::tr(
+        "Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
+        {boxText(d.Pu), boxText(d.Mu), utilisationText(utilisation(*state_.hasil, d.Pu, d.Mu))});
+}
+
 void Form1::showUtilisation() {
-    const double u = utilisation(*state_.hasil, state_.d.Pu, state_.d.Mu);
-    const QString tip = QString::fromStdString(
-        kolom::tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
-                  {boxText(state_.d.Pu), boxText(state_.d.Mu), utilisationText(u)}));
-    boxes_[static_cast<std::size_t>(Field::Pu)]->setToolTip(tip);
-    boxes_[static_cast<std::size_t>(Field::Mu)]->setToolTip(tip);
-    picture1_->setToolTip(tip);
+    picture1_->setToolTip(QString::fromStdString(loadPointTip()));
+    for (const Field f : {Field::Pu, Field::Mu})
+        markBox(f, readBox(boxes_[static_cast<std::size_t>(f)]->text().toStdString()));
+}
+
+void Form1::markBox(Field f, const BoxReading& reading) {
+    QLineEdit* box = boxes_[static_cast<std::size_t>(f)];
+    std::string tip = reading.whole ? "" : kolom::tr("dibaca sebagai %1", {boxText(reading.value)});
+    if (f == Field::Pu || f == Field::Mu) {
+        const std::string load = loadPointTip();
+        if (!load.empty()) tip += (tip.empty() ? "" : "\n") + load;
+    }
+    box->setToolTip(QString::fromStdString(tip));
+    box->setProperty("readWhole", reading.whole);
+    const QString frame =
+        reading.whole ? QString() : QStringLiteral("QLineEdit { border: 2px solid #d01818; }");
+    if (box->styleSheet() != frame) box->setStyleSheet(frame);
 }
 
 void Form1::ChangeInterface() { command1_->setText(QLatin1String(kStaleCaption)); }
 
 void Form1::boxChanged(Field f) {
-    const double value = boxRule(boxes_[static_cast<std::size_t>(f)]->text().toStdString());
-    fieldRef(state_.d, f) = value;
-    if (editMarksStale(f, value)) ChangeInterface();
+    const BoxReading reading = readBox(boxes_[static_cast<std::size_t>(f)]->text().toStdString());
+    fieldRef(state_.d, f) = reading.value;
+    markBox(f, reading);
+    if (editMarksStale(f, reading.value)) ChangeInterface();
 }
 
 // The checks may each ask for a corrected value; an answer goes into its box,

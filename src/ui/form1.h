@@ -14,6 +14,7 @@
 #include "analysis/design_search.h"
 #include "model/data_file.h"
 #include "model/prompter.h"
+#include "ui/box_reading.h"
 #include "ui/diagram_files.h"
 #include "ui/file_chooser.h"
 #include "ui/qt_file_chooser.h"
@@ -97,8 +98,12 @@ private:
 
     using Handler = void (Form1::*)();
     // Text1_Change .. Text11_Change: a change of any box, by the user or from
-    // code, stores its field through the box rule.
+    // code, stores its field as readBox reads the text.
     void boxChanged(Field f);
+    // A box whose text was not read whole gets a red frame and a tooltip with
+    // the value computed; the load boxes also show the last load point.
+    void markBox(Field f, const BoxReading& reading);
+    std::string loadPointTip() const;
     // Changes made from code: each runs the control's handler exactly once.
     void setBoxText(Field f, const std::string& text);
     void selectOption(QRadioButton* option, Handler click);

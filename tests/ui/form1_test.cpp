@@ -168,6 +168,28 @@ TEST_F(WindowTest, StartsFromTheStoredDesignAndRewritesIt) {
               "400,50,6,19\r\n400,30\r\n.65,.8\r\n0\r\n12,0\r\n#FALSE#\r\n2\r\n0\r\n#FALSE#\r\n");
 }
 
+// Text items of the data file mean what the command line reads in them: the
+// window's decimal comma is for typing only. A text the rule does not read
+// whole stays in its box, marked with the value read.
+TEST_F(WindowTest, DataFileTextsKeepTheFilesReadingAndAreMarkedWhenNotWhole) {
+    testing::writeBytes(kDataFileName,
+                        "500,60,12,19\r\n400,\"27,5\"\r\n.65,.8\r\n3\r\n\"1500 kN\",150\r\n"
+                        "#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
+    start();
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(form->state().d.fc, 27);
+    EXPECT_EQ(boxText("Text6"), "27");
+    EXPECT_TRUE(control<QLineEdit>("Text6")->property("readWhole").toBool());
+    EXPECT_EQ(control<QLineEdit>("Text6")->toolTip(), "");
+    EXPECT_EQ(boxText("Text8"), "1500 kN");
+    EXPECT_FALSE(control<QLineEdit>("Text8")->property("readWhole").toBool());
+    EXPECT_EQ(control<QLineEdit>("Text8")->toolTip().toStdString().rfind(
+                  "dibaca sebagai 1500\nTitik beban Pu = 1500 kN, Mu = 150 kN-m: ", 0),
+              0u)
+        << control<QLineEdit>("Text8")->toolTip().toStdString();
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 22), "500,60,12,19\r\n400,27\r\n");
+}
+
 TEST_F(WindowTest, AsksForASquareBarCountAtStartUp) {
     testing::writeBytes(
         kDataFileName,
@@ -575,10 +597,14 @@ TEST_F(WindowTest, AddedMessagesFollowTheLanguageAndFixedTextsDoNot) {
         const char* language;  // LANGUAGE; LANG stays C
         const char* refusal;
         const char* tooltip;
+        const char* misread;  // the tooltip of a box not read whole
     } cases[] = {
-        {"", "Rancangan ini tidak dapat dihitung: ", "Titik beban Pu = 1500 kN, Mu = 150 kN-m: "},
-        {"en_GB:id", "The design cannot be computed: ", "Load point Pu = 1500 kN, Mu = 150 kN-m: "},
-        {"de:id", "Rancangan ini tidak dapat dihitung: ", "Titik beban Pu = 1500 kN"},
+        {"", "Rancangan ini tidak dapat dihitung: ", "Titik beban Pu = 1500 kN, Mu = 150 kN-m: ",
+         "dibaca sebagai 0"},
+        {"en_GB:id", "The design cannot be computed: ", "Load point Pu = 1500 kN, Mu = 150 kN-m: ",
+         "read as 0"},
+        {"de:id", "Rancangan ini tidak dapat dihitung: ", "Titik beban Pu = 1500 kN",
+         "dibaca sebagai 0"},
     };
     const QByteArray previousLanguage = qgetenv("LANGUAGE");
     const QByteArray previousLang = qgetenv("LANG");
@@ -590,6 +616,7 @@ TEST_F(WindowTest, AddedMessagesFollowTheLanguageAndFixedTextsDoNot) {
         EXPECT_EQ(picture("Picture1")->toolTip().toStdString().rfind(c.tooltip, 0), 0u)
             << c.language << ": " << picture("Picture1")->toolTip().toStdString();
         type("Text4", "");
+        EXPECT_EQ(control<QLineEdit>("Text4")->toolTip().toStdString(), c.misread) << c.language;
         click("Command1");
         ASSERT_EQ(prompter.messages.size(), 1u) << c.language;
         EXPECT_EQ(prompter.messages[0].text.rfind(c.refusal, 0), 0u)
