@@ -157,7 +157,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     const ProfileValues profile = profileFor(d);
-    const std::vector<std::string> warnings = detailingWarnings(d, profile);
+    const std::vector<std::string> warnings = detailingWarnings(d);
     for (const std::string& w : warnings) err << "kolom: " << tr("peringatan") << ": " << w << "\n";
 
     HasilKurva result;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/design_search.h"
+#include "io/atomic_files.h"
 #include "model/data_file.h"
 #include "model/prompter.h"
 #include "ui/box_reading.h"
@@ -51,6 +52,10 @@ public:
     // The file dialogs of the diagram's context menu ask through `chooser`,
     // which must outlive the window; by default they are QFileDialogs.
     void setFileChooser(FileChooser& chooser) { files_ = &chooser; }
+
+    // Every write of the run's files asks `fault` before each step, so that a
+    // test can watch the order of the renames or make one fail.
+    void setWriteFault(WriteFault fault) { writeFault_ = std::move(fault); }
 
     // "Desain…" shows the ranked candidates through `choose`, which returns
     // the index in result.valid of the one to apply, or none; by default a
@@ -131,6 +136,7 @@ private:
     QtFileChooser qtFiles_{this};
     FileChooser* files_ = &qtFiles_;
     DesignChooser chooseDesign_;
+    WriteFault writeFault_;
     QMenu* diagramMenu_ = nullptr;
     LoadCaseWindow* caseWindow_ = nullptr;
 };

@@ -148,8 +148,7 @@ void Form1::savePdfReport() {
     const DiagramContent content = diagramContent();
     try {
         const OutputFile report =
-            calculationReport(content, folderTitle("."),
-                              detailingWarnings(state_.hasilDesign, state_.hasilProfile()));
+            calculationReport(content, folderTitle("."), detailingWarnings(state_.hasilDesign));
         if (const auto failure = writeChosenFile(path, report)) tell(*failure + ".");
     } catch (const std::exception& e) {
         tell(kolom::tr("Laporan PDF tidak dapat dibuat: %1.", {e.what()}));

@@ -449,6 +449,26 @@ TEST_F(WindowTest, RefusedDataFileOpensTheExampleAndIsKeptAsBakAtTheFirstSave) {
     EXPECT_EQ(testing::readBytes("default.txt.bak"), refused);
 }
 
+// With a copy kept already, the second copy of a refused file is renamed into
+// place before default.txt replaces the file it copies, then the report.
+TEST_F(WindowTest, TheSecondCopyOfARefusedFileIsRenamedFirst) {
+    const std::string refused = "500,60,12,19\r\n400,30\r\n";
+    testing::writeBytes(kDataFileName, refused);
+    testing::writeBytes("default.txt.bak", "older copy");
+    start();
+    std::vector<std::string> renamed;
+    form->setWriteFault([&](WriteStep step, std::size_t, const std::string& name) {
+        if (step == WriteStep::Rename) renamed.push_back(name);
+        return true;
+    });
+    click("Command1");
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(renamed, (std::vector<std::string>{"default.txt.bak.1", "default.txt", "Kolom.out"}));
+    EXPECT_EQ(testing::readBytes("default.txt.bak.1"), refused);
+    EXPECT_EQ(testing::readBytes("default.txt.bak"), "older copy");
+    EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
+}
+
 // The window reads the file as the command line does: a UTF-8 mark is
 // skipped, and a file saved as UTF-16 is refused with how to save it.
 TEST_F(WindowTest, ByteOrderMarkIsSkippedAndUtf16IsRefused) {
