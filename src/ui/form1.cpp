@@ -50,10 +50,10 @@ void Form1::fillBoxes(const DataFileContent& content) {
     for (std::size_t k = 0; k < kBoxOrder.size(); ++k) {
         const Field f = kBoxOrder[k];
         std::string text = boxTextOf(content.fields[k]);
-        // The square section's bar-count question may have replaced the
-        // count already; the box shows the field as it now stands.
-        // A text that the box reads otherwise than the data file's rule
-        // (a decimal comma) shows the value the file holds.
+        // The box shows the field as it now stands where its text would read
+        // otherwise: the square section's bar-count question may have
+        // replaced the count already, and a text item of the file means what
+        // the file's rule reads in it, not what a decimal comma would.
         if (readBox(text).value != fieldValue(state_.d, f)) text = boxText(fieldValue(state_.d, f));
         setBoxText(f, text);
     }
