@@ -36,10 +36,6 @@ namespace kolom {
 
 namespace {
 
-void appendFiles(std::vector<OutputFile>& files, std::vector<OutputFile> more) {
-    for (OutputFile& f : more) files.push_back(std::move(f));
-}
-
 // The design of default.txt in the folder, or the built-in example when the
 // file does not exist; otherwise the exit status.
 std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std::ostream& err) {
@@ -161,7 +157,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     const ProfileValues profile = profileFor(d);
-    const std::vector<std::string> warnings = detailingWarnings(d, profile);
+    const std::vector<std::string> warnings = detailingWarnings(d);
     for (const std::string& w : warnings) err << "kolom: " << tr("peringatan") << ": " << w << "\n";
 
     HasilKurva result;
@@ -183,8 +179,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
     }
 
-    std::vector<OutputFile> files = runFiles(d, profile, result, {opt.csv});
-    if (opt.csv && exact) files.push_back({kExactCurveCsvFileName, curveCsv(*exact)});
+    RunFiles files = runFiles(d, result, {opt.csv});
+    if (opt.csv && exact) files.add(RunFileKind::Csv, {kExactCurveCsvFileName, curveCsv(*exact)});
     std::vector<CheckedCase> checked;
     std::vector<LoadCase> shown;  // the cases the pictures and the PDF show
     if (loadCases) {
@@ -206,14 +202,18 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         // The pictures go into the same write as the report.
         const std::vector<LoadCase>* cases = loadCases ? &shown : nullptr;
         const HasilKurva* exactCurve = exact ? &*exact : nullptr;
-        if (opt.svg) appendFiles(files, svgPictures(d, profile, result, opt.scale, cases));
-        if (opt.png) appendFiles(files, pngPictures(d, profile, result, opt.scale, cases));
+        if (opt.svg)
+            files.addAll(RunFileKind::Picture, svgPictures(d, profile, result, opt.scale, cases));
+        if (opt.png)
+            files.addAll(RunFileKind::Picture, pngPictures(d, profile, result, opt.scale, cases));
         if (opt.annotated || opt.pdf) {
             const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
             if (opt.annotated && opt.svg)
-                files.push_back(annotatedSvg(d, result, marked, opt.scale, exactCurve));
+                files.add(RunFileKind::Picture,
+                          annotatedSvg(d, result, marked, opt.scale, exactCurve));
             if (opt.annotated && opt.png)
-                files.push_back(annotatedPng(d, result, marked, opt.scale, exactCurve));
+                files.add(RunFileKind::Picture,
+                          annotatedPng(d, result, marked, opt.scale, exactCurve));
             if (opt.pdf) {
                 ReportContent content{d,
                                       profile,
@@ -226,7 +226,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                                       sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
                                       std::string("kolom ") + kVersion,
                                       exact};
-                files.push_back(pdfReport(content));
+                files.add(RunFileKind::Pdf, pdfReport(content));
             }
         }
     } catch (const std::exception& e) {
@@ -259,7 +259,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             writeLoadCases(out, checked);
         }
         out << "\n";
-        for (const OutputFile& f : inReplacementOrder(files))
+        for (const OutputFile& f : files.inOrder())
             out << tr("Ditulis: %1", {(folder / f.name).string()}) << "\n";
     }
     for (const CheckedCase& c : checked) {

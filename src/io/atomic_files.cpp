@@ -214,19 +214,6 @@ std::string joined(const std::vector<std::string>& names) {
     return out;
 }
 
-int replacementRank(const std::string& name) {
-    const auto endsWith = [&](std::string_view end) {
-        return name.size() >= end.size() &&
-               name.compare(name.size() - end.size(), end.size(), end) == 0;
-    };
-    if (endsWith(".bak")) return 0;
-    if (name == "default.txt") return 1;
-    if (name == "Kolom.out") return 2;
-    if (endsWith(".svg") || endsWith(".png")) return 3;
-    if (endsWith(".csv")) return 4;
-    return 5;
-}
-
 }  // namespace
 
 bool isTemporaryName(const std::string& name) {
@@ -240,17 +227,9 @@ bool isTemporaryName(const std::string& name) {
                        });
 }
 
-std::vector<OutputFile> inReplacementOrder(std::vector<OutputFile> files) {
-    std::stable_sort(files.begin(), files.end(), [](const OutputFile& a, const OutputFile& b) {
-        return replacementRank(a.name) < replacementRank(b.name);
-    });
-    return files;
-}
-
 std::optional<std::string> writeFilesAtomically(const fs::path& folder,
                                                 const std::vector<OutputFile>& files,
                                                 const WriteFault& fault) {
-    const std::vector<OutputFile> ordered = inReplacementOrder(files);
     std::vector<Staged> staged;
     auto discard = [&] {
         for (const Staged& s : staged) {
@@ -264,7 +243,7 @@ std::optional<std::string> writeFilesAtomically(const fs::path& folder,
     // Every target is checked before anything is written, so a refusal
     // (a dangling link, say) leaves every file as it was.
     std::vector<fs::path> targets;
-    for (const OutputFile& f : ordered) {
+    for (const OutputFile& f : files) {
         auto target = resolveTarget(folder / f.name);
         if (const auto* why = std::get_if<std::string>(&target)) return nothingReplaced(*why);
         targets.push_back(std::get<fs::path>(std::move(target)));
@@ -276,9 +255,9 @@ std::optional<std::string> writeFilesAtomically(const fs::path& folder,
     }
     for (const fs::path& f : folders) removeStaleTemporaries(f);
 
-    for (std::size_t k = 0; k < ordered.size(); ++k) {
-        const bool failWrite = fault && !fault(WriteStep::Write, k, ordered[k].name);
-        auto s = stage(folder / ordered[k].name, targets[k], ordered[k].bytes, failWrite);
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const bool failWrite = fault && !fault(WriteStep::Write, k, files[k].name);
+        auto s = stage(folder / files[k].name, targets[k], files[k].bytes, failWrite);
         if (const auto* why = std::get_if<std::string>(&s)) {
             discard();
             return nothingReplaced(*why);
@@ -288,7 +267,7 @@ std::optional<std::string> writeFilesAtomically(const fs::path& folder,
 
     for (std::size_t k = 0; k < staged.size(); ++k) {
         int error = 0;
-        if (fault && !fault(WriteStep::Rename, k, ordered[k].name)) {
+        if (fault && !fault(WriteStep::Rename, k, files[k].name)) {
             error = ENOENT;
         } else if (!nameTemporary(staged[k]) ||
                    ::rename(staged[k].temporary.c_str(), staged[k].target.c_str()) != 0) {

@@ -25,25 +25,20 @@ enum class WriteStep {
     Rename,  // the temporary replaces the file (fails as a vanished folder would)
 };
 
-// A seam for tests: called before each step for file `index`; returning false
-// makes that step fail.
+// A seam for tests: called before each step for file `index` (its place in
+// the list given); returning false makes that step fail.
 using WriteFault = std::function<bool(WriteStep step, std::size_t index, const std::string& name)>;
 
-// The order in which the files of a run replace the old ones: a backup copy
-// first, then default.txt, Kolom.out, the pictures, the CSV and the rest. A
-// run interrupted part-way can then never leave a new report beside an old
-// design; the next run recomputes the report from default.txt.
-std::vector<OutputFile> inReplacementOrder(std::vector<OutputFile> files);
-
-// Writes the files into `folder`, in replacement order. Each goes to an
-// unnamed temporary (O_TMPFILE) or, where the file system has none, a hidden
-// ".kolom-XXXXXX" one in the folder of its target, is synced, and is renamed
-// into place. A file that is a symbolic link is written through to its target
-// (the link stays); the target keeps its permissions. A dangling link, a
-// directory or a file we may not write refuses the run before anything is
-// replaced. Stale temporaries of our naming older than an hour are removed.
-// Returns an error message, which says which files are new and which were
-// kept, or nothing on success.
+// Writes the files into `folder` and replaces the old ones in the order of the
+// list: the caller puts first what must never be older than what follows it.
+// Each goes to an unnamed temporary (O_TMPFILE) or, where the file system has
+// none, a hidden ".kolom-XXXXXX" one in the folder of its target, is synced,
+// and is renamed into place. A file that is a symbolic link is written
+// through to its target (the link stays); the target keeps its permissions. A
+// dangling link, a directory or a file we may not write refuses the run
+// before anything is replaced. Stale temporaries of our naming older than an
+// hour are removed. Returns an error message, which says which files are new
+// and which were kept, or nothing on success.
 std::optional<std::string> writeFilesAtomically(const std::filesystem::path& folder,
                                                 const std::vector<OutputFile>& files,
                                                 const WriteFault& fault = {});

@@ -51,7 +51,9 @@ struct ProfileValues {
 void applyProfile(ProfileValues& p, int k);
 // Applies grade k; an index outside the table leaves fyp as it is.
 void applyGrade(ProfileValues& p, int k);
-// Profile values of a fresh start followed by choosing idx_profil and idx_mutu.
+// The profile values of a record: those of a fresh start followed by choosing
+// idx_profil and idx_mutu, so none for an index outside its list. Everything
+// that computes, draws or saves a design takes its profile from here.
 ProfileValues profileFor(const DataKolom& d);
 
 // The captions of Label7 ("H=300  tw=10") and Label8 ("B=300  tf=15"); the

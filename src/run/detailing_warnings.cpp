@@ -31,7 +31,8 @@ std::string warning(const CheckPrompt& c) {
 
 // The warnings the window would show as dialogs, and the detailing advice of
 // a design that can be computed; nothing is changed.
-std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile) {
+std::vector<std::string> detailingWarnings(const DataKolom& d) {
+    const ProfileValues profile = profileFor(d);
     std::vector<std::string> warnings;
     if (d.idx_profil >= 0 && d.idx_profil < static_cast<int>(kTabelProfil.size()) &&
         profileTooLarge(d, profile)) {

@@ -12,6 +12,7 @@
 
 namespace kolom {
 
-std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile);
+// The profile is the one the record selects.
+std::vector<std::string> detailingWarnings(const DataKolom& d);
 
 }  // namespace kolom

@@ -1,5 +1,6 @@
 #include "run/run.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 #include <variant>
@@ -69,19 +70,28 @@ StartupDesign readStartupDesign(const std::filesystem::path& folder) {
     return s;
 }
 
-std::vector<OutputFile> runFiles(const DataKolom& d, const ProfileValues& profile,
-                                 const HasilKurva& result, const RunFileChoice& choice) {
-    std::vector<OutputFile> files = {
-        {std::string(kReportFileName), formatReport(d, profile, result)},
-        {std::string(kDataFileName), saveData(d)},
-    };
-    if (choice.csv) files.push_back({kCurveCsvFileName, curveCsv(result)});
+void RunFiles::add(RunFileKind kind, OutputFile file) {
+    const auto at = std::upper_bound(kinds_.begin(), kinds_.end(), kind);
+    files_.insert(files_.begin() + (at - kinds_.begin()), std::move(file));
+    kinds_.insert(at, kind);
+}
+
+void RunFiles::addAll(RunFileKind kind, std::vector<OutputFile> files) {
+    for (OutputFile& f : files) add(kind, std::move(f));
+}
+
+RunFiles runFiles(const DataKolom& d, const HasilKurva& result, const RunFileChoice& choice) {
+    RunFiles files;
+    files.add(RunFileKind::Design, {std::string(kDataFileName), saveData(d)});
+    files.add(RunFileKind::Report,
+              {std::string(kReportFileName), formatReport(d, profileFor(d), result)});
+    if (choice.csv) files.add(RunFileKind::Csv, {kCurveCsvFileName, curveCsv(result)});
     return files;
 }
 
-std::optional<std::string> writeRunFiles(const std::filesystem::path& folder,
-                                         const std::vector<OutputFile>& files) {
-    return writeFilesAtomically(folder, files);
+std::optional<std::string> writeRunFiles(const std::filesystem::path& folder, const RunFiles& files,
+                                         const WriteFault& fault) {
+    return writeFilesAtomically(folder, files.inOrder(), fault);
 }
 
 DataFileCopy copyOfUnusedDataFile(const std::filesystem::path& folder) {

@@ -35,16 +35,37 @@ DataFileContent contentOf(const DataKolom& d);
 // Reads folder/default.txt; anything but File starts from the built-in example.
 StartupDesign readStartupDesign(const std::filesystem::path& folder);
 
-// The files a run writes for a computed design, in the order they are written.
+// What a file is to a run. The files replace the old ones in this order, so
+// that a run interrupted part-way never leaves a new report beside an old
+// design (the next run recomputes the report from default.txt): a backup copy
+// first, then default.txt, Kolom.out, the pictures, the CSVs and the PDF.
+enum class RunFileKind { Backup, Design, Report, Picture, Csv, Pdf };
+
+// The files of one run, held in the order they are to be written: a file
+// goes behind those of its own kind and earlier kinds, ahead of later kinds.
+class RunFiles {
+public:
+    void add(RunFileKind kind, OutputFile file);
+    void addAll(RunFileKind kind, std::vector<OutputFile> files);
+    const std::vector<OutputFile>& inOrder() const { return files_; }
+
+private:
+    std::vector<OutputFile> files_;
+    std::vector<RunFileKind> kinds_;  // kinds_[k] is the kind of files_[k]
+};
+
+// The files a run writes for a computed design: default.txt and Kolom.out,
+// both of the record and the profile it selects, and the curves as CSV when
+// asked for.
 struct RunFileChoice {
     bool csv = false;  // also both curves as Kolom-kurva.csv
 };
-std::vector<OutputFile> runFiles(const DataKolom& d, const ProfileValues& profile,
-                                 const HasilKurva& result, const RunFileChoice& choice = {});
+RunFiles runFiles(const DataKolom& d, const HasilKurva& result, const RunFileChoice& choice = {});
 
-// Writes the files of a run into the folder, all or nothing; the failure, if any.
-std::optional<std::string> writeRunFiles(const std::filesystem::path& folder,
-                                         const std::vector<OutputFile>& files);
+// Writes the files of a run into the folder in their order, each whole; the
+// failure, if any. `fault` lets a test watch or fail each step.
+std::optional<std::string> writeRunFiles(const std::filesystem::path& folder, const RunFiles& files,
+                                         const WriteFault& fault = {});
 
 // The copy of a default.txt that the window did not use, to write with its
 // first save. Nothing to copy when the file is gone; an error when it still

@@ -108,9 +108,11 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
         std::string(loaded ? kLoadCasePictureName : kDiagramPictureName) + pictureSuffix(kind);
     switch (kind) {
         case PictureKind::Png:
-            return picked(pngPictures(*c.design, *c.profile, *c.result, 1, marked), name);
+            return picked(pngPictures(*c.design, profileFor(*c.design), *c.result, 1, marked),
+                          name);
         case PictureKind::Svg:
-            return picked(svgPictures(*c.design, *c.profile, *c.result, 1, marked), name);
+            return picked(svgPictures(*c.design, profileFor(*c.design), *c.result, 1, marked),
+                          name);
         case PictureKind::AnnotatedPng:
             return annotatedPng(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
                                 c.exact);
@@ -127,7 +129,7 @@ OutputFile calculationReport(const DiagramContent& c, const std::string& title,
     const std::vector<LoadCase> shown =
         loaded ? casesShown(*c.cases, c.exact) : std::vector<LoadCase>{};
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    return pdfReport({*c.design, *c.profile, *c.result,
+    return pdfReport({*c.design, profileFor(*c.design), *c.result,
                       casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
                       warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
                       std::string("kolom ") + kVersion,

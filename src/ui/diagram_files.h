@@ -48,8 +48,7 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, PictureKind 
 
 // The computed design and what the menu has loaded for it.
 struct DiagramContent {
-    const DataKolom* design = nullptr;
-    const ProfileValues* profile = nullptr;
+    const DataKolom* design = nullptr;  // its profile values follow from its list indexes
     const HasilKurva* result = nullptr;
     const std::vector<CheckedCase>* cases = nullptr;  // the loaded cases, checked; may be empty
     const HasilKurva* exact = nullptr;                // the exact-section curve, when asked for

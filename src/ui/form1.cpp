@@ -50,9 +50,11 @@ void Form1::fillBoxes(const DataFileContent& content) {
     for (std::size_t k = 0; k < kBoxOrder.size(); ++k) {
         const Field f = kBoxOrder[k];
         std::string text = boxTextOf(content.fields[k]);
-        // The square section's bar-count question may have replaced the
-        // count already; the box shows the field as it now stands.
-        if (boxRule(text) != fieldValue(state_.d, f)) text = boxText(fieldValue(state_.d, f));
+        // The box shows the field as it now stands where its text would read
+        // otherwise: the square section's bar-count question may have
+        // replaced the count already, and a text item of the file means what
+        // the file's rule reads in it, not what a decimal comma would.
+        if (readBox(text).value != fieldValue(state_.d, f)) text = boxText(fieldValue(state_.d, f));
         setBoxText(f, text);
     }
 }
@@ -71,7 +73,7 @@ void Form1::Hitung() {
 
     HasilKurva hasil;
     try {
-        hasil = kolom::Hitung(state_.d, state_.profile);
+        hasil = kolom::Hitung(state_.d, state_.profile());
     } catch (const Refused& e) {
         // Only results that are on screen may be called those of the last
         // computation; at start-up there are none.
@@ -82,16 +84,14 @@ void Form1::Hitung() {
         return;
     }
 
-    // The copy goes first: a write that fails part-way puts every file back.
-    std::vector<OutputFile> files;
-    if (kept) files.push_back(*kept);
-    for (OutputFile& f : runFiles(state_.d, state_.profile, hasil)) files.push_back(std::move(f));
-    const std::optional<std::string> failure = writeRunFiles(kFolder, files);
+    // The copy of the unused file goes first, before default.txt replaces it.
+    RunFiles files = runFiles(state_.d, hasil);
+    if (kept) files.add(RunFileKind::Backup, *kept);
+    const std::optional<std::string> failure = writeRunFiles(kFolder, files, writeFault_);
     if (!failure) state_.keepDataFile = false;
 
     state_.hasil = std::move(hasil);
     state_.hasilDesign = state_.d;
-    state_.hasilProfile = state_.profile;
     computeExactCurve();
     checkLoadedCases();
     Tabulasi(*grid_, state_.hasil->TitikKurva, decimalSeparator());
@@ -107,7 +107,7 @@ void Form1::Hitung() {
         return;
     }
     command1_->setText(QLatin1String(kCurrentCaption));
-    for (const std::string& warning : designWarnings(state_.d, state_.profile))
+    for (const std::string& warning : designWarnings(state_.d, state_.profile()))
         tell(kolom::tr("Peringatan: %1.", {warning}));
     if (kept) {
         tell(kolom::tr("Berkas data yang tidak dapat dipakai saat mulai disimpan sebagai %1.",
@@ -118,7 +118,7 @@ void Form1::Hitung() {
 void Form1::Plot_Penampang() {
     askSquareBarCount();
     picture2_->draw(
-        [this](DrawingSurface& s) { kolom::Plot_Penampang(s, state_.d, state_.profile); });
+        [this](DrawingSurface& s) { kolom::Plot_Penampang(s, state_.d, state_.profile()); });
 }
 
 // The bars of a square lie on the perimeter of a grid, so their count must be
@@ -144,22 +144,41 @@ void Form1::Plot_KurvaINT() {
 }
 
 // Like the diagram, the tooltip shows the load point of the last computation.
+std::string Form1::loadPointTip() const {
+    if (!state_.hasil) return {};
+    const DataKolom& d = state_.hasilDesign;
+    return kolom::tr(
+        "Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
+        {boxText(d.Pu), boxText(d.Mu), utilisationText(utilisation(*state_.hasil, d.Pu, d.Mu))});
+}
+
 void Form1::showUtilisation() {
-    const double u = utilisation(*state_.hasil, state_.d.Pu, state_.d.Mu);
-    const QString tip = QString::fromStdString(
-        kolom::tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
-                  {boxText(state_.d.Pu), boxText(state_.d.Mu), utilisationText(u)}));
-    boxes_[static_cast<std::size_t>(Field::Pu)]->setToolTip(tip);
-    boxes_[static_cast<std::size_t>(Field::Mu)]->setToolTip(tip);
-    picture1_->setToolTip(tip);
+    picture1_->setToolTip(QString::fromStdString(loadPointTip()));
+    for (const Field f : {Field::Pu, Field::Mu})
+        markBox(f, readBox(boxes_[static_cast<std::size_t>(f)]->text().toStdString()));
+}
+
+void Form1::markBox(Field f, const BoxReading& reading) {
+    QLineEdit* box = boxes_[static_cast<std::size_t>(f)];
+    std::string tip = reading.whole ? "" : kolom::tr("dibaca sebagai %1", {boxText(reading.value)});
+    if (f == Field::Pu || f == Field::Mu) {
+        const std::string load = loadPointTip();
+        if (!load.empty()) tip += (tip.empty() ? "" : "\n") + load;
+    }
+    box->setToolTip(QString::fromStdString(tip));
+    box->setProperty("readWhole", reading.whole);
+    const QString frame =
+        reading.whole ? QString() : QStringLiteral("QLineEdit { border: 2px solid #d01818; }");
+    if (box->styleSheet() != frame) box->setStyleSheet(frame);
 }
 
 void Form1::ChangeInterface() { command1_->setText(QLatin1String(kStaleCaption)); }
 
 void Form1::boxChanged(Field f) {
-    const double value = boxRule(boxes_[static_cast<std::size_t>(f)]->text().toStdString());
-    fieldRef(state_.d, f) = value;
-    if (editMarksStale(f, value)) ChangeInterface();
+    const BoxReading reading = readBox(boxes_[static_cast<std::size_t>(f)]->text().toStdString());
+    fieldRef(state_.d, f) = reading.value;
+    markBox(f, reading);
+    if (editMarksStale(f, reading.value)) ChangeInterface();
 }
 
 // The checks may each ask for a corrected value; an answer goes into its box,

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "analysis/design_search.h"
+#include "io/atomic_files.h"
 #include "model/data_file.h"
 #include "model/prompter.h"
+#include "ui/box_reading.h"
 #include "ui/diagram_files.h"
 #include "ui/file_chooser.h"
 #include "ui/qt_file_chooser.h"
@@ -50,6 +52,10 @@ public:
     // The file dialogs of the diagram's context menu ask through `chooser`,
     // which must outlive the window; by default they are QFileDialogs.
     void setFileChooser(FileChooser& chooser) { files_ = &chooser; }
+
+    // Every write of the run's files asks `fault` before each step, so that a
+    // test can watch the order of the renames or make one fail.
+    void setWriteFault(WriteFault fault) { writeFault_ = std::move(fault); }
 
     // "Desain…" shows the ranked candidates through `choose`, which returns
     // the index in result.valid of the one to apply, or none; by default a
@@ -97,8 +103,12 @@ private:
 
     using Handler = void (Form1::*)();
     // Text1_Change .. Text11_Change: a change of any box, by the user or from
-    // code, stores its field through the box rule.
+    // code, stores its field as readBox reads the text.
     void boxChanged(Field f);
+    // A box whose text was not read whole gets a red frame and a tooltip with
+    // the value computed; the load boxes also show the last load point.
+    void markBox(Field f, const BoxReading& reading);
+    std::string loadPointTip() const;
     // Changes made from code: each runs the control's handler exactly once.
     void setBoxText(Field f, const std::string& text);
     void selectOption(QRadioButton* option, Handler click);
@@ -126,6 +136,7 @@ private:
     QtFileChooser qtFiles_{this};
     FileChooser* files_ = &qtFiles_;
     DesignChooser chooseDesign_;
+    WriteFault writeFault_;
     QMenu* diagramMenu_ = nullptr;
     LoadCaseWindow* caseWindow_ = nullptr;
 };

@@ -86,7 +86,7 @@ void Form1::computeExactCurve() {
     state_.hasilExact.reset();
     if (!state_.exactCurve || !state_.hasil) return;
     try {
-        state_.hasilExact = kolom::Hitung(state_.hasilDesign, state_.hasilProfile, true);
+        state_.hasilExact = kolom::Hitung(state_.hasilDesign, state_.hasilProfile(), true);
     } catch (const Refused& e) {
         tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.", {e.what()}));
     }
@@ -100,7 +100,7 @@ void Form1::showExactCurve(bool on) {
 }
 
 DiagramContent Form1::diagramContent() const {
-    return {&state_.hasilDesign, &state_.hasilProfile, &*state_.hasil, &state_.checkedCases,
+    return {&state_.hasilDesign, &*state_.hasil, &state_.checkedCases,
             state_.hasilExact ? &*state_.hasilExact : nullptr};
 }
 
@@ -147,8 +147,8 @@ void Form1::savePdfReport() {
     if (!path.has_extension()) path += ".pdf";
     const DiagramContent content = diagramContent();
     try {
-        const OutputFile report = calculationReport(
-            content, folderTitle("."), detailingWarnings(state_.hasilDesign, state_.hasilProfile));
+        const OutputFile report =
+            calculationReport(content, folderTitle("."), detailingWarnings(state_.hasilDesign));
         if (const auto failure = writeChosenFile(path, report)) tell(*failure + ".");
     } catch (const std::exception& e) {
         tell(kolom::tr("Laporan PDF tidak dapat dibuat: %1.", {e.what()}));

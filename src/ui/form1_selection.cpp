@@ -61,12 +61,12 @@ void Form1::Option4_Click() {
 
 void Form1::Combo1_Click() {
     state_.d.idx_profil = combo1_->currentIndex();
-    applyProfile(state_.profile, state_.d.idx_profil);
-    const ProfileLabels labels = profileLabels(state_.profile, labelSeparator());
+    const ProfileValues profile = state_.profile();
+    const ProfileLabels labels = profileLabels(profile, labelSeparator());
     label7_->setText(QString::fromStdString(labels.label7));
     label8_->setText(QString::fromStdString(labels.label8));
-    // Until a profile has been applied there is none to be too large.
-    if (state_.profile.H > 0 && profileTooLarge(state_.d, state_.profile)) {
+    // Without a profile there is none to be too large.
+    if (profile.H > 0 && profileTooLarge(state_.d, profile)) {
         prompter_.messageBox(std::string(kProfilTerlaluBesarText),
                              std::string(kProfilTerlaluBesarTitle));
     }
@@ -76,7 +76,6 @@ void Form1::Combo1_Click() {
 
 void Form1::Combo2_Click() {
     state_.d.idx_mutu = combo2_->currentIndex();
-    applyGrade(state_.profile, state_.d.idx_mutu);
     ChangeInterface();
 }
 

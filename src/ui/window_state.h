@@ -13,11 +13,9 @@
 namespace kolom {
 
 struct WindowState {
-    DataKolom d;                      // the record, its selections as the controls show them
-    ProfileValues profile;            // the profile and grade applied last
-    std::optional<HasilKurva> hasil;  // the last computation, shown in the grid and diagram
-    DataKolom hasilDesign;            // the record and profile that `hasil` was computed for
-    ProfileValues hasilProfile;
+    DataKolom d;                            // the record, its selections as the controls show them
+    std::optional<HasilKurva> hasil;        // the last computation, shown in the grid and diagram
+    DataKolom hasilDesign;                  // the record that `hasil` was computed for
     std::vector<LoadCase> loadCases;        // read from a CSV file through the diagram's menu
     std::vector<CheckedCase> checkedCases;  // loadCases against `hasil`
     // The exact-section curve, computed with every computation while asked for.
@@ -26,6 +24,11 @@ struct WindowState {
     std::vector<double> exactUtilisations;  // checkedCases against hasilExact
     // default.txt was not used at start-up: copy it before first replacing it.
     bool keepDataFile = false;
+
+    // The profile and grade come from the record's two list indexes and are
+    // never kept beside it, so what is computed, drawn and saved always agree.
+    ProfileValues profile() const { return profileFor(d); }
+    ProfileValues hasilProfile() const { return profileFor(hasilDesign); }
 };
 
 // Whether a new value typed into a field's box marks the results stale: five

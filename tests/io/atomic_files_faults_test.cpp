@@ -33,7 +33,7 @@ std::map<std::string, std::string> folderContents(const fs::path& folder) {
 struct FaultCase {
     std::string name;
     WriteStep step;
-    std::size_t failingIndex;  // in replacement order: default.txt, Kolom.out, picture
+    std::size_t failingIndex;  // in the order given: kNames
     bool oldFilesExist;
 };
 
@@ -51,14 +51,15 @@ protected:
     fs::path folder_;
 };
 
-const std::vector<std::string> kNames = {"default.txt", "Kolom.out", "Kolom-diagram.svg"};
+// The window's first save after a refused start-up with an older copy kept:
+// the copy must be renamed first, although its name sorts last.
+const std::vector<std::string> kNames = {"default.txt.bak.1", "default.txt", "Kolom.out"};
 
 TEST_P(WriteFaults, EveryFileIsWholeAndTheMessageSaysWhichAreNew) {
     const FaultCase& c = GetParam();
-    // given in another order than the writer uses
-    const std::vector<OutputFile> files = {{"Kolom-diagram.svg", "new picture"},
-                                           {"Kolom.out", "new report\r\n"},
-                                           {"default.txt", "new data\r\n"}};
+    const std::vector<OutputFile> files = {{kNames[0], "refused data\r\n"},
+                                           {kNames[1], "new data\r\n"},
+                                           {kNames[2], "new report\r\n"}};
     if (c.oldFilesExist) {
         for (const std::string& name : kNames) std::ofstream(folder_ / name) << "old " << name;
     }
@@ -78,7 +79,7 @@ TEST_P(WriteFaults, EveryFileIsWholeAndTheMessageSaysWhichAreNew) {
                                                        : "No such file or directory"),
               std::string::npos)
         << *failure;
-    // every write comes before any rename, each in replacement order
+    // every write comes before any rename, each in the order given
     std::vector<std::pair<WriteStep, std::string>> expected;
     for (std::size_t k = 0; k < kNames.size(); ++k) {
         if (c.step == WriteStep::Write && k > c.failingIndex) break;

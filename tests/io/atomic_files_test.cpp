@@ -105,19 +105,6 @@ TEST_F(AtomicFiles, StaleTemporariesOfOurNamingAreRemovedYoungOnesKept) {
     EXPECT_FALSE(isTemporaryName(".kolom-Zz09a."));
 }
 
-TEST(ReplacementOrder, TheDesignFirstThenTheReportThenTheRest) {
-    const auto ordered = inReplacementOrder({{"Kolom-kurva.csv", ""},
-                                             {"Kolom-diagram.svg", ""},
-                                             {"Kolom.out", ""},
-                                             {"notes", ""},
-                                             {"default.txt", ""},
-                                             {"default.txt.bak", ""}});
-    std::vector<std::string> names;
-    for (const OutputFile& f : ordered) names.push_back(f.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"default.txt.bak", "default.txt", "Kolom.out",
-                                               "Kolom-diagram.svg", "Kolom-kurva.csv", "notes"}));
-}
-
 TEST_F(AtomicFiles, AFileAboveTheLimitIsRefusedUnread) {
     std::ofstream(dir_ / "big.txt", std::ios::binary) << std::string(kDataFileSizeLimit + 1, 'x');
     std::ofstream(dir_ / "fits.txt", std::ios::binary) << std::string(kDataFileSizeLimit, 'x');

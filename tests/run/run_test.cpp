@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "report/curve_csv.h"
 #include "report/report.h"
@@ -68,17 +70,16 @@ TEST_F(RunFolder, ARefusedOrUnreadableFileStartsTheExampleAndSaysWhy) {
 // them, in the order they are written; the CSV only when asked for.
 TEST_F(RunFolder, WritesTheFilesOfTheExampleRun) {
     const DataKolom d = exampleDesign();
-    const ProfileValues profile = profileFor(d);
-    const HasilKurva result = Hitung(d, profile);
+    const HasilKurva result = Hitung(d, profileFor(d));
 
-    const auto plain = runFiles(d, profile, result);
+    const auto plain = runFiles(d, result).inOrder();
     ASSERT_EQ(plain.size(), 2u);
-    EXPECT_EQ(plain[0].name, "Kolom.out");
-    EXPECT_EQ(plain[1].name, "default.txt");
+    EXPECT_EQ(plain[0].name, "default.txt");
+    EXPECT_EQ(plain[1].name, "Kolom.out");
 
-    const auto files = runFiles(d, profile, result, {.csv = true});
-    ASSERT_EQ(files.size(), 3u);
-    EXPECT_EQ(files[2].name, kCurveCsvFileName);
+    const RunFiles files = runFiles(d, result, {.csv = true});
+    ASSERT_EQ(files.inOrder().size(), 3u);
+    EXPECT_EQ(files.inOrder()[2].name, kCurveCsvFileName);
 
     ASSERT_EQ(writeRunFiles(dir_, files), std::nullopt);
     std::ifstream report(dir_ / "Kolom.out", std::ios::binary);
@@ -86,8 +87,61 @@ TEST_F(RunFolder, WritesTheFilesOfTheExampleRun) {
     text << report.rdbuf();
     EXPECT_EQ(text.str(), fixture("Kolom.out"));
     EXPECT_EQ(fixture("default.txt").size(), 65u);
-    EXPECT_EQ(files[1].bytes, fixture("default.txt"));
+    EXPECT_EQ(files.inOrder()[0].bytes, fixture("default.txt"));
     EXPECT_TRUE(fs::exists(dir_ / kCurveCsvFileName));
+}
+
+std::vector<std::string> namesOf(const std::vector<OutputFile>& files) {
+    std::vector<std::string> names;
+    for (const OutputFile& f : files) names.push_back(f.name);
+    return names;
+}
+
+// The order is the kinds', never the names': the names below would mislead
+// any rule that looked at how they end.
+TEST(RunFileOrder, EachFileGoesBehindItsKindWhateverOrderItIsAddedIn) {
+    RunFiles files;
+    files.add(RunFileKind::Pdf, {"Kolom.pdf", ""});
+    files.add(RunFileKind::Csv, {"Kolom-kurva.csv", ""});
+    files.addAll(RunFileKind::Picture, {{"Kolom-diagram.svg", ""}, {"Kolom-penampang.svg", ""}});
+    files.add(RunFileKind::Report, {"Kolom.out", ""});
+    files.add(RunFileKind::Backup, {"default.txt.bak.1", ""});
+    files.add(RunFileKind::Design, {"default.txt", ""});
+    files.add(RunFileKind::Csv, {"Kolom-kurva-eksak.csv", ""});
+    files.add(RunFileKind::Picture, {"Kolom-diagram-anotasi.png.bak", ""});
+    EXPECT_EQ(namesOf(files.inOrder()),
+              (std::vector<std::string>{"default.txt.bak.1", "default.txt", "Kolom.out",
+                                        "Kolom-diagram.svg", "Kolom-penampang.svg",
+                                        "Kolom-diagram-anotasi.png.bak", "Kolom-kurva.csv",
+                                        "Kolom-kurva-eksak.csv", "Kolom.pdf"}));
+}
+
+// The window's first save after a refused start-up, with an older copy
+// already kept: the second copy is renamed into place before default.txt
+// replaces the file it copies, then the report and the CSV.
+TEST_F(RunFolder, TheSecondCopyOfAnUnusedDataFileIsReplacedFirst) {
+    put("refused");
+    std::ofstream(dir_ / "default.txt.bak") << "older copy";
+    const DataFileCopy copy = copyOfUnusedDataFile(dir_);
+    ASSERT_TRUE(copy.copy);
+    const DataKolom d = exampleDesign();
+    RunFiles files = runFiles(d, Hitung(d, profileFor(d)), {.csv = true});
+    files.add(RunFileKind::Backup, *copy.copy);
+
+    std::vector<std::string> renamed;
+    const auto failure =
+        writeRunFiles(dir_, files, [&](WriteStep step, std::size_t, const std::string& name) {
+            if (step == WriteStep::Rename) renamed.push_back(name);
+            return true;
+        });
+    ASSERT_EQ(failure, std::nullopt);
+    EXPECT_EQ(renamed, (std::vector<std::string>{"default.txt.bak.1", "default.txt", "Kolom.out",
+                                                 kCurveCsvFileName}));
+    std::ifstream kept(dir_ / "default.txt.bak.1", std::ios::binary);
+    std::ostringstream text;
+    text << kept.rdbuf();
+    EXPECT_EQ(text.str(), "refused");
+    EXPECT_EQ(files.inOrder()[1].bytes, fixture("default.txt"));
 }
 
 TEST_F(RunFolder, KeepsACopyOfTheUnusedDataFileUnderAFreeName) {

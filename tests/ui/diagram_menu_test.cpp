@@ -231,7 +231,7 @@ TEST_F(DiagramMenuTest, SavesThePicturesOfTheResultsOnScreenAsTheCommandLineMake
     ASSERT_EQ(files.offeredFilters.size(), 1u);
     EXPECT_EQ(files.offeredFilters[0], pictureFilters());
     const DataKolom d = form->state().hasilDesign;
-    const ProfileValues p = form->state().hasilProfile;
+    const ProfileValues p = form->state().hasilProfile();
     const HasilKurva r = *form->state().hasil;
     const std::vector<OutputFile> plain = pngPictures(d, p, r, 1, nullptr);
     EXPECT_EQ(testing::readBytes("diagram.png"), plain[1].bytes);
@@ -316,7 +316,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
 
     exact->setChecked(true);
     ASSERT_TRUE(form->state().hasilExact.has_value());
-    const HasilKurva curve = Hitung(form->state().hasilDesign, form->state().hasilProfile, true);
+    const HasilKurva curve = Hitung(form->state().hasilDesign, form->state().hasilProfile(), true);
     EXPECT_EQ(form->state().hasilExact->outline.size(), curve.outline.size());
     QImage overlaid = expectedDiagram({});
     {
@@ -361,7 +361,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
     // A new computation computes its own exact curve.
     form->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("700"));
     QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    const HasilKurva larger = Hitung(form->state().hasilDesign, form->state().hasilProfile, true);
+    const HasilKurva larger = Hitung(form->state().hasilDesign, form->state().hasilProfile(), true);
     EXPECT_EQ(cell(2, 6).toStdString(),
               fixedNumber(utilisation(larger, cases[2].Pu, cases[2].Mu), 3, false));
 
@@ -385,7 +385,7 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
     EXPECT_TRUE(prompter.messages.empty());
 
     const DataKolom d = form->state().hasilDesign;
-    const ProfileValues p = form->state().hasilProfile;
+    const ProfileValues p = form->state().hasilProfile();
     const HasilKurva r = *form->state().hasil;
     const HasilKurva e = Hitung(d, p, true);
     const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;

@@ -7,12 +7,14 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +31,7 @@
 #include "support/files.h"
 #include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
+#include "ui/box_reading.h"
 #include "ui/flex_grid.h"
 #include "ui/form1.h"
 #include "ui/load_case_window.h"
@@ -87,6 +90,105 @@ TEST(WindowUnderACommaLocale, StartUpAnEditAndAPressKeepEveryFraction) {
     const DataKolom edited = form->state().d;
     EXPECT_EQ(testing::readBytes(kReportFileName),
               formatReport(edited, profileFor(edited), Hitung(edited, profileFor(edited))));
+
+    form.reset();
+    fs::current_path(previous);
+}
+
+// The window's reading of a box, under the comma-decimal C library: a comma
+// is the decimal point when the text has no point, and whether the box rule
+// read the text whole.
+TEST(WindowUnderACommaLocale, ABoxReadsTheDecimalCommaAndSaysWhatItDidNotRead) {
+    const struct {
+        const char* text;
+        double value;
+        bool whole;
+    } cases[] = {
+        {"27,5", 27.5, true},    {"0,75", 0.75, true},
+        {"-0,5e1", -5, true},    {"27.5", 27.5, true},
+        {"1.500", 1.5, true},    {" 4 5\t0,5 ", 450.5, true},
+        {"12,", 12, true},       {"1e999", HUGE_VAL, true},
+        {"2.500,5", 2.5, false},  // a point: the comma ends the number
+        {"1,2,3", 1.2, false},   {"30 MPa", 30, false},
+        {"2,5 kN", 2.5, false},  {"12.e3", 12, false},
+        {"5e", 5, false},        {"abc", 0, false},
+        {"", 0, false},
+    };
+    for (const auto& c : cases) {
+        const BoxReading r = readBox(c.text);
+        EXPECT_EQ(r.value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(r.whole, c.whole) << '"' << c.text << '"';
+    }
+}
+
+// Typed the Indonesian way into the boxes: each computes with what it shows,
+// a box not read whole is marked with the value used, and default.txt holds
+// that value in the file's own form.
+TEST(WindowUnderACommaLocale, TypedCommasAreComputedAndUnreadTextIsMarked) {
+    const fs::path previous = fs::current_path();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    fs::current_path(folder.path().toStdString());
+    std::ofstream(std::string(kDataFileName), std::ios::binary) << kDesign;
+    ScriptedPrompter prompter;
+    auto form = std::make_unique<Form1>(prompter);
+    form->Form_Load();
+    form->show();
+    auto box = [&](const char* name) { return form->findChild<QLineEdit*>(QLatin1String(name)); };
+    auto type = [&](const char* name, const QString& text) {
+        QLineEdit* b = box(name);
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, text);
+    };
+    auto marked = [&](const char* name) { return !box(name)->property("readWhole").toBool(); };
+    for (const char* name : {"Text1", "Text6", "Text8", "Text10"})
+        EXPECT_FALSE(marked(name)) << name;
+
+    const struct {
+        const char* box;
+        const char* text;
+        Field field;
+        double value;
+        const char* tip;  // empty: read whole, not marked
+    } cases[] = {
+        {"Text6", "2.500,5", Field::fc, 2.5, "dibaca sebagai 2.5"},
+        {"Text6", "30 MPa", Field::fc, 30, "dibaca sebagai 30"},
+        {"Text2", "abc", Field::d1, 0, "dibaca sebagai 0"},
+        {"Text6", "27,5", Field::fc, 27.5, ""},
+        {"Text2", "60,5", Field::d1, 60.5, ""},
+        {"Text10", "0,7", Field::phi_kolom, 0.7, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.text);
+        type(c.box, QString::fromUtf8(c.text));
+        EXPECT_EQ(box(c.box)->text().toStdString(), c.text);  // the text stays as typed
+        EXPECT_EQ(fieldValue(form->state().d, c.field), c.value);
+        EXPECT_EQ(marked(c.box), *c.tip != 0);
+        EXPECT_EQ(box(c.box)->toolTip().toStdString(), c.tip);
+        if (std::string(c.text) == "2.500,5") {
+            const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
+            ASSERT_TRUE(QDir().mkpath(dir));
+            EXPECT_TRUE(form->grab().save(dir + "/window-marked-box.png"));
+        }
+    }
+
+    // A load box keeps the load point of the last computation beside its note.
+    type("Text8", "1600 kN");
+    EXPECT_TRUE(marked("Text8"));
+    EXPECT_EQ(box("Text8")->toolTip().toStdString(),
+              "dibaca sebagai 1600\n" + box("Text9")->toolTip().toStdString());
+
+    QTest::mouseClick(form->findChild<QPushButton*>(QLatin1String("Command1")), Qt::LeftButton);
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 44),
+              "500,60.5,12,19\r\n400,27.5\r\n.7,.8\r\n3\r\n1600,150");
+    const DataKolom d = form->state().d;
+    EXPECT_EQ(testing::readBytes(kReportFileName),
+              formatReport(d, profileFor(d), Hitung(d, profileFor(d))));
+    EXPECT_TRUE(marked("Text8"));  // still not read whole, now with the new load point
+    const std::string tip = box("Text8")->toolTip().toStdString();
+    EXPECT_EQ(tip.rfind("dibaca sebagai 1600\nTitik beban Pu = 1600 kN,", 0), 0u) << tip;
 
     form.reset();
     fs::current_path(previous);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -15,10 +16,12 @@
 #include <memory>
 #include <sstream>
 
+#include "analysis/design_search.h"
 #include "model/data_file.h"
 #include "report/report.h"
 #include "support/example.h"
 #include "support/files.h"
+#include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
@@ -47,6 +50,7 @@ protected:
     void moveToFreshFolder() {
         form.reset();
         prompter = {};
+        files = {};
         fs::current_path(previous);
         folder = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(folder->isValid());
@@ -55,6 +59,7 @@ protected:
 
     Form1& start() {
         form = std::make_unique<Form1>(prompter);
+        form->setFileChooser(files);
         form->Form_Load();
         form->show();
         return *form;
@@ -95,6 +100,7 @@ protected:
     std::unique_ptr<QTemporaryDir> folder;
     fs::path previous;
     ScriptedPrompter prompter;
+    ScriptedFileChooser files;
     std::unique_ptr<Form1> form;
 };
 
@@ -160,6 +166,28 @@ TEST_F(WindowTest, StartsFromTheStoredDesignAndRewritesIt) {
     EXPECT_EQ(grid()->columnWidth(1), 71);
     EXPECT_EQ(testing::readBytes(kDataFileName),
               "400,50,6,19\r\n400,30\r\n.65,.8\r\n0\r\n12,0\r\n#FALSE#\r\n2\r\n0\r\n#FALSE#\r\n");
+}
+
+// Text items of the data file mean what the command line reads in them: the
+// window's decimal comma is for typing only. A text the rule does not read
+// whole stays in its box, marked with the value read.
+TEST_F(WindowTest, DataFileTextsKeepTheFilesReadingAndAreMarkedWhenNotWhole) {
+    testing::writeBytes(kDataFileName,
+                        "500,60,12,19\r\n400,\"27,5\"\r\n.65,.8\r\n3\r\n\"1500 kN\",150\r\n"
+                        "#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
+    start();
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(form->state().d.fc, 27);
+    EXPECT_EQ(boxText("Text6"), "27");
+    EXPECT_TRUE(control<QLineEdit>("Text6")->property("readWhole").toBool());
+    EXPECT_EQ(control<QLineEdit>("Text6")->toolTip(), "");
+    EXPECT_EQ(boxText("Text8"), "1500 kN");
+    EXPECT_FALSE(control<QLineEdit>("Text8")->property("readWhole").toBool());
+    EXPECT_EQ(control<QLineEdit>("Text8")->toolTip().toStdString().rfind(
+                  "dibaca sebagai 1500\nTitik beban Pu = 1500 kN, Mu = 150 kN-m: ", 0),
+              0u)
+        << control<QLineEdit>("Text8")->toolTip().toStdString();
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 22), "500,60,12,19\r\n400,27\r\n");
 }
 
 TEST_F(WindowTest, AsksForASquareBarCountAtStartUp) {
@@ -421,6 +449,26 @@ TEST_F(WindowTest, RefusedDataFileOpensTheExampleAndIsKeptAsBakAtTheFirstSave) {
     EXPECT_EQ(testing::readBytes("default.txt.bak"), refused);
 }
 
+// With a copy kept already, the second copy of a refused file is renamed into
+// place before default.txt replaces the file it copies, then the report.
+TEST_F(WindowTest, TheSecondCopyOfARefusedFileIsRenamedFirst) {
+    const std::string refused = "500,60,12,19\r\n400,30\r\n";
+    testing::writeBytes(kDataFileName, refused);
+    testing::writeBytes("default.txt.bak", "older copy");
+    start();
+    std::vector<std::string> renamed;
+    form->setWriteFault([&](WriteStep step, std::size_t, const std::string& name) {
+        if (step == WriteStep::Rename) renamed.push_back(name);
+        return true;
+    });
+    click("Command1");
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(renamed, (std::vector<std::string>{"default.txt.bak.1", "default.txt", "Kolom.out"}));
+    EXPECT_EQ(testing::readBytes("default.txt.bak.1"), refused);
+    EXPECT_EQ(testing::readBytes("default.txt.bak"), "older copy");
+    EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
+}
+
 // The window reads the file as the command line does: a UTF-8 mark is
 // skipped, and a file saved as UTF-16 is refused with how to save it.
 TEST_F(WindowTest, ByteOrderMarkIsSkippedAndUtf16IsRefused) {
@@ -494,7 +542,7 @@ TEST_F(WindowTest, ChoosingAProfileShowsItAndWarnsWhenItIsTooLarge) {
 
     QTest::keyClick(combo1, Qt::Key_Down);
     EXPECT_EQ(form->state().d.idx_profil, 4);
-    EXPECT_EQ(form->state().profile.H, 200);
+    EXPECT_EQ(form->state().profile().H, 200);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].text, "Profil terlalu besar ");
     EXPECT_EQ(prompter.messages[0].title, "Evaluasi ukuran profil terhadap kolom");
@@ -508,7 +556,7 @@ TEST_F(WindowTest, ChoosingAProfileShowsItAndWarnsWhenItIsTooLarge) {
 
     // A grade changes the yield stress only: no redraw.
     QTest::keyClick(control<QComboBox>("Combo2"), Qt::Key_Down);
-    EXPECT_EQ(form->state().profile.fyp, 250);
+    EXPECT_EQ(form->state().profile().fyp, 250);
     EXPECT_EQ(picture("Picture2")->drawCount(), sections + 2);
 }
 
@@ -569,10 +617,14 @@ TEST_F(WindowTest, AddedMessagesFollowTheLanguageAndFixedTextsDoNot) {
         const char* language;  // LANGUAGE; LANG stays C
         const char* refusal;
         const char* tooltip;
+        const char* misread;  // the tooltip of a box not read whole
     } cases[] = {
-        {"", "Rancangan ini tidak dapat dihitung: ", "Titik beban Pu = 1500 kN, Mu = 150 kN-m: "},
-        {"en_GB:id", "The design cannot be computed: ", "Load point Pu = 1500 kN, Mu = 150 kN-m: "},
-        {"de:id", "Rancangan ini tidak dapat dihitung: ", "Titik beban Pu = 1500 kN"},
+        {"", "Rancangan ini tidak dapat dihitung: ", "Titik beban Pu = 1500 kN, Mu = 150 kN-m: ",
+         "dibaca sebagai 0"},
+        {"en_GB:id", "The design cannot be computed: ", "Load point Pu = 1500 kN, Mu = 150 kN-m: ",
+         "read as 0"},
+        {"de:id", "Rancangan ini tidak dapat dihitung: ", "Titik beban Pu = 1500 kN",
+         "dibaca sebagai 0"},
     };
     const QByteArray previousLanguage = qgetenv("LANGUAGE");
     const QByteArray previousLang = qgetenv("LANG");
@@ -584,6 +636,7 @@ TEST_F(WindowTest, AddedMessagesFollowTheLanguageAndFixedTextsDoNot) {
         EXPECT_EQ(picture("Picture1")->toolTip().toStdString().rfind(c.tooltip, 0), 0u)
             << c.language << ": " << picture("Picture1")->toolTip().toStdString();
         type("Text4", "");
+        EXPECT_EQ(control<QLineEdit>("Text4")->toolTip().toStdString(), c.misread) << c.language;
         click("Command1");
         ASSERT_EQ(prompter.messages.size(), 1u) << c.language;
         EXPECT_EQ(prompter.messages[0].text.rfind(c.refusal, 0), 0u)
@@ -639,6 +692,74 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
               "kapasitas desain di atas kapasitas nominal.");
     EXPECT_EQ(caption(), "O K");  // computed, and the files written
     EXPECT_NE(testing::readBytes(kDataFileName).find(".65,1.1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// Desain… applies a candidate wholly: the window computes, draws and saves the
+// candidate's own profile with the grade on screen, so that Kolom.out and
+// default.txt describe one design. The example starts with WH 300 in BJ 37.
+TEST_F(WindowTest, DesainAppliesEachKindOfCandidateWholly) {
+    struct Case {
+        const char* name;
+        int gradeSteps;  // Down presses in Combo2 before the search
+        int profile;     // the candidate's profile index
+        double Aprop;    // mm2, by hand: 2 B tf + (H - 2 tf) tw
+        const char* label7;
+        const char* profileLine;  // in the report's header
+    };
+    const Case cases[] = {
+        {"no profile", 0, -1, 0, "H=0  tw=0", "Baja Profil  : WF 0x0x0x0, fy 240 MPa"},
+        // 2 * 250 * 14 + 222 * 9
+        {"another profile", 0, 5, 8998, "H=250  tw=9",
+         "Baja Profil  : WF 250x250x9x14, fy 240 MPa"},
+        // 2 * 300 * 15 + 270 * 10, in BJ 41
+        {"another grade", 1, 6, 11700, "H=300  tw=10",
+         "Baja Profil  : WF 300x300x10x15, fy 250 MPa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        moveToFreshFolder();
+        testing::writeBytes("beban.csv", "Nama;Pu;Mu\r\nK1;2500;120,5\r\nK2;900;620\r\n");
+        start();
+        files.opens.push_back((fs::current_path() / "beban.csv").string());
+        control<QAction>("loadCasesAction")->trigger();
+        for (int k = 0; k < c.gradeSteps; ++k)
+            QTest::keyClick(control<QComboBox>("Combo2"), Qt::Key_Down);
+
+        bool offered = false;
+        form->setDesignChooser([&](const DesignSearchResult& result,
+                                   const std::vector<LoadCase>&) -> std::optional<std::size_t> {
+            for (std::size_t k = 0; k < result.valid.size(); ++k) {
+                if (result.valid[k].idx_profil == c.profile) {
+                    offered = true;
+                    return k;
+                }
+            }
+            return std::nullopt;
+        });
+        control<QAction>("designAction")->trigger();
+        ASSERT_TRUE(offered);
+        EXPECT_TRUE(prompter.messages.empty());
+        EXPECT_EQ(caption(), "O K");
+        EXPECT_EQ(form->state().d.idx_profil, c.profile);
+        EXPECT_EQ(control<QLabel>("Label7")->text().toStdString(), c.label7);
+        ASSERT_TRUE(form->state().hasil);
+        EXPECT_NEAR(form->state().hasil->totals.Aprop, c.Aprop, 1e-9);
+
+        // The report is that of the design the data file now holds.
+        const std::string report = testing::readBytes(kReportFileName);
+        EXPECT_NE(report.find(c.profileLine), std::string::npos) << report.substr(0, 400);
+        const auto saved = bacaData(testing::readBytes(kDataFileName));
+        ASSERT_TRUE(std::holds_alternative<DataFileContent>(saved));
+        const DataKolom d = recordFromContent(std::get<DataFileContent>(saved));
+        EXPECT_EQ(d.idx_profil, c.profile);
+        EXPECT_EQ(report, formatReport(d, profileFor(d), Hitung(d, profileFor(d))));
+    }
 }
 
 }  // namespace
