@@ -214,7 +214,9 @@ std::string joined(const std::vector<std::string>& names) {
     return out;
 }
 
-int replacementRank(const std::string& name) {
+int replacementRank(const OutputFile& file) {
+    if (file.dataFile) return 1;
+    const std::string& name = file.name;
     const auto endsWith = [&](std::string_view end) {
         return name.size() >= end.size() &&
                name.compare(name.size() - end.size(), end.size(), end) == 0;
@@ -242,7 +244,7 @@ bool isTemporaryName(const std::string& name) {
 
 std::vector<OutputFile> inReplacementOrder(std::vector<OutputFile> files) {
     std::stable_sort(files.begin(), files.end(), [](const OutputFile& a, const OutputFile& b) {
-        return replacementRank(a.name) < replacementRank(b.name);
+        return replacementRank(a) < replacementRank(b);
     });
     return files;
 }

@@ -17,6 +17,9 @@ namespace kolom {
 struct OutputFile {
     std::string name;   // file name inside the folder
     std::string bytes;  // exact contents
+    // The design's data file, whatever its name (default.txt unless the
+    // user saved the design under another): replaced before the report.
+    bool dataFile = false;
 };
 
 // The steps of the writer that a test may make fail.
@@ -30,8 +33,8 @@ enum class WriteStep {
 using WriteFault = std::function<bool(WriteStep step, std::size_t index, const std::string& name)>;
 
 // The order in which the files of a run replace the old ones: a backup copy
-// first, then default.txt, Kolom.out, the pictures, the CSV and the rest. A
-// run interrupted part-way can then never leave a new report beside an old
+// first, then the data file (default.txt or the one marked dataFile), Kolom.out, the pictures, the
+// CSV and the rest. A run interrupted part-way can then never leave a new report beside an old
 // design; the next run recomputes the report from default.txt.
 std::vector<OutputFile> inReplacementOrder(std::vector<OutputFile> files);
 

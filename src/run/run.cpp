@@ -38,12 +38,12 @@ DataFileContent contentOf(const DataKolom& d) {
     return c;
 }
 
-StartupDesign readStartupDesign(const std::filesystem::path& folder) {
+StartupDesign readStartupDesign(const std::filesystem::path& folder, std::string_view fileName) {
     StartupDesign s;
     s.content = contentOf(exampleDesign());
     std::optional<std::string> bytes;
     try {
-        bytes = readFileIfExists(folder / kDataFileName, kDataFileSizeLimit);
+        bytes = readFileIfExists(folder / fileName, kDataFileSizeLimit);
     } catch (const FileTooLarge& e) {
         // Refused unread: no real data file comes near the limit.
         s.source = StartupSource::Refused;
@@ -73,7 +73,7 @@ std::vector<OutputFile> runFiles(const DataKolom& d, const ProfileValues& profil
                                  const HasilKurva& result, const RunFileChoice& choice) {
     std::vector<OutputFile> files = {
         {std::string(kReportFileName), formatReport(d, profile, result)},
-        {std::string(kDataFileName), saveData(d)},
+        {choice.dataFileName, saveData(d), true},
     };
     if (choice.csv) files.push_back({kCurveCsvFileName, curveCsv(result)});
     return files;

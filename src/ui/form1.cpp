@@ -85,7 +85,8 @@ void Form1::Hitung() {
     // The copy goes first: a write that fails part-way puts every file back.
     std::vector<OutputFile> files;
     if (kept) files.push_back(*kept);
-    for (OutputFile& f : runFiles(state_.d, state_.profile, hasil)) files.push_back(std::move(f));
+    for (OutputFile& f : runFiles(state_.d, state_.profile, hasil, {.dataFileName = dataFileName_}))
+        files.push_back(std::move(f));
     const std::optional<std::string> failure = writeRunFiles(kFolder, files);
     if (!failure) state_.keepDataFile = false;
 

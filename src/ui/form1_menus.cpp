@@ -1,0 +1,179 @@
+// The menu bar above the form and the diagram's context menu. Every command
+// is one QAction, made from one row of the table in buildMenus and shared by
+// the bar and the context menu, so both do exactly the same.
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "model/translate.h"
+#include "ui/drawing_view.h"
+#include "ui/form1.h"
+#include "ui/recent_designs.h"
+
+namespace kolom {
+
+namespace {
+
+// The menus of the bar, in their order from the left.
+enum class Menu { Berkas, Beban, Laporan, Desain, Bantuan };
+
+struct MenuEntry {
+    Menu menu;
+    const char* name;  // the action's object name
+    std::string text;
+    QKeySequence keys;
+    std::function<void(bool checked)> run;
+    bool checkable = false;
+    bool onDiagram = false;  // also in the diagram's context menu
+};
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+void Form1::buildMenus() {
+    // A new command is one row here. The last designs follow the row of
+    // "Simpan rancangan sebagai…" in Berkas (refreshRecentDesigns).
+    const std::vector<MenuEntry> entries = {
+        {Menu::Berkas, "openDesignAction", kolom::tr("Buka rancangan…"), QKeySequence::Open,
+         [this](bool) { openDesign(); }},
+        {Menu::Berkas, "saveDesignAsAction", kolom::tr("Simpan rancangan sebagai…"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this](bool) { saveDesignAs(); }},
+        {Menu::Berkas, "quitAction", kolom::tr("Keluar"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+         [this](bool) { close(); }},
+        {Menu::Beban,
+         "loadCasesAction",
+         kolom::tr("Muat beban dari CSV…"),
+         {},
+         [this](bool) { loadCasesFromCsv(); },
+         false,
+         true},
+        {Menu::Beban,
+         "clearLoadCasesAction",
+         kolom::tr("Hapus beban"),
+         {},
+         [this](bool) { clearLoadCases(); },
+         false,
+         true},
+        {Menu::Laporan, "savePdfAction", kolom::tr("Simpan laporan PDF…"),
+         QKeySequence(Qt::CTRL | Qt::Key_P), [this](bool) { savePdfReport(); }, false, true},
+        {Menu::Laporan,
+         "savePictureAction",
+         kolom::tr("Simpan gambar…"),
+         {},
+         [this](bool) { savePicture(); },
+         false,
+         true},
+        {Menu::Desain,
+         "designAction",
+         kolom::tr("Desain…"),
+         {},
+         [this](bool) { runDesign(); },
+         false,
+         true},
+        {Menu::Desain,
+         "exactCurveAction",
+         kolom::tr("Kurva penampang eksak"),
+         {},
+         [this](bool on) { showExactCurve(on); },
+         true,
+         true},
+        {Menu::Bantuan, "helpAction", kolom::tr("Panduan singkat"), QKeySequence::HelpContents,
+         [this](bool) { showHelp(); }},
+        {Menu::Bantuan,
+         "aboutAction",
+         kolom::tr("Tentang kolom"),
+         {},
+         [this](bool) { showAbout(); }},
+    };
+
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    // Inside the window, as a classic form has it, also where the desktop
+    // offers a global menu.
+    menuBar_->setNativeMenuBar(false);
+    const std::array<std::pair<const char*, std::string>, 5> menus = {{
+        {"fileMenu", kolom::tr("&Berkas")},
+        {"loadsMenu", kolom::tr("B&eban")},
+        {"reportMenu", kolom::tr("&Laporan")},
+        {"designMenu", kolom::tr("&Desain")},
+        {"helpMenu", kolom::tr("Ba&ntuan")},
+    }};
+    std::array<QMenu*, 5> bar{};
+    for (std::size_t k = 0; k < menus.size(); ++k) {
+        bar[k] = menuBar_->addMenu(qs(menus[k].second));
+        bar[k]->setObjectName(QLatin1String(menus[k].first));
+    }
+    fileMenu_ = bar[0];
+
+    diagramMenu_ = new QMenu(this);
+    diagramMenu_->setObjectName(QStringLiteral("diagramMenu"));
+    for (const MenuEntry& e : entries) {
+        auto* action = new QAction(qs(e.text), this);
+        action->setObjectName(QLatin1String(e.name));
+        action->setShortcut(e.keys);
+        action->setCheckable(e.checkable);
+        if (e.checkable) {
+            connect(action, &QAction::toggled, this, e.run);
+        } else {
+            connect(action, &QAction::triggered, this, e.run);
+        }
+        QMenu* menu = bar[static_cast<std::size_t>(e.menu)];
+        if (e.menu == Menu::Berkas && QLatin1String(e.name) == QLatin1String("quitAction")) {
+            menu->addSeparator();
+            recentEnd_ = menu->addSeparator();
+        }
+        menu->addAction(action);
+        // The window holds every action too, so that its shortcut works
+        // while no menu is open.
+        addAction(action);
+        if (e.onDiagram) diagramMenu_->addAction(action);
+    }
+    // Read when the menu opens: the list may have changed in another window.
+    connect(fileMenu_, &QMenu::aboutToShow, this, &Form1::refreshRecentDesigns);
+
+    picture1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(picture1_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { diagramMenu_->popup(picture1_->mapToGlobal(at)); });
+}
+
+// The form keeps the places of its layout below the bar; the window is the
+// form and the bar, fixed at that size as a classic form is.
+void Form1::placeUnderMenuBar() {
+    const int bar = menuBar_->sizeHint().height();
+    const QSize form = size();
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != menuBar_ && !w->isWindow()) w->move(w->x(), w->y() + bar);
+    }
+    menuBar_->setGeometry(0, 0, form.width(), bar);
+    setFixedSize(form.width(), form.height() + bar);
+}
+
+// The last designs, numbered 1 to 5 for their mnemonic, between the commands
+// and Keluar.
+void Form1::refreshRecentDesigns() {
+    for (QAction* a : fileMenu_->actions()) {
+        if (a->property("recentDesign").isValid()) {
+            fileMenu_->removeAction(a);
+            a->deleteLater();
+        }
+    }
+    int n = 0;
+    for (const QString& path : recentDesigns()) {
+        ++n;
+        auto* action = new QAction(
+            QStringLiteral("&%1 %2").arg(n).arg(QDir::toNativeSeparators(path)), fileMenu_);
+        action->setObjectName(QStringLiteral("recentDesign%1").arg(n));
+        action->setProperty("recentDesign", path);
+        connect(action, &QAction::triggered, this, [this, path] { openDesignFile(path); });
+        fileMenu_->insertAction(recentEnd_, action);
+    }
+}
+
+}  // namespace kolom
