@@ -111,6 +111,7 @@ void Form1::buildMenus() {
         bar[k]->setObjectName(QLatin1String(menus[k].first));
     }
     fileMenu_ = bar[0];
+    fileMenu_->setToolTipsVisible(true);
 
     diagramMenu_ = new QMenu(this);
     diagramMenu_->setObjectName(QStringLiteral("diagramMenu"));
@@ -160,15 +161,18 @@ void Form1::placeUnderMenuBar() {
 void Form1::refreshRecentDesigns() {
     for (QAction* a : fileMenu_->actions()) {
         if (a->property("recentDesign").isValid()) {
-            fileMenu_->removeAction(a);
-            a->deleteLater();
+            delete a;  // leaves the menu as it goes
         }
     }
     int n = 0;
     for (const QString& path : recentDesigns()) {
         ++n;
-        auto* action = new QAction(
-            QStringLiteral("&%1 %2").arg(n).arg(QDir::toNativeSeparators(path)), fileMenu_);
+        // A deep folder is shortened in the middle; the tooltip names it whole.
+        const QString shown =
+            fileMenu_->fontMetrics().elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
+                                                60 * fileMenu_->fontMetrics().averageCharWidth());
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(n).arg(shown), fileMenu_);
+        action->setToolTip(QDir::toNativeSeparators(path));
         action->setObjectName(QStringLiteral("recentDesign%1").arg(n));
         action->setProperty("recentDesign", path);
         connect(action, &QAction::triggered, this, [this, path] { openDesignFile(path); });

@@ -91,9 +91,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    // About 70 characters a line and a good part of the guide at once.
+    // About 80 characters a line and a good part of the guide at once.
     const QFontMetrics m(font());
-    resize(m.averageCharWidth() * 80, m.lineSpacing() * 36);
+    resize(m.averageCharWidth() * 100, m.lineSpacing() * 38);
 }
 
 }  // namespace kolom

@@ -118,6 +118,22 @@ TEST(ReplacementOrder, TheDesignFirstThenTheReportThenTheRest) {
                                                "Kolom-diagram.svg", "Kolom-kurva.csv", "notes"}));
 }
 
+// A design saved under a name of the user's (even one that looks like a
+// backup or a CSV) is marked as the data file and still precedes the report.
+TEST(ReplacementOrder, AMarkedDataFileOfAnyNameGoesBeforeTheReport) {
+    for (const char* name : {"rancangan A.txt", "kolom", "lama.bak", "kolom.csv"}) {
+        const auto ordered = inReplacementOrder({{"Kolom.out", ""},
+                                                 {"default.txt.bak", ""},
+                                                 {"Kolom-diagram.png", ""},
+                                                 {name, "", true}});
+        std::vector<std::string> names;
+        for (const OutputFile& f : ordered) names.push_back(f.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"default.txt.bak", name, "Kolom.out",
+                                                   "Kolom-diagram.png"}))
+            << name;
+    }
+}
+
 TEST_F(AtomicFiles, AFileAboveTheLimitIsRefusedUnread) {
     std::ofstream(dir_ / "big.txt", std::ios::binary) << std::string(kDataFileSizeLimit + 1, 'x');
     std::ofstream(dir_ / "fits.txt", std::ios::binary) << std::string(kDataFileSizeLimit, 'x');

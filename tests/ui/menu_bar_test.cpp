@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -493,6 +494,10 @@ TEST_F(MenuBarTest, TheLastFiveDesignsOutliveTheWindow) {
     EXPECT_LT(order.indexOf(form->findChild<QAction*>("recentDesign5")),
               order.indexOf(action("quitAction")));
 
+    file->popup(form->mapToGlobal(QPoint(0, 0)));
+    saveArtefact(file, QStringLiteral("menu-fileMenu-recent.png"));
+    file->hide();
+
     fs::remove(designs[4]);  // r5.txt, the second entry
     form->findChild<QAction*>("recentDesign2")->trigger();
     ASSERT_EQ(prompter.messages.size(), 1u);
@@ -562,6 +567,25 @@ TEST_F(MenuBarTest, TheGuideAndTheAboutBox) {
     EXPECT_TRUE(all.contains(QLatin1String(kVersion))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Lisensi MIT"))) << all.toStdString();
     saveArtefact(about, QStringLiteral("about-box.png"));
+}
+
+// An installation with its LICENSE in share/doc/kolom shows its text too.
+TEST_F(MenuBarTest, TheAboutBoxShowsTheInstalledLicence) {
+    const fs::path share =
+        fs::path(QCoreApplication::applicationDirPath().toStdString()) / "../share";
+    const fs::path doc = share / "doc/kolom";
+    ASSERT_FALSE(fs::exists(share));  // the build tree has none of its own
+    fs::create_directories(doc);
+    writeBytes(doc / "LICENSE", "MIT License\n\nPermission is hereby granted, free of charge\n");
+    start();
+    action("aboutAction")->trigger();
+    auto* about = form->findChild<QDialog*>("aboutBox");
+    ASSERT_NE(about, nullptr);
+    auto* licence = about->findChild<QPlainTextEdit*>("licenceText");
+    fs::remove_all(share);
+    ASSERT_NE(licence, nullptr);
+    EXPECT_TRUE(licence->toPlainText().startsWith(QStringLiteral("MIT License")));
+    EXPECT_TRUE(licence->isReadOnly());
 }
 
 }  // namespace
