@@ -19,7 +19,7 @@ std::optional<QString> installedLicence() {
     for (const char* name : {"LICENSE", "copyright"}) {
         QFile f(doc.filePath(QLatin1String(name)));
         // A licence is a page or two; anything far larger is not one.
-        if (f.size() < 64 * 1024 && f.open(QIODevice::ReadOnly)) {
+        if (f.size() < qint64{64} * 1024 && f.open(QIODevice::ReadOnly)) {
             return QString::fromUtf8(f.readAll());
         }
     }

@@ -55,7 +55,7 @@ public:
     // working folder, or the file opened or saved as through the menu.
     std::filesystem::path designFile() const;
     // Puts the design file, when it exists, first in the list of designs.
-    void rememberCurrentDesign();
+    void rememberCurrentDesign() const;
 
     // The file dialogs of the diagram's context menu ask through `chooser`,
     // which must outlive the window; by default they are QFileDialogs.

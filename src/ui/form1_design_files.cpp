@@ -36,7 +36,7 @@ std::filesystem::path Form1::designFile() const {
     return QDir::current().absoluteFilePath(QString::fromStdString(dataFileName_)).toStdString();
 }
 
-void Form1::rememberCurrentDesign() {
+void Form1::rememberCurrentDesign() const {
     // A data file refused at start-up is not the design on screen.
     const QString path = QString::fromStdString(designFile().string());
     if (!state_.keepDataFile && QFileInfo(path).isFile()) rememberDesign(path);
@@ -153,8 +153,12 @@ void Form1::saveDesignAs() {
         return;
     }
     dataFileName_ = target.fileName().toStdString();
-    // A data file refused at start-up stays where it is, untouched.
-    state_.keepDataFile = false;
+    // A data file refused at start-up is the design file until another is
+    // chosen: saved over, it is first kept as its .bak copy; elsewhere it
+    // stays as it is.
+    state_.keepDataFile =
+        oldKeep && QFileInfo(oldFolder + QLatin1Char('/') + QString::fromStdString(oldName)) ==
+                       QFileInfo(target.absoluteFilePath());
     Command1_Click();
     if (command1_->text() == QLatin1String(kCurrentCaption)) {
         rememberDesign(target.absoluteFilePath());

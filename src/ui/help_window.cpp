@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <array>
+#include <string>
 
 #include "model/translate.h"
 
@@ -12,7 +14,7 @@ namespace kolom {
 
 QString guideHtml() {
     // One message per section, so that a translation follows the sections.
-    const std::string sections[] = {
+    const std::array sections = {
         kolom::tr(
             "<h2>Panduan singkat kolom</h2>"
             "<p>kolom menghitung diagram interaksi gaya aksial dan momen lentur (P–M) untuk satu "

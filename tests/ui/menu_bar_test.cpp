@@ -425,6 +425,62 @@ TEST_F(MenuBarTest, SaveAsOfADesignThatCannotBeComputedKeepsTheOldPlace) {
     EXPECT_EQ(readBytes(homePath() / kDataFileName), kExampleFile);
 }
 
+// Saved over the data file that start-up refused, the design keeps that
+// file as default.txt.bak first, as the button does; saved elsewhere, the
+// refused file is left alone.
+TEST_F(MenuBarTest, SaveAsNeverLosesTheDataFileRefusedAtStartUp) {
+    const std::string refused = "500,60,12,19\r\n400,30\r\n";
+    for (const bool over : {true, false}) {
+        SCOPED_TRACE(over ? "over the refused file" : "into another folder");
+        form.reset();
+        fs::current_path(homePath());
+        for (const auto& e : fs::directory_iterator(homePath())) fs::remove(e.path());
+        for (const auto& e : fs::directory_iterator(otherPath())) fs::remove(e.path());
+        writeBytes(homePath() / kDataFileName, refused);
+        start();
+        ASSERT_EQ(caption(), kStale);
+        prompter.messages.clear();
+        const fs::path target = (over ? homePath() : otherPath()) / kDataFileName;
+        files.saves.push_back(SaveChoice{target.string(), 0});
+        action("saveDesignAsAction")->trigger();
+        EXPECT_EQ(caption(), "O K");
+        EXPECT_EQ(readBytes(target), kExampleFile);
+        if (over) {
+            EXPECT_EQ(readBytes(homePath() / "default.txt.bak"), refused);
+        } else {
+            EXPECT_EQ(contents(homePath()),
+                      (std::map<std::string, std::string>{{"default.txt", refused}}));
+        }
+    }
+}
+
+// An opened design that cannot be computed shows no results at all, never
+// the previous design's, and nothing is written beside it.
+TEST_F(MenuBarTest, AnOpenedDesignThatCannotBeComputedShowsNoOldResults) {
+    start();
+    loadCases();
+    const std::string zeroSize =
+        "0,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n";
+    writeBytes(otherPath() / "nol.txt", zeroSize);
+    files.opens.push_back((otherPath() / "nol.txt").string());
+    action("openDesignAction")->trigger();
+    ASSERT_FALSE(prompter.messages.empty());
+    EXPECT_NE(prompter.messages.back().text.find("Belum ada hasil yang tampil."), std::string::npos)
+        << prompter.messages.back().text;
+    EXPECT_FALSE(form->state().hasil.has_value());
+    EXPECT_TRUE(form->state().loadCases.empty());
+    EXPECT_FALSE(form->findChild<QWidget*>("MSFlexGrid1")->isVisible());
+    EXPECT_TRUE(form->findChild<QWidget*>("Picture1")->toolTip().isEmpty());
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(form->designFile(), otherPath() / "nol.txt");
+    EXPECT_EQ(contents(otherPath()), (std::map<std::string, std::string>{{"nol.txt", zeroSize}}));
+    // Every results command now says there are none.
+    prompter.messages.clear();
+    action("savePdfAction")->trigger();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, "Belum ada hasil yang tampil.");
+}
+
 // Inputs not yet computed are not saved by opening or closing; the window
 // asks first, and "Batal" keeps everything as it is.
 TEST_F(MenuBarTest, UncomputedInputsAreNeverDroppedWithoutAsking) {
