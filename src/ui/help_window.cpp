@@ -38,8 +38,7 @@ QString guideHtml() {
             "<li><b>Tulangan Baja Profil</b>: profil H (daftar atas) dan mutu bajanya (daftar "
             "bawah); ukurannya tampil di sebelahnya (mm).</li>"
             "<li><b>Aksi Sentavir</b>: lentur terhadap sumbu kuat atau sumbu lemah profil.</li>"
-            "</ul><p>Angka ditulis dengan titik desimal; koma dibaca sebagai titik bila kotak "
-            "tidak berisi titik. Kotak yang teksnya tidak terbaca utuh diberi bingkai merah.</p>"),
+            "</ul><p>Angka ditulis dengan titik desimal, misalnya 0.65.</p>"),
         kolom::tr(
             "<h3>Tombol dan hasil</h3>"
             "<p>Tombol menampilkan <b>O K</b> bila hasil sesuai dengan masukan dan <b>Tekan "

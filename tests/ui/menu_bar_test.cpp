@@ -183,6 +183,7 @@ TEST_F(MenuBarTest, MenusCarryTheirCommandsAndMnemonicsInBothLanguages) {
         EXPECT_EQ(mnemonics.size(), 5u) << "two menus share a mnemonic";
         if (*language) {
             EXPECT_EQ(action("quitAction")->text().toStdString(), "Exit");
+            saveArtefact(form->findChild<QMenuBar*>("menuBar"), QStringLiteral("menu-bar-en.png"));
         }
         form.reset();
     }
