@@ -30,7 +30,8 @@ struct MenuEntry {
     QKeySequence keys;
     std::function<void(bool checked)> run;
     bool checkable = false;
-    bool onDiagram = false;  // also in the diagram's context menu
+    bool onDiagram = false;     // also in the diagram's context menu
+    bool afterDesigns = false;  // below the last designs, set apart by a line
 };
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -38,15 +39,15 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void Form1::buildMenus() {
-    // A new command is one row here. The last designs follow the row of
-    // "Simpan rancangan sebagai…" in Berkas (refreshRecentDesigns).
+    // A new command is one row here. The last designs go between two lines
+    // above the row marked afterDesigns (refreshRecentDesigns).
     const std::vector<MenuEntry> entries = {
         {Menu::Berkas, "openDesignAction", kolom::tr("Buka rancangan…"), QKeySequence::Open,
          [this](bool) { openDesign(); }},
         {Menu::Berkas, "saveDesignAsAction", kolom::tr("Simpan rancangan sebagai…"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this](bool) { saveDesignAs(); }},
         {Menu::Berkas, "quitAction", kolom::tr("Keluar"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-         [this](bool) { close(); }},
+         [this](bool) { close(); }, false, false, true},
         {Menu::Beban,
          "loadCasesAction",
          kolom::tr("Muat beban dari CSV…"),
@@ -126,7 +127,7 @@ void Form1::buildMenus() {
             connect(action, &QAction::triggered, this, e.run);
         }
         QMenu* menu = bar[static_cast<std::size_t>(e.menu)];
-        if (e.menu == Menu::Berkas && QLatin1String(e.name) == QLatin1String("quitAction")) {
+        if (e.afterDesigns) {
             menu->addSeparator();
             recentEnd_ = menu->addSeparator();
         }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,6 +43,7 @@
 #include "ui/drawing_view.h"
 #include "ui/form1.h"
 #include "ui/load_case_window.h"
+#include "ui/qt_prompter.h"
 #include "ui/recent_designs.h"
 #include "ui/twips.h"
 
@@ -624,6 +628,37 @@ TEST_F(MenuBarTest, TheGuideAndTheAboutBox) {
     EXPECT_TRUE(all.contains(QLatin1String(kVersion))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Lisensi MIT"))) << all.toStdString();
     saveArtefact(about, QStringLiteral("about-box.png"));
+}
+
+// The window's own question box: "Lanjutkan" goes on; "Batal", Escape and
+// Enter (its default) keep what is on screen.
+TEST_F(MenuBarTest, TheQuestionGoesOnOnlyWithLanjutkan) {
+    const struct {
+        const char* answer;  // a button's text, or a key
+        bool goesOn;
+    } cases[] = {{"Lanjutkan", true}, {"Batal", false}, {"Escape", false}, {"Enter", false}};
+    QtPrompter dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (std::string(c.answer) == "Lanjutkan") saveArtefact(box, "question-box.png");
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == QLatin1String(c.answer)) {
+                    answered = true;
+                    b->click();
+                    return;
+                }
+            }
+            answered = true;
+            QTest::keyClick(box,
+                            std::string(c.answer) == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        EXPECT_EQ(dialogs.question("Masukan yang tampil belum dihitung.", "kolom"), c.goesOn);
+        EXPECT_TRUE(answered);
+    }
 }
 
 // An installation with its LICENSE in share/doc/kolom shows its text too.
