@@ -23,15 +23,21 @@ namespace {
 // The menus of the bar, in their order from the left.
 enum class Menu { Berkas, Beban, Laporan, Desain, Bantuan };
 
+// What a command is besides its menu row.
+enum EntryFlag : unsigned {
+    Plain = 0,
+    Checkable = 1U << 0,     // on or off; the handler gets the new state
+    OnDiagram = 1U << 1,     // also in the diagram's context menu
+    AfterDesigns = 1U << 2,  // below the last designs, set apart by a line
+};
+
 struct MenuEntry {
     Menu menu;
     const char* name;  // the action's object name
     std::string text;
     QKeySequence keys;
+    unsigned flags;
     std::function<void(bool checked)> run;
-    bool checkable = false;
-    bool onDiagram = false;     // also in the diagram's context menu
-    bool afterDesigns = false;  // below the last designs, set apart by a line
 };
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -40,59 +46,34 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 void Form1::buildMenus() {
     // A new command is one row here. The last designs go between two lines
-    // above the row marked afterDesigns (refreshRecentDesigns).
+    // above the row marked AfterDesigns (refreshRecentDesigns).
+    using K = QKeySequence;
+    // clang-format off
     const std::vector<MenuEntry> entries = {
-        {Menu::Berkas, "openDesignAction", kolom::tr("Buka rancangan…"), QKeySequence::Open,
+        {Menu::Berkas, "openDesignAction", kolom::tr("Buka rancangan…"), K::Open, Plain,
          [this](bool) { openDesign(); }},
         {Menu::Berkas, "saveDesignAsAction", kolom::tr("Simpan rancangan sebagai…"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this](bool) { saveDesignAs(); }},
-        {Menu::Berkas, "quitAction", kolom::tr("Keluar"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-         [this](bool) { close(); }, false, false, true},
-        {Menu::Beban,
-         "loadCasesAction",
-         kolom::tr("Muat beban dari CSV…"),
-         {},
-         [this](bool) { loadCasesFromCsv(); },
-         false,
-         true},
-        {Menu::Beban,
-         "clearLoadCasesAction",
-         kolom::tr("Hapus beban"),
-         {},
-         [this](bool) { clearLoadCases(); },
-         false,
-         true},
-        {Menu::Laporan, "savePdfAction", kolom::tr("Simpan laporan PDF…"),
-         QKeySequence(Qt::CTRL | Qt::Key_P), [this](bool) { savePdfReport(); }, false, true},
-        {Menu::Laporan,
-         "savePictureAction",
-         kolom::tr("Simpan gambar…"),
-         {},
-         [this](bool) { savePicture(); },
-         false,
-         true},
-        {Menu::Desain,
-         "designAction",
-         kolom::tr("Desain…"),
-         {},
-         [this](bool) { runDesign(); },
-         false,
-         true},
-        {Menu::Desain,
-         "exactCurveAction",
-         kolom::tr("Kurva penampang eksak"),
-         {},
-         [this](bool on) { showExactCurve(on); },
-         true,
-         true},
-        {Menu::Bantuan, "helpAction", kolom::tr("Panduan singkat"), QKeySequence::HelpContents,
+         K(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Plain, [this](bool) { saveDesignAs(); }},
+        {Menu::Berkas, "quitAction", kolom::tr("Keluar"), K(Qt::CTRL | Qt::Key_Q), AfterDesigns,
+         [this](bool) { close(); }},
+        {Menu::Beban, "loadCasesAction", kolom::tr("Muat beban dari CSV…"), K(), OnDiagram,
+         [this](bool) { loadCasesFromCsv(); }},
+        {Menu::Beban, "clearLoadCasesAction", kolom::tr("Hapus beban"), K(), OnDiagram,
+         [this](bool) { clearLoadCases(); }},
+        {Menu::Laporan, "savePdfAction", kolom::tr("Simpan laporan PDF…"), K(Qt::CTRL | Qt::Key_P),
+         OnDiagram, [this](bool) { savePdfReport(); }},
+        {Menu::Laporan, "savePictureAction", kolom::tr("Simpan gambar…"), K(), OnDiagram,
+         [this](bool) { savePicture(); }},
+        {Menu::Desain, "designAction", kolom::tr("Desain…"), K(), OnDiagram,
+         [this](bool) { runDesign(); }},
+        {Menu::Desain, "exactCurveAction", kolom::tr("Kurva penampang eksak"), K(),
+         Checkable | OnDiagram, [this](bool on) { showExactCurve(on); }},
+        {Menu::Bantuan, "helpAction", kolom::tr("Panduan singkat"), K::HelpContents, Plain,
          [this](bool) { showHelp(); }},
-        {Menu::Bantuan,
-         "aboutAction",
-         kolom::tr("Tentang kolom"),
-         {},
+        {Menu::Bantuan, "aboutAction", kolom::tr("Tentang kolom"), K(), Plain,
          [this](bool) { showAbout(); }},
     };
+    // clang-format on
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
@@ -120,14 +101,15 @@ void Form1::buildMenus() {
         auto* action = new QAction(qs(e.text), this);
         action->setObjectName(QLatin1String(e.name));
         action->setShortcut(e.keys);
-        action->setCheckable(e.checkable);
-        if (e.checkable) {
+        const bool checkable = (e.flags & Checkable) != 0;
+        action->setCheckable(checkable);
+        if (checkable) {
             connect(action, &QAction::toggled, this, e.run);
         } else {
             connect(action, &QAction::triggered, this, e.run);
         }
         QMenu* menu = bar[static_cast<std::size_t>(e.menu)];
-        if (e.afterDesigns) {
+        if ((e.flags & AfterDesigns) != 0) {
             menu->addSeparator();
             recentEnd_ = menu->addSeparator();
         }
@@ -135,7 +117,7 @@ void Form1::buildMenus() {
         // The window holds every action too, so that its shortcut works
         // while no menu is open.
         addAction(action);
-        if (e.onDiagram) diagramMenu_->addAction(action);
+        if ((e.flags & OnDiagram) != 0) diagramMenu_->addAction(action);
     }
     // Read when the menu opens: the list may have changed in another window.
     connect(fileMenu_, &QMenu::aboutToShow, this, &Form1::refreshRecentDesigns);
