@@ -1,6 +1,7 @@
-// kolom-gui: the interaction diagram window. It works in the current folder:
+// kolom-gui: the interaction diagram window. It starts in the current folder:
 // reads default.txt there and writes Kolom.out and default.txt after every
-// computation. With --in-documents (the desktop entry's way to start it) that
+// computation; a design opened or saved through the menu moves it to that
+// design's folder and file. With --in-documents (the desktop entry's way to start it) that
 // folder is "kolom" in the user's documents.
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     kolom::Form1 form(prompter);
     prompter.setParentWidget(&form);
     form.Form_Load();
+    form.rememberCurrentDesign();
     form.show();
     return QApplication::exec();
 }

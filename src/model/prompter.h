@@ -16,6 +16,8 @@ public:
                                  const std::string& defaultAnswer) = 0;
     // A message with one OK button and no icon.
     virtual void messageBox(const std::string& text, const std::string& title) = 0;
+    // A question with two buttons, "Lanjutkan" and "Batal"; true for the first.
+    virtual bool question(const std::string& text, const std::string& title) = 0;
 };
 
 }  // namespace kolom

@@ -39,12 +39,12 @@ DataFileContent contentOf(const DataKolom& d) {
     return c;
 }
 
-StartupDesign readStartupDesign(const std::filesystem::path& folder) {
+StartupDesign readStartupDesign(const std::filesystem::path& folder, std::string_view fileName) {
     StartupDesign s;
     s.content = contentOf(exampleDesign());
     std::optional<std::string> bytes;
     try {
-        bytes = readFileIfExists(folder / kDataFileName, kDataFileSizeLimit);
+        bytes = readFileIfExists(folder / fileName, kDataFileSizeLimit);
     } catch (const FileTooLarge& e) {
         // Refused unread: no real data file comes near the limit.
         s.source = StartupSource::Refused;
@@ -82,7 +82,7 @@ void RunFiles::addAll(RunFileKind kind, std::vector<OutputFile> files) {
 
 RunFiles runFiles(const DataKolom& d, const HasilKurva& result, const RunFileChoice& choice) {
     RunFiles files;
-    files.add(RunFileKind::Design, {std::string(kDataFileName), saveData(d)});
+    files.add(RunFileKind::Design, {choice.dataFileName, saveData(d)});
     files.add(RunFileKind::Report,
               {std::string(kReportFileName), formatReport(d, profileFor(d), result)});
     if (choice.csv) files.add(RunFileKind::Csv, {kCurveCsvFileName, curveCsv(result)});

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/kurva.h"
@@ -32,8 +33,10 @@ struct StartupDesign {
 // The content of the data file that a design record would be saved as.
 DataFileContent contentOf(const DataKolom& d);
 
-// Reads folder/default.txt; anything but File starts from the built-in example.
-StartupDesign readStartupDesign(const std::filesystem::path& folder);
+// Reads folder/default.txt (or another data file of the folder); anything but
+// File starts from the built-in example.
+StartupDesign readStartupDesign(const std::filesystem::path& folder,
+                                std::string_view fileName = kDataFileName);
 
 // What a file is to a run. The files replace the old ones in this order, so
 // that a run interrupted part-way never leaves a new report beside an old
@@ -59,6 +62,8 @@ private:
 // asked for.
 struct RunFileChoice {
     bool csv = false;  // also both curves as Kolom-kurva.csv
+    // The name the design is saved under in the folder.
+    std::string dataFileName = std::string(kDataFileName);
 };
 RunFiles runFiles(const DataKolom& d, const HasilKurva& result, const RunFileChoice& choice = {});
 

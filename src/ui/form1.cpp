@@ -85,7 +85,7 @@ void Form1::Hitung() {
     }
 
     // The copy of the unused file goes first, before default.txt replaces it.
-    RunFiles files = runFiles(state_.d, hasil);
+    RunFiles files = runFiles(state_.d, hasil, {.dataFileName = dataFileName_});
     if (kept) files.add(RunFileKind::Backup, *kept);
     const std::optional<std::string> failure = writeRunFiles(kFolder, files, writeFault_);
     if (!failure) state_.keepDataFile = false;

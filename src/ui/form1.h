@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,8 +24,11 @@
 
 class QComboBox;
 class QLabel;
+class QAction;
+class QCloseEvent;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
@@ -48,6 +52,12 @@ public:
     void Form_Load();
 
     const WindowState& state() const { return state_; }
+
+    // The design file the window reads and saves to: default.txt of the
+    // working folder, or the file opened or saved as through the menu.
+    std::filesystem::path designFile() const;
+    // Puts the design file, when it exists, first in the list of designs.
+    void rememberCurrentDesign() const;
 
     // The file dialogs of the diagram's context menu ask through `chooser`,
     // which must outlive the window; by default they are QFileDialogs.
@@ -80,9 +90,25 @@ private:
     void showUtilisation();
     void ChangeInterface();
 
+    // The menu bar and the diagram's context menu, one action for both
+    // (form1_menus.cpp).
+    void buildMenus();
+    void placeUnderMenuBar();
+    void refreshRecentDesigns();
+
+    // Designs in other folders and files (form1_design_files.cpp).
+    void openDesign();
+    void openDesignFile(const QString& path);
+    void saveDesignAs();
+    bool discardUnsavedEdits();
+    void forgetResultsAndCases();
+    void showHelp();
+    void showAbout();
+    void closeEvent(QCloseEvent* event) override;
+
     // The diagram's context menu (form1_diagram_menu.cpp).
-    void buildDiagramMenu();
     void loadCasesFromCsv();
+    void clearLoadCases();
     void savePicture();
     void savePdfReport();
     void runDesign();
@@ -139,6 +165,12 @@ private:
     WriteFault writeFault_;
     QMenu* diagramMenu_ = nullptr;
     LoadCaseWindow* caseWindow_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentEnd_ = nullptr;  // the separator below the last designs
+    QWidget* helpWindow_ = nullptr;
+    // The design's file in the working folder.
+    std::string dataFileName_ = std::string(kDataFileName);
 };
 
 }  // namespace kolom

@@ -1,11 +1,11 @@
-// The diagram's context menu: load cases from a CSV file, marked on the
+// The commands on the results: load cases from a CSV file, marked on the
 // diagram and listed with their utilisation beside the form; the diagram as a
-// picture and the calculation report, for the results on screen.
+// picture and the calculation report, for the results on screen; the design
+// search and the exact-section curve. The menu bar and the diagram's context
+// menu reach them through one action each (form1_menus.cpp).
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QMenu>
 #include <stdexcept>
 
 #include "export/report_export.h"
@@ -20,36 +20,6 @@
 #include "ui/load_case_window.h"
 
 namespace kolom {
-
-namespace {
-
-QAction* menuAction(QMenu* menu, const char* name, const std::string& text) {
-    QAction* action = menu->addAction(QString::fromStdString(text));
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-}  // namespace
-
-void Form1::buildDiagramMenu() {
-    diagramMenu_ = new QMenu(this);
-    diagramMenu_->setObjectName(QStringLiteral("diagramMenu"));
-    connect(menuAction(diagramMenu_, "loadCasesAction", kolom::tr("Muat beban dari CSV…")),
-            &QAction::triggered, this, &Form1::loadCasesFromCsv);
-    connect(menuAction(diagramMenu_, "savePictureAction", kolom::tr("Simpan gambar…")),
-            &QAction::triggered, this, &Form1::savePicture);
-    connect(menuAction(diagramMenu_, "savePdfAction", kolom::tr("Simpan laporan PDF…")),
-            &QAction::triggered, this, &Form1::savePdfReport);
-    connect(menuAction(diagramMenu_, "designAction", kolom::tr("Desain…")), &QAction::triggered,
-            this, &Form1::runDesign);
-    QAction* exact =
-        menuAction(diagramMenu_, "exactCurveAction", kolom::tr("Kurva penampang eksak"));
-    exact->setCheckable(true);
-    connect(exact, &QAction::toggled, this, &Form1::showExactCurve);
-    picture1_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(picture1_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { diagramMenu_->popup(picture1_->mapToGlobal(at)); });
-}
 
 bool Form1::haveResults() {
     if (state_.hasil) return true;
@@ -116,6 +86,19 @@ void Form1::loadCasesFromCsv() {
     }
     state_.loadCases = std::move(reading.cases);
     checkLoadedCases();
+    Plot_KurvaINT();
+}
+
+// The diagram without the cases' marks and the table beside the form closed,
+// as before the first load.
+void Form1::clearLoadCases() {
+    if (state_.loadCases.empty()) {
+        tell(kolom::tr("Belum ada kasus beban yang dimuat."));
+        return;
+    }
+    state_.loadCases.clear();
+    checkLoadedCases();
+    if (caseWindow_ != nullptr) caseWindow_->hide();
     Plot_KurvaINT();
 }
 

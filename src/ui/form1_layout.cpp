@@ -100,7 +100,8 @@ Form1::Form1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(p
     buildControls();
     setFocusOrder();
     connectHandlers();
-    buildDiagramMenu();
+    buildMenus();
+    placeUnderMenuBar();
 }
 
 void Form1::buildControls() {

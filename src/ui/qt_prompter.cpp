@@ -2,6 +2,9 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "model/translate.h"
 
 namespace kolom {
 
@@ -18,6 +21,20 @@ void QtPrompter::messageBox(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok, parent_);
     box.exec();
+}
+
+bool QtPrompter::question(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::NoButton, parent_);
+    QPushButton* go =
+        box.addButton(QString::fromStdString(tr("Lanjutkan")), QMessageBox::AcceptRole);
+    QPushButton* cancel =
+        box.addButton(QString::fromStdString(tr("Batal")), QMessageBox::RejectRole);
+    // Enter and Escape both keep what is on screen.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == go;
 }
 
 }  // namespace kolom

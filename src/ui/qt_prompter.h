@@ -18,6 +18,7 @@ public:
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultAnswer) override;
     void messageBox(const std::string& text, const std::string& title) override;
+    bool question(const std::string& text, const std::string& title) override;
 
 private:
     QPointer<QWidget> parent_;

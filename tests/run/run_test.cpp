@@ -66,6 +66,30 @@ TEST_F(RunFolder, ARefusedOrUnreadableFileStartsTheExampleAndSaysWhy) {
     EXPECT_FALSE(s.problem.empty());
 }
 
+// A design kept under a name of its own: read from that file, saved to it
+// (listed as the design, so it is replaced before the report), and
+// default.txt of the folder is neither read nor written.
+TEST_F(RunFolder, ADesignUnderAnotherNameIsReadAndSavedUnderIt) {
+    const std::string name = "kolom lantai 2.txt";
+    std::ofstream(dir_ / name, std::ios::binary) << fixture("default.txt");
+    put("500,60\r\n");  // a refused default.txt beside it
+    const StartupDesign s = readStartupDesign(dir_, name);
+    EXPECT_EQ(s.source, StartupSource::File);
+    EXPECT_EQ(recordFromContent(s.content), exampleDesign());
+
+    const DataKolom d = exampleDesign();
+    const RunFiles files = runFiles(d, Hitung(d, profileFor(d)), {.dataFileName = name});
+    const auto ordered = files.inOrder();
+    ASSERT_EQ(ordered.size(), 2u);
+    EXPECT_EQ(ordered[0].name, name);
+    EXPECT_EQ(ordered[1].name, "Kolom.out");
+    ASSERT_EQ(writeRunFiles(dir_, files), std::nullopt);
+    std::ifstream in(dir_ / "default.txt", std::ios::binary);
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), "500,60\r\n");
+}
+
 // The example's report and data file, byte for byte as the fixtures hold
 // them, in the order they are written; the CSV only when asked for.
 TEST_F(RunFolder, WritesTheFilesOfTheExampleRun) {

@@ -24,6 +24,9 @@ public:
     std::deque<std::string> answers;
     std::vector<InputCall> inputs;
     std::vector<MessageCall> messages;
+    // Answers for the questions in order; an unscripted one goes on.
+    std::deque<bool> confirmations;
+    std::vector<MessageCall> questions;
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultAnswer) override {
@@ -35,6 +38,13 @@ public:
     }
     void messageBox(const std::string& text, const std::string& title) override {
         messages.push_back({text, title});
+    }
+    bool question(const std::string& text, const std::string& title) override {
+        questions.push_back({text, title});
+        if (confirmations.empty()) return true;
+        const bool a = confirmations.front();
+        confirmations.pop_front();
+        return a;
     }
 };
 

@@ -107,7 +107,7 @@ TEST_P(WindowGeometry, NoControlCrossesAnotherABorderOrACaption) {
         for (const Placed& c : controlsIn(frame)) all.push_back(c);
     }
     ASSERT_EQ(form->findChildren<ClassicFrame*>().size(), 8u);
-    ASSERT_EQ(all.size(), 37u);  // every control of the layout
+    ASSERT_EQ(all.size(), 38u);  // every control of the layout and the menu bar
 
     // Every control lies inside the window's client area.
     for (const Placed& c : all) {
