@@ -211,13 +211,16 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         if (opt.annotated || opt.pdf) {
             const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
             if (opt.annotated && opt.svg)
-                files.push_back(annotatedSvg(d, result, marked, opt.scale, exactCurve));
+                files.push_back(
+                    annotatedSvg(d, result, marked, opt.scale, exactCurve, checked.size()));
             if (opt.annotated && opt.png)
-                files.push_back(annotatedPng(d, result, marked, opt.scale, exactCurve));
+                files.push_back(
+                    annotatedPng(d, result, marked, opt.scale, exactCurve, checked.size()));
             if (opt.pdf) {
                 ReportContent content{d,
                                       profile,
                                       result,
+                                      loadCases ? checked : marked,
                                       marked,
                                       cases == nullptr || cases->empty(),
                                       warnings,

@@ -113,10 +113,10 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
             return picked(svgPictures(*c.design, *c.profile, *c.result, 1, marked), name);
         case PictureKind::AnnotatedPng:
             return annotatedPng(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
-                                c.exact);
+                                c.exact, loaded ? c.cases->size() : 0);
         case PictureKind::AnnotatedSvg:
             return annotatedSvg(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
-                                c.exact);
+                                c.exact, loaded ? c.cases->size() : 0);
     }
     throw std::logic_error("unknown picture kind");
 }
@@ -128,6 +128,7 @@ OutputFile calculationReport(const DiagramContent& c, const std::string& title,
         loaded ? casesShown(*c.cases, c.exact) : std::vector<LoadCase>{};
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     return pdfReport({*c.design, *c.profile, *c.result,
+                      loaded ? *c.cases : casesToCheck(*c.result, *c.design, nullptr),
                       casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
                       warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
                       std::string("kolom ") + kVersion,
