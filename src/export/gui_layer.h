@@ -12,7 +12,9 @@ namespace kolom {
 // platform; a platform the user names in QT_QPA_PLATFORM is kept. Qt aborts
 // the process when it cannot open the platform, so a named one is first tried
 // in a child process: one that cannot be opened throws std::runtime_error
-// (before anything is written) instead of ending the run.
+// (before anything is written) instead of ending the run. Should Qt fail all
+// the same (the offscreen plugin missing), the process ends with exit 1 and
+// that message, not with an abort.
 class GuiLayer {
 public:
     GuiLayer();
