@@ -210,14 +210,15 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
             if (opt.annotated && opt.svg)
                 files.add(RunFileKind::Picture,
-                          annotatedSvg(d, result, marked, opt.scale, exactCurve));
+                          annotatedSvg(d, result, marked, opt.scale, exactCurve, checked.size()));
             if (opt.annotated && opt.png)
                 files.add(RunFileKind::Picture,
-                          annotatedPng(d, result, marked, opt.scale, exactCurve));
+                          annotatedPng(d, result, marked, opt.scale, exactCurve, checked.size()));
             if (opt.pdf) {
                 ReportContent content{d,
                                       profile,
                                       result,
+                                      loadCases ? checked : marked,
                                       marked,
                                       cases == nullptr || cases->empty(),
                                       warnings,

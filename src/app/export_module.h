@@ -37,6 +37,7 @@ struct AnnotatedJob {
     const std::vector<CheckedCase>* cases = nullptr;
     double scale = 1;
     const HasilKurva* exact = nullptr;  // the exact-section curve, drawn dashed; may be null
+    std::size_t caseCount = 0;          // the run's cases when `cases` holds only some; else 0
 };
 
 // The module's entries: each makes its files and returns true, or puts the

@@ -24,9 +24,9 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
 
 OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
-                        const HasilKurva* exact) {
+                        const HasilKurva* exact, std::size_t caseCount) {
     const auto entry = reinterpret_cast<AnnotatedEntry>(exportEntry(kAnnotatedEntryName));
-    const AnnotatedJob job{&d, &r, &cases, scale, exact};
+    const AnnotatedJob job{&d, &r, &cases, scale, exact, caseCount};
     OutputFile file;
     std::string error;
     if (!entry(&job, &file, &error)) throw std::runtime_error(error);

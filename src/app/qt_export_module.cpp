@@ -31,8 +31,8 @@ KOLOM_ENTRY bool kolom_png_pictures(const kolom::PictureJob* job,
 KOLOM_ENTRY bool kolom_annotated_png(const kolom::AnnotatedJob* job, kolom::OutputFile* file,
                                      std::string* error) {
     try {
-        *file =
-            kolom::annotatedPng(*job->design, *job->result, *job->cases, job->scale, job->exact);
+        *file = kolom::annotatedPng(*job->design, *job->result, *job->cases, job->scale, job->exact,
+                                    job->caseCount);
         return true;
     } catch (const std::exception& e) {
         *error = e.what();

@@ -10,7 +10,7 @@ namespace kolom {
 bool reportExportAvailable() { return false; }
 
 OutputFile annotatedPng(const DataKolom&, const HasilKurva&, const std::vector<CheckedCase>&,
-                        double, const HasilKurva*) {
+                        double, const HasilKurva*, std::size_t) {
     throw std::runtime_error(tr("ekspor PNG tidak tersedia: kolom ini dibangun tanpa Qt"));
 }
 

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ctime>
@@ -23,48 +25,19 @@
 #include <memory>
 #include <stdexcept>
 
+#include "export/gui_layer.h"
 #include "export/painter_surface.h"
 #include "export/qt_surface.h"
 #include "export/report_export.h"
 #include "graphics/annotated_diagram.h"
 #include "graphics/drawings.h"
+#include "model/load_cases.h"
 #include "model/number_text.h"
 #include "model/translate.h"
 
 namespace kolom {
 
 namespace {
-
-// Text needs the font database, which needs a QGuiApplication; without a
-// display it runs on Qt's offscreen platform. It takes argc by reference, so
-// the arguments outlive it.
-class GuiLayer {
-public:
-    GuiLayer() {
-        if (QGuiApplication::instance() != nullptr) return;
-        // Painting needs no screen: offscreen unless the user names a platform,
-        // so that a display that cannot be reached cannot abort the run.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        const QtMessageHandler previous = qInstallMessageHandler(quiet);
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
-        qInstallMessageHandler(previous);
-    }
-
-private:
-    // Qt's notice that it picks a runtime folder of its own concerns nothing
-    // kolom does.
-    static void quiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message.startsWith(QStringLiteral("QStandardPaths:"))) return;
-        qInstallMessageHandler(nullptr);
-        qt_message_output(type, context, message);
-        qInstallMessageHandler(quiet);
-    }
-
-    int argc_ = 1;
-    std::array<char, 6> name_{"kolom"};
-    std::array<char*, 2> argv_{name_.data(), nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string num(double v, int decimals) { return fixedNumber(v, decimals, true); }
@@ -87,6 +60,66 @@ QFont font(double points, bool bold = false) {
 
 QRectF device(double x, double y, double w, double h) {
     return {x * kUnit, y * kUnit, w * kUnit, h * kUnit};
+}
+
+// Whether a line may end after this character: a blank (which is dropped at
+// the break) or a sign that joins the parts of a load combination or a name
+// ("1.2D+1.0L+0.3Ey", "K1/lantai-2").
+bool breaksAfter(QChar c) {
+    static const QString kSigns = QStringLiteral("+-/,;:)]}_|&=");
+    return c.isSpace() || kSigns.contains(c);
+}
+
+// `text` in lines of at most `width` device units, each as long as fits:
+// broken after the last blank or joining sign that fits, and where a word is
+// wider than the line, between two characters (never inside a character and
+// its combining marks). Every character of the text is in a line; only the
+// blanks at a break are dropped. Linear in the length of the text: each
+// character is measured once, each line once more whole.
+std::vector<std::string> wrapText(const std::string& text, const QFontMetricsF& m, double width) {
+    const QString s = QString::fromStdString(text);
+    std::vector<qsizetype> ends;  // the end of each character with its marks
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, s);
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        ends.push_back(at);
+    }
+    std::vector<std::string> lines;
+    auto addLine = [&](qsizetype from, qsizetype to) {
+        while (to > from && s[to - 1].isSpace()) --to;
+        lines.push_back(s.mid(from, to - from).toStdString());
+    };
+    qsizetype start = 0;  // of the current line
+    std::size_t k = 0;    // the next character
+    while (k < ends.size()) {
+        while (k < ends.size() && start < ends[k] && s[start].isSpace()) {
+            start = ends[k];  // a line starts with no blank
+            ++k;
+        }
+        if (k == ends.size()) break;
+        double used = 0;
+        std::size_t last = k;                 // the last character on the line
+        std::size_t lastBreak = ends.size();  // the last break opportunity on it
+        for (std::size_t j = k; j < ends.size(); ++j) {
+            const qsizetype from = j == 0 ? 0 : ends[j - 1];
+            const QString character = s.mid(from, ends[j] - from);
+            const double w = m.horizontalAdvance(character);
+            if (j > k && !character.at(0).isSpace() && used + w > width) break;
+            used += w;
+            last = j;
+            if (breaksAfter(s[ends[j] - 1])) lastBreak = j;
+        }
+        std::size_t end = last;
+        if (last + 1 < ends.size() && lastBreak < ends.size() && lastBreak >= k) end = lastBreak;
+        // Kerning can make the whole a little wider than its characters.
+        while (end > k && m.horizontalAdvance(s.mid(start, ends[end] - start).trimmed()) > width) {
+            --end;
+        }
+        addLine(start, ends[end]);
+        start = ends[end];
+        k = end + 1;
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
 }
 
 using Painting = std::function<void(QPainter&)>;
@@ -121,29 +154,14 @@ public:
         });
     }
 
-    // Words wrapped to `width` points.
+    // The width of a text in points.
+    double width(const std::string& s, const QFont& f) const {
+        return QFontMetricsF(f, dev_).horizontalAdvance(q(s)) / kUnit;
+    }
+
+    // Text wrapped to `width` points, never cut (see wrapText).
     std::vector<std::string> wrap(const std::string& s, const QFont& f, double width) const {
-        const QFontMetricsF m(f, dev_);
-        std::vector<std::string> lines;
-        std::string current;
-        std::size_t start = 0;
-        while (start <= s.size()) {
-            std::size_t end = s.find(' ', start);
-            if (end == std::string::npos) end = s.size();
-            const std::string word = s.substr(start, end - start);
-            std::string tried = current;
-            if (!tried.empty()) tried += ' ';
-            tried += word;
-            if (!current.empty() && m.horizontalAdvance(q(tried)) > width * kUnit) {
-                lines.push_back(current);
-                current = word;
-            } else {
-                current = tried;
-            }
-            start = end + 1;
-        }
-        if (!current.empty()) lines.push_back(current);
-        return lines;
+        return wrapText(s, QFontMetricsF(f, dev_), width * kUnit);
     }
 
     const std::vector<std::vector<Painting>>& pages() const { return pages_; }
@@ -161,6 +179,10 @@ struct Column {
 };
 
 constexpr double kRowHeight = 13;
+constexpr double kCellLine = 10.5;  // each further line of a wrapped cell
+
+// A row's cells as lines, each wrapped to its column.
+using CellLines = std::vector<std::vector<std::string>>;
 
 // A heading stays on the page of the first `keep` points of its block.
 void heading(Pages& pages, const std::string& s, double keep = 4 * kRowHeight) {
@@ -170,38 +192,82 @@ void heading(Pages& pages, const std::string& s, double keep = 4 * kRowHeight) {
     pages.advance(18);
 }
 
-void row(Pages& pages, const std::vector<Column>& cols, const std::vector<std::string>& cells,
-         bool bold, bool shaded) {
-    const double top = pages.y();
-    pages.add([=](QPainter& p) {
-        if (shaded)
-            p.fillRect(device(kMargin, top, kContentWidth, kRowHeight), QColor(236, 236, 236));
-        p.setFont(font(8.5, bold));
-        p.setPen(Qt::black);
-        double x = kMargin;
-        for (std::size_t k = 0; k < cols.size() && k < cells.size(); ++k) {
-            p.drawText(device(x + 3, top, cols[k].width - 6, kRowHeight),
-                       static_cast<int>(cols[k].align | Qt::AlignVCenter), q(cells[k]));
-            x += cols[k].width;
-        }
-    });
-    pages.advance(kRowHeight);
+CellLines cellLines(const Pages& pages, const std::vector<Column>& cols,
+                    const std::vector<std::string>& cells, bool bold) {
+    CellLines lines;
+    for (std::size_t k = 0; k < cols.size() && k < cells.size(); ++k)
+        lines.push_back(pages.wrap(cells[k], font(8.5, bold), cols[k].width - 6));
+    return lines;
 }
 
-// A table that breaks between rows; its heading opens every page it is on.
+std::size_t lineCount(const CellLines& cells) {
+    std::size_t n = 1;
+    for (const auto& c : cells) n = std::max(n, c.size());
+    return n;
+}
+
+double rowHeight(std::size_t lines) {
+    return kRowHeight + static_cast<double>(lines - 1) * kCellLine;
+}
+
+// Lines [first, first + count) of every cell, as one band of the row.
+void row(Pages& pages, const std::vector<Column>& cols, const CellLines& cells, std::size_t first,
+         std::size_t count, bool bold, bool shaded) {
+    const double top = pages.y(), height = rowHeight(count);
+    struct Placed {
+        QRectF box;
+        int flags;
+        QString text;
+    };
+    std::vector<Placed> texts;
+    double x = kMargin;
+    for (std::size_t k = 0; k < cols.size() && k < cells.size(); ++k) {
+        const int flags = static_cast<int>(cols[k].align | Qt::AlignVCenter) | Qt::TextDontClip;
+        for (std::size_t j = first; j < first + count && j < cells[k].size(); ++j) {
+            const double at = top + static_cast<double>(j - first) * kCellLine;
+            texts.push_back(
+                {device(x + 3, at, cols[k].width - 6, kRowHeight), flags, q(cells[k][j])});
+        }
+        x += cols[k].width;
+    }
+    pages.add([=](QPainter& p) {
+        if (shaded) p.fillRect(device(kMargin, top, kContentWidth, height), QColor(236, 236, 236));
+        p.setFont(font(8.5, bold));
+        p.setPen(Qt::black);
+        for (const Placed& t : texts) p.drawText(t.box, t.flags, t.text);
+    });
+    pages.advance(height);
+}
+
+// A table that breaks between rows; its heading opens every page it is on. A
+// wrapped row moves whole to the next page when it does not fit; only a row
+// taller than a whole page is broken, between two of its lines.
 void table(Pages& pages, const std::vector<Column>& cols,
            const std::vector<std::vector<std::string>>& rows) {
-    std::vector<std::string> head;
-    head.reserve(cols.size());
-    for (const Column& c : cols) head.push_back(c.heading);
-    pages.need(3 * kRowHeight);
-    row(pages, cols, head, true, true);
+    std::vector<std::string> headings;
+    headings.reserve(cols.size());
+    for (const Column& c : cols) headings.push_back(c.heading);
+    const CellLines head = cellLines(pages, cols, headings, true);
+    const double headHeight = rowHeight(lineCount(head));
+    auto openPage = [&] {
+        pages.newPage();
+        row(pages, cols, head, 0, lineCount(head), true, true);
+    };
+    pages.need(headHeight + 2 * kRowHeight);
+    row(pages, cols, head, 0, lineCount(head), true, true);
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        if (pages.room() < kRowHeight) {
-            pages.newPage();
-            row(pages, cols, head, true, true);
+        const CellLines cells = cellLines(pages, cols, rows[k], false);
+        const std::size_t n = lineCount(cells);
+        const bool shaded = k % 2 == 1;
+        const bool fitsAPage = headHeight + rowHeight(n) <= kContentBottom - kContentTop;
+        if (pages.room() < rowHeight(fitsAPage ? n : 1)) openPage();
+        for (std::size_t first = 0; first < n;) {
+            const auto fit = static_cast<std::size_t>((pages.room() - kRowHeight) / kCellLine) + 1;
+            const std::size_t count = std::min(n - first, std::max<std::size_t>(fit, 1));
+            row(pages, cols, cells, first, count, false, shaded);
+            first += count;
+            if (first < n) openPage();
         }
-        row(pages, cols, rows[k], false, k % 2 == 1);
     }
     pages.advance(6);
 }
@@ -384,14 +450,16 @@ void diagramBlock(Pages& pages, const ReportContent& c) {
     pages.need(h + 8);
     const double top = pages.y();
     const HasilKurva r = c.result;
-    const std::vector<CheckedCase> cases = c.cases;
+    const std::vector<CheckedCase> cases = c.marked;
     const std::optional<HasilKurva> exact = c.exact;
     const std::string title = designTitle(c.design);
+    const std::size_t caseCount = c.cases.size();
     pages.add([=](QPainter& p) {
         PainterSurface surface(p, device(kMargin, top, w, h), kAnnotatedWidth, kAnnotatedHeight,
                                kWhite);
         AnnotatedLayout layout;
         layout.title = title;
+        layout.caseCount = caseCount;
         plotAnnotatedDiagram(surface, r, cases, layout, exact ? &*exact : nullptr);
     });
     pages.advance(h + 8);
@@ -436,40 +504,85 @@ std::string utilisationCell(double u) { return std::isfinite(u) ? fixedNumber(u,
 std::string verdict(bool ok) { return ok ? tr("OK") : tr("TIDAK OK"); }
 std::string verdict(const CheckedCase& c) { return verdict(c.ok()); }
 
-// The cases against both curves: each with both utilisations and verdicts,
-// and the governing case of each curve.
-void exactLoadTable(Pages& pages, const ReportContent& c) {
+// A case under its own number in the load file; the stored load point, which
+// has none, is case 1.
+std::string caseNumber(const CheckedCase& c, std::size_t index) {
+    return std::to_string(c.load.number > 0 ? c.load.number : index + 1);
+}
+
+// The first case of the highest utilisation among `u`.
+std::size_t governingIndex(const std::vector<double>& u) {
+    std::size_t g = 0;
+    for (std::size_t i = 1; i < u.size(); ++i) {
+        if (u[i] > u[g]) g = i;
+    }
+    return g;
+}
+
+// The number column wide enough for the largest number, taken from the name
+// column beside it.
+void fitNumberColumn(const Pages& pages, std::vector<Column>& cols, const ReportContent& c) {
+    std::size_t largest = c.cases.size();
+    for (const CheckedCase& k : c.cases) largest = std::max(largest, k.load.number);
+    const double needed = pages.width(std::to_string(largest), font(8.5)) + 8;
+    if (needed > cols[0].width) {
+        cols[1].width -= needed - cols[0].width;
+        cols[0].width = needed;
+    }
+}
+
+// Every case under its own number with its utilisation and verdict, against
+// the system's curve and, when there is one, the exact section's; then the
+// governing case of each curve.
+void loadTable(Pages& pages, const ReportContent& c) {
+    std::vector<double> system, exact;
     std::vector<std::vector<std::string>> rows;
-    std::vector<double> exact;
-    std::size_t governing = 0, governingExact = 0;
+    rows.reserve(c.cases.size());
     for (std::size_t i = 0; i < c.cases.size(); ++i) {
         const CheckedCase& k = c.cases[i];
-        exact.push_back(utilisation(*c.exact, k.load.Pu, k.load.Mu));
-        rows.push_back({std::to_string(i + 1), k.load.name, num(k.load.Pu, 1), num(k.load.Mu, 1),
-                        utilisationCell(k.utilisation), verdict(k), utilisationCell(exact[i]),
-                        verdict(exact[i] <= 1)});
-        if (k.utilisation > c.cases[governing].utilisation) governing = i;
-        if (exact[i] > exact[governingExact]) governingExact = i;
+        system.push_back(k.utilisation);
+        rows.push_back({caseNumber(k, i), printableText(k.load.name), num(k.load.Pu, 1),
+                        num(k.load.Mu, 1), utilisationCell(k.utilisation), verdict(k)});
+        if (c.exact) {
+            exact.push_back(utilisation(*c.exact, k.load.Pu, k.load.Mu));
+            rows.back().push_back(utilisationCell(exact.back()));
+            rows.back().push_back(verdict(exact.back() <= 1));
+        }
     }
-    table(pages,
-          {{tr("No"), 24, Qt::AlignRight},
-           {tr("Nama"), 90, Qt::AlignLeft},
-           {"Pu (kN)", 60, Qt::AlignRight},
-           {"Mu (kN-m)", 60, Qt::AlignRight},
-           {tr("Utilisasi"), 50, Qt::AlignRight},
-           {tr("Status"), 54, Qt::AlignLeft},
-           {tr("Utilisasi eksak"), 76, Qt::AlignRight},
-           {tr("Status eksak"), kContentWidth - 414, Qt::AlignLeft}},
-          rows);
-    const CheckedCase& g = c.cases[governing];
+    std::vector<Column> cols =
+        c.exact ? std::vector<Column>{{tr("No"), 24, Qt::AlignRight},
+                                      {tr("Nama"), 90, Qt::AlignLeft},
+                                      {"Pu (kN)", 60, Qt::AlignRight},
+                                      {"Mu (kN-m)", 60, Qt::AlignRight},
+                                      {tr("Utilisasi"), 50, Qt::AlignRight},
+                                      {tr("Status"), 54, Qt::AlignLeft},
+                                      {tr("Utilisasi eksak"), 76, Qt::AlignRight},
+                                      {tr("Status eksak"), kContentWidth - 414, Qt::AlignLeft}}
+                : std::vector<Column>{{tr("No"), 30, Qt::AlignRight},
+                                      {tr("Nama"), 165, Qt::AlignLeft},
+                                      {"Pu (kN)", 75, Qt::AlignRight},
+                                      {"Mu (kN-m)", 75, Qt::AlignRight},
+                                      {tr("Utilisasi"), 75, Qt::AlignRight},
+                                      {tr("Status"), kContentWidth - 420, Qt::AlignLeft}};
+    fitNumberColumn(pages, cols, c);
+    table(pages, cols, rows);
+
+    const std::size_t g = governingIndex(system);
+    const CheckedCase& gc = c.cases[g];
+    const std::string number = caseNumber(gc, g), name = printableText(gc.load.name);
+    const std::string u = utilisationCell(gc.utilisation), v = verdict(gc);
+    if (!c.exact) {
+        paragraph(pages, tr("Kasus penentu: no. %1 (%2), utilisasi %3, %4", {number, name, u, v}));
+        return;
+    }
     paragraph(pages, tr("Kasus penentu terhadap kurva sistem: no. %1 (%2), utilisasi %3, %4",
-                        {std::to_string(governing + 1), g.load.name, utilisationCell(g.utilisation),
-                         verdict(g)}));
-    const CheckedCase& e = c.cases[governingExact];
+                        {number, name, u, v}));
+    const std::size_t e = governingIndex(exact);
+    const CheckedCase& ec = c.cases[e];
     paragraph(pages,
               tr("Kasus penentu terhadap kurva penampang eksak: no. %1 (%2), utilisasi %3, %4",
-                 {std::to_string(governingExact + 1), e.load.name,
-                  utilisationCell(exact[governingExact]), verdict(exact[governingExact] <= 1)}));
+                 {caseNumber(ec, e), printableText(ec.load.name), utilisationCell(exact[e]),
+                  verdict(exact[e] <= 1)}));
 }
 
 void loadBlock(Pages& pages, const ReportContent& c) {
@@ -478,33 +591,7 @@ void loadBlock(Pages& pages, const ReportContent& c) {
         paragraph(pages, tr("Tidak ada kasus beban: titik beban data bernilai 0."));
     } else {
         if (c.storedLoadPoint) paragraph(pages, tr("Titik beban dari berkas data (Pu, Mu)."));
-    }
-    if (!c.cases.empty() && c.exact) {
-        exactLoadTable(pages, c);
-    } else if (!c.cases.empty()) {
-        std::vector<std::vector<std::string>> rows;
-        const CheckedCase* governing = nullptr;
-        std::size_t governingNo = 0;
-        for (std::size_t i = 0; i < c.cases.size(); ++i) {
-            const CheckedCase& k = c.cases[i];
-            rows.push_back({std::to_string(i + 1), k.load.name, num(k.load.Pu, 1),
-                            num(k.load.Mu, 1), utilisationCell(k.utilisation), verdict(k)});
-            if (!governing || k.utilisation > governing->utilisation) {
-                governing = &k;
-                governingNo = i + 1;
-            }
-        }
-        table(pages,
-              {{tr("No"), 30, Qt::AlignRight},
-               {tr("Nama"), 165, Qt::AlignLeft},
-               {"Pu (kN)", 75, Qt::AlignRight},
-               {"Mu (kN-m)", 75, Qt::AlignRight},
-               {tr("Utilisasi"), 75, Qt::AlignRight},
-               {tr("Status"), kContentWidth - 420, Qt::AlignLeft}},
-              rows);
-        paragraph(pages, tr("Kasus penentu: no. %1 (%2), utilisasi %3, %4",
-                            {std::to_string(governingNo), governing->load.name,
-                             utilisationCell(governing->utilisation), verdict(*governing)}));
+        loadTable(pages, c);
     }
     pages.advance(6);
     // The heading keeps the first warning, or the line saying there is none.
@@ -514,7 +601,7 @@ void loadBlock(Pages& pages, const ReportContent& c) {
 }
 
 void titleBlock(Pages& pages, const ReportContent& c) {
-    for (const std::string& s : pages.wrap(c.title, font(18, true), kContentWidth)) {
+    for (const std::string& s : pages.wrap(printableText(c.title), font(18, true), kContentWidth)) {
         pages.text(s, font(18, true), kMargin, 24);
         pages.advance(24);
     }
@@ -524,18 +611,23 @@ void titleBlock(Pages& pages, const ReportContent& c) {
     pages.text(c.program, font(9), kMargin, 13);
     pages.advance(13);
     if (c.date) {
-        pages.text(tr("Tanggal: %1", {*c.date}), font(9), kMargin, 13);
+        pages.text(tr("Tanggal: %1", {printableText(*c.date)}), font(9), kMargin, 13);
         pages.advance(13);
     }
     pages.advance(6);
 }
 
-// The title and program at the head of every page, the page number at its foot.
+// The title and program at the head of every page, the page number at its
+// foot. A title too long for the running head ends in an ellipsis there; the
+// title block shows it whole.
 void frame(QPainter& p, const ReportContent& c, std::size_t page, std::size_t count) {
     p.setFont(font(7.5));
     p.setPen(QColor(80, 80, 80));
+    const QString title =
+        QFontMetricsF(font(7.5), p.device())
+            .elidedText(q(printableText(c.title)), Qt::ElideRight, kContentWidth * 0.7 * kUnit);
     p.drawText(device(kMargin, 28, kContentWidth * 0.7, 12),
-               static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(c.title));
+               static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), title);
     p.drawText(device(kMargin, 28, kContentWidth, 12),
                static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), q(c.program));
     p.setPen(QPen(QColor(160, 160, 160), 0.5 * kUnit));
@@ -548,39 +640,97 @@ void frame(QPainter& p, const ReportContent& c, std::size_t page, std::size_t co
 }
 
 // The creation date of the document: SOURCE_DATE_EPOCH in the PDF's date
-// form, of `length` characters (Qt writes UTC as "Z" or an offset "+00'00'").
-std::optional<QString> pdfDate(std::optional<long long> epoch, qsizetype length) {
+// form, always in UTC, so that the bytes do not depend on the time zone.
+std::optional<QByteArray> pdfDate(std::optional<long long> epoch) {
     if (!epoch) return std::nullopt;
     const auto t = static_cast<std::time_t>(*epoch);
     std::tm utc{};
     if (gmtime_r(&t, &utc) == nullptr) return std::nullopt;
-    const QString stamp =
-        QString::asprintf("D:%04d%02d%02d%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1,
-                          utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
-    if (length == stamp.size() + 1) return stamp + QLatin1Char('Z');
-    if (length == stamp.size() + 7) return stamp + QStringLiteral("+00'00'");
-    return std::nullopt;
+    return QString::asprintf("D:%04d%02d%02d%02d%02d%02dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                             utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec)
+        .toLatin1();
 }
 
-// QPdfWriter stamps the time of writing (and, in later Qt versions, a random
-// document identifier). Both are replaced byte for byte in length, so that
-// the cross-reference offsets hold: the date by SOURCE_DATE_EPOCH or by
-// blanks (white space is allowed between a dictionary's entries), the
-// identifier by a digest of the document without it.
-QByteArray reproducible(const QByteArray& pdf, std::optional<long long> epoch) {
-    static const QRegularExpression date(QStringLiteral(R"(/CreationDate \((D:[^)]*)\))"));
-    static const QRegularExpression ids(
-        QStringLiteral(R"(/ID \[<([0-9a-fA-F]+)> <([0-9a-fA-F]+)>\])"));
-    QString text = QString::fromLatin1(pdf);
-    for (auto it = date.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const qsizetype at = m.capturedStart(1), n = m.capturedLength(1);
-        if (const auto stamp = pdfDate(epoch, n)) {
-            text.replace(at, n, *stamp);
-        } else {
-            text.replace(m.capturedStart(), m.capturedLength(), QString(m.capturedLength(), ' '));
+// A decimal number in the file: its value and the bytes it takes.
+struct Digits {
+    qint64 value = 0;
+    qsizetype from = 0, to = 0;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// The decimal number at `at`, after blanks.
+std::optional<Digits> numberAt(const QByteArray& b, qsizetype at) {
+    while (at < b.size() && isBlank(b[at])) ++at;
+    Digits d{0, at, at};
+    while (d.to < b.size() && b[d.to] >= '0' && b[d.to] <= '9' && d.to - d.from < 12)
+        d.value = d.value * 10 + (b[d.to++] - '0');
+    if (d.to == d.from) return std::nullopt;
+    return d;
+}
+
+// `pdf` with the `length` bytes at `at` replaced by `with`, and the
+// cross-reference table and its start moved to match: every object after
+// `at` moves by the change in length. Nothing when the table is not the
+// classic one (entries of 20 bytes) that the writer makes.
+std::optional<QByteArray> splice(const QByteArray& pdf, qsizetype at, qsizetype length,
+                                 const QByteArray& with) {
+    const qsizetype startxref = pdf.lastIndexOf("startxref");
+    if (startxref < 0) return std::nullopt;
+    const auto xref = numberAt(pdf, startxref + 9);
+    if (!xref || xref->value <= at + length || pdf.mid(xref->value, 4) != "xref") {
+        return std::nullopt;
+    }
+    const qint64 delta = with.size() - length;
+    QByteArray out = pdf.left(at) + with + pdf.mid(at + length);
+    qsizetype p = xref->value + delta + 4;
+    // Subsections "first count" of 20-byte entries "offset generation n|f",
+    // up to the trailer.
+    while (const auto first = numberAt(out, p)) {
+        const auto count = numberAt(out, first->to);
+        if (!count) return std::nullopt;
+        p = count->to;
+        while (p < out.size() && isBlank(out[p])) ++p;
+        for (qint64 k = 0; k < count->value; ++k, p += 20) {
+            if (p + 20 > out.size()) return std::nullopt;
+            const auto offset = numberAt(out, p);
+            const char kind = out[p + 17];
+            if (!offset || offset->from != p || offset->to != p + 10 ||
+                (kind != 'n' && kind != 'f'))
+                return std::nullopt;
+            if (kind == 'n' && offset->value > at) {
+                out.replace(p, 10,
+                            QByteArray::number(offset->value + delta).rightJustified(10, '0'));
+            }
         }
     }
+    const auto moved = numberAt(out, startxref + delta + 9);
+    if (!moved) return std::nullopt;
+    out.replace(moved->from, moved->to - moved->from, QByteArray::number(xref->value + delta));
+    return out;
+}
+
+// QPdfWriter stamps the time of writing in the local time zone (and, in later
+// Qt versions, a random document identifier). The date becomes
+// SOURCE_DATE_EPOCH in UTC, or is left out; the identifier becomes a digest
+// of the document without it, byte for byte in length.
+QByteArray reproducible(const QByteArray& pdf, std::optional<long long> epoch) {
+    static const QRegularExpression date(QStringLiteral(R"(/CreationDate \(D:[^)]*\))"));
+    QByteArray bytes = pdf;
+    const QRegularExpressionMatch found = date.match(QString::fromLatin1(bytes));
+    if (found.hasMatch()) {
+        const std::optional<QByteArray> stamp = pdfDate(epoch);
+        const QByteArray entry = stamp ? "/CreationDate (" + *stamp + ")" : QByteArray();
+        if (auto spliced = splice(bytes, found.capturedStart(), found.capturedLength(), entry)) {
+            bytes = std::move(*spliced);
+        } else {  // white space keeps every offset
+            bytes.replace(found.capturedStart(), found.capturedLength(),
+                          QByteArray(found.capturedLength(), ' '));
+        }
+    }
+    static const QRegularExpression ids(
+        QStringLiteral(R"(/ID \[<([0-9a-fA-F]+)> <([0-9a-fA-F]+)>\])"));
+    QString text = QString::fromLatin1(bytes);
     std::vector<std::pair<qsizetype, qsizetype>> idDigits;
     for (auto it = ids.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -605,13 +755,14 @@ bool reportExportAvailable() { return true; }
 
 OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
-                        const HasilKurva* exact) {
+                        const HasilKurva* exact, std::size_t caseCount) {
     const GuiLayer gui;
     QImage image = surfaceImage(kAnnotatedWidth, kAnnotatedHeight, scale);
     QtSurface surface(image);
     AnnotatedLayout layout;
     layout.thinLine = thinLineFor(scale);
     layout.title = designTitle(d);
+    layout.caseCount = caseCount;
     plotAnnotatedDiagram(surface, r, cases, layout, exact);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -635,7 +786,7 @@ OutputFile pdfReport(const ReportContent& content) {
         writer.setResolution(kResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-        writer.setTitle(q(content.title));
+        writer.setTitle(q(printableText(content.title)));
         writer.setCreator(q(content.program));
 
         Pages pages(&writer);

@@ -46,11 +46,12 @@ std::string folderTitle(const std::filesystem::path& folder) {
 
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
-                        const HasilKurva* exact) {
+                        const HasilKurva* exact, std::size_t caseCount) {
     SvgSurface surface(kAnnotatedWidth, kAnnotatedHeight, scale);
     AnnotatedLayout layout;
     layout.thinLine = thinLineFor(scale);
     layout.title = designTitle(d);
+    layout.caseCount = caseCount;
     plotAnnotatedDiagram(surface, r, cases, layout, exact);
     return {std::string(kAnnotatedPictureName) + ".svg", surface.document()};
 }

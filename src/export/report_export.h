@@ -27,7 +27,10 @@ struct ReportContent {
     DataKolom design;
     ProfileValues profile;
     HasilKurva result;
-    std::vector<CheckedCase> cases;
+    std::vector<CheckedCase> cases;  // every case, listed under its own number
+    // The cases the diagram marks: all of them, or those of the highest
+    // utilisation when there are too many for their numbers to be read.
+    std::vector<CheckedCase> marked;
     bool storedLoadPoint = false;  // the cases are the data file's load point, not --loads
     std::vector<std::string> warnings;
     std::string title;
@@ -52,10 +55,12 @@ std::string folderTitle(const std::filesystem::path& folder);
 std::optional<long long> sourceDateSeconds(const char* sourceDateEpoch);
 
 // Kolom-diagram-anotasi.svg, shown `scale` times its layout size; with
-// `exact`, that curve dashed beside the system's.
+// `exact`, that curve dashed beside the system's. `caseCount` is the number
+// of cases of the run when `cases` marks only some of them (the legend says
+// so); 0 when it marks all.
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
-                        const HasilKurva* exact = nullptr);
+                        const HasilKurva* exact = nullptr, std::size_t caseCount = 0);
 
 // Whether this kolom can paint PNG and PDF (it was built with Qt).
 bool reportExportAvailable();
@@ -64,7 +69,7 @@ bool reportExportAvailable();
 // Throws std::runtime_error when it cannot be made.
 OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
-                        const HasilKurva* exact = nullptr);
+                        const HasilKurva* exact = nullptr, std::size_t caseCount = 0);
 
 // Kolom.pdf, A4. Throws std::runtime_error when it cannot be made.
 OutputFile pdfReport(const ReportContent& content);

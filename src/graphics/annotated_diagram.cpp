@@ -273,7 +273,9 @@ void numbers(Pixels& px, const HasilKurva& r, const std::vector<CheckedCase>& ca
     std::vector<Label> caseLabels;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const double Mu = std::fabs(cases[i].load.Mu);
-        caseLabels.push_back({px.x(Mu), px.y(cases[i].load.Pu), std::to_string(i + 1),
+        // A case keeps its number in the load file when only some are marked.
+        const std::size_t number = cases[i].load.number > 0 ? cases[i].load.number : i + 1;
+        caseLabels.push_back({px.x(Mu), px.y(cases[i].load.Pu), std::to_string(number),
                               verdictColour(ok[i]), kMarkerRadius + 2});
     }
     std::vector<Box> baseTaken = obstacles;
@@ -317,7 +319,8 @@ void numbers(Pixels& px, const HasilKurva& r, const std::vector<CheckedCase>& ca
 }
 
 struct LegendEntry {
-    enum Kind { Thin, Thick, ThinDashes, ThickDashes, GreenDots, GreyDots, Pass, Fail } kind;
+    // Note: a line of text without a sample.
+    enum Kind { Thin, Thick, ThinDashes, ThickDashes, GreenDots, GreyDots, Pass, Fail, Note } kind;
     std::string text;
 };
 
@@ -349,9 +352,14 @@ void legendSample(Pixels& px, const LegendEntry& e, double x, double y, double t
         case LegendEntry::Fail:
             marker(px, x + 12, y, e.kind == LegendEntry::Pass ? kPassGreen : kRed, thin);
             break;
+        case LegendEntry::Note:
+            break;
     }
     s.setPenWidth(thin);
 }
+
+// The room an entry's sample takes before its text.
+double sampleWidth(const LegendEntry& e) { return e.kind == LegendEntry::Note ? 0 : 30; }
 
 // The legend in rows under the axis title, entries wrapped at the right edge.
 void legend(Pixels& px, const std::vector<LegendEntry>& entries, double top, double width,
@@ -359,13 +367,13 @@ void legend(Pixels& px, const std::vector<LegendEntry>& entries, double top, dou
     double x = px.plot().x0, y = top;
     const double lineHeight = px.extent("0").second + 4;
     for (const LegendEntry& e : entries) {
-        const double w = 30 + px.extent(e.text).first;
+        const double w = sampleWidth(e) + px.extent(e.text).first;
         if (x + w > width - 8 && x > px.plot().x0) {
             x = px.plot().x0;
             y += lineHeight;
         }
         legendSample(px, e, x, y + lineHeight / 2 - 2, thin);
-        px.text(x + 30, y, e.text, kBlack);
+        px.text(x + sampleWidth(e), y, e.text, kBlack);
         x += w + 16;
     }
 }
@@ -376,7 +384,7 @@ int legendRows(const Pixels& px, const std::vector<LegendEntry>& entries, double
     int rows = 1;
     double x = left;
     for (const LegendEntry& e : entries) {
-        const double w = 30 + px.extent(e.text).first;
+        const double w = sampleWidth(e) + px.extent(e.text).first;
         if (x + w > width - 8 && x > left) {
             x = left;
             ++rows;
@@ -468,6 +476,12 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
         entries.push_back({LegendEntry::Fail, exact
                                                   ? tr("Beban, utilisasi > 1 pada salah satu kurva")
                                                   : tr("Beban, utilisasi > 1")});
+    }
+    if (layout.caseCount > cases.size()) {
+        entries.push_back({LegendEntry::Note,
+                           tr("Ditandai %1 dari %2 kasus beban (utilisasi "
+                              "tertinggi)",
+                              {std::to_string(cases.size()), std::to_string(layout.caseCount)})});
     }
 
     // The margins follow the text: one line of the default font, the widest

@@ -22,6 +22,9 @@ struct AnnotatedLayout {
     int height = 540;
     double thinLine = 1;
     std::string title;
+    // The cases of the run when the diagram marks only some of them (the
+    // legend says how many of how many); 0 when it marks all.
+    std::size_t caseCount = 0;
 };
 
 inline constexpr int kAnnotatedWidth = 720;
@@ -41,7 +44,7 @@ std::string designTitle(const DataKolom& d);
 std::vector<double> roundTicks(double lo, double hi, int count);
 
 // Draws the whole diagram on `surface`, which is layout.width x
-// layout.height pixels. `cases` are drawn with their number, red when the
+// layout.height pixels. `cases` are drawn with their own number, red when the
 // utilisation is above 1, green otherwise. With `exact` its nominal and design
 // curves are drawn dashed beside the system's, and a case is green only when
 // it lies within both design curves.

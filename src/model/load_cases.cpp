@@ -250,6 +250,14 @@ std::optional<std::pair<char32_t, std::size_t>> decodeUtf8(std::string_view s, s
     return std::pair{cp, length};
 }
 
+// The bidirectional embeddings, overrides and isolates (U+202A-U+202E,
+// U+2066-U+2069) reorder the text after them, so "abc" can show as "cba",
+// and the line and paragraph separators (U+2028, U+2029) break a line.
+bool isLayoutControl(char32_t cp) {
+    return (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0x2028 ||
+           cp == 0x2029;
+}
+
 }  // namespace
 
 std::string printableText(std::string_view text) {
@@ -279,10 +287,9 @@ std::string printableText(std::string_view text) {
             out += "\\x";
             out += kHex[cp >> 4];
             out += kHex[cp & 15];
-        } else if (cp >= 0x80 && cp <= 0x9F) {
-            out += "\\u00";
-            out += kHex[cp >> 4];
-            out += kHex[cp & 15];
+        } else if ((cp >= 0x80 && cp <= 0x9F) || isLayoutControl(cp)) {
+            out += "\\u";
+            for (const int shift : {12, 8, 4, 0}) out += kHex[(cp >> shift) & 15];
         } else {
             out.append(text.substr(i, length));
         }

@@ -50,9 +50,11 @@ LoadCaseFile parseLoadCases(std::string_view text);
 // The problem as a message in the user's language: "line 5, Pu: ...".
 std::string describe(const LoadRowProblem& p);
 
-// A name as it may be shown on a terminal: control characters (C0, DEL, C1)
-// and bytes that are not UTF-8 become escapes (\t, \x1b, \u009b), so a name
-// can never move the cursor or change colours.
+// A name as it may be shown on a terminal, in the window or in the PDF:
+// control characters (C0, DEL, C1), the bidirectional controls, the line and
+// paragraph separators, and bytes that are not UTF-8 become escapes (\t,
+// \x1b, \u009b, \u202e), so a name can never move the cursor, change
+// colours, break a line or show its characters in another order.
 std::string printableText(std::string_view text);
 
 // The number of characters (UTF-8 code points) of a printable text, for

@@ -115,10 +115,10 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
                           name);
         case PictureKind::AnnotatedPng:
             return annotatedPng(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
-                                c.exact);
+                                c.exact, loaded ? c.cases->size() : 0);
         case PictureKind::AnnotatedSvg:
             return annotatedSvg(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
-                                c.exact);
+                                c.exact, loaded ? c.cases->size() : 0);
     }
     throw std::logic_error("unknown picture kind");
 }
@@ -130,6 +130,7 @@ OutputFile calculationReport(const DiagramContent& c, const std::string& title,
         loaded ? casesShown(*c.cases, c.exact) : std::vector<LoadCase>{};
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     return pdfReport({*c.design, profileFor(*c.design), *c.result,
+                      loaded ? *c.cases : casesToCheck(*c.result, *c.design, nullptr),
                       casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
                       warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
                       std::string("kolom ") + kVersion,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,8 +34,78 @@ std::string words(std::string s) {
     return s;
 }
 
+// All white space removed: a name wrapped over lines inside its cell reads
+// whole again, and a table row reads as one string.
+std::string glued(const std::string& s) {
+    std::string out;
+    for (const char c : s) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\f') out += c;
+    }
+    return out;
+}
+
+// A word of pdftotext -bbox: its box in points, y down, on its page.
+struct PlacedWord {
+    int page;
+    double x0, y0, x1, y1;
+    std::string text;
+};
+
+std::vector<PlacedWord> placedWords(const std::string& bbox) {
+    std::vector<PlacedWord> words;
+    const std::regex item(
+        "<page |<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+        "yMax=\"([-0-9.]+)\">([^<]*)</word>");
+    int page = 0;
+    for (auto it = std::sregex_iterator(bbox.begin(), bbox.end(), item);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++page;
+            continue;
+        }
+        words.push_back(
+            {page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    }
+    return words;
+}
+
+// Every word of the document on its A4 page inside the margins of 50 points,
+// the running head above 45 points, the page number below 795, the rest
+// between them (the page's content ends 52 points above its foot), and no two
+// words of a page on top of each other.
+void expectWordsInTheirPlaces(const std::vector<PlacedWord>& words) {
+    constexpr double kSlack = 0.5;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const PlacedWord& w = words[i];
+        SCOPED_TRACE("page " + std::to_string(w.page) + ", \"" + w.text + "\"");
+        EXPECT_GE(w.x0, 50 - kSlack);
+        EXPECT_LE(w.x1, 595.28 - 50 + kSlack);
+        const bool head = w.y1 <= 45, foot = w.y0 >= 795;
+        if (!head && !foot) {
+            EXPECT_GE(w.y0, 55);
+            EXPECT_LE(w.y1, 841.89 - 52 + kSlack);
+        }
+        for (std::size_t j = i + 1; j < words.size() && words[j].page == w.page; ++j) {
+            const PlacedWord& o = words[j];
+            const bool overlap = std::min(w.x1, o.x1) - std::max(w.x0, o.x0) > kSlack &&
+                                 std::min(w.y1, o.y1) - std::max(w.y0, o.y0) > kSlack;
+            EXPECT_FALSE(overlap) << "over \"" << o.text << "\"";
+        }
+    }
+}
+
 class PdfReport : public KolomFolder {
 protected:
+    // The text in the order it is painted: a row's cells one after another.
+    std::string rawText() const {
+        return testing::commandOutput("pdftotext -raw '" + (dir_ / "Kolom.pdf").string() +
+                                      "' - 2>&1");
+    }
+    std::vector<PlacedWord> placed() const {
+        return placedWords(testing::commandOutput("pdftotext -bbox '" +
+                                                  (dir_ / "Kolom.pdf").string() + "' - 2>&1"));
+    }
     std::string pdfText() const {
         return testing::commandOutput("pdftotext -layout '" + (dir_ / "Kolom.pdf").string() +
                                       "' - 2>&1");
@@ -142,6 +213,100 @@ TEST_F(PdfReport, ManyLoadCasesBreakAcrossPagesWithTheirUtilisation) {
         ++headings;
     }
     EXPECT_GE(headings, 2u);
+}
+
+// 150 cases on one ray from the origin, Pu = 100 k kN and Mu = 2 k kN-m for
+// case k: the utilisation grows with k on every curve, so case 150 governs and
+// the diagram marks cases 51 to 150. Their names are long: load combinations
+// that differ only after the width of a cell, words, and one name with no
+// place to break at all.
+std::string caseName(int k) {
+    switch (k % 4) {
+        case 0:
+            return "1.2D+1.0L+1.0Ex+0.3Ey";
+        case 1:
+            return "1.2D+1.0L+1.0Ex-0.3Ey";
+        case 2:
+            return "Gempa arah X dengan eksentrisitas tak terduga, kombinasi " + std::to_string(k);
+        default:
+            return "TanpaCelahSatuPun" + std::string(60, 'W') + std::to_string(k);
+    }
+}
+
+TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatItMarks) {
+    std::string csv = "nama;Pu;Mu\r\n";
+    std::vector<LoadCase> cases;
+    for (int k = 1; k <= 150; ++k) {
+        cases.push_back({caseName(k), 100.0 * k, 2.0 * k});
+        csv += "\"" + caseName(k) + "\";" + std::to_string(100 * k) + ";" + std::to_string(2 * k) +
+               "\r\n";
+    }
+    writeBytes(dir_ / "beban.csv", csv);
+    const DataKolom d = exampleDesign();
+    const HasilKurva system = Hitung(d, profileFor(d));
+    const HasilKurva exact = Hitung(d, profileFor(d), true);
+    auto cell = [](double u) { return fixedNumber(u, 3, false); };
+    auto verdict = [](double u) { return std::string(u <= 1 ? "OK" : "TIDAKOK"); };
+    for (const bool withExact : {false, true}) {
+        SCOPED_TRACE(withExact ? "--exact" : "system curve only");
+        const KolomRun run = this->run(std::string("-q --pdf --loads beban.csv --title Uji") +
+                                       (withExact ? " --exact" : ""));
+        ASSERT_EQ(run.status, 3) << run.err;  // the later cases exceed the capacity
+        const std::string text = glued(rawText());
+        for (int k = 1; k <= 150; ++k) {
+            const LoadCase& c = cases[static_cast<std::size_t>(k - 1)];
+            const double u = utilisation(system, c.Pu, c.Mu);
+            std::string row = std::to_string(k) + c.name + fixedNumber(c.Pu, 1, true) +
+                              fixedNumber(c.Mu, 1, true) + cell(u) + verdict(u);
+            if (withExact) {
+                const double e = utilisation(exact, c.Pu, c.Mu);
+                row += cell(e) + verdict(e);
+            }
+            EXPECT_NE(text.find(glued(row)), std::string::npos) << row;
+        }
+        const std::string last = glued(caseName(150));
+        const std::string u150 = cell(utilisation(system, 15000, 300));
+        EXPECT_NE(text.find(withExact ? "Kasuspenentuterhadapkurvasistem:no.150(" + last + ")," +
+                                            "utilisasi" + u150
+                                      : "Kasuspenentu:no.150(" + last + "),utilisasi" + u150),
+                  std::string::npos);
+        if (withExact) {
+            EXPECT_NE(text.find("Kasuspenentuterhadapkurvapenampangeksak:no.150(" + last + ")"),
+                      std::string::npos);
+        }
+        EXPECT_NE(text.find("Ditandai100dari150kasusbeban(utilisasitertinggi)"), std::string::npos);
+        expectWordsInTheirPlaces(placed());
+    }
+}
+
+// Control characters, the bidirectional controls and the line separator would
+// hide or reorder what a user signs: the title and the names show them as
+// escapes. A title without a blank wraps inside its block.
+TEST_F(PdfReport, TitlesAndNamesShowTheirControlsAsEscapesAndLongTitlesWrap) {
+    const std::string title =
+        "Gedung\xE2\x80\xAE"
+        "Kantor\x1b[31m" +
+        std::string(20, 'K') + "PanjangSekaliTanpaSpasi" + std::string(60, 'L') + "Akhir";
+    writeBytes(dir_ / "beban.csv",
+               "nama,Pu,Mu\n\"\xE2\x81\xA6Kiri\xE2\x81\xA9Kanan\xE2\x80\xA8"
+               "Baru\",1000,100\n");
+    ASSERT_EQ(runKolom({"-q", "--pdf", "--loads", "beban.csv", "--title", title}, dir_, {dir_, {}})
+                  .status,
+              0);
+    const std::string raw = rawText();
+    for (const char* control :
+         {"\xE2\x80\xAE", "\x1b", "\xE2\x81\xA6", "\xE2\x81\xA9", "\xE2\x80\xA8"}) {
+        EXPECT_EQ(raw.find(control), std::string::npos);
+    }
+    const std::string text = glued(raw);
+    EXPECT_NE(text.find("Gedung\\u202eKantor\\x1b[31m" + std::string(20, 'K') +
+                        "PanjangSekaliTanpaSpasi" + std::string(60, 'L') + "Akhir"),
+              std::string::npos)
+        << text.substr(0, 400);
+    EXPECT_NE(text.find("1\\u2066Kiri\\u2069Kanan\\u2028Baru1,000.0100.0"), std::string::npos);
+    EXPECT_NE(text.find("Kasuspenentu:no.1(\\u2066Kiri\\u2069Kanan\\u2028Baru)"),
+              std::string::npos);
+    expectWordsInTheirPlaces(placed());
 }
 
 TEST_F(PdfReport, EqualDesignsGiveEqualBytesAndTheDateComesOnlyWhenGiven) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "model/tabel_profil.h"
@@ -65,6 +67,41 @@ TEST(AnnotatedDiagram, CasesFarOutsideTheCurveWidenTheRangeAndGetTheirVerdictCol
     // Each verdict: its case's marker and its legend sample.
     EXPECT_EQ(red, 2);
     EXPECT_EQ(green, 2);
+}
+
+// The cases a diagram marks when a run has more than it can number: each
+// keeps the number it has in the load file, and the legend says how many of
+// how many are marked, only when some are left out.
+TEST(AnnotatedDiagram, MarkedCasesKeepTheirOwnNumbersAndTheLegendCountsTheRest) {
+    const DataKolom d = exampleDesign();
+    const HasilKurva r = Hitung(d, profileFor(d));
+    // Inside the curve (green) and far beyond it (red), as cases 7 and 150.
+    const std::vector<CheckedCase> cases =
+        checkLoadCases(r, {{"a", 1500, 150, 7}, {"b", -9000, 900, 150}});
+    const struct {
+        std::size_t caseCount;
+        const char* note;  // the legend's count, or none
+    } runs[] = {
+        {150, "Ditandai 2 dari 150 kasus beban (utilisasi tertinggi)"},
+        {2, nullptr},  // all marked: nothing to say
+        {0, nullptr},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.caseCount);
+        test::RecordingSurface s;
+        AnnotatedLayout layout;
+        layout.caseCount = run.caseCount;
+        plotAnnotatedDiagram(s, r, cases, layout);
+        std::vector<std::string> caseLabels, notes;
+        for (const auto& t : s.only(test::Op::Text)) {
+            if (t.colour == kRed || t.colour == Colour{0, 150, 0}) caseLabels.push_back(t.text);
+            if (t.text.find("Ditandai") != std::string::npos) notes.push_back(t.text);
+        }
+        std::sort(caseLabels.begin(), caseLabels.end());
+        EXPECT_EQ(caseLabels, (std::vector<std::string>{"150", "7"}));
+        EXPECT_EQ(notes,
+                  run.note ? std::vector<std::string>{run.note} : std::vector<std::string>{});
+    }
 }
 
 TEST(AnnotatedDiagram, StoredLoadPointIsTheCaseOnlyWhenItIsALoad) {

@@ -127,5 +127,31 @@ TEST(PrintableText, ControlCharactersBecomeEscapesAndTextKeepsItsCharacters) {
     EXPECT_EQ(characterCount("\xE2\x80\x93\xC3\xA9x"), 3u);
 }
 
+TEST(PrintableText, ControlsThatReorderOrBreakTheLineBecomeEscapes) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"a\xE2\x80\xAE"
+         "cba",
+         "a\\u202ecba"},  // right-to-left override
+        {"\xE2\x80\xAA"
+         "x\xE2\x80\xAC",
+         "\\u202ax\\u202c"},  // embedding and pop, both ends
+        {"\xE2\x81\xA6"
+         "x\xE2\x81\xA9",
+         "\\u2066x\\u2069"},  // isolate and pop
+        {"1\xE2\x80\xA8"
+         "2\xE2\x80\xA9"
+         "3",
+         "1\\u20282\\u20293"},  // line, paragraph separators
+        // the neighbours of those ranges are ordinary text
+        {"\xE2\x80\xA7\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
+         "\xE2\x80\xA7\\u2029\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
+        {"\xE2\x80\x8F", "\xE2\x80\x8F"},  // a right-to-left mark reorders nothing after it
+    };
+    for (const auto& c : cases) EXPECT_EQ(printableText(c.text), c.shown) << c.shown;
+}
+
 }  // namespace
 }  // namespace kolom
