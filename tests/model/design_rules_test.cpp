@@ -20,8 +20,8 @@ TEST(DesignRefusal, FactorsAndAreasThatLeaveNoDesign) {
         {"example", [](DataKolom&) {}, {}},
         {"zero column factor",
          [](DataKolom& d) { d.phi_kolom = 0; },
-         {"phi_kolom = 0: ", "faktor reduksi harus lebih besar dari 0"}},
-        {"negative beam factor", [](DataKolom& d) { d.phi_balok = -0.1; }, {"phi_balok = -0.1: "}},
+         {"Faktor Reduksi (kolom) = 0: ", "faktor reduksi harus lebih besar dari 0"}},
+        {"negative beam factor", [](DataKolom& d) { d.phi_balok = -0.1; }, {"Faktor Reduksi (balok) = -0.1: "}},
         {"tiny factors still give a curve",
          [](DataKolom& d) { d.phi_kolom = d.phi_balok = 1e-9; },
          {}},
@@ -36,7 +36,7 @@ TEST(DesignRefusal, FactorsAndAreasThatLeaveNoDesign) {
          {"As_tot = 113 mm2", "Ag = 10000 mm2"}},
         {"square bar count names its suggestion",
          [](DataKolom& d) { d.nbar = 6; },
-         {"nbar = 6", "; usulan: nbar = 8)"}},
+         {"Jumlah Tul. = 6", "; usulan: Jumlah Tul. = 8)"}},
         {"no suggestion beyond the table", [](DataKolom& d) { d.nbar = 398; }, {"396 tulangan)"}},
     };
     for (const RuleCase& c : cases) {
@@ -58,7 +58,7 @@ TEST(DesignWarnings, FactorAboveOneAndBarRatioOutsideTheColumnRules) {
         {"example: 1.36 %", [](DataKolom&) {}, {}},
         {"column factor above one",
          [](DataKolom& d) { d.phi_kolom = 1.2; },
-         {"phi_kolom = 1.2 lebih besar dari 1"}},
+         {"Faktor Reduksi (kolom) = 1.2 lebih besar dari 1"}},
         {"both factors of exactly one", [](DataKolom& d) { d.phi_kolom = d.phi_balok = 1; }, {}},
         {"4 D10 in 500 mm: 0.13 %",
          [](DataKolom& d) { d.nbar = 4, d.dbar = 10; },
