@@ -86,8 +86,10 @@ const MessageCase kCases[] = {
      "",
      2,
      false,
-     {"kolom: ditolak: h - kolom (mm) = 0: ukuran kolom harus lebih besar dari 0; tidak ada yang ditulis\n"},
-     {"kolom: refused: h - kolom (mm) = 0: the column size must be greater than 0; nothing was written\n"}},
+     {"kolom: ditolak: h - kolom (mm) = 0: ukuran kolom harus lebih besar dari 0; tidak ada yang "
+      "ditulis\n"},
+     {"kolom: refused: h - kolom (mm) = 0: the column size must be greater than 0; nothing was "
+      "written\n"}},
     {"warnings on one line, without the dialogs' double blanks",
      kSmallColumn,
      nullptr,
