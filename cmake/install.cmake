@@ -2,7 +2,8 @@
 # bin/, any module they load at run time in lib/kolom/, and the desktop entry,
 # icon, AppStream metainfo and message catalogues under share/ (the catalogues
 # are installed by translations.cmake); the licence (MIT, in the Debian
-# machine-readable copyright format) and the changelog in share/doc/kolom/.
+# machine-readable copyright format) and the changelog in share/doc/kolom/,
+# the manual pages in share/man/man1/.
 include(GNUInstallDirs)
 
 # Debian wants the changelog compressed with gzip -9 -n: no name or time stamp
@@ -16,9 +17,27 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/data/debian/changelog
   COMMENT "Compressing the changelog"
   VERBATIM)
-add_custom_target(kolom_changelog ALL DEPENDS ${kolom_changelog_gz})
 install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright ${kolom_changelog_gz}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kolom)
+# The manual pages, compressed the same way.
+set(kolom_man_pages kolom.1)
+if(TARGET kolom-gui)
+  list(APPEND kolom_man_pages kolom-gui.1)
+endif()
+set(kolom_doc_files ${kolom_changelog_gz})
+foreach(page IN LISTS kolom_man_pages)
+  set(gz ${CMAKE_BINARY_DIR}/doc/${page}.gz)
+  add_custom_command(
+    OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+    COMMAND ${KOLOM_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/data/man/${page} > ${gz}
+    DEPENDS ${CMAKE_SOURCE_DIR}/data/man/${page}
+    COMMENT "Compressing the manual page ${page}"
+    VERBATIM)
+  list(APPEND kolom_doc_files ${gz})
+  install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_target(kolom_docs ALL DEPENDS ${kolom_doc_files})
 
 install(TARGETS kolom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET kolom-gui)

@@ -21,7 +21,7 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 
-for f in /usr/bin/kolom /usr/share/locale/en/LC_MESSAGES/kolom.mo; do
+for f in /usr/bin/kolom /usr/share/locale/en/LC_MESSAGES/kolom.mo /usr/share/man/man1/kolom.1.gz; do
   check "holds $f" grep -qx "$f" "$work/files"
 done
 check "declares the C++ runtime" grep -q 'libstdc++6' <<<"$depends"
@@ -30,7 +30,8 @@ if grep -qx /usr/bin/kolom-gui "$work/files"; then
   for f in /usr/share/applications/org.kolom.Kolom.desktop \
            /usr/share/icons/hicolor/scalable/apps/org.kolom.Kolom.svg \
            /usr/share/metainfo/org.kolom.Kolom.metainfo.xml \
-           /usr/share/locale/id/LC_MESSAGES/kolom-qt.mo; do
+           /usr/share/locale/id/LC_MESSAGES/kolom-qt.mo \
+           /usr/share/man/man1/kolom-gui.1.gz; do
     check "holds $f" grep -qx "$f" "$work/files"
   done
   check "declares Qt Widgets" grep -q 'libqt6widgets6' <<<"$depends"
