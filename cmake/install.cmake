@@ -1,8 +1,43 @@
 # Install rules and the Debian package. `cmake --install` puts the programs in
 # bin/, any module they load at run time in lib/kolom/, and the desktop entry,
 # icon, AppStream metainfo and message catalogues under share/ (the catalogues
-# are installed by translations.cmake).
+# are installed by translations.cmake); the licence (MIT, in the Debian
+# machine-readable copyright format) and the changelog in share/doc/kolom/,
+# the manual pages in share/man/man1/.
 include(GNUInstallDirs)
+
+# Debian wants the changelog compressed with gzip -9 -n: no name or time stamp
+# in the header, so that the package is the same from build to build.
+find_program(KOLOM_GZIP gzip REQUIRED)
+set(kolom_changelog_gz ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(
+  OUTPUT ${kolom_changelog_gz}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND ${KOLOM_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/data/debian/changelog > ${kolom_changelog_gz}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/debian/changelog
+  COMMENT "Compressing the changelog"
+  VERBATIM)
+install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright ${kolom_changelog_gz}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kolom)
+# The manual pages, compressed the same way.
+set(kolom_man_pages kolom.1)
+if(TARGET kolom-gui)
+  list(APPEND kolom_man_pages kolom-gui.1)
+endif()
+set(kolom_doc_files ${kolom_changelog_gz})
+foreach(page IN LISTS kolom_man_pages)
+  set(gz ${CMAKE_BINARY_DIR}/doc/${page}.gz)
+  add_custom_command(
+    OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+    COMMAND ${KOLOM_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/data/man/${page} > ${gz}
+    DEPENDS ${CMAKE_SOURCE_DIR}/data/man/${page}
+    COMMENT "Compressing the manual page ${page}"
+    VERBATIM)
+  list(APPEND kolom_doc_files ${gz})
+  install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_target(kolom_docs ALL DEPENDS ${kolom_doc_files})
 
 install(TARGETS kolom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET kolom-gui)
@@ -43,17 +78,28 @@ endif()
 # the platform plugins (xcb for a desktop, offscreen for PNG export without
 # one) and a font for the captions and the diagram's numbers.
 set(CPACK_PACKAGE_NAME kolom)
-set(CPACK_PACKAGE_VENDOR "kolom")
+set(CPACK_PACKAGE_VENDOR "The kolom developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Interaction diagram of a composite column")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+# Binaries without their debugging symbols; directories as Debian has them.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kolom)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "kolom developers <kolom@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The kolom developers <kolom@kolom.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Interaction diagram of a composite column\n kolom computes the axial load and bending moment interaction diagram of a\n square or circular reinforced-concrete column with an encased H steel\n profile, writes its report and data file and draws the section and the\n curves. It has a command line (kolom) and a window (kolom-gui).")
+# The synopsis is the summary above; the extended description must not repeat it.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "kolom computes the axial load and bending moment interaction diagram of\n"
+  "a square or circular reinforced-concrete column with an encased H steel\n"
+  "profile, writes its report and data file, draws the section and the\n"
+  "curves, checks load cases against them and searches for the bars and\n"
+  "profile that carry them. It has a command line (kolom) and a window\n"
+  "(kolom-gui).")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 if(TARGET kolom-gui)

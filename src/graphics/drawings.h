@@ -20,15 +20,29 @@ void Plot_Penampang(DrawingSurface& surface, const DataKolom& d, const ProfileVa
 // (Pu, Mu) of `d`.
 void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva& r);
 
-// The interaction diagram with every load case as its own numbered marker (a
-// red circle with a cross, its number beside it) in place of the load point.
+// The interaction diagram with every load case as its own numbered marker
+// (see verdictMarker, its number beside it in the marker's colour) in place of
+// the load point.
 void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
                    const std::vector<LoadCase>& cases);
 
 // The load cases' markers alone, drawn over the diagram of `r` that the
-// surface shows (its coordinates set by Plot_KurvaINT).
-void markLoadCases(DrawingSurface& surface, const HasilKurva& r,
-                   const std::vector<LoadCase>& cases);
+// surface shows (its coordinates set by Plot_KurvaINT). A case is OK when it
+// lies within the design curve of `r` and, when given, within `exact`'s too.
+void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases,
+                   const HasilKurva* exact = nullptr);
+
+// The colours of a case within its capacity and of one beyond it: a dark
+// green and a red that differ in grey as well as in hue.
+inline constexpr Colour kCaseOkColour{0, 150, 0};
+inline constexpr Colour kCaseNotOkColour{255, 0, 0};
+
+// A load case's verdict as a shape, so that it reads without colour: a filled
+// circle for OK, a diagonal cross for NOT OK, centred on (x, y). `halfX` is
+// the circle's radius and the cross's half width in horizontal units,
+// `halfY` the cross's half height in vertical units. Leaves the pen solid,
+// one pixel wide, and the fill off.
+void verdictMarker(DrawingSurface& s, double x, double y, double halfX, double halfY, bool ok);
 
 // The exact section's design curve, dashed, drawn over the diagram that the
 // surface shows (its coordinates set by Plot_KurvaINT for the system's curve).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/utilisation.h"
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
 
@@ -123,19 +124,38 @@ void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
     markLoadCases(surface, r, cases);
 }
 
-void markLoadCases(DrawingSurface& surface, const HasilKurva& r,
-                   const std::vector<LoadCase>& cases) {
+void verdictMarker(DrawingSurface& s, double x, double y, double halfX, double halfY, bool ok) {
+    s.setPenStyle(PenStyle::Solid);
+    if (ok) {
+        s.setPenWidth(1);
+        s.setFillColour(kCaseOkColour);
+        s.setFillSolid(true);
+        s.circle(x, y, halfX, kCaseOkColour, true);
+        s.setFillSolid(false);
+        return;
+    }
+    s.setPenWidth(2);  // a cross of thin lines would vanish among the curves
+    s.line(x - halfX, y - halfY, x + halfX, y + halfY, kCaseNotOkColour);
+    s.line(x - halfX, y + halfY, x + halfX, y - halfY, kCaseNotOkColour);
+    s.setPenWidth(1);
+}
+
+void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases,
+                   const HasilKurva* exact) {
     FiniteSurface s(surface);
     const Range g = rangeOf(r.TitikKurva);
     s.setPenWidth(1);
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        marker(s, cases[i].Pu, std::fabs(cases[i].Mu), g);  // the section is symmetric
-        s.moveTo(std::fabs(cases[i].Mu) + 0.018 * g.dM, cases[i].Pu);
+        const double Pu = cases[i].Pu, Mu = std::fabs(cases[i].Mu);  // the section is symmetric
+        const bool ok =
+            utilisation(r, Pu, Mu) <= 1 && (exact == nullptr || utilisation(*exact, Pu, Mu) <= 1);
+        verdictMarker(s, Mu, Pu, 0.018 * g.dM, 0.018 * g.dP, ok);
+        s.moveTo(Mu + 0.018 * g.dM, Pu);
         const Colour fore = s.foreColour();
-        s.setForeColour(kRed);
+        s.setForeColour(ok ? kCaseOkColour : kCaseNotOkColour);
         // a case keeps its number in the file when only some are marked
         const std::size_t number = cases[i].number > 0 ? cases[i].number : i + 1;
-        s.text(" " + std::to_string(number) + " ");
+        s.text(" " + std::to_string(number) + " ");  // coloured as its verdict, not blue
         s.setForeColour(fore);
     }
 }

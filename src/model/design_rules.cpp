@@ -1,6 +1,8 @@
 #include "model/design_rules.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "model/input_checks.h"
 #include "model/number_text.h"
@@ -11,11 +13,28 @@ namespace kolom {
 
 namespace {
 
-std::string fieldIs(Field f, double v) { return std::string(fieldName(f)) + " = " + boxText(v); }
+std::string fieldIs(Field f, double v) { return fieldCaption(f) + " = " + boxText(v); }
 
 bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
 }  // namespace
+
+std::string fieldCaption(Field f) {
+    // In the order of the fields; two boxes in one frame share its caption.
+    static constexpr std::array<std::string_view, kFieldCount> kCaptions = {
+        "h - kolom (mm)",
+        "d1 (mm)",
+        "Jumlah Tul.",
+        "Dia. Tul. (mm)",
+        "fy (MPa)",
+        "fc (MPa)",
+        "Titik tambahan",
+        "Plot Beban Luar (Pu)",
+        "Plot Beban Luar (Mu)",
+        "Faktor Reduksi (kolom)",
+        "Faktor Reduksi (balok)"};
+    return std::string(kCaptions[static_cast<std::size_t>(f)]);
+}
 
 double grossArea(const DataKolom& d) {
     return d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
@@ -55,7 +74,9 @@ std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues
             const auto offer = squareBarCountQuestion(d.nbar);
             const double offered = offer ? boxRule(offer->offered) : 0;
             const std::string suggestion =
-                offered >= 4 && offered <= 396 ? tr("; usulan: nbar = %1", {offer->offered}) : "";
+                offered >= 4 && offered <= 396
+                    ? tr("; usulan: %1 = %2", {fieldCaption(Field::nbar), offer->offered})
+                    : "";
             // The window's own words lead, then ours in brackets.
             return "Jumlah tulangan harus kelipatan 4 (" +
                    tr("%1; penampang persegi memuat 4 sampai 396 tulangan%2",

@@ -12,6 +12,11 @@
 
 namespace kolom {
 
+// The caption the window shows beside the field's box, as a message names
+// the field: a box inside a frame of two boxes takes the frame's caption with
+// its own half ("Faktor Reduksi (kolom)"), a lone box in a frame the frame's.
+std::string fieldCaption(Field f);
+
 // Gross area of the section, mm2.
 double grossArea(const DataKolom& d);
 // Area of all bars, mm2.

@@ -24,7 +24,7 @@ std::string oneLine(const std::string& text) {
 
 std::string warning(const CheckPrompt& c) {
     return tr("%1: %2 (usulan: %3 = %4; nilai yang tersimpan tetap dipakai)",
-              {oneLine(c.title), oneLine(c.prompt), fieldName(c.field), c.offered});
+              {oneLine(c.title), oneLine(c.prompt), fieldCaption(c.field), c.offered});
 }
 
 }  // namespace

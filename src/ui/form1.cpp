@@ -139,7 +139,9 @@ void Form1::Plot_KurvaINT() {
     picture1_->draw([this, &marked](DrawingSurface& s) {
         kolom::Plot_KurvaINT(s, state_.hasilDesign, *state_.hasil);
         if (state_.hasilExact) markExactCurve(s, *state_.hasilExact);
-        if (!marked.empty()) markLoadCases(s, *state_.hasil, marked);
+        if (!marked.empty())
+            markLoadCases(s, *state_.hasil, marked,
+                          state_.hasilExact ? &*state_.hasilExact : nullptr);
     });
 }
 

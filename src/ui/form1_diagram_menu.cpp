@@ -40,11 +40,7 @@ void Form1::checkLoadedCases() {
             state_.exactUtilisations.push_back(
                 utilisation(*state_.hasilExact, c.load.Pu, c.load.Mu));
     }
-    if (caseWindow_ == nullptr) {
-        caseWindow_ = new LoadCaseWindow(this);
-        const QRect frame = frameGeometry();
-        caseWindow_->move(frame.right() + 8, frame.top());
-    }
+    if (caseWindow_ == nullptr) caseWindow_ = new LoadCaseWindow(this);  // places itself
     caseWindow_->showCases(state_.checkedCases, decimalSeparator(), state_.exactUtilisations);
     caseWindow_->show();
 }

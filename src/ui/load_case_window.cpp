@@ -4,10 +4,14 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "model/load_cases.h"
 #include "model/number_text.h"
@@ -45,7 +49,52 @@ std::size_t governing(const std::vector<CheckedCase>& cases, const std::vector<d
     return g;
 }
 
+constexpr int kGap = 8;  // pixels between the form and the table
+// The least room in which a table with its scroll bars is still of use.
+constexpr int kLeastWidth = 100, kLeastHeight = 80;
+
+int clamped(int preferred, int low, int high) { return std::max(low, std::min(preferred, high)); }
+
 }  // namespace
+
+QRect caseTablePlace(const QRect& form, const QSize& table, const QRect& screen) {
+    enum Side { Right, Below, Left, Above };
+    // The part of the screen beside each side of the form, the gap left out.
+    const std::array<QRect, 4> rooms = {
+        QRect(QPoint(form.right() + 1 + kGap, screen.top()), screen.bottomRight()),
+        QRect(QPoint(screen.left(), form.bottom() + 1 + kGap), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(form.left() - 1 - kGap, screen.bottom())),
+        QRect(screen.topLeft(), QPoint(screen.right(), form.top() - 1 - kGap))};
+    auto placed = [&](Side side) {
+        const QRect& room = rooms[side];
+        const int w = std::min(table.width(), room.width());
+        const int h = std::min(table.height(), room.height());
+        // Right and left line up with the form's top, below and above with its left.
+        const int x = side == Right  ? room.left()
+                      : side == Left ? room.right() - w + 1
+                                     : form.left();
+        const int y = side == Below   ? room.top()
+                      : side == Above ? room.bottom() - h + 1
+                                      : form.top();
+        return QRect(clamped(x, room.left(), room.right() - w + 1),
+                     clamped(y, room.top(), room.bottom() - h + 1), w, h);
+    };
+    for (const Side side : {Right, Below, Left, Above}) {
+        if (rooms[side].width() >= table.width() && rooms[side].height() >= table.height())
+            return placed(side);
+    }
+    std::optional<QRect> best;
+    for (const Side side : {Right, Below, Left, Above}) {
+        if (rooms[side].width() < kLeastWidth || rooms[side].height() < kLeastHeight) continue;
+        const QRect r = placed(side);
+        const auto area = [](const QRect& q) { return qint64(q.width()) * q.height(); };
+        if (!best || area(r) > area(*best)) best = r;
+    }
+    if (best) return *best;
+    const int w = std::min(table.width(), screen.width());
+    const int h = std::min(table.height(), screen.height());
+    return {screen.right() - w + 1, screen.bottom() - h + 1, w, h};
+}
 
 // A model over the cases, so that a file of a million rows is shown without a
 // widget per cell.
@@ -170,7 +219,10 @@ void LoadCaseWindow::showCases(std::vector<CheckedCase> cases, const QString& de
     const QMargins m = layout()->contentsMargins();
     const int wanted = columns + m.left() + m.right() + 2 * table_->frameWidth() +
                        table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (width() < wanted) resize(wanted, height());
+    // Placed when it first shows and whenever it must widen, so that growing
+    // never carries it over the form or off the screen.
+    if (!isVisible() || width() < wanted)
+        placeBesideForm(QSize(std::max(width(), wanted), height()));
     const std::vector<CheckedCase>& shown = model_->cases();
     if (shown.empty()) {
         summary_->setText(QString::fromStdString(kolom::tr("Belum ada hasil yang tampil.")));
@@ -199,5 +251,17 @@ void LoadCaseWindow::showCases(std::vector<CheckedCase> cases, const QString& de
 }
 
 QString LoadCaseWindow::summary() const { return summary_->text(); }
+
+void LoadCaseWindow::placeBesideForm(QSize wanted) {
+    show();  // a shown window knows its frame
+    const QWidget* form = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QScreen* screen = form != nullptr ? form->screen() : this->screen();
+    if (form == nullptr || screen == nullptr) return;
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QRect place =
+        caseTablePlace(form->frameGeometry(), wanted + frameExtra, screen->availableGeometry());
+    resize(place.size() - frameExtra);
+    move(place.topLeft());  // a window's position is that of its frame
+}
 
 }  // namespace kolom

@@ -3,6 +3,7 @@
 // their utilisation of the design curve of the last computation (and of the
 // exact-section curve, when asked for) and names the governing case.
 
+#include <QRect>
 #include <QWidget>
 #include <vector>
 
@@ -14,6 +15,16 @@ class QTableView;
 namespace kolom {
 
 class LoadCaseModel;
+
+// Where the table's frame goes, a pure function of the form's frame, the
+// table's frame size and the screen's available rectangle: beside the form and
+// never over it, on the first side that has room for the whole table (right,
+// below, left, above), lined up with the form's top or left edge and kept
+// inside the screen. When no side has room for all of it, the side that shows
+// the most of it takes the table narrowed or shortened to its room; only a
+// form that leaves no usable room anywhere gets the table over it, in the
+// screen's lower right corner.
+QRect caseTablePlace(const QRect& form, const QSize& table, const QRect& screen);
 
 class LoadCaseWindow : public QWidget {
     Q_OBJECT
@@ -30,6 +41,10 @@ public:
     QString summary() const;
 
 private:
+    // Shows the window, `wanted` large inside its frame, beside the form it
+    // belongs to (smaller where the screen has no room for all of it).
+    void placeBesideForm(QSize wanted);
+
     LoadCaseModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;

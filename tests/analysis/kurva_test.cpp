@@ -137,31 +137,32 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
         std::string mentions;
     };
     const Case cases[] = {
-        {[](DataKolom& d) { d.h = 0; }, "h = 0"},
-        {[](DataKolom& d) { d.h = -5; }, "h = -5"},
-        {[](DataKolom& d) { d.dbar = 0; }, "dbar = 0"},
-        {[](DataKolom& d) { d.fc = 0; }, "fc = 0"},
-        {[](DataKolom& d) { d.fy = -1; }, "fy = -1"},
-        {[](DataKolom& d) { d.d1 = -1; }, "d1 = -1"},
+        {[](DataKolom& d) { d.h = 0; }, "h - kolom (mm) = 0"},
+        {[](DataKolom& d) { d.h = -5; }, "h - kolom (mm) = -5"},
+        {[](DataKolom& d) { d.dbar = 0; }, "Dia. Tul. (mm) = 0"},
+        {[](DataKolom& d) { d.fc = 0; }, "fc (MPa) = 0"},
+        {[](DataKolom& d) { d.fy = -1; }, "fy (MPa) = -1"},
+        {[](DataKolom& d) { d.d1 = -1; }, "d1 (mm) = -1"},
         {[](DataKolom& d) { d.d1 = 250; }, "tidak ada ruang untuk tulangan"},
-        {[](DataKolom& d) { d.nbar = 6; }, "Jumlah tulangan harus kelipatan 4 (nbar = 6"},
-        {[](DataKolom& d) { d.nbar = 0; }, "nbar = 0"},
-        {[](DataKolom& d) { d.nbar = 400; }, "nbar = 400"},
-        {[](DataKolom& d) { d.nbar = 12.5; }, "nbar = 12.5"},
+        {[](DataKolom& d) { d.nbar = 6; }, "Jumlah tulangan harus kelipatan 4 (Jumlah Tul. = 6"},
+        {[](DataKolom& d) { d.nbar = 0; }, "Jumlah Tul. = 0"},
+        {[](DataKolom& d) { d.nbar = 400; }, "Jumlah Tul. = 400"},
+        {[](DataKolom& d) { d.nbar = 12.5; }, "Jumlah Tul. = 12.5"},
         {[](DataKolom& d) {
              d.bentuk = Bentuk::Lingkaran;
              d.nbar = 201;
          },
-         "nbar = 201"},
+         "Jumlah Tul. = 201"},
         {[](DataKolom& d) {
              d.bentuk = Bentuk::Lingkaran;
              d.nbar = 2.5;
          },
-         "nbar = 2.5"},
-        {[](DataKolom& d) { d.n_tambahan = 23; }, "n_tambahan = 23"},
-        {[](DataKolom& d) { d.n_tambahan = 2.5; }, "n_tambahan = 2.5"},
-        {[](DataKolom& d) { d.n_tambahan = -1; }, "n_tambahan = -1"},
-        {[](DataKolom& d) { d.Mu = 1e308 * 10; }, "Mu = Infinity bukan bilangan terhingga"},
+         "Jumlah Tul. = 2.5"},
+        {[](DataKolom& d) { d.n_tambahan = 23; }, "Titik tambahan = 23"},
+        {[](DataKolom& d) { d.n_tambahan = 2.5; }, "Titik tambahan = 2.5"},
+        {[](DataKolom& d) { d.n_tambahan = -1; }, "Titik tambahan = -1"},
+        {[](DataKolom& d) { d.Mu = 1e308 * 10; },
+         "Plot Beban Luar (Mu) = Infinity bukan bilangan terhingga"},
         {[](DataKolom& d) {
              d.h = 1e-200;
              d.d1 = 0;

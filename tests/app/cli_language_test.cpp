@@ -86,8 +86,10 @@ const MessageCase kCases[] = {
      "",
      2,
      false,
-     {"kolom: ditolak: h = 0: ukuran kolom harus lebih besar dari 0; tidak ada yang ditulis\n"},
-     {"kolom: refused: h = 0: the column size must be greater than 0; nothing was written\n"}},
+     {"kolom: ditolak: h - kolom (mm) = 0: ukuran kolom harus lebih besar dari 0; tidak ada yang "
+      "ditulis\n"},
+     {"kolom: refused: h - kolom (mm) = 0: the column size must be greater than 0; nothing was "
+      "written\n"}},
     {"warnings on one line, without the dialogs' double blanks",
      kSmallColumn,
      nullptr,
@@ -95,11 +97,11 @@ const MessageCase kCases[] = {
      0,
      false,
      {"kolom: peringatan: Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 125 mm "
-      "(usulan: h = 125; nilai yang tersimpan tetap dipakai)\n",
+      "(usulan: h - kolom (mm) = 125; nilai yang tersimpan tetap dipakai)\n",
       "kolom: peringatan: Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 100 pada "
       "h = 120 mm)\n"},
      {"kolom: warning: Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 125 mm "
-      "(suggested h = 125; the stored value is kept)\n",
+      "(suggested h - kolom (mm) = 125; the stored value is kept)\n",
       "kolom: warning: Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 100 in h = "
       "120 mm)\n"}},
     {"the summary of the example",

@@ -84,15 +84,21 @@ std::vector<Attack> attacks() {
          "",
          {},
          2,
-         {"phi_kolom = 0: ", "faktor reduksi"},
+         {"Faktor Reduksi (kolom) = 0: ", "faktor reduksi"},
          {}},
-        {"ClearedBeamFactorIsRefused", designWith({{8, ""}}), "", {}, 2, {"phi_balok = 0: "}, {}},
+        {"ClearedBeamFactorIsRefused",
+         designWith({{8, ""}}),
+         "",
+         {},
+         2,
+         {"Faktor Reduksi (balok) = 0: "},
+         {}},
         {"FactorAboveOneWarns",
          designWith({{7, "1.2"}}),
          "",
          {},
          0,
-         {"kolom: peringatan: phi_kolom = 1.2 lebih besar dari 1"},
+         {"kolom: peringatan: Faktor Reduksi (kolom) = 1.2 lebih besar dari 1"},
          {}},
         {"BarRatioBelowOnePercentWarns",
          designWith({{3, "4"}, {4, "10"}}),
@@ -344,9 +350,9 @@ TEST_F(Safety, ARefusedSquareBarCountIsOneMessageWithItsSuggestion) {
     writeBytes(dir_ / "default.txt", designWith({{3, "6"}}));
     const auto r = run();
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(
-        r.err.find("nbar = 6; penampang persegi memuat 4 sampai 396 tulangan; usulan: nbar = 8)"),
-        std::string::npos)
+    EXPECT_NE(r.err.find("Jumlah Tul. = 6; penampang persegi memuat 4 sampai 396 tulangan; usulan: "
+                         "Jumlah Tul. = 8)"),
+              std::string::npos)
         << r.err;
     EXPECT_EQ(r.err.find("peringatan"), std::string::npos) << r.err;
 }

@@ -64,8 +64,8 @@ TEST_F(Cli, RefusedFilesAndDesignsLeaveEverythingAsItWas) {
         {"500,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,abc,1,#TRUE#",
          "baris 1, butir 13 (indeks profil): berisi \"abc\", bukan bilangan"},
         {"500,60,6,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#",
-         "Jumlah tulangan harus kelipatan 4 (nbar = 6"},
-        {"0,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#", "h = 0"},
+         "Jumlah tulangan harus kelipatan 4 (Jumlah Tul. = 6"},
+        {"0,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#", "h - kolom (mm) = 0"},
         {"500,60,40,32,5000,30,.65,.8,3,1500,150,#FALSE#,6,1,#TRUE#", "titik 2 "},
     };
     for (const Case& c : cases) {
@@ -87,11 +87,13 @@ TEST_F(Cli, ChecksWarnWithoutChangingTheDesign) {
     EXPECT_NE(r.err.find("Profil terlalu besar "), std::string::npos) << r.err;
     // The dialogs' double blanks before a value do not reach a one-line warning.
     EXPECT_NE(r.err.find("ketepi: Jarak titik berat tulangan terlalu kecil sebaiknya berjarak >= "
-                         "30 mm (usulan: d1 = 30;"),
+                         "30 mm (usulan: d1 (mm) = 30;"),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find("kolom: Ukuran kolom terlalu kecil sebaiknya >= 125 mm (usulan: h = 125;"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find(
+            "kolom: Ukuran kolom terlalu kecil sebaiknya >= 125 mm (usulan: h - kolom (mm) = 125;"),
+        std::string::npos)
         << r.err;
     EXPECT_EQ(r.err.find("  "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("kelipatan 4"), std::string::npos);
@@ -150,24 +152,34 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
         << r.out;
     EXPECT_NE(r.out.find("Kasus penentu: big, utilisasi 1.704 TIDAK OK"), std::string::npos);
     const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
-    // One marker (a red circle with its cross) per row: LC1, big and neg;
-    // the numbers beside them alone would not tell a marker from none.
-    std::size_t markers = 0;
-    for (std::size_t at = picture.find("<circle "); at != std::string::npos;
-         at = picture.find("<circle ", at + 1)) {
-        const std::string element = picture.substr(at, picture.find("/>", at) - at);
-        if (element.find("stroke=\"#ff0000\"") != std::string::npos) ++markers;
-    }
-    EXPECT_EQ(markers, 3u);
-    // Their red numbers 1 to 3 (the blue numbers are the curve's points).
-    std::string redNumbers;
-    for (std::size_t at = picture.find("fill=\"#ff0000\" xml:space=\"preserve\">");
-         at != std::string::npos;
-         at = picture.find("fill=\"#ff0000\" xml:space=\"preserve\">", at + 1)) {
-        const std::size_t from = picture.find('>', at) + 1;
-        redNumbers += picture.substr(from, picture.find('<', from) - from) + "|";
-    }
-    EXPECT_EQ(redNumbers, " 1 | 2 | 3 |");
+    // One marker per row, its shape telling the verdict without colour: a
+    // filled green circle for LC1 (0.363) and neg, a red cross of two thick
+    // strokes for big (1.704).
+    auto count = [&picture](const std::string& tag, const std::string& attributes) {
+        std::size_t n = 0;
+        for (std::size_t at = picture.find(tag); at != std::string::npos;
+             at = picture.find(tag, at + 1)) {
+            const std::string element = picture.substr(at, picture.find("/>", at) - at);
+            if (element.find(attributes) != std::string::npos) ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("<circle ", "fill=\"#009600\" stroke=\"#009600\""), 2u);
+    EXPECT_EQ(count("<circle ", "stroke=\"#ff0000\""), 0u);
+    EXPECT_EQ(count("<polyline ", "stroke=\"#ff0000\" stroke-width=\"2\""), 2u);
+    // Their numbers in the verdict's colour (the blue numbers are the curve's points).
+    auto numbers = [&picture](const std::string& colour) {
+        const std::string tag = "fill=\"" + colour + "\" xml:space=\"preserve\">";
+        std::string found;
+        for (std::size_t at = picture.find(tag); at != std::string::npos;
+             at = picture.find(tag, at + 1)) {
+            const std::size_t from = picture.find('>', at) + 1;
+            found += picture.substr(from, picture.find('<', from) - from) + "|";
+        }
+        return found;
+    };
+    EXPECT_EQ(numbers("#009600"), " 1 | 3 |");
+    EXPECT_EQ(numbers("#ff0000"), " 2 |");
     EXPECT_TRUE(fs::exists(dir_ / "Kolom.out"));
 
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\n");

@@ -34,6 +34,13 @@ HasilKurva fivePoints() {
     return r;
 }
 
+HasilKurva withMoments(HasilKurva r, double factor) {
+    for (TitikKurvaRow& row : r.TitikKurva) row.Mn *= factor;
+    for (TitikKurvaReduksiRow& row : r.TitikKurvaReduksi) row.phiMn *= factor;
+    r.outline = designOutline(r.TitikKurvaReduksi);
+    return r;
+}
+
 DataKolom load(double Pu, double Mu) {
     DataKolom d = exampleDesign();
     d.Pu = Pu;
@@ -124,6 +131,92 @@ TEST(InteractionDiagram, BalancedGuideGoesToRowThreePlusExtraPoints) {
                                                  " 8 ", " 9 "}));
 }
 
+// Each case's marker in the five-point diagram (dM = 300, dP = 6000, so the
+// marker's half size is 5.4 across and 108 up). The design outline runs
+// (0, 2600) (65, 2600) (195, 975) (160, 0) (0, -800).
+TEST(InteractionDiagram, LoadCasesShowTheirVerdictAsShapeAndColour) {
+    struct Case {
+        kolom::LoadCase load;
+        bool ok;
+        const char* number;
+    };
+    const std::vector<Case> cases = {
+        // at Pu 1000 the edge from (195, 975) to (65, 2600) lies at Mu 193
+        {{"inside", 1000, 50, 4}, true, " 4 "},
+        // above the plateau: 3000 / 2600 = 1.15
+        {{"above PnMax", 3000, 10, 0}, false, " 2 "},
+        // mirrored to Mu 40; the edge Mn = 160 + 0.2 Pn meets the ray at 1/0.875
+        {{"tension, negative moment", -500, -40, 7}, true, " 7 "},
+        // pure bending beyond Mn 160: 170 / 160
+        {{"beyond pure bending", 0, 170, 9}, false, " 9 "},
+    };
+    std::vector<kolom::LoadCase> loads;
+    for (const Case& c : cases) loads.push_back(c.load);
+    RecordingSurface s;
+    markLoadCases(s, fivePoints(), loads);
+    EXPECT_TRUE(s.allFinite());
+    EXPECT_EQ(s.penWidth(), 1);
+    EXPECT_EQ(s.penStyle(), PenStyle::Solid);
+
+    std::size_t at = 0;  // walks the recorded operations case by case
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.load.name);
+        const double M = std::fabs(c.load.Mu), P = c.load.Pu;
+        const Colour colour = c.ok ? kCaseOkColour : kCaseNotOkColour;
+        if (c.ok) {
+            ASSERT_LT(at, s.ops.size());
+            const Recorded& dot = s.ops[at++];
+            EXPECT_EQ(dot.op, Op::Circle);
+            EXPECT_THAT(dot.v, Pointwise(DoubleEq(), std::vector<double>{M, P, 5.4}));
+            EXPECT_TRUE(dot.filled);
+            EXPECT_EQ(dot.fill, kCaseOkColour);
+            EXPECT_EQ(dot.colour, kCaseOkColour);
+        } else {
+            ASSERT_LT(at + 1, s.ops.size());
+            const std::vector<std::vector<double>> strokes = {{M - 5.4, P - 108, M + 5.4, P + 108},
+                                                              {M - 5.4, P + 108, M + 5.4, P - 108}};
+            for (const std::vector<double>& stroke : strokes) {
+                const Recorded& line = s.ops[at++];
+                EXPECT_EQ(line.op, Op::Line);
+                EXPECT_THAT(line.v, Pointwise(DoubleEq(), stroke));
+                EXPECT_EQ(line.colour, kCaseNotOkColour);
+                EXPECT_EQ(line.penWidth, 2);
+            }
+        }
+        ASSERT_LT(at + 1, s.ops.size());
+        EXPECT_EQ(s.ops[at].op, Op::MoveTo);
+        EXPECT_THAT(s.ops[at++].v, Pointwise(DoubleEq(), std::vector<double>{M + 5.4, P}));
+        const Recorded& number = s.ops[at++];
+        EXPECT_EQ(number.op, Op::Text);
+        EXPECT_EQ(number.text, c.number);  // its own number, else its place
+        EXPECT_EQ(number.colour, colour);
+    }
+    EXPECT_EQ(at, s.ops.size());
+    // Neither a verdict colour nor a shape may pass for the other.
+    EXPECT_NE(kCaseOkColour, kCaseNotOkColour);
+    EXPECT_NE(kCaseOkColour, kBlue);
+}
+
+// A case within the system's curve but outside the exact one is NOT OK when
+// the exact curve is given, as in the window's table.
+TEST(InteractionDiagram, TheExactCurveCanTurnACaseNotOk) {
+    // a tenth of the moments: at Pu 1000 the exact edge lies at Mu 19.3
+    const HasilKurva exact = withMoments(fivePoints(), 0.1);
+    const std::vector<kolom::LoadCase> loads = {{"inside both", 1000, 10, 1},
+                                                {"inside the system's only", 1000, 50, 2}};
+    RecordingSurface s;
+    markLoadCases(s, fivePoints(), loads, &exact);
+    const std::vector<Recorded> circles = s.only(Op::Circle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_THAT(circles[0].v, Pointwise(DoubleEq(), std::vector<double>{10, 1000, 5.4}));
+    const std::vector<Recorded> lines = s.only(Op::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0].v, Pointwise(DoubleEq(), std::vector<double>{44.6, 892, 55.4, 1108}));
+    std::vector<Colour> numbers;
+    for (const Recorded& t : s.only(Op::Text)) numbers.push_back(t.colour);
+    EXPECT_EQ(numbers, (std::vector<Colour>{kCaseOkColour, kCaseNotOkColour}));
+}
+
 struct LoadCase {
     double Pu, Mu;
     bool drawn;
@@ -174,13 +267,6 @@ INSTANTIATE_TEST_SUITE_P(InteractionDiagram, LoadPoint,
                              };
                              return "Pu" + n(test.param.Pu) + "Mu" + n(test.param.Mu);
                          });
-
-HasilKurva withMoments(HasilKurva r, double factor) {
-    for (TitikKurvaRow& row : r.TitikKurva) row.Mn *= factor;
-    for (TitikKurvaReduksiRow& row : r.TitikKurvaReduksi) row.phiMn *= factor;
-    r.outline = designOutline(r.TitikKurvaReduksi);
-    return r;
-}
 
 TEST(InteractionDiagram, ZeroRangesBorrowTheOtherRangeOrOneUnit) {
     struct Case {

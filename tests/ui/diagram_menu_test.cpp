@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -153,8 +154,13 @@ TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
     ASSERT_EQ(cases.size(), 3u);
     ASSERT_NE(caseWindow(), nullptr);
     EXPECT_TRUE(caseWindow()->isVisible());
-    // Beside the form, not over it.
-    EXPECT_GE(caseWindow()->frameGeometry().left(), form->frameGeometry().right());
+    // Where the placement puts it for this form on this screen (the default
+    // offscreen screen of 800 x 600 is narrower than the form, so the table
+    // goes to the screen's corner; the screens of use are load_case_window_test's).
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_EQ(caseWindow()->frameGeometry(),
+              caseTablePlace(form->frameGeometry(), caseWindow()->frameGeometry().size(), screen));
+    EXPECT_TRUE(screen.contains(caseWindow()->frameGeometry()));
     ASSERT_EQ(caseWindow()->table()->model()->rowCount(), 3);
     const HasilKurva& hasil = *form->state().hasil;
     double worst = 0;
@@ -323,7 +329,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
         QtSurface s(overlaid);
         Plot_KurvaINT(s, form->state().hasilDesign, *form->state().hasil);
         markExactCurve(s, curve);
-        markLoadCases(s, *form->state().hasil, cases);
+        markLoadCases(s, *form->state().hasil, cases, &curve);
     }
     EXPECT_NE(picture1()->image(), plain);
     EXPECT_EQ(picture1()->image(), overlaid);

@@ -414,7 +414,7 @@ TEST_F(WindowTest, RefusedComputeKeepsTheLastResultsAndMarksThemStale) {
 
     click("Command1");
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_NE(prompter.messages[0].text.find("dbar = 0"), std::string::npos)
+    EXPECT_NE(prompter.messages[0].text.find("Dia. Tul. (mm) = 0"), std::string::npos)
         << prompter.messages[0].text;
     EXPECT_EQ(caption(), kStale);
     EXPECT_EQ(gridTexts(), grid0);
@@ -662,7 +662,7 @@ TEST_F(WindowTest, AZeroFactorIsRefusedAndTheMessageClaimsOnlyResultsShown) {
     click("Command1");
     ASSERT_EQ(prompter.messages.size(), 1u);
     const std::string& text = prompter.messages[0].text;
-    EXPECT_NE(text.find("phi_kolom = 0: faktor reduksi"), std::string::npos) << text;
+    EXPECT_NE(text.find("Faktor Reduksi (kolom) = 0: faktor reduksi"), std::string::npos) << text;
     EXPECT_NE(text.find("hasil perhitungan terakhir"), std::string::npos) << text;
     EXPECT_EQ(caption(), kStale);
     EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
@@ -674,7 +674,7 @@ TEST_F(WindowTest, AZeroFactorIsRefusedAndTheMessageClaimsOnlyResultsShown) {
     testing::writeBytes(kDataFileName, zero);
     start();
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_NE(prompter.messages[0].text.find("phi_balok = 0"), std::string::npos);
+    EXPECT_NE(prompter.messages[0].text.find("Faktor Reduksi (balok) = 0"), std::string::npos);
     EXPECT_EQ(prompter.messages[0].text.find("terakhir"), std::string::npos);
     EXPECT_NE(prompter.messages[0].text.find("Belum ada hasil yang tampil"), std::string::npos);
     EXPECT_EQ(grid()->textMatrix(1, 1), "");
@@ -687,9 +687,10 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
     type("Text11", "1.1");
     click("Command1");
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text,
-              "Peringatan: phi_balok = 1.1 lebih besar dari 1: faktor reduksi ini menaikkan "
-              "kapasitas desain di atas kapasitas nominal.");
+    EXPECT_EQ(
+        prompter.messages[0].text,
+        "Peringatan: Faktor Reduksi (balok) = 1.1 lebih besar dari 1: faktor reduksi ini menaikkan "
+        "kapasitas desain di atas kapasitas nominal.");
     EXPECT_EQ(caption(), "O K");  // computed, and the files written
     EXPECT_NE(testing::readBytes(kDataFileName).find(".65,1.1"), std::string::npos);
 }
