@@ -179,8 +179,7 @@ BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p) {
     HasilKurva stored = Hitung(d, p);
     // A square grid and an even count on the circle stand mirrored across
     // both axes; an odd count has its single bar on one face only.
-    const bool mirrored =
-        d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
+    const bool mirrored = d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
     return {d, std::move(stored), BiaxialSection(sectionGeometry(d, p), d.fc, d.fy, p.fyp),
             mirrored};
 }
@@ -208,9 +207,10 @@ HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
         return std::cos(beta) * f.Muy + std::sin(beta) * f.Mux;
     };
     auto refused = [&](int k, double load) {
-        return Refused(tr("arah momen %1 derajat: garis netral titik %2 (Pn = %3 kN) tidak "
-                          "ditemukan",
-                          {degrees(beta), std::to_string(k), fixedNumber(load / 1000, 1, false)}));
+        return Refused(
+            tr("arah momen %1 derajat: garis netral titik %2 (Pn = %3 kN) tidak "
+               "ditemukan",
+               {degrees(beta), std::to_string(k), fixedNumber(load / 1000, 1, false)}));
     };
     auto solved = [&](int k, PointKind kind, double load) {
         const BiaxialAxis axis = solveBiaxialAxis(s, beta, load);
@@ -232,8 +232,7 @@ HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
         const double step = (t.PnMax - t.Pnb) / (n + 1);
         for (int i = 1; i <= n; ++i) solved(2 + i, PointKind::Tekan, t.PnMax - i * step);
         const double tensionStep = t.Pnb / (n + 1);
-        for (int i = 1; i <= n; ++i)
-            solved(3 + n + i, PointKind::Tarik, t.Pnb - i * tensionStep);
+        for (int i = 1; i <= n; ++i) solved(3 + n + i, PointKind::Tarik, t.Pnb - i * tensionStep);
     }
     solved(4 + 2 * n, PointKind::BalokMurni, 0);
     row(5 + 2 * n) = b.stored.TitikKurva.back();  // full tension: no moment in any direction
@@ -264,7 +263,7 @@ void computeCurves(const BiaxialDesign& b, const std::vector<double>& betas,
                    std::map<double, HasilKurva>& curves) {
     std::vector<double> missing;
     for (const double beta : betas)
-        if (!curves.count(beta)) missing.push_back(beta);
+        if (!curves.contains(beta)) missing.push_back(beta);
     std::sort(missing.begin(), missing.end());
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     std::vector<std::optional<HasilKurva>> found(missing.size());
@@ -280,7 +279,8 @@ void computeCurves(const BiaxialDesign& b, const std::vector<double>& betas,
     });
     for (const std::exception_ptr& e : failures)
         if (e) std::rethrow_exception(e);
-    for (std::size_t k = 0; k < missing.size(); ++k) curves.emplace(missing[k], std::move(*found[k]));
+    for (std::size_t k = 0; k < missing.size(); ++k)
+        curves.emplace(missing[k], std::move(*found[k]));
 }
 
 // Cases whose curve is read from the table: direction and resultant moment.
@@ -313,6 +313,7 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
     constexpr std::size_t kOwnCurves = 24;
     if (byDirection.size() <= kOwnCurves) {
         std::vector<double> betas;
+        betas.reserve(byDirection.size());
         for (const auto& [beta, cases] : byDirection) betas.push_back(beta);
         computeCurves(b, betas, curves);
         for (const auto& [beta, cases] : byDirection) direct(cases, curves.at(beta));
@@ -330,6 +331,7 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
     };
     std::vector<Interval> open;
     const int parts = 24;
+    open.reserve(parts);
     for (int i = 0; i < parts; ++i) {
         open.push_back({-kPiFull + i * (2 * kPiFull / parts),
                         i + 1 == parts ? kPiFull : -kPiFull + (i + 1) * (2 * kPiFull / parts),
@@ -339,8 +341,7 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
         const auto i = std::min<std::size_t>(
             static_cast<std::size_t>((beta + kPiFull) / (2 * kPiFull / parts)), parts - 1);
         for (const std::size_t k : cases)
-            open[i].cases.push_back(
-                {k, beta, loads[k].Pu, std::hypot(loads[k].Mux, loads[k].Muy)});
+            open[i].cases.push_back({k, beta, loads[k].Pu, std::hypot(loads[k].Mux, loads[k].Muy)});
     }
     std::vector<std::size_t> alone;  // cases read from their own curve
     while (!open.empty()) {
@@ -368,8 +369,8 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
                 const double s = (c.beta - iv.lo) / (iv.hi - iv.lo);  // 0..1
                 const double line = u0 + s * (u1 - u0);
                 // the parabola through (0, u0), (1/2, um), (1, u1)
-                const double parabola = u0 * (2 * s - 1) * (s - 1) + um * 4 * s * (1 - s) +
-                                        u1 * s * (2 * s - 1);
+                const double parabola =
+                    u0 * (2 * s - 1) * (s - 1) + um * 4 * s * (1 - s) + u1 * s * (2 * s - 1);
                 read[j] = parabola;
                 if (std::fabs(parabola - line) > kAgreement * std::fabs(parabola)) agrees = false;
             }
@@ -392,6 +393,7 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
     }
     // Near an infinite utilisation the table cannot be read: own curves.
     std::vector<double> betas;
+    betas.reserve(alone.size());
     for (const std::size_t k : alone) betas.push_back(momentAngle(loads[k].Mux, loads[k].Muy));
     computeCurves(b, betas, curves);
     for (const std::size_t k : alone)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "analysis/compression_block.h"
@@ -13,6 +14,7 @@ namespace kolom {
 namespace {
 
 constexpr double kEcu = 0.003;  // concrete strain at the extreme fibre
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct Vec {
     double x = 0, y = 0;
@@ -54,7 +56,7 @@ Region squareRegionBeyond(double h, AxisDirection n, double tCut) {
 // The chord of an axis-parallel rectangle on the line p = t n + s e, with
 // e = (-ny, nx): its ends in s, or an empty chord (lo >= hi).
 std::pair<double, double> chord(const GeometryRect& r, AxisDirection n, double t) {
-    double lo = -INFINITY, hi = INFINITY;
+    double lo = -kInfinity, hi = kInfinity;
     auto slab = [&](double base, double slope, double low, double high) {
         // low <= base + slope s <= high
         if (slope == 0) {
@@ -89,7 +91,7 @@ double BiaxialSection::extremeFibre(AxisDirection n) const {
 }
 
 double BiaxialSection::deepestBar(AxisDirection n) const {
-    double lowest = INFINITY;
+    double lowest = kInfinity;
     for (const GeometryBar& b : g_.bars) lowest = std::min(lowest, along(n, {b.x, b.y}));
     return extremeFibre(n) - lowest;
 }

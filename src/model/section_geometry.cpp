@@ -41,8 +41,7 @@ SectionGeometry squareGeometry(const DataKolom& d, const ProfileValues& p) {
         if (i == 0 || i + 1 == n) {
             // a face parallel to the axis: every grid place, corners included
             for (std::size_t j = 0; j < n; ++j)
-                g.bars.push_back(
-                    placed(d.sumbu, half, depth, layers.rows[j].y - half, d.dbar));
+                g.bars.push_back(placed(d.sumbu, half, depth, layers.rows[j].y - half, d.dbar));
         } else {
             // one bar on each of the two other faces
             g.bars.push_back(placed(d.sumbu, half, depth, layers.rows[0].y - half, d.dbar));

@@ -121,8 +121,8 @@ std::vector<Design> designs() {
 }
 
 // Loads across the whole curve (kN, kN-m, as magnitudes of the moment).
-const BiaxialLoad kLoads[] = {{6000, 0, 250}, {3000, 0, 600}, {1000, 0, 500}, {0, 0, 400},
-                              {-1500, 0, 200}, {7500, 0, 60}};
+const BiaxialLoad kLoads[] = {{6000, 0, 250}, {3000, 0, 600},  {1000, 0, 500},
+                              {0, 0, 400},    {-1500, 0, 200}, {7500, 0, 60}};
 
 // The design's own axis and the other one, as moment components of size M.
 BiaxialLoad about(Sumbu axis, double Pu, double M, double other = 0) {
@@ -134,8 +134,8 @@ TEST(Biaxial, TheStoredAxisIsTheStoredCurveAndTheThreeFieldUtilisation) {
         SCOPED_TRACE(t.name);
         const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d));
         const Sumbu own = t.d.sumbu;
-        const HasilKurva along = curveInDirection(
-            b, own == Sumbu::Kuat ? momentAngle(1, 0) : momentAngle(0, 1));
+        const HasilKurva along =
+            curveInDirection(b, own == Sumbu::Kuat ? momentAngle(1, 0) : momentAngle(0, 1));
         ASSERT_EQ(along.TitikKurva.size(), b.stored.TitikKurva.size());
         for (std::size_t k = 0; k < along.TitikKurva.size(); ++k) {
             EXPECT_EQ(along.TitikKurva[k].Pn, b.stored.TitikKurva[k].Pn);
@@ -150,8 +150,7 @@ TEST(Biaxial, TheStoredAxisIsTheStoredCurveAndTheThreeFieldUtilisation) {
                       utilisation(b.stored, l.Pu, l.Muy));
             // a hair off the axis: the biaxial analysis itself, within 0.1 %
             const double u = utilisation(b.stored, l.Pu, l.Muy);
-            EXPECT_NEAR(biaxialUtilisation(b, about(own, l.Pu, l.Muy, 1e-7 * l.Muy)), u,
-                        1e-3 * u)
+            EXPECT_NEAR(biaxialUtilisation(b, about(own, l.Pu, l.Muy, 1e-7 * l.Muy)), u, 1e-3 * u)
                 << l.Pu << " kN, " << l.Muy << " kN-m";
         }
     }
@@ -261,8 +260,7 @@ TEST(Biaxial, SharedCurvesGiveEachCaseItsOwnCurvesUtilisation) {
     // a few directions: each its own curve, exactly
     const std::vector<BiaxialLoad> few(loads.begin(), loads.begin() + 10);
     const std::vector<double> own = biaxialUtilisations(b, few);
-    for (std::size_t k = 0; k < few.size(); ++k)
-        EXPECT_EQ(own[k], biaxialUtilisation(b, few[k]));
+    for (std::size_t k = 0; k < few.size(); ++k) EXPECT_EQ(own[k], biaxialUtilisation(b, few[k]));
 }
 
 }  // namespace
