@@ -175,13 +175,13 @@ BiaxialAxis solveBiaxialBalanced(const BiaxialSection& s, double beta) {
     });
 }
 
-BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p) {
-    HasilKurva stored = Hitung(d, p);
+BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, bool exactSection) {
+    HasilKurva stored = Hitung(d, p, exactSection);
     // A square grid and an even count on the circle stand mirrored across
     // both axes; an odd count has its single bar on one face only.
     const bool mirrored = d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
-    return {d, std::move(stored), BiaxialSection(sectionGeometry(d, p), d.fc, d.fy, p.fyp),
-            mirrored};
+    return {d, std::move(stored),
+            BiaxialSection(sectionGeometry(d, p), d.fc, d.fy, p.fyp, exactSection), mirrored};
 }
 
 bool isStoredDirection(const BiaxialDesign& b, double beta) {

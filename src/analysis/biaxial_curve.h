@@ -55,8 +55,9 @@ struct BiaxialDesign {
     bool mirrored = false;
 };
 
-// Throws Refused for a design that Hitung refuses.
-BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p);
+// Throws Refused for a design that Hitung refuses. With exactSection both
+// the stored curve and the biaxial analysis are of the exact section.
+BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, bool exactSection = false);
 
 // Whether beta is the direction of the stored curve: the moment about the
 // design's own axis, or its opposite when the section is mirrored.

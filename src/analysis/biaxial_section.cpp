@@ -77,13 +77,15 @@ std::pair<double, double> chord(const GeometryRect& r, AxisDirection n, double t
 
 AxisDirection AxisDirection::at(double phi) { return {std::cos(phi), std::sin(phi)}; }
 
-BiaxialSection::BiaxialSection(SectionGeometry g, double fc, double fy, double fyp)
+BiaxialSection::BiaxialSection(SectionGeometry g, double fc, double fy, double fyp,
+                               bool exactSection)
     : g_(std::move(g)),
       fc_(fc),
       fy_(fy),
       fyp_(fyp),
       beta1_(Beta1(fc)),
-      barArea_(g_.bars.empty() ? 0 : LuasTul(g_.bars.front().d)) {}
+      barArea_(g_.bars.empty() ? 0 : LuasTul(g_.bars.front().d)),
+      exact_(exactSection) {}
 
 double BiaxialSection::extremeFibre(AxisDirection n) const {
     if (g_.bentuk == Bentuk::Lingkaran) return g_.h / 2;
@@ -128,22 +130,36 @@ BiaxialForces BiaxialSection::forces(AxisDirection n, double c) const {
         f.P += F;
         f.Mux += F * b.y;
         f.Muy += F * b.x;
+        // The part of the bar's circle inside the block is a circular segment
+        // as deep as the block reaches past the bar's outermost point.
+        const double radius = b.d / 2;
+        const double into = a - (depth - radius);
+        if (exact_ && into > 0) {
+            const BlokDesak displaced = BlokDesakKolBulat(std::min(into, b.d), b.d, fc_);
+            const double lift = radius - displaced.y0;  // its centroid beyond the bar centre
+            f.P -= displaced.Cc;
+            f.Mux -= displaced.Cc * (b.y + lift * n.ny);
+            f.Muy -= displaced.Cc * (b.x + lift * n.nx);
+        }
     }
     // Profile: along n the stress is linear between the yield levels and the
     // chord width linear between the corners' levels, so two Gauss points per
     // piece integrate force and moments exactly.
     const double yieldStrain = fyp_ / kEs;
+    const double blockEdge = top - a;
+    const double displaced = exact_ ? 0.85 * fc_ : 0;
     auto stress = [&](double t) {
         const double strain = kEcu * (c - (top - t)) / c;
-        return std::clamp(kEs * strain, -fyp_, fyp_);
+        const double steel = std::clamp(kEs * strain, -fyp_, fyp_);
+        return t > blockEdge ? steel - displaced : steel;
     };
     const double gauss = 1 / std::sqrt(3.0);
     for (const GeometryRect& r : g_.profile) {
-        std::array<double, 6> cuts{along(n, {r.x0, r.y0}), along(n, {r.x1, r.y0}),
+        std::array<double, 7> cuts{along(n, {r.x0, r.y0}), along(n, {r.x1, r.y0}),
                                    along(n, {r.x0, r.y1}), along(n, {r.x1, r.y1}),
                                    // the levels where the strain reaches +-fyp / Es
                                    top - c * (1 - yieldStrain / kEcu),
-                                   top - c * (1 + yieldStrain / kEcu)};
+                                   top - c * (1 + yieldStrain / kEcu), blockEdge};
         const double low = std::min({cuts[0], cuts[1], cuts[2], cuts[3]});
         const double high = std::max({cuts[0], cuts[1], cuts[2], cuts[3]});
         for (double& t : cuts) t = std::clamp(t, low, high);

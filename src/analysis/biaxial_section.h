@@ -5,7 +5,10 @@
 // outline farthest along n) and the strain is zero at depth c from it,
 // depths measured along n. The 0.85 fc block covers the part of the outline
 // within a = Beta1 c of the extreme fibre; bars act at their centres, the
-// profile rectangles are integrated over the strain field exactly.
+// profile rectangles are integrated over the strain field exactly. In the
+// exact section the concrete that bars and profile displace inside the block
+// is taken back: the part of each bar's circle and of each rectangle that
+// lies within the block.
 
 #include <vector>
 
@@ -28,7 +31,7 @@ struct BiaxialForces {
 
 class BiaxialSection {
 public:
-    BiaxialSection(SectionGeometry g, double fc, double fy, double fyp);
+    BiaxialSection(SectionGeometry g, double fc, double fy, double fyp, bool exactSection = false);
 
     const SectionGeometry& geometry() const { return g_; }
     double fy() const { return fy_; }
@@ -48,6 +51,7 @@ private:
     double fc_, fy_, fyp_;
     double beta1_;
     double barArea_;  // LuasTul of each bar
+    bool exact_;
 };
 
 }  // namespace kolom

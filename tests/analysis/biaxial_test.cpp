@@ -43,6 +43,42 @@ TEST(BiaxialSection, PlainSquareAtFortyFiveDegreesByHand) {
     EXPECT_NEAR(f.Muy, 110737181.967, 1e-1);
 }
 
+TEST(BiaxialSection, TheExactSectionTakesBackTheConcreteInsideTheBlock) {
+    // Square 400, 4 D20 at (+-150, +-150), WH 100 (H 100, B 100, tw 6, tf 8),
+    // fc 25: 0.85 fc = 21.25 MPa. Compression towards +y, so the two bars at
+    // y = 150 stand 40..60 below the face, the flange at y 42..50 and the web
+    // from y 42 down. The difference of the exact section from the gross one:
+    //   a = 50: half of each upper bar's circle, 157.08 mm2, centroid 4 r / 3 pi
+    //     = 4.244 above the centre: P -21.25 x 314.159 = -6675.88 N, Mux
+    //     -6675.88 x 154.244 = -1029716 N mm
+    //   a = 100: both bars whole: -13351.77 N, x 150 = -2002765 N mm
+    //   a = 200 (down to y = 0): bars, flange 800 mm2 at y 46, web 6 x 42 =
+    //     252 mm2 at y 21: -21.25 x 1680.32 = -35706.77 N, Mux -21.25 x
+    //     (628.319 x 150 + 800 x 46 + 252 x 21) = -2897220 N mm
+    DataKolom d = exampleDesign();
+    d.h = 400;
+    d.d1 = 50;
+    d.nbar = 4;
+    d.dbar = 20;
+    d.idx_profil = 0;
+    const ProfileValues p = profileFor(d);
+    const BiaxialSection gross(squareGeometry(d, p), 25, 400, p.fyp);
+    const BiaxialSection exact(squareGeometry(d, p), 25, 400, p.fyp, true);
+    struct Case {
+        double a, P, Mux;
+    };
+    for (const Case& k :
+         {Case{50, -6675.884389, -1029715.99}, Case{100, -13351.768778, -2002765.32},
+          Case{200, -35706.768778, -2897220.32}}) {
+        const double c = k.a / 0.85;
+        const AxisDirection n = AxisDirection::at(kPiFull / 2);
+        const BiaxialForces e = exact.forces(n, c), g = gross.forces(n, c);
+        EXPECT_NEAR(e.P - g.P, k.P, 1e-4) << "a = " << k.a;
+        EXPECT_NEAR(e.Mux - g.Mux, k.Mux, 0.05) << "a = " << k.a;
+        EXPECT_NEAR(e.Muy - g.Muy, 0, 1e-6) << "a = " << k.a;
+    }
+}
+
 // A profile rectangle integrated over the strain field against the same
 // rectangle cut into many thin strips perpendicular to n, each strip's area
 // at its centre: the two agree ever closer as the strips get thinner.
@@ -107,17 +143,18 @@ DataKolom circleDesign(double nbar, int profile) {
 struct Design {
     std::string name;
     DataKolom d;
+    bool exact = false;  // the exact section: displaced concrete taken back
 };
 
 std::vector<Design> designs() {
+    DataKolom circleWeak = circleDesign(16, 5);
+    circleWeak.sumbu = Sumbu::Lemah;
     return {{"square strong", squareDesign(Sumbu::Kuat)},
             {"square weak", squareDesign(Sumbu::Lemah)},
             {"circle 12 bars strong", circleDesign(12, 6)},
-            {"circle 16 bars weak", [] {
-                 DataKolom d = circleDesign(16, 5);
-                 d.sumbu = Sumbu::Lemah;
-                 return d;
-             }()}};
+            {"circle 16 bars weak", circleWeak},
+            {"exact square strong", squareDesign(Sumbu::Kuat), true},
+            {"exact circle 16 bars weak", circleWeak, true}};
 }
 
 // Loads across the whole curve (kN, kN-m, as magnitudes of the moment).
@@ -132,7 +169,7 @@ BiaxialLoad about(Sumbu axis, double Pu, double M, double other = 0) {
 TEST(Biaxial, TheStoredAxisIsTheStoredCurveAndTheThreeFieldUtilisation) {
     for (const Design& t : designs()) {
         SCOPED_TRACE(t.name);
-        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d));
+        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.exact);
         const Sumbu own = t.d.sumbu;
         const HasilKurva along =
             curveInDirection(b, own == Sumbu::Kuat ? momentAngle(1, 0) : momentAngle(0, 1));
@@ -162,10 +199,10 @@ TEST(Biaxial, TheOtherAxisIsTheCurveOfTheOtherAxis) {
     // axis meets the stored curve of a design bent about that axis.
     for (const Design& t : designs()) {
         SCOPED_TRACE(t.name);
-        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d));
+        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.exact);
         DataKolom turned = t.d;
         turned.sumbu = t.d.sumbu == Sumbu::Kuat ? Sumbu::Lemah : Sumbu::Kuat;
-        const HasilKurva other = Hitung(turned, profileFor(turned));
+        const HasilKurva other = Hitung(turned, profileFor(turned), t.exact);
         for (const BiaxialLoad& l : kLoads) {
             const double u = utilisation(other, l.Pu, l.Muy);
             EXPECT_NEAR(biaxialUtilisation(b, about(turned.sumbu, l.Pu, l.Muy)), u, 1e-3 * u)
@@ -177,7 +214,7 @@ TEST(Biaxial, TheOtherAxisIsTheCurveOfTheOtherAxis) {
 TEST(Biaxial, MirroredMomentsGiveTheSameUtilisation) {
     for (const Design& t : designs()) {
         SCOPED_TRACE(t.name);
-        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d));
+        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.exact);
         for (const double degrees : {10.0, 35.0, 60.0, 85.0}) {
             const double beta = degrees * kPiFull / 180;
             const BiaxialLoad l{2500, 450 * std::sin(beta), 450 * std::cos(beta)};
@@ -212,7 +249,7 @@ TEST(Biaxial, TheNeutralAxisIsFoundForEveryDirection) {
     for (const Design& t : {Design{"square weak", squareDesign(Sumbu::Lemah)},
                             Design{"circle 7 bars", circleDesign(7, 8)}}) {
         SCOPED_TRACE(t.name);
-        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d));
+        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.exact);
         const SectionTotals& totals = b.stored.totals;
         double widest = 0;
         for (int step = 0; step < 720; ++step) {
