@@ -321,8 +321,9 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
     }
 
     // Many: a table of directions every 15 degrees, each interval that holds
-    // cases halved until the parabola through its ends and middle agrees with
-    // the straight line between its ends; the parabola gives the utilisation.
+    // cases halved until, for each of its cases, the straight line between
+    // its ends misses the middle by at most 0.02 %; the parabola through ends
+    // and middle, far closer still, gives the utilisation.
     constexpr double kAgreement = 2e-4;
     constexpr double kNarrowest = 1e-4;  // rad
     struct Interval {
@@ -367,12 +368,10 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
                     continue;
                 }
                 const double s = (c.beta - iv.lo) / (iv.hi - iv.lo);  // 0..1
-                const double line = u0 + s * (u1 - u0);
                 // the parabola through (0, u0), (1/2, um), (1, u1)
-                const double parabola =
-                    u0 * (2 * s - 1) * (s - 1) + um * 4 * s * (1 - s) + u1 * s * (2 * s - 1);
-                read[j] = parabola;
-                if (std::fabs(parabola - line) > kAgreement * std::fabs(parabola)) agrees = false;
+                read[j] = u0 * (2 * s - 1) * (s - 1) + um * 4 * s * (1 - s) + u1 * s * (2 * s - 1);
+                // the straight line's miss at the middle, for this case's load
+                if (std::fabs(um - (u0 + u1) / 2) > kAgreement * um) agrees = false;
             }
             if (agrees || iv.hi - iv.lo < kNarrowest) {
                 for (std::size_t j = 0; j < iv.cases.size(); ++j) {

@@ -74,7 +74,8 @@ double biaxialUtilisation(const BiaxialDesign& b, const BiaxialLoad& load);
 
 // Every case, sharing curves: cases of one direction use one curve, and many
 // directions are read from a table of curves refined around the cases until
-// interpolation between neighbouring directions agrees to 0.02 %.
+// a straight line between neighbouring directions is within 0.02 % at their
+// middle; the utilisation is read from the parabola through three of them.
 std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
                                         const std::vector<BiaxialLoad>& loads);
 
