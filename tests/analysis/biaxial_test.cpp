@@ -8,6 +8,7 @@
 
 #include "analysis/biaxial_curve.h"
 #include "analysis/biaxial_section.h"
+#include "analysis/compression_block.h"
 #include "analysis/utilisation.h"
 
 namespace kolom {
@@ -79,10 +80,9 @@ TEST(BiaxialSection, TheExactSectionTakesBackTheConcreteInsideTheBlock) {
     }
 }
 
-// A profile rectangle integrated over the strain field against the same
-// rectangle cut into many thin strips perpendicular to n, each strip's area
-// at its centre: the two agree ever closer as the strips get thinner.
-TEST(BiaxialSection, ProfileIntegralAgreesWithFineStripsAtAnyAngle) {
+// The clipped block and the profile integrated over the strain field against
+// the same section cut into small cells, each cell's area at its centre.
+TEST(BiaxialSection, BlockAndProfileAgreeWithFineCellsAtAnyAngle) {
     DataKolom d = exampleDesign();  // WH 300 of BJ 37 (fyp 240) in 500 x 500, fc 30
     d.nbar = 4;
     const ProfileValues p = profileFor(d);
@@ -98,8 +98,7 @@ TEST(BiaxialSection, ProfileIntegralAgreesWithFineStripsAtAnyAngle) {
             const AxisDirection n = AxisDirection::at(degrees * kPiFull / 180);
             const BiaxialForces all = withProfile.forces(n, c), block = concrete.forces(n, c);
             const double top = withProfile.extremeFibre(n);
-            // strips of 0.05 mm along n across each rectangle, sampled at 200
-            // points along the strip
+            // the profile: 400 x 400 cells in each rectangle
             double P = 0, Mux = 0, Muy = 0;
             for (const GeometryRect& r : g.profile) {
                 const int nx = 400, ny = 400;
@@ -116,7 +115,23 @@ TEST(BiaxialSection, ProfileIntegralAgreesWithFineStripsAtAnyAngle) {
                     }
                 }
             }
+            // the block: cells of 1 mm inside a of the extreme fibre
+            double Cc = 0, CcX = 0, CcY = 0;
+            const double a = Beta1(d.fc) * c;
+            for (int i = 0; i < 500; ++i) {
+                for (int j = 0; j < 500; ++j) {
+                    const double x = -249.5 + i, y = -249.5 + j;
+                    if (top - (x * n.nx + y * n.ny) > a) continue;
+                    Cc += 0.85 * d.fc;
+                    CcX += 0.85 * d.fc * x;
+                    CcY += 0.85 * d.fc * y;
+                }
+            }
             SCOPED_TRACE(std::to_string(degrees) + " degrees, c " + std::to_string(c));
+            const double whole = 0.85 * d.fc * 250000;  // the whole square
+            EXPECT_NEAR(block.P, Cc, 2e-3 * whole);
+            EXPECT_NEAR(block.Mux, CcY, 2e-3 * whole * 250);
+            EXPECT_NEAR(block.Muy, CcX, 2e-3 * whole * 250);
             const double scale = p.fyp * 11350;  // the profile yielding whole, N
             EXPECT_NEAR(all.P - block.P, P, 2e-4 * scale);
             EXPECT_NEAR(all.Mux - block.Mux, Mux, 2e-4 * scale * 150);
@@ -164,6 +179,65 @@ const BiaxialLoad kLoads[] = {{6000, 0, 250}, {3000, 0, 600},  {1000, 0, 500},
 // The design's own axis and the other one, as moment components of size M.
 BiaxialLoad about(Sumbu axis, double Pu, double M, double other = 0) {
     return axis == Sumbu::Kuat ? BiaxialLoad{Pu, M, other} : BiaxialLoad{Pu, other, M};
+}
+
+TEST(Biaxial, TheCurveOfADirectionFollowsThePointRules) {
+    // Example design (n_tambahan 3, fc 30, 500 x 500: 0.1 fc Ag = 750 kN,
+    // phi 0.65 / 0.8) with the moment at 30 degrees from +Muy.
+    const DataKolom d = squareDesign(Sumbu::Kuat);
+    const BiaxialDesign b = prepareBiaxial(d, profileFor(d));
+    const double beta = kPiFull / 6;
+    const HasilKurva r = curveInDirection(b, beta);
+    const auto& rows = r.TitikKurva;
+    ASSERT_EQ(rows.size(), 11u);
+    const PointKind kinds[] = {PointKind::Pn0,        PointKind::PnMax,    PointKind::Tekan,
+                               PointKind::Tekan,      PointKind::Tekan,    PointKind::Balans,
+                               PointKind::Tarik,      PointKind::Tarik,    PointKind::Tarik,
+                               PointKind::BalokMurni, PointKind::FullTarik};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].kind, kinds[k]) << "row " << k + 1;
+        EXPECT_EQ(rows[k].Keterangan, pointLabel(kinds[k]));
+    }
+    // the squash load, 0.8 of it and full tension are those of the section
+    EXPECT_EQ(rows[0].Pn, b.stored.TitikKurva[0].Pn);
+    EXPECT_EQ(rows[1].Pn, b.stored.TitikKurva[1].Pn);
+    EXPECT_EQ(rows[10].Pn, b.stored.TitikKurva[10].Pn);
+    EXPECT_EQ(rows[0].Mn, 0);
+    EXPECT_EQ(rows[10].Mn, 0);
+    // the balanced point of this direction: the farthest bar at fy / Es
+    const BiaxialAxis balanced = solveBiaxialBalanced(b.section, beta);
+    const double Pnb = rows[5].Pn;
+    EXPECT_NEAR(Pnb, balanced.forces.P / 1000, 1e-9);
+    EXPECT_NEAR(rows[5].Mn, std::hypot(balanced.forces.Mux, balanced.forces.Muy) / 1e6, 1e-9);
+    const double strain =
+        0.003 * (b.section.deepestBar(AxisDirection::at(balanced.phi)) - balanced.c) / balanced.c;
+    EXPECT_NEAR(strain, 400.0 / 200000, 1e-12);
+    // the extra points divide PnMax..Pnb and Pnb..0 in four equal steps
+    const double PnMax = rows[1].Pn;
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(rows[1 + i].Pn, PnMax - i * (PnMax - Pnb) / 4, 1e-9);
+        EXPECT_NEAR(rows[5 + i].Pn, Pnb - i * Pnb / 4, 1e-9);
+    }
+    EXPECT_EQ(rows[9].Pn, 0);
+    // each moment is the section's moment at that load in this direction
+    for (std::size_t k = 1; k < 10; ++k) {
+        if (k == 5) continue;
+        const BiaxialAxis axis = solveBiaxialAxis(b.section, beta, rows[k].Pn * 1000);
+        EXPECT_NEAR(rows[k].Mn, std::hypot(axis.forces.Mux, axis.forces.Muy) / 1e6,
+                    1e-6 * rows[k].Mn);
+    }
+    // Pn_batas = 750 kN, below this direction's balanced load: phi 0.65 above
+    // it, 0.8 - P x 0.15 / 750 below, 0.8 from zero load down
+    ASSERT_GT(Pnb, 750);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const double P = rows[k].Pn;
+        const double phi = P > 750 ? 0.65 : P > 0 ? 0.8 - P * (0.15 / 750) : 0.8;
+        EXPECT_NEAR(r.TitikKurvaReduksi[k].phi, phi, 1e-12) << "row " << k + 1;
+        EXPECT_EQ(r.TitikKurvaReduksi[k].phiPn, P * r.TitikKurvaReduksi[k].phi);
+        EXPECT_EQ(r.TitikKurvaReduksi[k].phiMn, rows[k].Mn * r.TitikKurvaReduksi[k].phi);
+    }
+    // the outline is cut at phi PnMax
+    EXPECT_EQ(r.outline.front().P, 0.65 * PnMax);
 }
 
 TEST(Biaxial, TheStoredAxisIsTheStoredCurveAndTheThreeFieldUtilisation) {
