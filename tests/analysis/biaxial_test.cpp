@@ -301,6 +301,24 @@ TEST(Biaxial, MirroredMomentsGiveTheSameUtilisation) {
     }
 }
 
+TEST(Biaxial, AnOddCircleIsMirroredOnlyAcrossItsPlaneOfBending) {
+    // Seven bars: one at the +y face, a pair near the -y face. Moments of
+    // either sign of Muy mirror across the plane of bending; the opposite
+    // Mux meets the pair first, not the stored curve's single bar.
+    const DataKolom d = circleDesign(7, -1);
+    const BiaxialDesign b = prepareBiaxial(d, profileFor(d));
+    for (const BiaxialLoad& l : kLoads) {
+        if (l.Pu > 5000) continue;  // on the plateau every direction is alike
+        const double up = biaxialUtilisation(b, {l.Pu, l.Muy, 0});
+        const double down = biaxialUtilisation(b, {l.Pu, -l.Muy, 0});
+        EXPECT_EQ(up, utilisation(b.stored, l.Pu, l.Muy));
+        EXPECT_GT(std::fabs(down / up - 1), 1e-3) << l.Pu << " kN";
+        const BiaxialLoad skew{l.Pu, 0.6 * l.Muy, 0.8 * l.Muy};
+        EXPECT_NEAR(biaxialUtilisation(b, {skew.Pu, skew.Mux, -skew.Muy}),
+                    biaxialUtilisation(b, skew), 1e-9);
+    }
+}
+
 TEST(Biaxial, ACircleWithManyBarsAndNoProfileIsAlikeInEveryDirection) {
     const DataKolom d = circleDesign(40, -1);
     const BiaxialDesign b = prepareBiaxial(d, profileFor(d));
