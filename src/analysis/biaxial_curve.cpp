@@ -98,8 +98,8 @@ double momentSide(const BiaxialForces& f, double beta) {
     return (std::cos(beta) * f.Mux - std::sin(beta) * f.Muy) / size;
 }
 
-// The angle of n that turns the moment onto beta, for a depth rule depth(n)
-// that gives the forces. The section's moment never points more than 90
+// The angle of n that turns the moment onto beta; forcesAt(n) gives whether
+// a depth was found, the depth and the forces there. The section's moment never points more than 90
 // degrees away from n (every fibre's force grows towards the compression
 // side and the centroid of each material lies at the centre), so the side of
 // the moment changes sign between beta - 90 and beta + 90 degrees.
@@ -247,7 +247,16 @@ HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
     return r;
 }
 
+namespace {
+
+bool finite(const BiaxialLoad& l) {
+    return std::isfinite(l.Pu) && std::isfinite(l.Mux) && std::isfinite(l.Muy);
+}
+
+}  // namespace
+
 double biaxialUtilisation(const BiaxialDesign& b, const BiaxialLoad& load) {
+    if (!finite(load)) return std::numeric_limits<double>::quiet_NaN();
     if (load.Mux == 0 && load.Muy == 0) return utilisation(b.stored, load.Pu, 0);
     const double beta = momentAngle(load.Mux, load.Muy);
     const double M = std::hypot(load.Mux, load.Muy);
@@ -298,7 +307,7 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
     for (std::size_t k = 0; k < loads.size(); ++k) {
         const BiaxialLoad& l = loads[k];
         const double beta = momentAngle(l.Mux, l.Muy);
-        if ((l.Mux == 0 && l.Muy == 0) || isStoredDirection(b, beta)) {
+        if (!finite(l) || (l.Mux == 0 && l.Muy == 0) || isStoredDirection(b, beta)) {
             result[k] = biaxialUtilisation(b, l);
         } else {
             byDirection[beta].push_back(k);

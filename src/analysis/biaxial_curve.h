@@ -65,11 +65,14 @@ bool isStoredDirection(const BiaxialDesign& b, double beta);
 
 // The curve in direction beta, in kN and kN-m, its moments the magnitude of
 // the resultant moment: the stored curve itself in the stored direction.
-// Throws Refused when a point's neutral axis is not found.
+// Another direction's curve carries its rows, totals and outline, not the
+// layer states of its points. Throws Refused when a point's neutral axis is
+// not found.
 HasilKurva curveInDirection(const BiaxialDesign& b, double beta);
 
 // The utilisation of one case on the design outline of its direction's curve
-// (the ray check of utilisation()); a ray that misses is infinite.
+// (the ray check of utilisation()); a ray that misses is infinite, a load
+// that is not finite has none (NaN, never OK).
 double biaxialUtilisation(const BiaxialDesign& b, const BiaxialLoad& load);
 
 // Every case, sharing curves: cases of one direction use one curve, and many

@@ -378,14 +378,16 @@ TEST(Biaxial, SharedCurvesGiveEachCaseItsOwnCurvesUtilisation) {
     loads.push_back({2000, 500, 0});  // along the stored axis
     loads.push_back({2000, 0, 0});    // no moment
     loads.push_back({2000, 0, -500});
+    loads.push_back({2000, std::nan(""), 300});  // no direction: never OK
     const std::vector<double> shared = biaxialUtilisations(b, loads);
     ASSERT_EQ(shared.size(), loads.size());
-    for (std::size_t k = 0; k < loads.size(); ++k) {
+    for (std::size_t k = 0; k + 1 < loads.size(); ++k) {  // all but the last, below
         const double own = biaxialUtilisation(b, loads[k]);
         EXPECT_NEAR(shared[k], own, 5e-4 * own) << "case " << k;
     }
     EXPECT_EQ(shared[400], utilisation(b.stored, 2000, 500));
     EXPECT_EQ(shared[401], utilisation(b.stored, 2000, 0));
+    EXPECT_TRUE(std::isnan(shared[403]));
     // a few directions: each its own curve, exactly
     const std::vector<BiaxialLoad> few(loads.begin(), loads.begin() + 10);
     const std::vector<double> own = biaxialUtilisations(b, few);
