@@ -335,11 +335,18 @@ TEST(Biaxial, ACircleWithManyBarsAndNoProfileIsAlikeInEveryDirection) {
 }
 
 TEST(Biaxial, TheNeutralAxisIsFoundForEveryDirection) {
-    // A profile bent about its weak axis in a square, and a circle whose
-    // single bar stands on one face: the neutral axis turns well away from
-    // the moment between the axes.
+    // A profile bent about its weak axis in a square, a circle whose single
+    // bar stands on one face, and the largest profile with four small bars in
+    // a 450 square, where the steel is nearly all profile: between the axes
+    // the neutral axis turns up to 10, 19 and 28 degrees away from the moment.
+    DataKolom profileOnly = squareDesign(Sumbu::Kuat);
+    profileOnly.h = 450;
+    profileOnly.idx_profil = 10;
+    profileOnly.nbar = 4;
+    profileOnly.dbar = 13;
     for (const Design& t : {Design{"square weak", squareDesign(Sumbu::Lemah)},
-                            Design{"circle 7 bars", circleDesign(7, 8)}}) {
+                            Design{"circle 7 bars", circleDesign(7, 8)},
+                            Design{"WH 428 with 4 D13, exact section", profileOnly, true}}) {
         SCOPED_TRACE(t.name);
         const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.exact);
         const SectionTotals& totals = b.stored.totals;
