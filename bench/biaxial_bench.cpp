@@ -1,6 +1,7 @@
 // Speed of the biaxial check: one case with its design's curves (the stored
 // curve and the curve of the case's direction), and 10,000 cases of random
-// directions and sizes that share their curves, on the built-in example.
+// directions and sizes that share their curves (and 20 such cases, the load
+// of one candidate of a design search), on the built-in example.
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +37,7 @@ void BM_BiaxialCases(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BiaxialOneCase)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BiaxialCases)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BiaxialCases)->Arg(20)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kolom
