@@ -23,6 +23,9 @@ namespace {
 constexpr double kPiFull = 3.141592653589793;  // angles of directions only, never in a formula
 constexpr double kHalfTurn = kPiFull / 2;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// The depth is solved to 0.0001 N, which leaves the side of the moment
+// uncertain by about 1e-10: turning the axis closer than that only dithers.
+constexpr double kSideTolerance = 1e-10;
 
 // Regula falsi with the Illinois step on an increasing function: f(lo) <= 0
 // <= f(hi). Ends when |f| <= ftol or the bracket is narrower than xtol; each
@@ -118,7 +121,7 @@ BiaxialAxis turnAxis(double beta, Forces&& forcesAt) {
     // Start at beta: the section alike in both directions needs no more.
     const double at = side(beta);
     if (!axis.converged) return axis;
-    if (at == 0) return axis;
+    if (std::fabs(at) <= kSideTolerance) return axis;
     double lo = beta - kHalfTurn, hi = beta + kHalfTurn;
     double flo = 0, fhi = 0;
     if (at < 0) {
@@ -138,7 +141,7 @@ BiaxialAxis turnAxis(double beta, Forces&& forcesAt) {
             // a failed depth ends the turn at once
             return axis.converged ? v : 0.0;
         },
-        lo, flo, hi, fhi, 1e-13, 1e-14, evaluations);
+        lo, flo, hi, fhi, kSideTolerance, 1e-12, evaluations);
     axis.converged = axis.converged && found;
     return axis;
 }
