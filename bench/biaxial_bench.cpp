@@ -1,0 +1,45 @@
+// Speed of the biaxial check: one case with its design's curves (the stored
+// curve and the curve of the case's direction), and 10,000 cases of random
+// directions and sizes that share their curves (and 20 such cases, the load
+// of one candidate of a design search), on the built-in example.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "analysis/biaxial_curve.h"
+
+namespace kolom {
+namespace {
+
+void BM_BiaxialOneCase(benchmark::State& state) {
+    const DataKolom d = exampleDesign();
+    const ProfileValues p = profileFor(d);
+    for (auto _ : state) {
+        const BiaxialDesign b = prepareBiaxial(d, p);
+        benchmark::DoNotOptimize(biaxialUtilisation(b, {2500, 300, 200}));
+    }
+}
+
+void BM_BiaxialCases(benchmark::State& state) {
+    const DataKolom d = exampleDesign();
+    const ProfileValues p = profileFor(d);
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> P(-3000, 8000), M(-700, 700);
+    std::vector<BiaxialLoad> loads;
+    for (int k = 0; k < state.range(0); ++k) loads.push_back({P(random), M(random), M(random)});
+    for (auto _ : state) {
+        const BiaxialDesign b = prepareBiaxial(d, p);
+        benchmark::DoNotOptimize(biaxialUtilisations(b, loads));
+    }
+    state.SetLabel(std::to_string(loads.size()) + " cases, every core");
+}
+
+BENCHMARK(BM_BiaxialOneCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BiaxialCases)->Arg(20)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kolom
+
+BENCHMARK_MAIN();

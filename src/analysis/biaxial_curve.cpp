@@ -1,0 +1,415 @@
+#include "analysis/biaxial_curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <execution>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "analysis/design_outline.h"
+#include "analysis/utilisation.h"
+#include "model/number_text.h"
+#include "model/translate.h"
+
+namespace kolom {
+
+namespace {
+
+constexpr double kPiFull = 3.141592653589793;  // angles of directions only, never in a formula
+constexpr double kHalfTurn = kPiFull / 2;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// The depth is solved to 0.0001 N, which leaves the side of the moment
+// uncertain by about 1e-10: turning the axis closer than that only dithers.
+constexpr double kSideTolerance = 1e-10;
+
+// Regula falsi with the Illinois step on an increasing function: f(lo) <= 0
+// <= f(hi). Ends when |f| <= ftol or the bracket is narrower than xtol; each
+// evaluation reports through f, which keeps what it needs of the last one.
+template <class F>
+bool illinois(F&& f, double lo, double flo, double hi, double fhi, double ftol, double xtol,
+              int& evaluations) {
+    int side = 0;
+    for (int k = 0; k < 200; ++k) {
+        double x = hi - fhi * (hi - lo) / (fhi - flo);
+        if (!(x > lo && x < hi)) x = (lo + hi) / 2;
+        const double fx = f(x);
+        ++evaluations;
+        if (std::fabs(fx) <= ftol) return true;
+        if (fx < 0) {
+            lo = x;
+            flo = fx;
+            if (side == -1) fhi /= 2;
+            side = -1;
+        } else {
+            hi = x;
+            fhi = fx;
+            if (side == 1) flo /= 2;
+            side = 1;
+        }
+        if (hi - lo <= xtol) return true;
+    }
+    return false;
+}
+
+// The depth at which the section carries Pn with compression towards n.
+struct DepthSolve {
+    bool converged = false;
+    double c = 0;
+    BiaxialForces forces;
+};
+
+DepthSolve solveDepth(const BiaxialSection& s, AxisDirection n, double Pn) {
+    const double span = s.sectionDepth(n);
+    DepthSolve out;
+    auto residual = [&](double c) {
+        out.c = c;
+        out.forces = s.forces(n, c);
+        return out.forces.P - Pn;
+    };
+    // Near c = 0 all the steel yields in tension, the least the section carries.
+    const double lo = span * 1e-9;
+    const double flo = residual(lo);
+    if (flo >= 0) {
+        out.converged = flo <= 1e-4;
+        return out;
+    }
+    // The block covers the whole outline from c = span / Beta1 on; beyond it
+    // only the steel strains still grow, towards 0.003.
+    double hi = 3 * span;
+    double fhi = residual(hi);
+    for (int k = 0; k < 60 && fhi < 0; ++k) fhi = residual(hi *= 2);
+    if (fhi < 0) return out;
+    if (fhi <= 1e-4) {
+        out.converged = true;
+        return out;
+    }
+    int evaluations = 0;
+    out.converged = illinois(residual, lo, flo, hi, fhi, 1e-4, span * 1e-15, evaluations);
+    return out;
+}
+
+// Sine of the angle from the moment direction beta to the section's moment:
+// positive when the moment has turned past beta, 0 without a moment.
+double momentSide(const BiaxialForces& f, double beta) {
+    const double size = std::hypot(f.Mux, f.Muy);
+    if (size == 0) return 0;
+    return (std::cos(beta) * f.Mux - std::sin(beta) * f.Muy) / size;
+}
+
+// The angle of n that turns the moment onto beta; forcesAt(n) gives whether
+// a depth was found, the depth and the forces there. The section's moment never points more than 90
+// degrees away from n (every fibre's force grows towards the compression
+// side and the centroid of each material lies at the centre), so the side of
+// the moment changes sign between beta - 90 and beta + 90 degrees.
+template <class Forces>
+BiaxialAxis turnAxis(double beta, Forces&& forcesAt) {
+    BiaxialAxis axis;
+    auto side = [&](double phi) {
+        const auto [ok, c, f] = forcesAt(AxisDirection::at(phi));
+        axis.converged = ok;
+        axis.phi = phi;
+        axis.c = c;
+        axis.forces = f;
+        ++axis.turns;
+        return ok ? momentSide(f, beta) : std::numeric_limits<double>::quiet_NaN();
+    };
+    // Start at beta: the section alike in both directions needs no more.
+    const double at = side(beta);
+    if (!axis.converged) return axis;
+    if (std::fabs(at) <= kSideTolerance) return axis;
+    double lo = beta - kHalfTurn, hi = beta + kHalfTurn;
+    double flo = 0, fhi = 0;
+    if (at < 0) {
+        lo = beta;
+        flo = at;
+        fhi = std::max(side(hi), 0.0);
+    } else {
+        hi = beta;
+        fhi = at;
+        flo = std::min(side(lo), 0.0);
+    }
+    if (!axis.converged) return axis;
+    int evaluations = 0;
+    const bool found = illinois(
+        [&](double phi) {
+            const double v = side(phi);
+            // a failed depth ends the turn at once
+            return axis.converged ? v : 0.0;
+        },
+        lo, flo, hi, fhi, kSideTolerance, 1e-12, evaluations);
+    axis.converged = axis.converged && found;
+    return axis;
+}
+
+HasilKurva storedCopyOf(const HasilKurva& r) { return r; }
+
+TitikKurvaRow curveRow(double Pn, double Mn, PointKind kind) {
+    return {Pn / 1000, Mn / 1000000, kind, std::string(pointLabel(kind))};
+}
+
+// Degrees for a message.
+std::string degrees(double beta) { return fixedNumber(beta * 180 / kPiFull, 1, false); }
+
+}  // namespace
+
+double momentAngle(double Mux, double Muy) {
+    // -0 and +0 are one direction
+    return std::atan2(Mux == 0 ? 0.0 : Mux, Muy == 0 ? 0.0 : Muy);
+}
+
+BiaxialAxis solveBiaxialAxis(const BiaxialSection& s, double beta, double Pn) {
+    return turnAxis(beta, [&](AxisDirection n) {
+        const DepthSolve d = solveDepth(s, n, Pn);
+        return std::tuple{d.converged, d.c, d.forces};
+    });
+}
+
+BiaxialAxis solveBiaxialBalanced(const BiaxialSection& s, double beta) {
+    // 600 = 0.003 Es in MPa: the strain at the deepest bar is fy / Es
+    const double share = 600 / (600 + s.fy());
+    return turnAxis(beta, [&](AxisDirection n) {
+        const double c = s.deepestBar(n) * share;
+        return std::tuple{true, c, s.forces(n, c)};
+    });
+}
+
+BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, bool exactSection) {
+    HasilKurva stored = Hitung(d, p, exactSection);
+    // A square grid and an even count on the circle stand mirrored across
+    // both axes; an odd count has its single bar on one face only.
+    const bool mirrored = d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
+    return {d, std::move(stored),
+            BiaxialSection(sectionGeometry(d, p), d.fc, d.fy, p.fyp, exactSection), mirrored};
+}
+
+bool isStoredDirection(const BiaxialDesign& b, double beta) {
+    const bool strong = b.d.sumbu == Sumbu::Kuat;
+    if (beta == (strong ? momentAngle(1, 0) : momentAngle(0, 1))) return true;
+    return b.mirrored && beta == (strong ? momentAngle(-1, 0) : momentAngle(0, -1));
+}
+
+HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
+    if (isStoredDirection(b, beta)) return storedCopyOf(b.stored);
+    const DataKolom& d = b.d;
+    const BiaxialSection& s = b.section;
+    HasilKurva r;
+    r.totals = b.stored.totals;
+    SectionTotals& t = r.totals;
+    const int n = static_cast<int>(d.n_tambahan);
+    r.TitikKurva.assign(static_cast<std::size_t>(t.n_titik), {});
+    auto row = [&](int k) -> TitikKurvaRow& {
+        return r.TitikKurva[static_cast<std::size_t>(k - 1)];
+    };
+    // the resultant moment's share along beta: all of it once converged
+    auto along = [&](const BiaxialForces& f) {
+        return std::cos(beta) * f.Muy + std::sin(beta) * f.Mux;
+    };
+    auto refused = [&](int k, double load) {
+        return Refused(
+            tr("arah momen %1 derajat: garis netral titik %2 (Pn = %3 kN) tidak "
+               "ditemukan",
+               {degrees(beta), std::to_string(k), fixedNumber(load / 1000, 1, false)}));
+    };
+    auto solved = [&](int k, PointKind kind, double load) {
+        const BiaxialAxis axis = solveBiaxialAxis(s, beta, load);
+        if (!axis.converged) throw refused(k, load);
+        row(k) = curveRow(load, along(axis.forces), kind);
+    };
+
+    row(1) = curveRow(t.Pn0, 0, PointKind::Pn0);
+    solved(2, PointKind::PnMax, t.PnMax);
+    const BiaxialAxis balanced = solveBiaxialBalanced(s, beta);
+    if (!balanced.converged) throw refused(3 + n, balanced.forces.P);
+    t.Pnb = std::fabs(balanced.forces.P);
+    t.Mnb = along(balanced.forces);
+    row(3 + n) = curveRow(t.Pnb, t.Mnb, PointKind::Balans);
+    // Pn_batas: 0.1 fc Ag, or the balanced load of this direction if smaller
+    t.Pn_batas = t.Ag * (0.1 * d.fc);
+    if (t.Pn_batas > t.Pnb) t.Pn_batas = t.Pnb;
+    if (n > 0) {
+        const double step = (t.PnMax - t.Pnb) / (n + 1);
+        for (int i = 1; i <= n; ++i) solved(2 + i, PointKind::Tekan, t.PnMax - i * step);
+        const double tensionStep = t.Pnb / (n + 1);
+        for (int i = 1; i <= n; ++i) solved(3 + n + i, PointKind::Tarik, t.Pnb - i * tensionStep);
+    }
+    solved(4 + 2 * n, PointKind::BalokMurni, 0);
+    row(5 + 2 * n) = b.stored.TitikKurva.back();  // full tension: no moment in any direction
+
+    const double Pn_batas = t.Pn_batas / 1000;  // kN, as the rows
+    r.TitikKurvaReduksi.reserve(r.TitikKurva.size());
+    for (const TitikKurvaRow& k : r.TitikKurva) {
+        const double phi = reductionFactor(k.Pn, Pn_batas, d.phi_kolom, d.phi_balok);
+        r.TitikKurvaReduksi.push_back({k.Pn * phi, k.Mn * phi, phi});
+    }
+    r.outline = designOutline(r.TitikKurvaReduksi);
+    return r;
+}
+
+namespace {
+
+bool finite(const BiaxialLoad& l) {
+    return std::isfinite(l.Pu) && std::isfinite(l.Mux) && std::isfinite(l.Muy);
+}
+
+}  // namespace
+
+double biaxialUtilisation(const BiaxialDesign& b, const BiaxialLoad& load) {
+    if (!finite(load)) return std::numeric_limits<double>::quiet_NaN();
+    if (load.Mux == 0 && load.Muy == 0) return utilisation(b.stored, load.Pu, 0);
+    const double beta = momentAngle(load.Mux, load.Muy);
+    const double M = std::hypot(load.Mux, load.Muy);
+    if (isStoredDirection(b, beta)) return utilisation(b.stored, load.Pu, M);
+    return utilisation(curveInDirection(b, beta), load.Pu, M);
+}
+
+namespace {
+
+// The curves of several directions at once, on every core; the first
+// refusal is passed on after all have ended.
+void computeCurves(const BiaxialDesign& b, const std::vector<double>& betas,
+                   std::map<double, HasilKurva>& curves) {
+    std::vector<double> missing;
+    for (const double beta : betas)
+        if (!curves.contains(beta)) missing.push_back(beta);
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    std::vector<std::optional<HasilKurva>> found(missing.size());
+    std::vector<std::exception_ptr> failures(missing.size());
+    std::vector<std::size_t> index(missing.size());
+    for (std::size_t k = 0; k < index.size(); ++k) index[k] = k;
+    std::for_each(std::execution::par, index.begin(), index.end(), [&](std::size_t k) {
+        try {
+            found[k] = curveInDirection(b, missing[k]);
+        } catch (...) {
+            failures[k] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& e : failures)
+        if (e) std::rethrow_exception(e);
+    for (std::size_t k = 0; k < missing.size(); ++k)
+        curves.emplace(missing[k], std::move(*found[k]));
+}
+
+// Cases whose curve is read from the table: direction and resultant moment.
+struct TableCase {
+    std::size_t index;
+    double beta, Pu, M;
+};
+
+}  // namespace
+
+std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
+                                        const std::vector<BiaxialLoad>& loads) {
+    std::vector<double> result(loads.size(), 0);
+    std::map<double, std::vector<std::size_t>> byDirection;
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+        const BiaxialLoad& l = loads[k];
+        const double beta = momentAngle(l.Mux, l.Muy);
+        if (!finite(l) || (l.Mux == 0 && l.Muy == 0) || isStoredDirection(b, beta)) {
+            result[k] = biaxialUtilisation(b, l);
+        } else {
+            byDirection[beta].push_back(k);
+        }
+    }
+    std::map<double, HasilKurva> curves;
+    auto direct = [&](const std::vector<std::size_t>& cases, const HasilKurva& curve) {
+        for (const std::size_t k : cases)
+            result[k] = utilisation(curve, loads[k].Pu, std::hypot(loads[k].Mux, loads[k].Muy));
+    };
+    // A few directions: each its own curve.
+    constexpr std::size_t kOwnCurves = 24;
+    if (byDirection.size() <= kOwnCurves) {
+        std::vector<double> betas;
+        betas.reserve(byDirection.size());
+        for (const auto& [beta, cases] : byDirection) betas.push_back(beta);
+        computeCurves(b, betas, curves);
+        for (const auto& [beta, cases] : byDirection) direct(cases, curves.at(beta));
+        return result;
+    }
+
+    // Many: a table of directions every 15 degrees, each interval that holds
+    // cases halved until, for each of its cases, the straight line between
+    // its ends misses the middle by at most 0.02 %; the parabola through ends
+    // and middle, far closer still, gives the utilisation.
+    constexpr double kAgreement = 2e-4;
+    constexpr double kNarrowest = 1e-4;  // rad
+    struct Interval {
+        double lo, hi;
+        std::vector<TableCase> cases;
+    };
+    std::vector<Interval> open;
+    const int parts = 24;
+    open.reserve(parts);
+    for (int i = 0; i < parts; ++i) {
+        open.push_back({-kPiFull + i * (2 * kPiFull / parts),
+                        i + 1 == parts ? kPiFull : -kPiFull + (i + 1) * (2 * kPiFull / parts),
+                        {}});
+    }
+    for (const auto& [beta, cases] : byDirection) {
+        const auto i = std::min<std::size_t>(
+            static_cast<std::size_t>((beta + kPiFull) / (2 * kPiFull / parts)), parts - 1);
+        for (const std::size_t k : cases)
+            open[i].cases.push_back({k, beta, loads[k].Pu, std::hypot(loads[k].Mux, loads[k].Muy)});
+    }
+    std::vector<std::size_t> alone;  // cases read from their own curve
+    while (!open.empty()) {
+        std::vector<double> betas;
+        for (const Interval& iv : open) {
+            if (iv.cases.empty()) continue;
+            betas.insert(betas.end(), {iv.lo, (iv.lo + iv.hi) / 2, iv.hi});
+        }
+        computeCurves(b, betas, curves);
+        std::vector<Interval> next;
+        for (Interval& iv : open) {
+            if (iv.cases.empty()) continue;
+            const double mid = (iv.lo + iv.hi) / 2;
+            const HasilKurva &lo = curves.at(iv.lo), &m = curves.at(mid), &hi = curves.at(iv.hi);
+            bool agrees = true;
+            std::vector<double> read(iv.cases.size());
+            for (std::size_t j = 0; j < iv.cases.size(); ++j) {
+                const TableCase& c = iv.cases[j];
+                const double u0 = utilisation(lo, c.Pu, c.M), um = utilisation(m, c.Pu, c.M),
+                             u1 = utilisation(hi, c.Pu, c.M);
+                if (!std::isfinite(u0) || !std::isfinite(um) || !std::isfinite(u1)) {
+                    read[j] = kInfinity;  // marks a case for its own curve
+                    continue;
+                }
+                const double s = (c.beta - iv.lo) / (iv.hi - iv.lo);  // 0..1
+                // the parabola through (0, u0), (1/2, um), (1, u1)
+                read[j] = u0 * (2 * s - 1) * (s - 1) + um * 4 * s * (1 - s) + u1 * s * (2 * s - 1);
+                // the straight line's miss at the middle, for this case's load
+                if (std::fabs(um - (u0 + u1) / 2) > kAgreement * um) agrees = false;
+            }
+            if (agrees || iv.hi - iv.lo < kNarrowest) {
+                for (std::size_t j = 0; j < iv.cases.size(); ++j) {
+                    if (std::isfinite(read[j])) {
+                        result[iv.cases[j].index] = read[j];
+                    } else {
+                        alone.push_back(iv.cases[j].index);
+                    }
+                }
+                continue;
+            }
+            Interval left{iv.lo, mid, {}}, right{mid, iv.hi, {}};
+            for (const TableCase& c : iv.cases) (c.beta < mid ? left : right).cases.push_back(c);
+            next.push_back(std::move(left));
+            next.push_back(std::move(right));
+        }
+        open = std::move(next);
+    }
+    // Near an infinite utilisation the table cannot be read: own curves.
+    std::vector<double> betas;
+    betas.reserve(alone.size());
+    for (const std::size_t k : alone) betas.push_back(momentAngle(loads[k].Mux, loads[k].Muy));
+    computeCurves(b, betas, curves);
+    for (const std::size_t k : alone)
+        direct({k}, curves.at(momentAngle(loads[k].Mux, loads[k].Muy)));
+    return result;
+}
+
+}  // namespace kolom
