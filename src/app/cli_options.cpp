@@ -226,6 +226,11 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
             return kExitRefused;
         }
     }
+    // The lists are read here too, so that a bad one is refused before any
+    // file is read.
+    std::string why;
+    if (app.count("--bars") > 0 && !parseBarList(opt.bars, why)) return usage(why);
+    if (app.count("--profiles") > 0 && !parseProfileList(opt.profiles, why)) return usage(why);
     if (opt.design && opt.loads.empty()) {
         err << "kolom: " << tr("--design memerlukan --loads BERKAS dengan kasus beban") << "\n"
             << tryHelp() << "\n";

@@ -16,25 +16,25 @@ std::string utilisationField(double u) {
     return boxText(u);
 }
 
+// The text in double quotes, each quote doubled: a CSV field, and also the
+// string of a spreadsheet formula.
+std::string quotedField(const std::string& text) {
+    std::string field = "\"";
+    for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return field + "\"";
+}
+
 }  // namespace
 
 std::string csvText(const std::string& text) {
     // A leading tab or carriage return also starts a formula once a
     // spreadsheet trims it; such a name goes in as a formula of the text.
-    if (!text.empty() && (text.front() == '\t' || text.front() == '\r')) {
-        std::string formula = "=\"";
-        for (const char c : text) formula += c == '"' ? std::string("\"\"") : std::string(1, c);
-        formula += "\"";
-        std::string field = "\"";
-        for (const char c : formula) field += c == '"' ? std::string("\"\"") : std::string(1, c);
-        return field + "\"";
-    }
+    if (!text.empty() && (text.front() == '\t' || text.front() == '\r'))
+        return quotedField("=" + quotedField(text));
     const std::string label = csvLabel(text);
     if (label != text) return label;  // already a quoted formula field
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string field = "\"";
-    for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return field + "\"";
+    return quotedField(text);
 }
 
 std::string loadCheckCsv(const std::vector<CurveBasis>& bases,
