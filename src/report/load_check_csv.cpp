@@ -31,7 +31,7 @@ std::string csvText(const std::string& text) {
     // spreadsheet trims it; such a name goes in as a formula of the text.
     if (!text.empty() && (text.front() == '\t' || text.front() == '\r'))
         return quotedField("=" + quotedField(text));
-    const std::string label = csvLabel(text);
+    std::string label = csvLabel(text);
     if (label != text) return label;  // already a quoted formula field
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     return quotedField(text);
