@@ -104,7 +104,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                       "koma desimal boleh); dengan --svg/--png juga tulis\n"
                       "Kolom-beban.svg/.png"))
         ->option_text(tr("BERKAS"));
-    app.add_flag("--csv", opt.csv, tr("Juga tulis kedua kurva ke Kolom-kurva.csv"));
+    app.add_flag("--csv", opt.csv, tr("Juga tulis kedua kurva ke Kolom-kurva.csv; dengan --loads juga setiap\n"
+                    "kasus beban pada setiap kurva ke Kolom-beban.csv"));
     app.add_flag("--annotated", opt.annotated,
                  tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png:\n"
                     "sumbu berskala, legenda, judul dan setiap kasus beban"));
@@ -126,10 +127,11 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                     "dan laporan PDF"));
     app.add_flag("--design", opt.design,
                  tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit\n"
-                    "yang memikul semua kasus beban --loads; tanpa --apply tidak ada\n"
-                    "berkas yang ditulis"));
+                    "yang memikul semua kasus beban --loads pada kurva rencana dan kurva\n"
+                    "penampang eksak; tanpa --apply tidak ada berkas yang ditulis"));
     app.add_flag("--apply", opt.apply,
-                 tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung"));
+                 tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung\n"
+                    "pada kurva yang sama dengan pencarian"));
     app.add_option("--bars", opt.bars,
                    tr("Dengan --design: diameter tulangan yang dicoba (mm, %1 sampai %2),\n"
                       "bawaan 13,16,19,22,25,29,32,36",
