@@ -104,7 +104,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                       "koma desimal boleh); dengan --svg/--png juga tulis\n"
                       "Kolom-beban.svg/.png"))
         ->option_text(tr("BERKAS"));
-    app.add_flag("--csv", opt.csv, tr("Juga tulis kedua kurva ke Kolom-kurva.csv; dengan --loads juga setiap\n"
+    app.add_flag("--csv", opt.csv,
+                 tr("Juga tulis kedua kurva ke Kolom-kurva.csv; dengan --loads juga setiap\n"
                     "kasus beban pada setiap kurva ke Kolom-beban.csv"));
     app.add_flag("--annotated", opt.annotated,
                  tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png:\n"
