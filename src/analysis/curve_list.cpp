@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "analysis/utilisation.h"
 
@@ -70,11 +71,13 @@ bool withinEveryCurve(const std::vector<double>& u) {
     return !u.empty() && std::all_of(u.begin(), u.end(), [](double x) { return x <= 1; });
 }
 
-std::vector<CaseOnCurves> checkOnCurves(const CurveList& curves,
-                                        const std::vector<LoadCase>& cases) {
+std::vector<CaseOnCurves> checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases) {
     std::vector<CaseOnCurves> checked;
     checked.reserve(cases.size());
-    for (const LoadCase& c : cases) checked.push_back({c, utilisations(curves, c.Pu, c.Mu)});
+    for (LoadCase& c : cases) {
+        std::vector<double> u = utilisations(curves, c.Pu, c.Mu);
+        checked.push_back({std::move(c), std::move(u)});
+    }
     return checked;
 }
 

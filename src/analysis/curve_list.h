@@ -73,9 +73,9 @@ struct CaseOnCurves {
     bool ok() const { return withinEveryCurve(utilisation); }
 };
 
-// Every case on every curve, in the cases' order.
-std::vector<CaseOnCurves> checkOnCurves(const CurveList& curves,
-                                        const std::vector<LoadCase>& cases);
+// Every case on every curve, in the cases' order; the cases move into the
+// result, so a million of them are held once.
+std::vector<CaseOnCurves> checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases);
 
 // The cases with their worst utilisation, for choosing the cases a picture
 // marks (so the governing case of every curve is among them).

@@ -219,7 +219,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     std::vector<LoadCase> shown;  // the cases the pictures and the PDF show
     bool allCasesOk = true;
     if (loadCases) {
-        checked = checkOnCurves(curves, *loadCases);
+        checked = checkOnCurves(curves, std::move(*loadCases));
         loadCases->clear();
         allCasesOk = std::all_of(checked.begin(), checked.end(),
                                  [](const CaseOnCurves& c) { return c.ok(); });
@@ -296,11 +296,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         if (loadCases && curves.size() > 1) {
             printCasesOnCurves(out, bases, checked);
         } else if (loadCases) {
-            std::vector<CheckedCase> onSystem;
-            onSystem.reserve(checked.size());
-            for (CaseOnCurves& c : checked)
-                onSystem.push_back({std::move(c.load), c.utilisation.front()});
-            writeLoadCases(out, onSystem);
+            writeLoadCases(out, checked);
         }
         out << "\n";
         for (const OutputFile& f : inReplacementOrder(files))
