@@ -119,25 +119,8 @@ constexpr std::size_t kMarkedCaseLimit = 100;
 
 // Why a curve of the run cannot be computed, as the user is told it.
 std::string curveRefusalText(CurveBasis b, const std::string& why) {
-    switch (b) {
-        case CurveBasis::System:
-            return tr("ditolak: %1; tidak ada yang ditulis", {why});
-        case CurveBasis::Exact:
-            return tr("ditolak: kurva penampang eksak: %1; tidak ada yang ditulis", {why});
-    }
-    return why;
-}
-
-// The stored load point on a further curve of the run.
-std::string storedPointText(CurveBasis b, double u) {
-    switch (b) {
-        case CurveBasis::System:
-            break;
-        case CurveBasis::Exact:
-            return tr("Titik beban terhadap kurva penampang eksak: utilisasi %1",
-                      {utilisationText(u)});
-    }
-    return {};
+    if (b == CurveBasis::System) return tr("ditolak: %1; tidak ada yang ditulis", {why});
+    return tr("ditolak: %1: %2; tidak ada yang ditulis", {curveTexts(b).inSentence, why});
 }
 
 // A path the system cannot take, said as such.
@@ -291,8 +274,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             << tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
                   {boxText(d.Pu), boxText(d.Mu), utilisationText(stored.front())})
             << "\n";
-        for (std::size_t k = 1; k < curves.size(); ++k)
-            out << storedPointText(curves[k].basis, stored[k]) << "\n";
+        for (std::size_t k = 1; k < curves.size(); ++k) {
+            out << tr("Titik beban terhadap %1: utilisasi %2",
+                      {curveTexts(curves[k].basis).inSentence, utilisationText(stored[k])})
+                << "\n";
+        }
         if (loadCases && curves.size() > 1) {
             printCasesOnCurves(out, bases, checked);
         } else if (loadCases) {

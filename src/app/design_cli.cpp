@@ -79,53 +79,34 @@ void printExactSummary(std::ostream& out, const HasilKurva& exact) {
     }
 }
 
-std::string curveName(CurveBasis b) {
+CurveTexts curveTexts(CurveBasis b) {
     switch (b) {
         case CurveBasis::System:
-            return tr("kurva rencana");
+            return {tr("kurva rencana"), tr("kurva sistem"), tr("utilisasi"), tr("utilisasi")};
         case CurveBasis::Exact:
-            return tr("kurva rencana penampang eksak");
-    }
-    return {};
-}
-
-std::string curveColumnTitle(CurveBasis b) {
-    switch (b) {
-        case CurveBasis::System:
-            return tr("utilisasi");
-        case CurveBasis::Exact:
-            return tr("utilisasi eksak");
-    }
-    return {};
-}
-
-std::string curveShortName(CurveBasis b) {
-    switch (b) {
-        case CurveBasis::System:
-            return tr("utilisasi");
-        case CurveBasis::Exact:
-            return tr("eksak");
+            return {tr("kurva rencana penampang eksak"), tr("kurva penampang eksak"),
+                    tr("utilisasi eksak"), tr("eksak")};
     }
     return {};
 }
 
 std::string curveNames(const std::vector<CurveBasis>& bases) {
     std::string names;
-    for (const CurveBasis b : bases) names += (names.empty() ? "" : ", ") + curveName(b);
+    for (const CurveBasis b : bases) names += (names.empty() ? "" : ", ") + curveTexts(b).name;
     return names;
 }
 
 void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
                         const std::vector<CaseOnCurves>& checked) {
     out << "\n"
-        << tr("Kasus beban (utilisasi terhadap kurva rencana dan kurva penampang eksak)") << "\n";
+        << tr("Kasus beban (utilisasi terhadap setiap kurva: %1)", {curveNames(bases)}) << "\n";
     out << std::setw(4) << "No"
         << "  " << std::left << std::setw(20) << tr("Nama") << std::right << std::setw(11)
         << "Pu (kN)" << std::setw(12) << "Mu (kN-m)"
         << "  " << std::left;
     for (std::size_t k = 0; k < bases.size(); ++k) {
         if (k + 1 < bases.size()) out << std::setw(16);
-        out << curveColumnTitle(bases[k]);
+        out << curveTexts(bases[k]).column;
     }
     out << std::right << "\n";
     const UtilisationWords words = utilisationWords();
@@ -153,7 +134,7 @@ void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
                 utilisationText(governing->utilisation.empty() ? 0 : governing->utilisation[0],
                                 words)});
         for (std::size_t j = 1; j < bases.size() && j < governing->utilisation.size(); ++j)
-            line += ", " + curveShortName(bases[j]) + " " +
+            line += ", " + curveTexts(bases[j]).shortName + " " +
                     utilisationText(governing->utilisation[j], words);
         out << line << "\n";
     } else {

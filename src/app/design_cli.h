@@ -21,11 +21,14 @@ inline constexpr const char* kExactCurveCsvFileName = "Kolom-kurva-eksak.csv";
 // The exact-section curve, printed after the system's curve.
 void printExactSummary(std::ostream& out, const HasilKurva& exact);
 
-// A curve as the summary names it ("kurva rencana penampang eksak"), and as
-// its column and the governing line call it ("utilisasi eksak", "eksak").
-std::string curveName(CurveBasis b);
-std::string curveColumnTitle(CurveBasis b);
-std::string curveShortName(CurveBasis b);
+// What the command line calls a curve of the run: its name in the summary
+// ("kurva rencana penampang eksak"), in a sentence ("kurva penampang eksak"),
+// as a column of the case table ("utilisasi eksak") and in the governing
+// line ("eksak"). A new basis adds one case to curveTexts.
+struct CurveTexts {
+    std::string name, inSentence, column, shortName;
+};
+CurveTexts curveTexts(CurveBasis b);
 
 // The curves of a list named one after the other.
 std::string curveNames(const std::vector<CurveBasis>& bases);
