@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -187,6 +189,26 @@ TEST_F(Verdict, ClosestCandidateThatBreaksARuleIsNotOk) {
     EXPECT_EQ(line.find(" OK\n"), std::string::npos);
     EXPECT_EQ(readBytes(dir_ / "default.txt"), tiny);
     EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+}
+
+// The verdict column of Kolom-beban.csv is in the user's language, as the
+// summary is; the numbers and the header are not.
+TEST_F(Verdict, TheVerdictColumnSpeaksTheUsersLanguage) {
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nsmall,0,0\nbig,9000,300\n");
+    const char* before = std::getenv("LANGUAGE");
+    const std::string saved = before ? before : "";
+    ::setenv("LANGUAGE", "en", 1);
+    const auto r = run("--loads loads.csv --csv -q");
+    if (before) {
+        ::setenv("LANGUAGE", saved.c_str(), 1);
+    } else {
+        ::unsetenv("LANGUAGE");
+    }
+    EXPECT_EQ(r.status, 3) << r.err;
+    const std::string csv = readBytes(dir_ / "Kolom-beban.csv");
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "no,name,Pu (kN),Mu (kN-m),utilisation,verdict");
+    EXPECT_NE(csv.find("\r\n1,small,0,0,0,OK\r\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.substr(csv.rfind(',') + 1), "NOT OK\r\n");
 }
 
 }  // namespace
