@@ -7,6 +7,7 @@
 #include <numeric>
 #include <string>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "model/design_rules.h"
@@ -56,26 +57,33 @@ Candidate describe(const DataKolom& d) {
     return c;
 }
 
-// Computes the candidate's curve and the utilisation of every case; the
-// governing case is the first of the largest utilisation.
-void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases, bool exactSection,
-                Candidate& c) {
-    HasilKurva r;
+// Computes the candidate's curves and every case on each of them; the
+// governing case is the first of the largest utilisation, on the first curve
+// that gives it.
+void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases,
+                const std::vector<CurveBasis>& bases, Candidate& c) {
+    CurveList curves;
     try {
-        r = Hitung(d, profileFor(d), exactSection);
+        curves = computeCurves(d, profileFor(d), bases);
     } catch (const Refused&) {
         if (!c.failure) c.failure = CandidateFailure::NotComputable;
         return;
     }
     c.computed = true;
+    bool first = true;
     for (std::size_t k = 0; k < cases.size(); ++k) {
-        const double u = utilisation(r, cases[k].Pu, cases[k].Mu);
-        // a NaN never passes
-        if (k == 0 || u > c.utilisation || std::isnan(u)) {
-            c.utilisation = u;
-            c.governingCase = k;
-            if (std::isnan(u)) break;
+        for (const RunCurve& curve : curves) {
+            const double u = utilisation(curve.curve, cases[k].Pu, cases[k].Mu);
+            // a NaN never passes
+            if (first || u > c.utilisation || std::isnan(u)) {
+                first = false;
+                c.utilisation = u;
+                c.governingCase = k;
+                c.governingCurve = curve.basis;
+                if (std::isnan(u)) break;
+            }
         }
+        if (std::isnan(c.utilisation)) break;
     }
     if (!c.failure && !(c.utilisation <= 1)) c.failure = CandidateFailure::LoadCase;
 }
@@ -144,6 +152,7 @@ DataKolom applyCandidate(const DataKolom& base, const Candidate& c) {
 
 DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCase>& cases,
                                  const DesignSearchOptions& options) {
+    const std::vector<CurveBasis> bases = orderedBases(options.curves);
     std::vector<DataKolom> designs;
     for (const int profile : profilesToTry(options)) {
         for (const double dbar : sortedUnique(options.bars)) {
@@ -162,7 +171,7 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCa
     forEachIndex(options.parallel, designs.size(), [&](std::size_t k) {
         Candidate c = describe(designs[k]);
         c.failure = detailingFailure(designs[k]);
-        if (!c.failure) checkLoads(designs[k], cases, options.exactSection, c);
+        if (!c.failure) checkLoads(designs[k], cases, bases, c);
         all[k] = c;
     });
 
@@ -183,7 +192,7 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCa
     if (std::none_of(all.begin(), all.end(), [](const Candidate& c) { return c.computed; })) {
         forEachIndex(options.parallel, all.size(), [&](std::size_t k) {
             if (all[k].failure != CandidateFailure::NotComputable)
-                checkLoads(designs[k], cases, options.exactSection, all[k]);
+                checkLoads(designs[k], cases, bases, all[k]);
         });
     }
     for (const Candidate& c : all) {

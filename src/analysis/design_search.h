@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "model/data_kolom.h"
 #include "model/load_cases.h"
 
@@ -24,8 +25,11 @@ inline constexpr int kNoProfile = -1;
 struct DesignSearchOptions {
     std::vector<double> bars{kDefaultBarDiameters.begin(), kDefaultBarDiameters.end()};
     std::vector<int> profiles;  // kNoProfile or 0..10; empty: none and every profile
-    bool exactSection = false;  // check the loads against the exact-section curve
-    bool parallel = true;       // false runs every candidate on the calling thread
+    // The curves every case must lie within: the system's and the exact
+    // section's, so that a recommended design carries its cases on the
+    // section as it is built, not only on the gross-area model.
+    std::vector<CurveBasis> curves{CurveBasis::System, CurveBasis::Exact};
+    bool parallel = true;  // false runs every candidate on the calling thread
 };
 
 // The first rule a candidate breaks, in the order they are checked.
@@ -38,22 +42,23 @@ enum class CandidateFailure {
     RatioTooHigh,   // As_tot / Ag above 8 %
     ProfileSize,    // the profile leaves no room for cover and bar
     NotComputable,  // the curve cannot be computed (refused or not converged)
-    LoadCase,       // a load case has a utilisation above 1
+    LoadCase,       // a load case has a utilisation above 1 on a curve
 };
 inline constexpr std::size_t kCandidateFailureCount = 9;
 
 struct Candidate {
-    double dbar = 0;                          // mm
-    double nbar = 0;                          // count
-    int idx_profil = kNoProfile;              // as in DataKolom
-    double As_tot = 0;                        // mm2
-    double Aprop = 0;                         // mm2
-    double Ag = 0;                            // mm2
-    double clearSpacing = 0;                  // between neighbouring bars, mm
-    std::optional<CandidateFailure> failure;  // nothing: valid
-    bool computed = false;                    // the curve was computed
-    double utilisation = 0;                   // of the governing case (when computed)
-    std::size_t governingCase = 0;            // its index in the load cases
+    double dbar = 0;                                 // mm
+    double nbar = 0;                                 // count
+    int idx_profil = kNoProfile;                     // as in DataKolom
+    double As_tot = 0;                               // mm2
+    double Aprop = 0;                                // mm2
+    double Ag = 0;                                   // mm2
+    double clearSpacing = 0;                         // between neighbouring bars, mm
+    std::optional<CandidateFailure> failure;         // nothing: valid
+    bool computed = false;                           // the curve was computed
+    double utilisation = 0;                          // of the governing case on its worst curve
+    std::size_t governingCase = 0;                   // its index in the load cases
+    CurveBasis governingCurve = CurveBasis::System;  // the curve it is worst on
 
     double steelArea() const { return As_tot + Aprop; }
     double barRatio() const { return As_tot / Ag; }
@@ -83,7 +88,9 @@ bool rankedBefore(const Candidate& a, const Candidate& b);
 // bar ratio stays within 8 % (at least the smallest count).
 std::vector<double> candidateBarCounts(const DataKolom& base, double dbar);
 
-// Searches every candidate; `cases` must not be empty. The result does not
+// Searches every candidate; `cases` must not be empty. A candidate carries the
+// cases when every one is at most 1 on every curve of options.curves (always
+// with the system's curve among them). The result does not
 // depend on whether or how the work is spread over threads.
 DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCase>& cases,
                                  const DesignSearchOptions& options);

@@ -1,5 +1,6 @@
 #include "app/cli.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <variant>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "app/cli_options.h"
@@ -27,6 +29,7 @@
 #include "model/tabel_profil.h"
 #include "model/translate.h"
 #include "report/curve_csv.h"
+#include "report/load_check_csv.h"
 #include "report/report.h"
 #include "report/utilisation_text.h"
 #include "run/detailing_warnings.h"
@@ -40,7 +43,7 @@ namespace {
 // file does not exist; otherwise the exit status.
 std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std::ostream& err) {
     const StartupDesign start = readStartupDesign(folder);
-    const std::string dataPath = (folder / kDataFileName).string();
+    const std::string dataPath = printableText((folder / kDataFileName).string());
     switch (start.source) {
         case StartupSource::File:
             break;
@@ -110,17 +113,17 @@ std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::pa
 // A picture shows at most this many load cases, or their numbers overlap.
 constexpr std::size_t kMarkedCaseLimit = 100;
 
-// The cases with the worse of their two utilisations, so that the cases a
-// picture marks include the governing one of the exact curve too.
-std::vector<CheckedCase> worseOfBoth(const std::vector<CheckedCase>& checked,
-                                     const HasilKurva& exact) {
-    std::vector<CheckedCase> worse;
-    worse.reserve(checked.size());
-    for (const CheckedCase& c : checked) {
-        const double e = utilisation(exact, c.load.Pu, c.load.Mu);
-        worse.push_back({{}, std::fmax(c.utilisation, e)});
-    }
-    return worse;
+// Why a curve of the run cannot be computed, as the user is told it.
+std::string curveRefusalText(CurveBasis b, const std::string& why) {
+    if (b == CurveBasis::System) return tr("ditolak: %1; tidak ada yang ditulis", {why});
+    return tr("ditolak: %1: %2; tidak ada yang ditulis", {curveTexts(b).inSentence, why});
+}
+
+// A path the system cannot take, said as such.
+bool pathTooLong(const std::filesystem::path& path) {
+    std::error_code ec;
+    (void)std::filesystem::status(path, ec);
+    return ec == std::errc::filename_too_long;
 }
 
 }  // namespace
@@ -132,17 +135,28 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const std::filesystem::path folder(opt.folder);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
+        const std::string shown = printableText(folder.string());
         err << "kolom: "
-            << (std::filesystem::exists(folder, ec)
-                    ? tr("tidak dapat bekerja di %1: bukan direktori", {folder.string()})
-                    : tr("tidak dapat bekerja di %1: direktori tidak ada", {folder.string()}))
+            << (ec == std::errc::filename_too_long
+                    ? tr("tidak dapat bekerja di %1: path terlalu panjang untuk sistem", {shown})
+                : std::filesystem::exists(folder, ec)
+                    ? tr("tidak dapat bekerja di %1: bukan direktori", {shown})
+                    : tr("tidak dapat bekerja di %1: direktori tidak ada", {shown}))
             << "\n";
         return kExitFileError;
     }
     std::optional<std::vector<LoadCase>> loadCases;
     if (!opt.loads.empty()) {
         // A relative path is taken from the folder, as git -C and make -C do.
-        auto read = readLoadCases(folder / opt.loads, err);
+        const std::filesystem::path loadsPath = folder / opt.loads;
+        if (pathTooLong(loadsPath)) {
+            err << "kolom: --loads: "
+                << tr("%1: path terlalu panjang untuk sistem; tidak ada yang dihitung atau ditulis",
+                      {printableText(loadsPath.string())})
+                << "\n";
+            return kExitFileError;
+        }
+        auto read = readLoadCases(loadsPath, err);
         if (const auto* status = std::get_if<int>(&read)) return *status;
         loadCases = std::get<std::vector<LoadCase>>(std::move(read));
     }
@@ -150,9 +164,15 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (const auto* status = std::get_if<int>(&design)) return *status;
     DataKolom d = std::get<DataKolom>(design);
 
+    // The curves of the run. A design search always includes the exact
+    // section, and the run that applies its design checks what it searched.
+    std::vector<CurveBasis> asked;
+    if (opt.exact || opt.design) asked.push_back(CurveBasis::Exact);
+    const std::vector<CurveBasis> bases = orderedBases(asked);
+
     if (opt.design) {
         const DesignRequest request{opt.loads, opt.bars,  opt.profiles, opt.top,
-                                    opt.exact, opt.apply, opt.quiet};
+                                    bases,     opt.apply, opt.quiet};
         if (const auto status = runDesignMode(request, *loadCases, d, out, err)) return *status;
     }
 
@@ -160,34 +180,34 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const std::vector<std::string> warnings = detailingWarnings(d);
     for (const std::string& w : warnings) err << "kolom: " << tr("peringatan") << ": " << w << "\n";
 
-    HasilKurva result;
-    std::optional<HasilKurva> exact;
-    try {
-        result = Hitung(d, profile);
-    } catch (const Refused& e) {
-        err << "kolom: " << tr("ditolak: %1; tidak ada yang ditulis", {e.what()}) << "\n";
-        return kExitRefused;
-    }
-    if (opt.exact) {
+    CurveList curves;
+    for (const CurveBasis b : bases) {
         try {
-            exact = Hitung(d, profile, true);
+            curves.push_back({b, computeCurve(d, profile, b)});
         } catch (const Refused& e) {
-            err << "kolom: "
-                << tr("ditolak: kurva penampang eksak: %1; tidak ada yang ditulis", {e.what()})
-                << "\n";
+            err << "kolom: " << curveRefusalText(b, e.what()) << "\n";
             return kExitRefused;
         }
     }
+    const HasilKurva& result = curves.front().curve;  // the system's curve, always first
+    const HasilKurva* exactCurve = findCurve(curves, CurveBasis::Exact);
 
     RunFiles files = runFiles(d, result, {opt.csv});
-    if (opt.csv && exact) files.add(RunFileKind::Csv, {kExactCurveCsvFileName, curveCsv(*exact)});
-    std::vector<CheckedCase> checked;
+    if (opt.csv && exactCurve)
+        files.add(RunFileKind::Csv, {kExactCurveCsvFileName, curveCsv(*exactCurve)});
+    std::vector<CaseOnCurves> checked;
     std::vector<LoadCase> shown;  // the cases the pictures and the PDF show
+    bool allCasesOk = true;
     if (loadCases) {
-        checked = checkLoadCases(result, std::move(*loadCases));
+        checked = checkOnCurves(curves, std::move(*loadCases));
+        loadCases->clear();
+        allCasesOk = std::all_of(checked.begin(), checked.end(),
+                                 [](const CaseOnCurves& c) { return c.ok(); });
+        if (opt.csv)
+            files.add(RunFileKind::Csv,
+                      {kLoadCheckCsvFileName, loadCheckCsv(bases, checked, utilisationWords())});
         if (opt.svg || opt.png || opt.pdf) {
-            for (const std::size_t k :
-                 casesToMark(exact ? worseOfBoth(checked, *exact) : checked, kMarkedCaseLimit))
+            for (const std::size_t k : casesToMark(worstOfCurves(checked), kMarkedCaseLimit))
                 shown.push_back(checked[k].load);
             if (shown.size() < checked.size()) {
                 err << "kolom: "
@@ -198,10 +218,18 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             }
         }
     }
+    // The design a search recommends carries its cases on the same curves;
+    // should the run see it otherwise, nothing is written in its name.
+    if (opt.design && !allCasesOk) {
+        err << "kolom: "
+            << tr("--apply: kandidat terbaik tidak lolos pemeriksaan kasus beban pada kurva yang "
+                  "sama; tidak ada yang ditulis")
+            << "\n";
+        return kExitOverloaded;
+    }
     try {
         // The pictures go into the same write as the report.
         const std::vector<LoadCase>* cases = loadCases ? &shown : nullptr;
-        const HasilKurva* exactCurve = exact ? &*exact : nullptr;
         if (opt.svg)
             files.addAll(RunFileKind::Picture, svgPictures(d, profile, result, opt.scale, cases));
         if (opt.png)
@@ -215,18 +243,27 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 files.add(RunFileKind::Picture,
                           annotatedPng(d, result, marked, opt.scale, exactCurve, checked.size()));
             if (opt.pdf) {
-                ReportContent content{d,
-                                      profile,
-                                      result,
-                                      loadCases ? checked : marked,
-                                      marked,
-                                      cases == nullptr || cases->empty(),
-                                      warnings,
-                                      opt.title ? *opt.title : folderTitle(folder),
-                                      reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
-                                      sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
-                                      std::string("kolom ") + kVersion,
-                                      exact};
+                // The report lists every case under its own number, with its
+                // utilisation on the system's curve (the first of the list).
+                std::vector<CheckedCase> listed;
+                if (loadCases) {
+                    listed.reserve(checked.size());
+                    for (const CaseOnCurves& c : checked)
+                        listed.push_back({c.load, c.utilisation.front()});
+                }
+                ReportContent content{
+                    d,
+                    profile,
+                    result,
+                    loadCases ? std::move(listed) : marked,
+                    marked,
+                    cases == nullptr || cases->empty(),
+                    warnings,
+                    opt.title ? *opt.title : folderTitle(folder),
+                    reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
+                    sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
+                    std::string("kolom ") + kVersion,
+                    exactCurve ? std::optional<HasilKurva>(*exactCurve) : std::nullopt};
                 files.add(RunFileKind::Pdf, pdfReport(content));
             }
         }
@@ -239,37 +276,29 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitFileError;
     }
 
-    const double stored = utilisation(result, d.Pu, d.Mu);
-    std::vector<CaseAgainstCurves> checkedBoth;
-    if (exact) checkedBoth = checkAgainstCurves(checked, *exact);
     if (!opt.quiet) {
         out << summaryText(d, result);
-        if (exact) printExactSummary(out, *exact);
+        if (exactCurve) printExactSummary(out, *exactCurve);
+        const std::vector<double> stored = utilisations(curves, d.Pu, d.Mu);
         out << "\n"
             << tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
-                  {boxText(d.Pu), boxText(d.Mu), utilisationText(stored)})
+                  {boxText(d.Pu), boxText(d.Mu), utilisationText(stored.front())})
             << "\n";
-        if (exact) {
-            out << tr("Titik beban terhadap kurva penampang eksak: utilisasi %1",
-                      {utilisationText(utilisation(*exact, d.Pu, d.Mu))})
+        for (std::size_t k = 1; k < curves.size(); ++k) {
+            out << tr("Titik beban terhadap %1: utilisasi %2",
+                      {curveTexts(curves[k].basis).inSentence, utilisationText(stored[k])})
                 << "\n";
         }
-        if (loadCases && exact) {
-            printCasesAgainstCurves(out, checkedBoth);
+        if (loadCases && curves.size() > 1) {
+            printCasesOnCurves(out, bases, checked);
         } else if (loadCases) {
             writeLoadCases(out, checked);
         }
         out << "\n";
         for (const OutputFile& f : files.inOrder())
-            out << tr("Ditulis: %1", {(folder / f.name).string()}) << "\n";
+            out << tr("Ditulis: %1", {printableText((folder / f.name).string())}) << "\n";
     }
-    for (const CheckedCase& c : checked) {
-        if (!c.ok()) return kExitOverloaded;
-    }
-    for (const CaseAgainstCurves& c : checkedBoth) {
-        if (!c.ok()) return kExitOverloaded;
-    }
-    return kExitDone;
+    return allCasesOk ? kExitDone : kExitOverloaded;
 }
 
 }  // namespace kolom

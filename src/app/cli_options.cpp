@@ -5,9 +5,11 @@
 #include <ostream>
 
 #include "app/cli.h"
+#include "app/design_cli.h"
 #include "export/picture_export.h"
 #include "export/report_export.h"
 #include "export/version.h"
+#include "model/load_cases.h"
 #include "model/number_scan.h"
 #include "model/number_text.h"
 #include "model/translate.h"
@@ -50,6 +52,23 @@ std::string extrasText(const std::vector<std::string>& extras) {
 
 std::string tryHelp() { return tr("Coba 'kolom --help'."); }
 
+// The name of one of the app's options that a value spells ("--svg",
+// "-q", "--title=x"), or nothing: such a value is an option the user gave
+// where a value was due, as in "--title --svg".
+std::optional<std::string> optionSpelledBy(const CLI::App& app, const std::string& value) {
+    if (value.size() < 2 || value.front() != '-') return std::nullopt;
+    const std::string name = value.substr(0, value.find('='));
+    for (const CLI::Option* o : app.get_options()) {
+        for (const std::string& l : o->get_lnames()) {
+            if (name == "--" + l) return name;
+        }
+        for (const std::string& sn : o->get_snames()) {
+            if (name == "-" + sn) return name;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // Parses the options; returns the exit status when there is nothing more to do.
@@ -76,7 +95,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     std::string scaleText = "1";  // read by the locale-free scanner, not by CLI11
     app.add_option("--scale", scaleText,
                    tr("Ukuran gambar, kali ukuran di jendela (diagram 475 x 421 px);\n"
-                      "paling besar 10"))
+                      "dari %1 sampai %2",
+                      {boxText(kMinPictureScale), boxText(kMaxPictureScale)}))
         ->option_text(tr("FAKTOR"));
     app.add_option("--loads", opt.loads,
                    tr("Periksa kasus beban dalam BERKAS (CSV: nama,Pu (kN),Mu (kN-m) per\n"
@@ -84,14 +104,18 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                       "koma desimal boleh); dengan --svg/--png juga tulis\n"
                       "Kolom-beban.svg/.png"))
         ->option_text(tr("BERKAS"));
-    app.add_flag("--csv", opt.csv, tr("Juga tulis kedua kurva ke Kolom-kurva.csv"));
+    app.add_flag("--csv", opt.csv,
+                 tr("Juga tulis kedua kurva ke Kolom-kurva.csv; dengan --loads juga setiap\n"
+                    "kasus beban pada setiap kurva ke Kolom-beban.csv"));
     app.add_flag("--annotated", opt.annotated,
                  tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png:\n"
                     "sumbu berskala, legenda, judul dan setiap kasus beban"));
     app.add_flag("--pdf", opt.pdf,
                  tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang,\n"
                     "diagram, kurva dan pemeriksaan beban"));
-    app.add_option("--title", opt.title, tr("Judul laporan PDF (bawaan: nama folder)"))
+    app.add_option("--title", opt.title,
+                   tr("Judul laporan PDF (bawaan: nama folder), paling panjang\n%1 karakter",
+                      {std::to_string(kMaxTitleCharacters)}))
         ->option_text(tr("TEKS"));
     app.add_option("--date", opt.date,
                    tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau\n"
@@ -104,13 +128,15 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                     "dan laporan PDF"));
     app.add_flag("--design", opt.design,
                  tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit\n"
-                    "yang memikul semua kasus beban --loads; tanpa --apply tidak ada\n"
-                    "berkas yang ditulis"));
+                    "yang memikul semua kasus beban --loads pada kurva rencana dan kurva\n"
+                    "penampang eksak; tanpa --apply tidak ada berkas yang ditulis"));
     app.add_flag("--apply", opt.apply,
-                 tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung"));
+                 tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung\n"
+                    "pada kurva yang sama dengan pencarian"));
     app.add_option("--bars", opt.bars,
-                   tr("Dengan --design: diameter tulangan yang dicoba (mm), bawaan\n"
-                      "13,16,19,22,25,29,32,36"))
+                   tr("Dengan --design: diameter tulangan yang dicoba (mm, %1 sampai %2),\n"
+                      "bawaan 13,16,19,22,25,29,32,36",
+                      {boxText(kSmallestBarDiameter), boxText(kLargestBarDiameter)}))
         ->option_text(tr("DAFTAR"));
     app.add_option("--profiles", opt.profiles,
                    tr("Dengan --design: profil yang dicoba, misalnya none atau\n"
@@ -124,9 +150,11 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         tr("Status keluar: 0 selesai, 1 berkas tidak dapat dibaca atau ditulis, 2 ditolak\n"
            "(pemakaian salah, berkas data yang tidak dapat dibaca, rancangan yang tidak dapat\n"
            "dihitung), 3 ada kasus beban --loads yang melampaui kapasitas desain.") +
+        "\n" + tr("Dengan --exact, 3 juga bila kasus beban melampaui kurva penampang eksak.") +
         "\n" +
-        tr("Dengan --design: 0 desain ditemukan, 3 tidak ada kandidat yang memenuhi semua syarat;\n"
-           "dengan --exact, 3 juga bila kasus beban melampaui kurva penampang eksak."));
+        tr("Dengan --design: 0 desain ditemukan (dan, dengan --apply, ditulis), 3 tidak ada\n"
+           "kandidat yang memenuhi semua syarat pada kurva rencana dan kurva penampang eksak;\n"
+           "sesudah menulis tidak pernah 3."));
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -144,29 +172,55 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         err << "kolom: " << extrasText(app.remaining()) << "\n" << tryHelp() << "\n";
         return kExitRefused;
     }
+    auto usage = [&](const std::string& message) {
+        err << "kolom: " << message << "\n" << tryHelp() << "\n";
+        return kExitRefused;
+    };
+    // A value that is itself an option ("--title --svg") is an option given
+    // where the value was due.
+    const std::array<std::pair<const char*, const std::string*>, 7> values = {
+        {{"--directory", &opt.folder},
+         {"--scale", &scaleText},
+         {"--loads", &opt.loads},
+         {"--title", opt.title ? &*opt.title : nullptr},
+         {"--date", opt.date ? &*opt.date : nullptr},
+         {"--bars", &opt.bars},
+         {"--profiles", &opt.profiles}}};
+    for (const auto& [name, value] : values) {
+        if (value == nullptr || app.count(name) == 0) continue;
+        if (const auto option = optionSpelledBy(app, *value)) {
+            return usage(tr("%1: nilainya tidak diberikan (\"%2\" adalah opsi)",
+                            {name, printableText(*option)}));
+        }
+    }
     // A size for pictures that are not written is a mistake in the command.
-    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.pdf) {
-        err << "kolom: " << tr("--scale hanya berlaku bersama --svg, --png atau --pdf") << "\n"
-            << tryHelp() << "\n";
-        return kExitRefused;
-    }
+    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.pdf)
+        return usage(tr("--scale hanya berlaku bersama --svg, --png atau --pdf"));
     opt.scale = scanDecimal(scaleText).value_or(0.0);
-    if (!(opt.scale > 0 && opt.scale <= kMaxPictureScale)) {
-        err << "kolom: --scale: "
-            << tr("%1 bukan faktor di atas 0 dan paling besar %2",
-                  {scaleText, boxText(kMaxPictureScale)})
-            << "\n"
-            << tryHelp() << "\n";
-        return kExitRefused;
+    if (!(opt.scale >= kMinPictureScale && opt.scale <= kMaxPictureScale)) {
+        return usage("--scale: " + tr("%1 bukan faktor dari %2 sampai %3",
+                                      {printableText(scaleText), boxText(kMinPictureScale),
+                                       boxText(kMaxPictureScale)}));
     }
+    if (opt.title && characterCount(*opt.title) > kMaxTitleCharacters) {
+        return usage("--title: " + tr("judul %1 karakter; paling panjang %2 karakter",
+                                      {std::to_string(characterCount(*opt.title)),
+                                       std::to_string(kMaxTitleCharacters)}));
+    }
+    // An empty list would silently mean the default one.
+    if (app.count("--bars") > 0 && opt.bars.find_first_not_of(" \t") == std::string::npos)
+        return usage("--bars: " + tr("daftar diameter kosong; contoh: --bars 13,16,19"));
+    if (app.count("--profiles") > 0 && opt.profiles.find_first_not_of(" \t") == std::string::npos)
+        return usage("--profiles: " + tr("daftar profil kosong; contoh: --profiles none atau "
+                                         "--profiles \"WH 200,WH 250\""));
     if (app.count("--loads") > 0 && opt.loads.empty()) {
         err << "kolom: --loads: " << tr("nama berkas kosong") << "\n" << tryHelp() << "\n";
         return kExitRefused;
     }
     const std::array<std::pair<const char*, bool>, 4> designOnly = {
         {{"--apply", opt.apply},
-         {"--bars", !opt.bars.empty()},
-         {"--profiles", !opt.profiles.empty()},
+         {"--bars", app.count("--bars") > 0},
+         {"--profiles", app.count("--profiles") > 0},
          {"--top", app.count("--top") > 0}}};
     for (const auto& [name, given] : designOnly) {
         if (given && !opt.design) {
@@ -175,6 +229,11 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
             return kExitRefused;
         }
     }
+    // The lists are read here too, so that a bad one is refused before any
+    // file is read.
+    std::string why;
+    if (app.count("--bars") > 0 && !parseBarList(opt.bars, why)) return usage(why);
+    if (app.count("--profiles") > 0 && !parseProfileList(opt.profiles, why)) return usage(why);
     if (opt.design && opt.loads.empty()) {
         err << "kolom: " << tr("--design memerlukan --loads BERKAS dengan kasus beban") << "\n"
             << tryHelp() << "\n";

@@ -1,12 +1,18 @@
 #pragma once
 // The options of the kolom command line and their parsing.
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kolom {
+
+// The smallest --scale: below it the diagram's text and marks cannot be read.
+inline constexpr double kMinPictureScale = 0.1;
+// The longest --title, in characters: it must fit the report's title block.
+inline constexpr std::size_t kMaxTitleCharacters = 200;
 
 struct Options {
     std::string folder = ".";

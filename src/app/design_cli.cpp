@@ -7,6 +7,8 @@
 #include "analysis/utilisation.h"
 #include "app/cli.h"
 #include "model/design_rules.h"
+#include "model/load_cases.h"
+#include "model/number_scan.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "model/translate.h"
@@ -33,21 +35,6 @@ std::vector<std::string> splitList(const std::string& text) {
     return items;
 }
 
-// Digits with at most one decimal point, nothing else.
-bool plainPositiveNumber(const std::string& s) {
-    int points = 0, digits = 0;
-    for (const char c : s) {
-        if (c == '.') {
-            ++points;
-        } else if (c >= '0' && c <= '9') {
-            ++digits;
-        } else {
-            return false;
-        }
-    }
-    return digits > 0 && points <= 1;
-}
-
 std::string profileText(int k) {
     if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return tr("tanpa profil");
     return std::string(kTabelProfil[static_cast<std::size_t>(k)].name);
@@ -56,6 +43,17 @@ std::string profileText(int k) {
 std::string barsText(const Candidate& c) { return boxText(c.nbar) + " D" + boxText(c.dbar); }
 
 std::string percent(double ratio) { return fixedNumber(ratio * 100, 2, false); }
+
+// The utilisation and the verdict of a candidate. One that breaks a detailing
+// rule is not OK whatever its utilisation, and its verdict names the rule.
+std::string verdictText(const Candidate& c) {
+    if (!c.computed) return "-";
+    if (!c.failure || *c.failure == CandidateFailure::LoadCase)
+        return utilisationText(c.utilisation);
+    const std::string number =
+        std::isfinite(c.utilisation) ? fixedNumber(c.utilisation, 3, false) : std::string("inf");
+    return number + " " + tr("TIDAK OK") + " (" + candidateFailureText(*c.failure) + ")";
+}
 
 }  // namespace
 
@@ -81,42 +79,64 @@ void printExactSummary(std::ostream& out, const HasilKurva& exact) {
     }
 }
 
-std::vector<CaseAgainstCurves> checkAgainstCurves(const std::vector<CheckedCase>& checked,
-                                                  const HasilKurva& exact) {
-    std::vector<CaseAgainstCurves> out;
-    out.reserve(checked.size());
-    for (const CheckedCase& c : checked)
-        out.push_back({c.load, c.utilisation, utilisation(exact, c.load.Pu, c.load.Mu)});
-    return out;
+CurveTexts curveTexts(CurveBasis b) {
+    switch (b) {
+        case CurveBasis::System:
+            return {tr("kurva rencana"), tr("kurva sistem"), tr("utilisasi"), tr("utilisasi")};
+        case CurveBasis::Exact:
+            return {tr("kurva rencana penampang eksak"), tr("kurva penampang eksak"),
+                    tr("utilisasi eksak"), tr("eksak")};
+    }
+    return {};
 }
 
-void printCasesAgainstCurves(std::ostream& out, const std::vector<CaseAgainstCurves>& checked) {
+std::string curveNames(const std::vector<CurveBasis>& bases) {
+    std::string names;
+    for (const CurveBasis b : bases) names += (names.empty() ? "" : ", ") + curveTexts(b).name;
+    return names;
+}
+
+void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
+                        const std::vector<CaseOnCurves>& checked) {
     out << "\n"
-        << tr("Kasus beban (utilisasi terhadap kurva rencana dan kurva penampang eksak)") << "\n";
+        << tr("Kasus beban (utilisasi terhadap setiap kurva: %1)", {curveNames(bases)}) << "\n";
     out << std::setw(4) << "No"
         << "  " << std::left << std::setw(20) << tr("Nama") << std::right << std::setw(11)
         << "Pu (kN)" << std::setw(12) << "Mu (kN-m)"
-        << "  " << std::left << std::setw(16) << tr("utilisasi") << tr("utilisasi eksak")
-        << std::right << "\n";
-    const CaseAgainstCurves* governing = nullptr;
-    auto worst = [](const CaseAgainstCurves& c) {
-        return std::fmax(c.utilisation, c.exactUtilisation.value_or(0));
-    };
+        << "  " << std::left;
+    for (std::size_t k = 0; k < bases.size(); ++k) {
+        if (k + 1 < bases.size()) out << std::setw(16);
+        out << curveTexts(bases[k]).column;
+    }
+    out << std::right << "\n";
+    const UtilisationWords words = utilisationWords();
+    const CaseOnCurves* governing = nullptr;
     for (std::size_t k = 0; k < checked.size(); ++k) {
-        const CaseAgainstCurves& c = checked[k];
+        const CaseOnCurves& c = checked[k];
         out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20)
             << printableText(c.load.name) << std::right << std::setw(11)
             << fixedNumber(c.load.Pu, 1, false) << std::setw(12) << fixedNumber(c.load.Mu, 1, false)
-            << "  " << std::left << std::setw(16) << utilisationText(c.utilisation)
-            << (c.exactUtilisation ? utilisationText(*c.exactUtilisation) : std::string())
-            << std::right << "\n";
-        if (!governing || worst(c) > worst(*governing)) governing = &c;
+            << "  " << std::left;
+        for (std::size_t j = 0; j < c.utilisation.size(); ++j) {
+            if (j + 1 < c.utilisation.size()) out << std::setw(16);
+            out << utilisationText(c.utilisation[j], words);
+        }
+        out << std::right << "\n";
+        // the first case of the largest utilisation; a NaN governs
+        if (!governing || c.worst() > governing->worst() ||
+            (std::isnan(c.worst()) && !std::isnan(governing->worst())))
+            governing = &c;
     }
     if (governing) {
-        out << tr("Kasus penentu: %1, utilisasi %2, eksak %3",
-                  {printableText(governing->load.name), utilisationText(governing->utilisation),
-                   utilisationText(governing->exactUtilisation.value_or(0))})
-            << "\n";
+        std::string line =
+            tr("Kasus penentu: %1, utilisasi %2",
+               {printableText(governing->load.name),
+                utilisationText(governing->utilisation.empty() ? 0 : governing->utilisation[0],
+                                words)});
+        for (std::size_t j = 1; j < bases.size() && j < governing->utilisation.size(); ++j)
+            line += ", " + curveTexts(bases[j]).shortName + " " +
+                    utilisationText(governing->utilisation[j], words);
+        out << line << "\n";
     } else {
         out << tr("Tidak ada kasus beban yang terbaca.") << "\n";
     }
@@ -125,14 +145,21 @@ void printCasesAgainstCurves(std::ostream& out, const std::vector<CaseAgainstCur
 std::optional<std::vector<double>> parseBarList(const std::string& text, std::string& why) {
     std::vector<double> bars;
     for (const std::string& item : splitList(text)) {
-        if (!plainPositiveNumber(item) || !(boxRule(item) > 0)) {
+        const std::optional<double> dbar = scanDecimal(item);
+        if (!dbar || !(*dbar > 0)) {
             why =
                 tr("--bars: \"%1\" bukan diameter tulangan (mm) yang lebih besar dari 0; "
                    "contoh: --bars 13,16,19",
-                   {item});
+                   {printableText(item)});
             return std::nullopt;
         }
-        bars.push_back(boxRule(item));
+        if (!(*dbar >= kSmallestBarDiameter && *dbar <= kLargestBarDiameter)) {
+            why = tr(
+                "--bars: diameter tulangan %1 mm di luar rentang %2 sampai %3 mm",
+                {printableText(item), boxText(kSmallestBarDiameter), boxText(kLargestBarDiameter)});
+            return std::nullopt;
+        }
+        bars.push_back(*dbar);
     }
     return bars;
 }
@@ -143,7 +170,7 @@ std::optional<std::vector<int>> parseProfileList(const std::string& text, std::s
         const auto k = profileIndexByName(item);
         if (!k) {
             why = tr(R"(--profiles: "%1" bukan profil katalog (WH 100 .. WH 428) atau "none")",
-                     {item});
+                     {printableText(item)});
             return std::nullopt;
         }
         profiles.push_back(*k);
@@ -154,11 +181,10 @@ std::optional<std::vector<int>> parseProfileList(const std::string& text, std::s
 void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
                        const std::vector<LoadCase>& cases, const DesignSearchOptions& options,
                        int top) {
-    const std::string curve =
-        options.exactSection ? tr("kurva rencana penampang eksak") : tr("kurva rencana");
-    out << tr("Pencarian desain: %1 kandidat, %2 memenuhi semua syarat dan %3 kasus beban (%4)",
+    out << tr("Pencarian desain: %1 kandidat, %2 memenuhi semua syarat dan %3 kasus beban "
+              "pada setiap kurva (%4)",
               {std::to_string(result.candidateCount), std::to_string(result.valid.size()),
-               std::to_string(cases.size()), curve})
+               std::to_string(cases.size()), curveNames(orderedBases(options.curves))})
         << "\n";
     auto header = [&]() {
         out << std::setw(4) << "No"
@@ -174,8 +200,7 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
             << fixedNumber(c.steelArea(), 1, false) << std::setw(13) << percent(c.barRatio())
             << std::setw(15) << percent(c.steelArea() / c.Ag) << "  " << std::left << std::setw(20)
             << (c.computed ? printableText(cases[c.governingCase].name) : std::string("-"))
-            << (c.computed ? utilisationText(c.utilisation) : std::string("-")) << std::right
-            << "\n";
+            << verdictText(c) << std::right << "\n";
     };
     if (!result.valid.empty()) {
         header();
@@ -203,12 +228,13 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
 std::optional<int> runDesignMode(const DesignRequest& request, const std::vector<LoadCase>& cases,
                                  DataKolom& d, std::ostream& out, std::ostream& err) {
     if (cases.empty()) {
-        err << "kolom: " << tr("--design: %1 tidak memuat kasus beban", {request.loadsPath})
+        err << "kolom: "
+            << tr("--design: %1 tidak memuat kasus beban", {printableText(request.loadsPath)})
             << "\n";
         return kExitRefused;
     }
     DesignSearchOptions search;
-    search.exactSection = request.exact;
+    search.curves = request.curves;
     std::string why;
     if (!request.bars.empty()) {
         const auto bars = parseBarList(request.bars, why);

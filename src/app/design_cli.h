@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/design_search.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
@@ -20,18 +21,28 @@ inline constexpr const char* kExactCurveCsvFileName = "Kolom-kurva-eksak.csv";
 // The exact-section curve, printed after the system's curve.
 void printExactSummary(std::ostream& out, const HasilKurva& exact);
 
-// A load case checked against the system's curve and, when asked, the exact one.
-struct CaseAgainstCurves {
-    LoadCase load;
-    double utilisation = 0;
-    std::optional<double> exactUtilisation;
-    bool ok() const { return utilisation <= 1 && (!exactUtilisation || *exactUtilisation <= 1); }
+// What the command line calls a curve of the run: its name in the summary
+// ("kurva rencana penampang eksak"), in a sentence ("kurva penampang eksak"),
+// as a column of the case table ("utilisasi eksak") and in the governing
+// line ("eksak"). A new basis adds one case to curveTexts.
+struct CurveTexts {
+    std::string name, inSentence, column, shortName;
 };
+CurveTexts curveTexts(CurveBasis b);
 
-// The cases already checked against the system's curve, now also against the exact one.
-std::vector<CaseAgainstCurves> checkAgainstCurves(const std::vector<CheckedCase>& checked,
-                                                  const HasilKurva& exact);
-void printCasesAgainstCurves(std::ostream& out, const std::vector<CaseAgainstCurves>& checked);
+// The curves of a list named one after the other.
+std::string curveNames(const std::vector<CurveBasis>& bases);
+
+// The load cases on every curve of a run, and the governing one (the largest
+// utilisation on any curve).
+void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
+                        const std::vector<CaseOnCurves>& checked);
+
+// The bar diameters --bars accepts, mm: from the smallest deformed bar (D6)
+// to the largest rolled (57 mm, the #18 bar of ASTM A615); a diameter
+// outside is a typing mistake, not a design.
+inline constexpr double kSmallestBarDiameter = 6;
+inline constexpr double kLargestBarDiameter = 57;
 
 // "13,16,19" into diameters (mm); nothing and a message for a bad list.
 std::optional<std::vector<double>> parseBarList(const std::string& text, std::string& why);
@@ -49,7 +60,7 @@ struct DesignRequest {
     std::string bars;      // --bars, empty: the default diameters
     std::string profiles;  // --profiles, empty: none and every profile
     int top = 5;
-    bool exact = false;
+    std::vector<CurveBasis> curves;  // the curves of the run, searched and checked
     bool apply = false;
     bool quiet = false;
 };

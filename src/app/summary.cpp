@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include "analysis/utilisation.h"
 #include "model/load_cases.h"
@@ -84,36 +85,53 @@ void appendName(std::string& line, const std::string& name, std::size_t width) {
     if (n < width) line.append(width - n, ' ');
 }
 
-}  // namespace
-
-void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) {
+// The table of cases; `of(k)` gives case k's load and utilisation.
+template <class Of>
+void writeCaseTable(std::ostream& out, std::size_t count, Of of) {
     out << "\n" << tr("Kasus beban (utilisasi terhadap kurva desain)") << "\n";
     out << std::setw(4) << tr("No") << "  " << std::left << std::setw(20) << tr("Nama")
         << std::right << std::setw(11) << "Pu (kN)" << std::setw(12) << "Mu (kN-m)"
         << "  " << tr("utilisasi") << "\n";
     const UtilisationWords words = utilisationWords();  // looked up once, not per case
-    const CheckedCase* governing = nullptr;
+    const LoadCase* governing = nullptr;
+    double governingU = 0;
     std::string line;  // each line built as text: a million cases print in about a second
-    for (std::size_t k = 0; k < checked.size(); ++k) {
-        const CheckedCase& c = checked[k];
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto [load, u] = of(k);
         line.clear();
         appendRight(line, std::to_string(k + 1), 4);
         line += "  ";
-        appendName(line, c.load.name, 20);
-        appendRight(line, fixedNumber(c.load.Pu, 1, false), 11);
-        appendRight(line, fixedNumber(c.load.Mu, 1, false), 12);
+        appendName(line, load->name, 20);
+        appendRight(line, fixedNumber(load->Pu, 1, false), 11);
+        appendRight(line, fixedNumber(load->Mu, 1, false), 12);
         line += "  ";
-        line += utilisationText(c.utilisation, words);
+        line += utilisationText(u, words);
         line += '\n';
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        if (!governing || c.utilisation > governing->utilisation) governing = &c;
+        if (!governing || u > governingU) {
+            governing = load;
+            governingU = u;
+        }
     }
     if (governing) {
         out << tr("Kasus penentu: %1, utilisasi %2",
-                  {printableText(governing->load.name),
-                   utilisationText(governing->utilisation, words)})
+                  {printableText(governing->name), utilisationText(governingU, words)})
             << "\n";
     }
+}
+
+}  // namespace
+
+void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) {
+    writeCaseTable(out, checked.size(), [&](std::size_t k) {
+        return std::pair{&checked[k].load, checked[k].utilisation};
+    });
+}
+
+void writeLoadCases(std::ostream& out, const std::vector<CaseOnCurves>& checked) {
+    writeCaseTable(out, checked.size(), [&](std::size_t k) {
+        return std::pair{&checked[k].load, checked[k].utilisation.front()};
+    });
 }
 
 std::string loadCasesText(const std::vector<CheckedCase>& checked) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "model/load_cases.h"
@@ -22,6 +23,8 @@ std::string summaryText(const DataKolom& d, const HasilKurva& r);
 // The load cases with their utilisation, and the governing one; names with
 // control characters escaped, columns counted by characters.
 void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked);
+// The same for cases checked on the curves of a run, on its first (the system's).
+void writeLoadCases(std::ostream& out, const std::vector<CaseOnCurves>& checked);
 std::string loadCasesText(const std::vector<CheckedCase>& checked);
 
 }  // namespace kolom

@@ -33,9 +33,9 @@ const std::vector<LoadCase> kSquareLoads = {
     {"K1", 3000, 300}, {"K2", 1500, 450}, {"K3", 500, 350}, {"tarik", -800, 60}};
 const std::vector<LoadCase> kCircleLoads = {{"G1", 5200, 250}, {"G2", 2500, 520}, {"G3", 0, 330}};
 
-// The rules, written out here on their own: the cover, size and count
-// checks, the clear distance, the bar ratio, the profile size, and every case
-// at most 1 against the design curve.
+// The rules, written out here on their own: the cover, size and count checks,
+// the clear distance, the bar ratio, the profile size, and every case at most
+// 1 against both the system's design curve and the exact section's.
 bool carriesEverything(const DataKolom& d, const std::vector<LoadCase>& cases) {
     if (d.d1 < d.dbar / 2 + 20 || d.h < 5 * d.d1) return false;
     const double pi = 3.14159265358979;
@@ -58,8 +58,10 @@ bool carriesEverything(const DataKolom& d, const std::vector<LoadCase>& cases) {
         if ((d.h - p) / 2 < d.d1 + d.dbar) return false;
     }
     const HasilKurva r = Hitung(d, profileFor(d));
-    return std::all_of(cases.begin(), cases.end(),
-                       [&](const LoadCase& c) { return utilisation(r, c.Pu, c.Mu) <= 1; });
+    const HasilKurva exact = Hitung(d, profileFor(d), true);
+    return std::all_of(cases.begin(), cases.end(), [&](const LoadCase& c) {
+        return utilisation(r, c.Pu, c.Mu) <= 1 && utilisation(exact, c.Pu, c.Mu) <= 1;
+    });
 }
 
 struct LoadSet {
@@ -79,11 +81,27 @@ TEST_P(BothLoadSets, BestCarriesEveryCaseAndTheNextSmallerCountDoesNot) {
     const Candidate& best = r.valid.front();
     const DataKolom applied = applyCandidate(set.base, best);
     EXPECT_TRUE(carriesEverything(applied, set.cases));
-    // the governing case is the largest utilisation, and at most 1
+    // the governing case is the largest utilisation on either curve, and at most 1
     const HasilKurva curve = Hitung(applied, profileFor(applied));
+    const HasilKurva exact = Hitung(applied, profileFor(applied), true);
     double largest = 0;
-    for (const LoadCase& c : set.cases) largest = std::max(largest, utilisation(curve, c.Pu, c.Mu));
+    std::size_t largestCase = 0;
+    CurveBasis largestCurve = CurveBasis::System;
+    for (std::size_t k = 0; k < set.cases.size(); ++k) {
+        const LoadCase& c = set.cases[k];
+        for (const auto& [basis, u] :
+             {std::pair{CurveBasis::System, utilisation(curve, c.Pu, c.Mu)},
+              std::pair{CurveBasis::Exact, utilisation(exact, c.Pu, c.Mu)}}) {
+            if (u > largest) {
+                largest = u;
+                largestCase = k;
+                largestCurve = basis;
+            }
+        }
+    }
     EXPECT_DOUBLE_EQ(best.utilisation, largest);
+    EXPECT_EQ(best.governingCase, largestCase);
+    EXPECT_EQ(best.governingCurve, largestCurve);
     EXPECT_LE(best.utilisation, 1);
 
     DataKolom smaller = applied;
@@ -247,6 +265,7 @@ TEST(DesignSearch, OptionsNarrowTheSearch) {
     DesignSearchOptions o;
     o.bars = {19, 16, 19};  // duplicates are tried once
     o.profiles = {kNoProfile, 6};
+    o.curves = {CurveBasis::System};
     const DesignSearchResult r = searchDesigns(squareBase(), kSquareLoads, o);
     EXPECT_EQ(r.candidateCount, 2 * (candidateBarCounts(squareBase(), 16).size() +
                                      candidateBarCounts(squareBase(), 19).size()));
@@ -254,8 +273,8 @@ TEST(DesignSearch, OptionsNarrowTheSearch) {
         EXPECT_TRUE(c.dbar == 16 || c.dbar == 19);
         EXPECT_TRUE(c.idx_profil == kNoProfile || c.idx_profil == 6);
     }
-    // the exact-section curve carries less, so it never finds a lighter design
-    o.exactSection = true;
+    // a further curve only adds a condition, so it never finds a lighter design
+    o.curves = {CurveBasis::System, CurveBasis::Exact};
     const DesignSearchResult exact = searchDesigns(squareBase(), kSquareLoads, o);
     ASSERT_FALSE(exact.valid.empty());
     EXPECT_GE(exact.valid.front().steelArea(), r.valid.front().steelArea());

@@ -219,8 +219,8 @@ const MessageCase kCases[] = {
      "--svg --scale 11",
      2,
      false,
-     {"kolom: --scale: 11 bukan faktor di atas 0 dan paling besar 10\nCoba 'kolom --help'.\n"},
-     {"kolom: --scale: 11 is not a factor above 0 and at most 10\nTry 'kolom --help'.\n"}},
+     {"kolom: --scale: 11 bukan faktor dari 0.1 sampai 10\nCoba 'kolom --help'.\n"},
+     {"kolom: --scale: 11 is not a factor from 0.1 to 10\nTry 'kolom --help'.\n"}},
 };
 
 class Language : public KolomFolder {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -201,6 +202,56 @@ TEST_F(Cli, CurveCsvHoldsBothCurves) {
     EXPECT_EQ(rows, 12u);  // the header and 11 points
     EXPECT_NE(csv.find("\r\n11,Full tarik,-4168.9"), std::string::npos);
     EXPECT_NE(csv.find(",0.8,-3335.1"), std::string::npos);
+}
+
+// The n-th comma-separated field of the row that starts with `start`.
+std::string fieldOfRow(const std::string& csv, const std::string& start, std::size_t n) {
+    const std::size_t row = csv.find("\r\n" + start);
+    if (row == std::string::npos) return "";
+    std::string line = csv.substr(row + 2, csv.find("\r\n", row + 2) - row - 2);
+    for (std::size_t k = 0; k < n; ++k) line = line.substr(line.find(',') + 1);
+    return line.substr(0, line.find(','));
+}
+
+TEST_F(Cli, LoadCheckCsvHoldsEveryCaseOnEveryCurve) {
+    // On the plateau of the design curve (Pu below phiPn of PnMax, Mu = 0)
+    // the utilisation is Pu / phiPn of point 2 on each curve.
+    writeBytes(dir_ / "loads.csv",
+               "name,Pu,Mu\nLC1,1500,150\nbig,9000,300\naxial,2000,0\n\"-1,=x\",0,0\n");
+    const auto r = run("--loads loads.csv --csv --exact --svg");
+    EXPECT_EQ(r.status, 3) << r.err;  // big is not OK, and the verdict column agrees
+    const std::string csv = readBytes(dir_ / "Kolom-beban.csv");
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n") + 2),
+              "no,name,Pu (kN),Mu (kN-m),utilisation,utilisation exact,verdict\r\n");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
+    EXPECT_EQ(fieldOfRow(csv, "1,LC1,", 6), "OK");
+    EXPECT_EQ(fieldOfRow(csv, "2,big,", 6), "TIDAK OK");
+    // a name that starts a formula and holds the separator is one text field
+    EXPECT_NE(csv.find("\r\n4,\"=\"\"-1,=x\"\"\",0,0,0,0,OK\r\n"), std::string::npos) << csv;
+    const double phiPn2 = std::stod(fieldOfRow(readBytes(dir_ / "Kolom-kurva.csv"), "2,", 5));
+    const double exactPhiPn2 =
+        std::stod(fieldOfRow(readBytes(dir_ / "Kolom-kurva-eksak.csv"), "2,", 5));
+    const std::string u = fieldOfRow(csv, "3,axial,", 4);
+    const std::string uExact = fieldOfRow(csv, "3,axial,", 5);
+    EXPECT_GE(u.size(), 8u) << u;  // at least six significant digits
+    EXPECT_NEAR(std::stod(u), 2000 / phiPn2, 1e-12);
+    EXPECT_NEAR(std::stod(uExact), 2000 / exactPhiPn2, 1e-12);
+    EXPECT_EQ(fieldOfRow(csv, "3,axial,", 6), "OK");
+    // written with the other files of the run, the CSVs after the pictures
+    const std::size_t curves = r.out.find("Kolom-kurva-eksak.csv\n");
+    const std::size_t cases = r.out.find("Kolom-beban.csv\n");
+    ASSERT_NE(cases, std::string::npos) << r.out;
+    EXPECT_LT(curves, cases);
+    EXPECT_LT(r.out.find("Kolom-beban.svg\n"), curves);
+
+    // without --csv no such file; without --exact one utilisation column
+    fs::remove(dir_ / "Kolom-beban.csv");
+    EXPECT_EQ(run("--loads loads.csv -q").status, 3);
+    EXPECT_FALSE(fs::exists(dir_ / "Kolom-beban.csv"));
+    EXPECT_EQ(run("--loads loads.csv --csv -q").status, 3);
+    const std::string plain = readBytes(dir_ / "Kolom-beban.csv");
+    EXPECT_EQ(plain.substr(0, plain.find("\r\n")), "no,name,Pu (kN),Mu (kN-m),utilisation,verdict");
+    EXPECT_EQ(fieldOfRow(plain, "3,axial,", 4), u);
 }
 
 }  // namespace

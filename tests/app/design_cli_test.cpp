@@ -32,11 +32,15 @@ TEST_F(DesignCli, SearchWritesNothingWithoutApply) {
     const auto r = run("--design --loads loads.csv --top 2");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("1416 kandidat"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("   1  12 D25     tanpa profil            5890.5         2.36           "
-                         "2.36  K2                  0.996 OK\n"),
+    EXPECT_NE(r.out.find("(kurva rencana, kurva rencana penampang eksak)"), std::string::npos);
+    // 12 D25 (5890.5 mm2) and 16 D22 carry K2 on the system's curve alone but
+    // not on the exact section's, so the lightest design is 8 D32: 8 x 804.2 mm2
+    EXPECT_NE(r.out.find("   1  8 D32      tanpa profil            6434.0         2.57           "
+                         "2.57  K2                  0.940 OK\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("   2  16 D22"), std::string::npos);
+    EXPECT_EQ(r.out.find("12 D25"), std::string::npos);
+    EXPECT_NE(r.out.find("   2  24 D19"), std::string::npos);
     EXPECT_EQ(r.out.find("   3  "), std::string::npos);  // --top 2
     EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
     EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
@@ -48,15 +52,18 @@ TEST_F(DesignCli, ApplyWritesWhatAHandEditedDataFileGives) {
     const auto r = run("--design --loads loads.csv --apply --svg --csv");
     ASSERT_EQ(r.status, 0) << r.err;
 
-    // the same design typed by hand: 12 D25, no profile
+    // the same design typed by hand: 8 D32, no profile, run on the curves the
+    // search used (the exact section's too)
     fs::create_directory(dir_ / "hand");
     const std::string edited =
-        "500,60,12,25\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n-1\r\n1\r\n#TRUE#\r\n";
+        "500,60,8,32\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n-1\r\n1\r\n#TRUE#\r\n";
     writeBytes(dir_ / "hand" / "default.txt", edited);
-    const auto byHand = run("-C hand --svg --csv -q");
+    writeBytes(dir_ / "hand" / "loads.csv", kLoads);
+    const auto byHand = run("-C hand --loads loads.csv --exact --svg --csv -q");
     ASSERT_EQ(byHand.status, 0) << byHand.err;
-    for (const char* name : {"default.txt", "Kolom.out", "Kolom-kurva.csv", "Kolom-penampang.svg",
-                             "Kolom-diagram.svg"}) {
+    for (const char* name :
+         {"default.txt", "Kolom.out", "Kolom-kurva.csv", "Kolom-kurva-eksak.csv", "Kolom-beban.csv",
+          "Kolom-penampang.svg", "Kolom-diagram.svg", "Kolom-beban.svg"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(readBytes(dir_ / name), readBytes(dir_ / "hand" / name));
     }

@@ -53,6 +53,7 @@ TEST_F(CommaLocale, ListsAndOutputKeepThePoint) {
     DesignSearchOptions o;
     o.bars = {25};
     o.profiles = {kNoProfile};
+    o.curves = {CurveBasis::System};  // 12 D25 carries K2 on this curve alone
     const DesignSearchResult r = searchDesigns(exampleDesign(), cases, o);
     std::ostringstream out;
     printDesignSearch(out, r, cases, o, 1);

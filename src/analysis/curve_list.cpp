@@ -1,0 +1,91 @@
+#include "analysis/curve_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "analysis/utilisation.h"
+
+namespace kolom {
+
+const CurveBasisInfo& basisInfo(CurveBasis b) {
+    for (const CurveBasisInfo& info : kCurveBases) {
+        if (info.basis == b) return info;
+    }
+    throw std::logic_error("curve basis without an entry in kCurveBases");
+}
+
+std::vector<CurveBasis> orderedBases(std::vector<CurveBasis> asked) {
+    asked.push_back(CurveBasis::System);
+    std::vector<CurveBasis> ordered;
+    for (const CurveBasisInfo& info : kCurveBases) {
+        if (std::find(asked.begin(), asked.end(), info.basis) != asked.end())
+            ordered.push_back(info.basis);
+    }
+    return ordered;
+}
+
+HasilKurva computeCurve(const DataKolom& d, const ProfileValues& p, CurveBasis b) {
+    switch (b) {
+        case CurveBasis::System:
+            return Hitung(d, p);
+        case CurveBasis::Exact:
+            return Hitung(d, p, true);
+    }
+    throw std::logic_error("curve basis without a curve");
+}
+
+CurveList computeCurves(const DataKolom& d, const ProfileValues& p,
+                        const std::vector<CurveBasis>& bases) {
+    CurveList curves;
+    curves.reserve(bases.size());
+    for (const CurveBasis b : bases) curves.push_back({b, computeCurve(d, p, b)});
+    return curves;
+}
+
+const HasilKurva* findCurve(const CurveList& curves, CurveBasis b) {
+    for (const RunCurve& c : curves) {
+        if (c.basis == b) return &c.curve;
+    }
+    return nullptr;
+}
+
+std::vector<double> utilisations(const CurveList& curves, double Pu, double Mu) {
+    std::vector<double> u;
+    u.reserve(curves.size());
+    for (const RunCurve& c : curves) u.push_back(utilisation(c.curve, Pu, Mu));
+    return u;
+}
+
+double worstUtilisation(const std::vector<double>& u) {
+    double worst = 0;
+    for (const double x : u) {
+        if (std::isnan(x)) return x;
+        worst = std::max(worst, x);
+    }
+    return worst;
+}
+
+bool withinEveryCurve(const std::vector<double>& u) {
+    return !u.empty() && std::all_of(u.begin(), u.end(), [](double x) { return x <= 1; });
+}
+
+std::vector<CaseOnCurves> checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases) {
+    std::vector<CaseOnCurves> checked;
+    checked.reserve(cases.size());
+    for (LoadCase& c : cases) {
+        std::vector<double> u = utilisations(curves, c.Pu, c.Mu);
+        checked.push_back({std::move(c), std::move(u)});
+    }
+    return checked;
+}
+
+std::vector<CheckedCase> worstOfCurves(const std::vector<CaseOnCurves>& checked) {
+    std::vector<CheckedCase> worst;
+    worst.reserve(checked.size());
+    for (const CaseOnCurves& c : checked) worst.push_back({{}, c.worst()});
+    return worst;
+}
+
+}  // namespace kolom

@@ -1,0 +1,29 @@
+#pragma once
+// The load cases of a run checked on every curve, as comma-separated values
+// for a spreadsheet: one row a case, one utilisation column a curve, and the
+// case's verdict.
+
+#include <string>
+#include <vector>
+
+#include "analysis/curve_list.h"
+#include "report/utilisation_text.h"
+
+namespace kolom {
+
+inline constexpr const char* kLoadCheckCsvFileName = "Kolom-beban.csv";
+
+// The header "no,name,Pu (kN),Mu (kN-m),utilisation", one more column
+// "utilisation <basis>" for every further curve, then "verdict"; one row per
+// case. Utilisations in plain form with 15 significant digits ("inf" for a
+// ray that misses the outline), the verdict OK only when every utilisation is
+// at most 1; names as spreadsheet-safe fields; CR LF.
+std::string loadCheckCsv(const std::vector<CurveBasis>& bases,
+                         const std::vector<CaseOnCurves>& checked, const UtilisationWords& words);
+
+// A free text (a case's name) as one CSV field that a spreadsheet shows as
+// the text it is: quoted when it holds a separator, a quote or a line end,
+// and written as a formula of the text when it could start a formula.
+std::string csvText(const std::string& text);
+
+}  // namespace kolom
