@@ -31,8 +31,9 @@ private:
 };
 
 std::string tooLarge() {
-    return tr("berkas lebih besar dari 256 MiB dan tidak dibaca; bagilah kasus bebannya ke "
-              "beberapa berkas");
+    return tr(
+        "berkas lebih besar dari 256 MiB dan tidak dibaca; bagilah kasus bebannya ke "
+        "beberapa berkas");
 }
 
 }  // namespace

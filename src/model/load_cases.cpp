@@ -323,9 +323,10 @@ struct LoadCaseReader::State {
     std::size_t start(std::string_view bytes) {
         started = true;
         if (looksLikeUtf16(bytes)) {
-            refuse(tr("berkas tersimpan sebagai teks UTF-16 (Unicode), yang tidak dapat dibaca; "
-                      "simpan ulang sebagai teks biasa (ANSI atau UTF-8), misalnya di Notepad "
-                      "dengan Simpan Sebagai, Pengodean: ANSI atau UTF-8"));
+            refuse(
+                tr("berkas tersimpan sebagai teks UTF-16 (Unicode), yang tidak dapat dibaca; "
+                   "simpan ulang sebagai teks biasa (ANSI atau UTF-8), misalnya di Notepad "
+                   "dengan Simpan Sebagai, Pengodean: ANSI atau UTF-8"));
             return 0;
         }
         return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
@@ -486,11 +487,12 @@ struct LoadCaseReader::State {
     void decide() {
         if (file.separator != ';') return;
         if (comma.seen() && point.seen()) {
-            refuse(tr("angka berkas ini memakai koma desimal (baris %1: \"%2\") dan juga titik "
-                      "desimal (baris %3: \"%4\"); simpan ulang berkas dengan satu pemisah "
-                      "desimal",
-                      {std::to_string(comma.line), printableText(comma.text),
-                       std::to_string(point.line), printableText(point.text)}));
+            refuse(
+                tr("angka berkas ini memakai koma desimal (baris %1: \"%2\") dan juga titik "
+                   "desimal (baris %3: \"%4\"); simpan ulang berkas dengan satu pemisah "
+                   "desimal",
+                   {std::to_string(comma.line), printableText(comma.text),
+                    std::to_string(point.line), printableText(point.text)}));
         } else if (comma.seen()) {
             file.decimalPoint = ',';
         } else if (point.seen()) {
@@ -500,11 +502,12 @@ struct LoadCaseReader::State {
                 if ((grouped[k] & 2) != 0) file.cases[k].Mu /= 1000;
             }
         } else if (grouping.seen()) {
-            refuse(tr("baris %1: \"%2\" dapat berarti ribuan (titik sebagai pemisah ribuan) atau "
-                      "pecahan (titik desimal), dan tidak ada angka lain di berkas yang "
-                      "menentukannya; simpan ulang berkas tanpa pemisah ribuan (format sel angka "
-                      "tanpa pemisah 1000)",
-                      {std::to_string(grouping.line), printableText(grouping.text)}));
+            refuse(
+                tr("baris %1: \"%2\" dapat berarti ribuan (titik sebagai pemisah ribuan) atau "
+                   "pecahan (titik desimal), dan tidak ada angka lain di berkas yang "
+                   "menentukannya; simpan ulang berkas tanpa pemisah ribuan (format sel angka "
+                   "tanpa pemisah 1000)",
+                   {std::to_string(grouping.line), printableText(grouping.text)}));
         }
     }
 };

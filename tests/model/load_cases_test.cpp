@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Nama;Pu;Mu\nA;9.000;0.65\nB;-12.345;1.5E3\nC;.5;9.000E2\n",
                  {{"A", 9, 0.65}, {"B", -12.345, 1500}, {"C", 0.5, 900}}},
         // Whole numbers and zero read the same either way and decide nothing.
-        ReadCase{"SemicolonWholeNumbers", "A;1500;-150\nB;0.000;2E3\n",
+        ReadCase{"SemicolonWholeNumbers",
+                 "A;1500;-150\nB;0.000;2E3\n",
                  {{"A", 1500, -150}, {"B", 0, 2000}}},
         ReadCase{"SignedFirstLineIsACase", "LC1,-.5,+2\n", {{"LC1", -0.5, 2}}},
         ReadCase{"ByteOrderMark", "\xEF\xBB\xBFname,Pu,Mu\nA,1,2\n", {{"A", 1, 2}}},
@@ -178,10 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OnlyThousandsPoints", "Nama;Pu;Mu\r\nA;9.000;100\r\nB;12.500;-2.000\r\n", 0,
                     "baris 2: \"9.000\" dapat berarti ribuan"},
         RefusedCase{"Utf16", std::string("\xFF\xFEn\0,\0", 6), 0, "UTF-16"},
-        RefusedCase{"Utf16WithoutMark", std::string("A\0,\0" "1\0,\0" "2\0", 10), 0, "UTF-16"},
+        RefusedCase{"Utf16WithoutMark",
+                    std::string("A\0,\0"
+                                "1\0,\0"
+                                "2\0",
+                                10),
+                    0, "UTF-16"},
         RefusedCase{"ZeroBytes", std::string(64, '\0'), 0, "bukan berkas teks"},
-        RefusedCase{"ZeroByteInARow", std::string("A,1,2\nB,3\0,4\n", 14), 0,
-                    "bukan berkas teks"}),
+        RefusedCase{"ZeroByteInARow", std::string("A,1,2\nB,3\0,4\n", 14), 0, "bukan berkas teks"}),
     [](const ::testing::TestParamInfo<RefusedCase>& test) { return test.param.what; });
 
 // A file of bad rows is described by its first rows and a count, never held
@@ -193,8 +198,7 @@ TEST(LoadFile, BadRowsAreCountedOnceAndListedUpToFifty) {
     EXPECT_EQ(f.badRows, 60u);
     ASSERT_EQ(f.problems.size(), kBadRowsKept);
     EXPECT_EQ(f.problems.back().line, 51);
-    EXPECT_EQ(describe(f.problems[0]),
-              "baris 2, Pu: \"abc\" bukan angka; Mu: \"def\" bukan angka");
+    EXPECT_EQ(describe(f.problems[0]), "baris 2, Pu: \"abc\" bukan angka; Mu: \"def\" bukan angka");
     // a field of megabytes is quoted short
     const LoadCaseFile big = parseLoadCases("A,1," + std::string(1 << 20, 'x') + "\n");
     ASSERT_EQ(big.problems.size(), 1u);
