@@ -526,10 +526,10 @@ LoadCaseFile parseLoadCases(std::string_view text) {
 }
 
 std::string describe(const LoadRowProblem& p) {
-    std::string line = std::to_string(p.line);
-    const auto fieldText = [](const LoadFieldFault& f) {
+    const std::string line = std::to_string(p.line);
+    const auto fieldText = [](const LoadFieldFault& f) -> std::string {
         const std::string text = printableText(f.text);
-        const std::string field = f.field == "nama" ? tr("nama") : f.field;
+        std::string field = f.field == "nama" ? tr("nama") : f.field;
         switch (f.fault) {
             case LoadRowFault::NotANumber:
                 return tr("%1: \"%2\" bukan angka", {field, text});
