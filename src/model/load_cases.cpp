@@ -179,6 +179,7 @@ std::string shortText(std::string_view text) {
 // Whether a header field starts like a number: a sign, then a digit or a
 // decimal separator. Such a first line is a case with a typo, never a header.
 bool startsLikeNumber(std::string_view t) {
+    while (!t.empty() && isBlank(t[0])) t.remove_prefix(1);
     if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
     return !t.empty() && (isDigit(t[0]) || t[0] == '.' || t[0] == ',');
 }
@@ -303,7 +304,12 @@ struct LoadCaseReader::State {
     std::vector<unsigned char> grouped;
     Evidence comma, point, grouping;
 
+    // The file as a whole cannot be read: what was read of it before counts
+    // for nothing, so the answer never depends on where the reading stopped.
     void refuse(std::string why) {
+        const char separator = file.separator;
+        file = LoadCaseFile{};
+        file.separator = separator;
         file.refusal = std::move(why);
         stopped = true;
         pending.clear();
@@ -374,7 +380,9 @@ struct LoadCaseReader::State {
         const std::size_t n = usedFields(fields);
         if (first) {
             first = false;
-            if (n == 3 && !startsLikeNumber(fields[1]) && !startsLikeNumber(fields[2])) {
+            // a header names its columns; an empty Pu or Mu is a case missing it
+            if (n == 3 && !fields[1].empty() && !fields[2].empty() &&
+                !startsLikeNumber(fields[1]) && !startsLikeNumber(fields[2])) {
                 file.header = true;
                 return;
             }

@@ -76,7 +76,8 @@ struct LoadCaseFile {
 //
 // The first non-blank line is a header only when neither its Pu nor its Mu
 // field starts like a number (a sign, then a digit, "." or ",") and it has the
-// three fields of a row; otherwise it is a case and must read. The separator
+// three fields of a row, none of Pu and Mu empty; otherwise it is a case and
+// must read. The separator
 // is ";" when the first line has one outside quotes, else ",". With ",", "."
 // is the decimal point. With ";" the file's numbers decide, once for all of
 // them: a "," means a decimal comma (and "." groups thousands, only before
