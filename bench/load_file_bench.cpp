@@ -37,8 +37,8 @@ std::string row(int k, std::size_t nameLength) {
 
 // Written a row at a time, so that the benchmark never holds the file's text.
 std::filesystem::path writeLongNamesFile() {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("kolom-load-bench-" + std::to_string(::getpid()) + ".csv");
+    auto path = std::filesystem::temp_directory_path() /
+                ("kolom-load-bench-" + std::to_string(::getpid()) + ".csv");
     std::ofstream out(path, std::ios::binary);
     out << "Nama;Pu (kN);Mu (kN-m)\r\n";
     for (int k = 0; k < kCases; ++k) out << row(k, 100);
