@@ -544,7 +544,7 @@ std::string describe(const LoadRowProblem& p) {
             case LoadRowFault::OutOfRange:
                 return tr("%1: \"%2\" di luar jangkauan angka", {field, text});
             case LoadRowFault::TooLarge:
-                return tr("%1: \"%2\" melebihi 1e9 %3; beban sebesar itu tidak dapat diperiksa",
+                return tr("%1: \"%2\" melebihi 1e9 %3 (beban sebesar itu tidak dapat diperiksa)",
                           {field, text, f.field == "Mu" ? "kN-m" : "kN"});
             case LoadRowFault::TextAfterQuote:
                 return tr("%1: ada teks setelah tanda kutip penutup: \"%2\"", {field, text});
