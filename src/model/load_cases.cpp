@@ -283,7 +283,9 @@ struct Evidence {
     std::string text;
     bool seen() const { return line > 0; }
     void note(int at, std::string_view t) {
-        if (!seen()) line = at, text = shortText(t);
+        if (seen()) return;
+        line = at;
+        text = shortText(t);
     }
 };
 
