@@ -36,6 +36,14 @@ std::optional<double> rayCrossing(Point u, Point a, Point b) {
 double utilisation(const HasilKurva& r, double Pu, double Mu) {
     const auto& design = r.TitikKurvaReduksi;
     if (design.size() < 2) return kInfinity;
+    // A load beyond any column (or not a number) has no capacity to compare
+    // with; the ray arithmetic would overflow.
+    if (!(std::fabs(Pu) <= kLoadLimit && std::fabs(Mu) <= kLoadLimit)) return kInfinity;
+    // A component below a billionth of a kN (or kN-m) is zero: a denormal
+    // such as 1e-310 would otherwise overflow 1 / s.
+    constexpr double kAtOrigin = 1e-9;
+    if (std::fabs(Pu) < kAtOrigin) Pu = 0;
+    if (std::fabs(Mu) < kAtOrigin) Mu = 0;
     const double M = std::fabs(Mu);
     if (M == 0 && Pu == 0) return 0;
     const double top = design[1].phiPn;         // the plateau at phi PnMax

@@ -13,7 +13,10 @@ namespace kolom {
 
 // The design curve is the closed outline the diagram draws: the plateau from
 // (0, phiPn of point 2) to point 2, points 2 to n_titik, and the load axis back.
-// A negative moment is mirrored (the section is symmetric); the origin gives 0.
+// A negative moment is mirrored (the section is symmetric); the origin gives 0,
+// and so does a load whose Pu and Mu are both below 1e-9 kN and kN-m (each is
+// taken as zero there). A load beyond kLoadLimit, or not a number, gives
+// +infinity.
 // A ray that meets no part of the outline (a curve collapsed to the origin by
 // zero reduction factors, say) gives +infinity: no capacity, never OK.
 double utilisation(const HasilKurva& r, double Pu, double Mu);

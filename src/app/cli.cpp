@@ -21,6 +21,7 @@
 #include "export/version.h"
 #include "graphics/annotated_diagram.h"
 #include "io/atomic_files.h"
+#include "io/load_file.h"
 #include "model/design_rules.h"
 #include "model/dialog_texts.h"
 #include "model/input_checks.h"
@@ -72,31 +73,40 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std
 std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::path& path,
                                                        std::ostream& err) {
     const std::string where = "kolom: --loads: " + path.string();
-    std::optional<std::string> text;
+    std::optional<LoadCaseFile> read;
     try {
-        text = readFileIfExists(path);
+        read = readLoadFile(path);
     } catch (const std::exception& e) {
         err << "kolom: --loads: " << e.what() << "; " << tr("tidak ada yang dihitung atau ditulis")
             << "\n";
         return kExitFileError;
     }
-    if (!text) {
+    if (!read) {
         err << where << ": " << tr("berkas tidak ada; tidak ada yang dihitung atau ditulis")
             << "\n";
         return kExitFileError;
     }
-    LoadCaseFile file = parseLoadCases(*text);
-    text.reset();
-    if (!file.problems.empty()) {
-        for (const LoadRowProblem& problem : file.problems)
-            err << where << ", " << describe(problem) << "\n";
+    LoadCaseFile& file = *read;
+    for (const LoadRowProblem& problem : file.problems)
+        err << where << ", " << describe(problem) << "\n";
+    if (file.badRows > file.problems.size()) {
         err << where << ": "
-            << (file.problems.size() == 1
+            << tr("... dan %1 baris lagi.", {std::to_string(file.badRows - file.problems.size())})
+            << "\n";
+    }
+    if (!file.refusal.empty()) {
+        err << where << ": " << file.refusal << "; "
+            << tr("berkas ditolak seluruhnya, tidak ada yang dihitung atau ditulis") << "\n";
+        return kExitRefused;
+    }
+    if (file.badRows > 0) {
+        err << where << ": "
+            << (file.badRows == 1
                     ? tr("satu baris tidak dapat dibaca; berkas ditolak seluruhnya, tidak ada yang "
                          "dihitung atau ditulis")
                     : tr("%1 baris tidak dapat dibaca; berkas ditolak seluruhnya, tidak ada yang "
                          "dihitung atau ditulis",
-                         {std::to_string(file.problems.size())}))
+                         {std::to_string(file.badRows)}))
             << "\n";
         return kExitRefused;
     }

@@ -113,6 +113,13 @@ DataFileResult bacaData(std::string_view bytes) {
                "ulang sebagai teks biasa (ANSI atau UTF-8), misalnya di Notepad dengan Simpan "
                "Sebagai, Pengodean: ANSI atau UTF-8")};
     }
+    // A NUL first and no UTF-16 (a file of zero bytes, an image): no text at
+    // all. A NUL later only ends an item's number, as the box rule reads it.
+    if (!bytes.empty() && bytes[0] == '\0') {
+        return DataFileError{
+            tr("berkas bukan berkas teks (memuat byte nol); default.txt adalah teks biasa yang "
+               "ditulis oleh program ini")};
+    }
     auto read = readItems(bytes, kItemCount);
     if (const auto* e = std::get_if<ItemError>(&read)) {
         return DataFileError{place(e->line, static_cast<std::size_t>(e->item)) + ": " + e->message};

@@ -124,7 +124,8 @@ std::variant<DataItems, ItemError> readItems(std::string_view bytes, std::size_t
 bool looksLikeUtf16(std::string_view bytes) {
     if (bytes.size() < 2) return false;
     const std::string_view start = bytes.substr(0, 2);
-    return start == "\xFF\xFE" || start == "\xFE\xFF" || start[0] == '\0' || start[1] == '\0';
+    // Two zero bytes are no character of UTF-16 text of any script.
+    return start == "\xFF\xFE" || start == "\xFE\xFF" || ((start[0] == '\0') != (start[1] == '\0'));
 }
 
 std::optional<double> itemNumber(std::string_view t) {

@@ -39,8 +39,9 @@ struct DataItems {
 std::variant<DataItems, ItemError> readItems(std::string_view bytes, std::size_t count);
 
 // True when the bytes are UTF-16 text: a byte-order mark of either order, or
-// a NUL among the first two bytes, which no 8-bit text of this file holds
-// (the first character of a UTF-16 file of ASCII text has a zero high byte).
+// exactly one NUL among the first two bytes, which no 8-bit text holds (the
+// first character of a UTF-16 file of ASCII text has a zero high byte). Two
+// NULs are not text at all.
 bool looksLikeUtf16(std::string_view bytes);
 
 // A whole item that is a decimal number: sign, digits, ".", digits, and an

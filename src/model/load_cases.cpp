@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <tuple>
 #include <utility>
 
+#include "model/data_items.h"
 #include "model/number_scan.h"
 #include "model/translate.h"
 
@@ -16,20 +16,29 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Splits the text into records of fields, one record at a time.
+// What reading one record gave.
+enum class RecordStatus {
+    Read,        // a whole record, possibly with a quoting fault
+    Incomplete,  // the text ends before the record does; wait for more
+};
+
+// Splits text into records of fields, one record at a time. Unless `last`,
+// the text may stop anywhere, and a record that reaches its end is reported
+// incomplete (read again once more text has come).
 class CsvReader {
 public:
-    explicit CsvReader(std::string_view text) : s_(text) {
-        if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-    }
+    CsvReader(std::string_view text, int line, char separator, bool last)
+        : s_(text), line_(line), separator_(separator), last_(last) {}
 
+    std::size_t position() const { return pos_; }
     bool atEnd() const { return pos_ >= s_.size(); }
     int line() const { return line_; }
-    void setSeparator(char c) { separator_ = c; }
 
-    // Whether the record starting here has `c` outside quotes.
-    bool recordHas(char c) const {
+    // Whether the record starting here has `c` outside quotes; nothing when
+    // the text ends first and more may come.
+    std::optional<bool> recordHas(char c) const {
         bool quoted = false;
         for (std::size_t i = pos_; i < s_.size(); ++i) {
             if (s_[i] == '"')
@@ -39,23 +48,28 @@ public:
             else if (!quoted && s_[i] == c)
                 return true;
         }
-        return false;
+        if (last_) return false;
+        return std::nullopt;
     }
 
-    // Reads the next record into `fields`. Returns the fault of a record whose
-    // quoting is broken (the rest of that record is skipped), with the field
-    // index in `where` and the stray text in `stray`.
-    std::optional<LoadRowFault> next(std::vector<std::string>& fields, std::size_t& where,
-                                     std::string& stray) {
+    // Reads the next record into `fields`. A record whose quoting is broken
+    // has its fault in `fault`, the field index in `where` and the stray text
+    // in `stray` (the rest of that record is skipped).
+    RecordStatus next(std::vector<std::string>& fields, std::optional<LoadRowFault>& fault,
+                      std::size_t& where, std::string& stray) {
         fields.clear();
-        std::optional<LoadRowFault> fault;
+        fault.reset();
         for (;;) {
             fields.emplace_back();
             std::string& field = fields.back();
             skipBlanks();
             if (pos_ < s_.size() && s_[pos_] == '"') {
                 ++pos_;
-                if (!readQuoted(field)) return LoadRowFault::OpenQuote;
+                if (!readQuoted(field)) {
+                    if (!last_) return RecordStatus::Incomplete;
+                    fault = LoadRowFault::OpenQuote;
+                    return RecordStatus::Read;
+                }
                 skipBlanks();
                 if (pos_ < s_.size() && s_[pos_] != separator_ && !isLineEnd(s_[pos_])) {
                     const std::size_t start = pos_;
@@ -78,8 +92,11 @@ public:
                 ++pos_;
                 continue;
             }
+            // A line end must be whole: a CR at the end may have its LF coming.
+            if (!last_ && (pos_ >= s_.size() || (s_[pos_] == '\r' && pos_ + 1 >= s_.size())))
+                return RecordStatus::Incomplete;
             endLine();
-            return fault;
+            return RecordStatus::Read;
         }
     }
 
@@ -97,6 +114,11 @@ private:
         for (;;) {
             const std::size_t quote = s_.find('"', pos_);
             if (quote == std::string_view::npos) {
+                pos_ = s_.size();
+                return false;
+            }
+            // A quote at the very end may be the first of a doubled one.
+            if (!last_ && quote + 1 >= s_.size()) {
                 pos_ = s_.size();
                 return false;
             }
@@ -122,6 +144,7 @@ private:
     std::size_t pos_ = 0;
     int line_ = 1;
     char separator_ = ',';
+    bool last_ = true;
 };
 
 bool isBlankRecord(const std::vector<std::string>& fields) {
@@ -143,82 +166,413 @@ std::string fieldName(LoadRowFault fault, std::size_t index) {
                                  : "kolom " + std::to_string(index + 1);
 }
 
-std::optional<double> loadNumber(const std::string& text, char separator) {
-    if (const auto v = scanDecimal(text, '.')) return v;
-    if (separator == ';') return scanDecimal(text, ',');
-    return std::nullopt;
+// A field's text as a message quotes it: at most 60 bytes, cut between
+// characters, so that a field of megabytes is not copied into a message.
+std::string shortText(std::string_view text) {
+    constexpr std::size_t kShown = 60;
+    if (text.size() <= kShown) return std::string(text);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
 }
+
+// Whether a header field starts like a number: a sign, then a digit or a
+// decimal separator. Such a first line is a case with a typo, never a header.
+bool startsLikeNumber(std::string_view t) {
+    while (!t.empty() && isBlank(t[0])) t.remove_prefix(1);
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+    return !t.empty() && (isDigit(t[0]) || t[0] == '.' || t[0] == ',');
+}
+
+// How a number of a ";" file reads: the decimal separator it needs, if any.
+enum class NumberKind {
+    Plain,    // no separator (1500, -2E3): the same either way
+    Comma,    // a decimal comma (1,5; 12.500,5) or only thousands dots (1.000.000)
+    Point,    // a point that cannot group thousands (1.5, .65, 9.000E3)
+    Grouped,  // one point before three digits (9.000): nine thousand or nine
+    Bad,      // not a number either way
+};
+
+struct ScannedNumber {
+    NumberKind kind = NumberKind::Bad;
+    double value = 0;  // for Grouped the thousands reading (9000)
+};
+
+// Digits in groups of three after a first group of one to three, joined by
+// points: how a spreadsheet groups thousands (12.500, 1.000.000).
+bool isThousandsGrouping(std::string_view t) {
+    std::size_t group = 0;
+    bool first = true;
+    for (const char c : t) {
+        if (c == '.') {
+            if (group == 0 || group > 3 || (!first && group != 3)) return false;
+            first = false;
+            group = 0;
+        } else if (isDigit(c)) {
+            ++group;
+        } else {
+            return false;
+        }
+    }
+    return !first && group == 3;
+}
+
+std::string digitsOf(std::string_view t) {
+    std::string out;
+    for (const char c : t) {
+        if (isDigit(c)) out += c;
+    }
+    return out;
+}
+
+// A field of a ";" file: [sign] mantissa of digits, "." and at most one ",",
+// then an exponent (E or D, [sign], digits). Blanks inside are not part of a
+// number (9 000 is refused, never read as 9).
+ScannedNumber scanSemicolonNumber(std::string_view t) {
+    std::string sign;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        sign = t.substr(0, 1);
+        t.remove_prefix(1);
+    }
+    std::size_t m = 0;
+    while (m < t.size() && (isDigit(t[m]) || t[m] == '.' || t[m] == ',')) ++m;
+    const std::string_view mantissa = t.substr(0, m);
+    const std::string_view exponent = t.substr(m);
+    if (!exponent.empty()) {
+        std::size_t k = 1;
+        const char e = exponent[0];
+        if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return {};
+        if (k < exponent.size() && (exponent[k] == '+' || exponent[k] == '-')) ++k;
+        if (k >= exponent.size()) return {};
+        for (; k < exponent.size(); ++k) {
+            if (!isDigit(exponent[k])) return {};
+        }
+    }
+    if (std::none_of(mantissa.begin(), mantissa.end(), isDigit)) return {};
+    const auto commas = std::count(mantissa.begin(), mantissa.end(), ',');
+    const auto points = std::count(mantissa.begin(), mantissa.end(), '.');
+    const auto read = [&](NumberKind kind, const std::string& text) -> ScannedNumber {
+        const auto v = scanDecimal(text, '.');
+        return v ? ScannedNumber{kind, *v} : ScannedNumber{};
+    };
+    const std::string exp(exponent);
+    if (commas > 1) return {};
+    if (commas == 1) {
+        const std::size_t at = mantissa.find(',');
+        const std::string_view whole = mantissa.substr(0, at);
+        const std::string_view fraction = mantissa.substr(at + 1);
+        if (fraction.find('.') != std::string_view::npos) return {};
+        if (whole.find('.') != std::string_view::npos && !isThousandsGrouping(whole)) return {};
+        return read(NumberKind::Comma, sign + digitsOf(whole) + "." + std::string(fraction) + exp);
+    }
+    if (points == 0) return read(NumberKind::Plain, sign + std::string(mantissa) + exp);
+    if (exponent.empty() && isThousandsGrouping(mantissa)) {
+        ScannedNumber n = read(NumberKind::Grouped, sign + digitsOf(mantissa));
+        // only a thousands separator repeats; 0.000 is zero either way
+        if (points > 1) n.kind = NumberKind::Comma;
+        if (n.value == 0) n.kind = NumberKind::Plain;
+        return n;
+    }
+    if (points == 1) return read(NumberKind::Point, sign + std::string(mantissa) + exp);
+    return {};
+}
+
+// Where the file first showed a way of writing numbers.
+struct Evidence {
+    int line = 0;
+    std::string text;
+    bool seen() const { return line > 0; }
+    void note(int at, std::string_view t) {
+        if (seen()) return;
+        line = at;
+        text = shortText(t);
+    }
+};
 
 }  // namespace
 
-LoadCaseFile parseLoadCases(std::string_view text) {
+struct LoadCaseReader::State {
     LoadCaseFile file;
-    CsvReader reader(text);
+    std::string pending;  // the text not yet read: at most the record being read
+    std::size_t retryAt = 0;
+    int line = 1;
+    bool started = false;
+    bool separatorKnown = false;
+    bool first = true;  // the first non-blank record is still to come
+    bool stopped = false;
     std::vector<std::string> fields;
-    bool first = true;
-    while (!reader.atEnd()) {
-        if (first) {
-            file.separator = reader.recordHas(';') ? ';' : ',';
-            reader.setSeparator(file.separator);
+    // Per case: bit 0 for Pu, bit 1 for Mu read as thousands (9.000 as 9000)
+    // until the file decides; a million cases cost a megabyte.
+    std::vector<unsigned char> grouped;
+    Evidence comma, point, grouping;
+
+    // The file as a whole cannot be read: what was read of it before counts
+    // for nothing, so the answer never depends on where the reading stopped.
+    void refuse(std::string why) {
+        const char separator = file.separator;
+        file = LoadCaseFile{};
+        file.separator = separator;
+        file.refusal = std::move(why);
+        stopped = true;
+        pending.clear();
+        pending.shrink_to_fit();
+    }
+
+    // A text file has no zero byte (UTF-16, which has them, is told apart
+    // from its start).
+    bool isText(std::string_view bytes) {
+        if (bytes.find('\0') == std::string_view::npos) return true;
+        refuse(tr("berkas bukan berkas teks (memuat byte nol); simpan sebagai CSV"));
+        return false;
+    }
+
+    // The number of bytes of a byte-order mark at the start, after refusing
+    // UTF-16.
+    std::size_t start(std::string_view bytes) {
+        started = true;
+        if (looksLikeUtf16(bytes)) {
+            refuse(
+                tr("berkas tersimpan sebagai teks UTF-16 (Unicode), yang tidak dapat dibaca; "
+                   "simpan ulang sebagai teks biasa (ANSI atau UTF-8), misalnya di Notepad "
+                   "dengan Simpan Sebagai, Pengodean: ANSI atau UTF-8"));
+            return 0;
         }
-        const int line = reader.line();
-        std::size_t where = 0;
-        std::string stray;
-        const auto fault = reader.next(fields, where, stray);
-        if (!fault && isBlankRecord(fields)) continue;
+        return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    }
+
+    void addProblem(LoadRowProblem p) {
+        ++file.badRows;
+        if (file.problems.size() < kBadRowsKept) file.problems.push_back(std::move(p));
+    }
+
+    // One number field: its value, or the fault of its row.
+    std::optional<LoadFieldFault> number(const std::string& text, const char* name, int at,
+                                         double& value, bool& thousands) {
+        thousands = false;
+        std::optional<double> v;
+        if (file.separator == ',') {
+            v = scanDecimal(text, '.');
+        } else {
+            const ScannedNumber n = scanSemicolonNumber(text);
+            if (n.kind != NumberKind::Bad) v = n.value;
+            if (n.kind == NumberKind::Comma) comma.note(at, text);
+            if (n.kind == NumberKind::Point) point.note(at, text);
+            if (n.kind == NumberKind::Grouped) {
+                grouping.note(at, text);
+                thousands = true;
+            }
+        }
+        if (!v) return LoadFieldFault{LoadRowFault::NotANumber, name, shortText(text)};
+        if (!std::isfinite(*v))
+            return LoadFieldFault{LoadRowFault::OutOfRange, name, shortText(text)};
+        if (std::fabs(*v) > kLoadLimit)
+            return LoadFieldFault{LoadRowFault::TooLarge, name, shortText(text)};
+        value = *v;
+        return std::nullopt;
+    }
+
+    void record(int at, std::optional<LoadRowFault> fault, std::size_t where,
+                const std::string& stray) {
         if (fault) {
-            file.problems.push_back({line, *fault, fieldName(*fault, where), stray});
+            addProblem({at, *fault, fieldName(*fault, where), shortText(stray), std::nullopt});
             first = false;
-            continue;
+            return;
         }
+        if (isBlankRecord(fields)) return;
         const std::size_t n = usedFields(fields);
-        const auto Pu = n == 3 ? loadNumber(fields[1], file.separator) : std::nullopt;
-        const auto Mu = n == 3 ? loadNumber(fields[2], file.separator) : std::nullopt;
         if (first) {
             first = false;
-            if (!Pu || !Mu) {
+            // a header names its columns; an empty Pu or Mu is a case missing it
+            if (n == 3 && !fields[1].empty() && !fields[2].empty() &&
+                !startsLikeNumber(fields[1]) && !startsLikeNumber(fields[2])) {
                 file.header = true;
-                continue;
+                return;
             }
         }
         if (n != 3) {
-            file.problems.push_back({line, LoadRowFault::FieldCount, "", std::to_string(n)});
-            continue;
+            addProblem({at, LoadRowFault::FieldCount, "", std::to_string(n), std::nullopt});
+            return;
         }
-        bool good = true;
-        for (const auto& [value, name, index] :
-             {std::tuple{Pu, "Pu", 1}, std::tuple{Mu, "Mu", 2}}) {
-            if (value && std::isfinite(*value)) continue;
-            file.problems.push_back({line,
-                                     value ? LoadRowFault::OutOfRange : LoadRowFault::NotANumber,
-                                     name, fields[static_cast<std::size_t>(index)]});
-            good = false;
+        double Pu = 0, Mu = 0;
+        bool groupedPu = false, groupedMu = false;
+        const auto badPu = number(fields[1], "Pu", at, Pu, groupedPu);
+        const auto badMu = number(fields[2], "Mu", at, Mu, groupedMu);
+        if (badPu || badMu) {
+            const LoadFieldFault& f = badPu ? *badPu : *badMu;
+            LoadRowProblem p{at, f.fault, f.field, f.text, std::nullopt};
+            if (badPu && badMu) p.second = badMu;
+            addProblem(std::move(p));
+            return;
         }
-        if (good) file.cases.push_back({std::move(fields[0]), *Pu, *Mu, file.cases.size() + 1});
+        file.cases.push_back({std::move(fields[0]), Pu, Mu, file.cases.size() + 1});
+        grouped.push_back(static_cast<unsigned char>((groupedPu ? 1 : 0) | (groupedMu ? 2 : 0)));
     }
-    return file;
+
+    // Reads every whole record of `text`, with `last` the rest too; gives the
+    // number of bytes read.
+    std::size_t process(std::string_view text, bool last) {
+        std::size_t done = 0;
+        while (!stopped && done < text.size()) {
+            const std::string_view rest = text.substr(done);
+            if (!separatorKnown) {
+                const auto semicolon = CsvReader(rest, line, ',', last).recordHas(';');
+                if (!semicolon) break;
+                file.separator = *semicolon ? ';' : ',';
+                separatorKnown = true;
+            }
+            CsvReader reader(rest, line, file.separator, last);
+            while (!reader.atEnd()) {
+                const std::size_t begin = reader.position();
+                const int at = reader.line();
+                std::optional<LoadRowFault> fault;
+                std::size_t where = 0;
+                std::string stray;
+                if (reader.next(fields, fault, where, stray) == RecordStatus::Incomplete)
+                    return done + begin;
+                line = reader.line();
+                record(at, fault, where, stray);
+                // a blank line before the first record: find the separator again
+                if (first) {
+                    separatorKnown = false;
+                    break;
+                }
+            }
+            done += reader.position();
+        }
+        return done;
+    }
+
+    // Keeps what was not read; a record longer than what has come is tried
+    // again once the text has doubled, so that reading it costs time in
+    // proportion to its length.
+    void keep(std::string_view text, std::size_t done) {
+        if (stopped) return;
+        pending.assign(text.substr(done));
+        retryAt = pending.empty() ? 0 : 2 * pending.size();
+    }
+
+    void begin(std::string_view text) {
+        const std::size_t mark = start(text);
+        if (stopped || !isText(text)) return;
+        keep(text, mark + process(text.substr(mark), false));
+    }
+
+    void feed(std::string_view bytes) {
+        if (stopped || bytes.empty()) return;
+        if (!started) {
+            if (pending.empty() && bytes.size() >= 3) {
+                begin(bytes);
+                return;
+            }
+            pending.append(bytes);
+            if (pending.size() < 3) return;  // a byte-order mark may be cut
+            const std::string text = std::move(pending);
+            begin(text);
+            return;
+        }
+        if (!isText(bytes)) return;
+        if (pending.empty()) {
+            keep(bytes, process(bytes, false));  // the chunk is read where it lies
+            return;
+        }
+        pending.append(bytes);
+        if (pending.size() < retryAt) return;
+        const std::string text = std::move(pending);
+        keep(text, process(text, false));
+    }
+
+    LoadCaseFile finish() {
+        if (!started && !stopped) {
+            const std::string text = std::move(pending);
+            const std::size_t mark = start(text);
+            if (!stopped && isText(text)) pending = text.substr(mark);
+        }
+        if (!stopped) process(pending, true);
+        if (!stopped) decide();
+        LoadCaseFile out = std::move(file);
+        if (!out.refusal.empty()) out.cases.clear();
+        return out;
+    }
+
+    void decide() {
+        if (file.separator != ';') return;
+        if (comma.seen() && point.seen()) {
+            refuse(
+                tr("angka berkas ini memakai koma desimal (baris %1: \"%2\") dan juga titik "
+                   "desimal (baris %3: \"%4\"); simpan ulang berkas dengan satu pemisah "
+                   "desimal",
+                   {std::to_string(comma.line), printableText(comma.text),
+                    std::to_string(point.line), printableText(point.text)}));
+        } else if (comma.seen()) {
+            file.decimalPoint = ',';
+        } else if (point.seen()) {
+            // 9.000 was nine thousand until now; the file writes nine so
+            for (std::size_t k = 0; k < file.cases.size(); ++k) {
+                if ((grouped[k] & 1) != 0) file.cases[k].Pu /= 1000;
+                if ((grouped[k] & 2) != 0) file.cases[k].Mu /= 1000;
+            }
+        } else if (grouping.seen()) {
+            refuse(
+                tr("baris %1: \"%2\" dapat berarti ribuan (titik sebagai pemisah ribuan) atau "
+                   "pecahan (titik desimal), dan tidak ada angka lain di berkas yang "
+                   "menentukannya; simpan ulang berkas tanpa pemisah ribuan (format sel angka "
+                   "tanpa pemisah 1000)",
+                   {std::to_string(grouping.line), printableText(grouping.text)}));
+        }
+    }
+};
+
+LoadCaseReader::LoadCaseReader() : s_(std::make_unique<State>()) {}
+LoadCaseReader::~LoadCaseReader() = default;
+
+void LoadCaseReader::feed(std::string_view bytes) { s_->feed(bytes); }
+
+LoadCaseFile LoadCaseReader::finish() { return s_->finish(); }
+
+LoadCaseFile parseLoadCases(std::string_view text) {
+    LoadCaseReader reader;
+    reader.feed(text);
+    return reader.finish();
 }
 
 std::string describe(const LoadRowProblem& p) {
-    std::string line = std::to_string(p.line);
-    const std::string text = printableText(p.text);
-    const std::string field = p.field == "nama" ? tr("nama") : p.field;
+    const std::string line = std::to_string(p.line);
+    const auto fieldText = [](const LoadFieldFault& f) -> std::string {
+        const std::string text = printableText(f.text);
+        std::string field = f.field == "nama" ? tr("nama") : f.field;
+        switch (f.fault) {
+            case LoadRowFault::NotANumber:
+                return tr("%1: \"%2\" bukan angka", {field, text});
+            case LoadRowFault::OutOfRange:
+                return tr("%1: \"%2\" di luar jangkauan angka", {field, text});
+            case LoadRowFault::TooLarge:
+                return tr("%1: \"%2\" melebihi 1e9 %3 (beban sebesar itu tidak dapat diperiksa)",
+                          {field, text, f.field == "Mu" ? "kN-m" : "kN"});
+            case LoadRowFault::TextAfterQuote:
+                return tr("%1: ada teks setelah tanda kutip penutup: \"%2\"", {field, text});
+            case LoadRowFault::FieldCount:
+            case LoadRowFault::OpenQuote:
+                break;
+        }
+        return field;
+    };
     switch (p.fault) {
         case LoadRowFault::FieldCount:
             if (p.text == "1")
                 return tr("baris %1: diharapkan nama, Pu, Mu, tetapi hanya ada satu kolom", {line});
-            return tr("baris %1: diharapkan nama, Pu, Mu, tetapi ada %2 kolom", {line, text});
-        case LoadRowFault::NotANumber:
-            return tr("baris %1, %2: \"%3\" bukan angka", {line, field, text});
-        case LoadRowFault::OutOfRange:
-            return tr("baris %1, %2: \"%3\" di luar jangkauan angka", {line, field, text});
+            return tr("baris %1: diharapkan nama, Pu, Mu, tetapi ada %2 kolom",
+                      {line, printableText(p.text)});
         case LoadRowFault::OpenQuote:
             return tr("baris %1: tanda kutip tidak ditutup sampai akhir berkas", {line});
+        case LoadRowFault::NotANumber:
+        case LoadRowFault::OutOfRange:
+        case LoadRowFault::TooLarge:
         case LoadRowFault::TextAfterQuote:
-            return tr("baris %1, %2: ada teks setelah tanda kutip penutup: \"%3\"",
-                      {line, field, text});
+            break;
     }
-    return line;
+    std::string out = tr("baris %1", {line}) + ", " + fieldText({p.fault, p.field, p.text});
+    if (p.second) out += "; " + fieldText(*p.second);
+    return out;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/diagram_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "export/report_export.h"
 #include "export/version.h"
 #include "graphics/annotated_diagram.h"
+#include "io/load_file.h"
 #include "model/translate.h"
 
 namespace kolom {
@@ -34,28 +36,29 @@ OutputFile picked(std::vector<OutputFile> files, const std::string& name) {
 LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
     LoadCaseReading reading;
     const std::string where = whereOf(path);
-    std::optional<std::string> text;
+    std::optional<LoadCaseFile> read;
     try {
-        text = readFileIfExists(path);
+        read = readLoadFile(path);
     } catch (const std::exception& e) {
         reading.refusal = e.what();
         return reading;
     }
-    if (!text) {
+    if (!read) {
         reading.refusal = tr("Berkas %1 tidak ada.", {path.string()});
         return reading;
     }
-    LoadCaseFile file = parseLoadCases(*text);
-    text.reset();
-    if (!file.problems.empty()) {
+    LoadCaseFile& file = *read;
+    if (!file.refusal.empty()) {
+        reading.refusal = tr("Berkas beban %1 ditolak seluruhnya: %2.", {where, file.refusal});
+        return reading;
+    }
+    if (file.badRows > 0) {
         std::string message = tr("Berkas beban %1 ditolak seluruhnya: %2 baris tidak dapat dibaca.",
-                                 {where, std::to_string(file.problems.size())});
-        for (std::size_t k = 0; k < file.problems.size() && k < kRowsListed; ++k) {
-            message += "\n" + describe(file.problems[k]);
-        }
-        if (file.problems.size() > kRowsListed) {
-            message += "\n" + tr("... dan %1 baris lagi.",
-                                 {std::to_string(file.problems.size() - kRowsListed)});
+                                 {where, std::to_string(file.badRows)});
+        const std::size_t listed = std::min(file.problems.size(), kRowsListed);
+        for (std::size_t k = 0; k < listed; ++k) message += "\n" + describe(file.problems[k]);
+        if (file.badRows > listed) {
+            message += "\n" + tr("... dan %1 baris lagi.", {std::to_string(file.badRows - listed)});
         }
         reading.refusal = message;
         return reading;

@@ -68,6 +68,25 @@ TEST(Utilisation, ARayThatMeetsNoOutlineIsInfiniteNeverZero) {
     }
 }
 
+// Loads at the limits of the doubles: a denormal is the origin (its ray
+// would overflow 1 / s into an infinite utilisation), a component below 1e-9
+// is zero beside the other, and a load beyond 1e9 kN or kN-m, or not a
+// number, has no capacity.
+TEST(Utilisation, LoadsAtTheEdgesOfTheDoubles) {
+    const HasilKurva r = curve(Bentuk::Persegi);
+    const double top = r.TitikKurvaReduksi[1].phiPn;
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double Pu, Mu, expected;
+    };
+    for (const Case& c :
+         {Case{1e-310, 1e-310, 0}, Case{-1e-310, 0, 0}, Case{0, -5e-324, 0}, Case{9e-10, -9e-10, 0},
+          Case{top / 2, 1e-300, 0.5}, Case{1e307, 10, inf}, Case{10, -1e307, inf},
+          Case{1.5e9, 0, inf}, Case{std::nan(""), 10, inf}}) {
+        EXPECT_EQ(utilisation(r, c.Pu, c.Mu), c.expected) << c.Pu << " " << c.Mu;
+    }
+}
+
 TEST(CheckLoadCases, VerdictsAgainstTheExampleCurve) {
     const HasilKurva r = curve(Bentuk::Persegi);
     const auto checked =

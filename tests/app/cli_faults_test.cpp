@@ -184,6 +184,8 @@ std::vector<RefusedCase> refusedCases() {
         {"Utf16BigEndianWithoutMark",
          utf16(kExampleFile, true, false),
          {"UTF-16", "ANSI atau UTF-8"}},
+        // A file of zero bytes is no text, not UTF-16.
+        {"ZeroBytesAreNotText", std::string(512, '\0'), {"bukan berkas teks"}},
         // Bars so strong that no depth up to 3 h carries 0.8 Pn0 of a circle.
         {"CircleWhoseSearchCannotConverge",
          fileWith({{5, "100000"}, {12, "#FALSE#"}}),

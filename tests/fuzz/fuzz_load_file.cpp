@@ -1,6 +1,7 @@
-// Any bytes as a load file: every case read has finite loads, every problem a
-// line within the file in ascending order, every printable name no control
-// byte; and the cases written back as quoted CSV read back to themselves.
+// Any bytes as a load file: every case read has loads within the limit, every
+// problem a line within the file in ascending order, every printable name no
+// control byte, a refused file no case; read in pieces it gives what it gives
+// whole; and the cases written back as quoted CSV read back to themselves.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,28 @@ std::string quoted(const std::string& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const kolom::LoadCaseFile f = kolom::parseLoadCases(bytes);
+    if (f.problems.size() > kolom::kBadRowsKept || f.problems.size() > f.badRows) std::abort();
+    if (!f.refusal.empty() && !f.cases.empty()) std::abort();
+    {
+        // pieces of 1 to 7 bytes, the sizes taken from the bytes themselves
+        kolom::LoadCaseReader reader;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t piece = 1 + static_cast<unsigned char>(bytes[at]) % 7;
+            reader.feed(bytes.substr(at, piece));
+            at += piece;
+        }
+        const kolom::LoadCaseFile pieces = reader.finish();
+        if (pieces.cases.size() != f.cases.size() || pieces.badRows != f.badRows ||
+            pieces.refusal != f.refusal || pieces.header != f.header)
+            std::abort();
+        for (std::size_t k = 0; k < f.cases.size(); ++k) {
+            const kolom::LoadCase &a = f.cases[k], &b = pieces.cases[k];
+            if (a.name != b.name || !(a.Pu == b.Pu) || !(a.Mu == b.Mu)) std::abort();
+        }
+        for (std::size_t k = 0; k < f.problems.size(); ++k) {
+            if (kolom::describe(f.problems[k]) != kolom::describe(pieces.problems[k])) std::abort();
+        }
+    }
     int previous = 0;
     for (const kolom::LoadRowProblem& p : f.problems) {
         if (p.line < previous || p.line < 1) std::abort();
@@ -32,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::string again = "name,Pu,Mu\n";
     for (const kolom::LoadCase& c : f.cases) {
-        if (!std::isfinite(c.Pu) || !std::isfinite(c.Mu)) std::abort();
+        if (!(std::fabs(c.Pu) <= kolom::kLoadLimit) || !(std::fabs(c.Mu) <= kolom::kLoadLimit))
+            std::abort();
         for (const char ch : kolom::printableText(c.name)) {
             const auto b = static_cast<unsigned char>(ch);
             if (b < 0x20 || b == 0x7F) std::abort();
@@ -41,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         again += quoted(c.name) + "," + kolom::plainNumber(c.Pu, true) + "," +
                  kolom::plainNumber(c.Mu, true) + "\r\n";
     }
-    if (f.problems.empty()) {
+    if (!f.refused()) {
         const kolom::LoadCaseFile back = kolom::parseLoadCases(again);
-        if (!back.problems.empty() || back.cases.size() != f.cases.size()) std::abort();
+        if (back.refused() || back.cases.size() != f.cases.size()) std::abort();
         for (std::size_t k = 0; k < f.cases.size(); ++k) {
             if (back.cases[k].name != f.cases[k].name) std::abort();
             // plainNumber keeps 15 significant digits

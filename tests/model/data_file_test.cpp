@@ -177,6 +177,21 @@ TEST(BacaData, RefusesUtf16AndSaysHowToSaveTheFile) {
     }
 }
 
+// A file of zero bytes (a disk that lost its blocks, a copied image) is no
+// text at all; it must not get the UTF-16 advice.
+TEST(BacaData, RefusesZeroBytesAsNotText) {
+    const std::string files[] = {
+        std::string(4096, '\0'),
+        std::string(1, '\0'),
+        std::string("\0\0", 2) + kExampleFile,
+    };
+    for (const std::string& f : files) {
+        const std::string message = refusal(f);
+        EXPECT_NE(message.find("bukan berkas teks"), std::string::npos) << message;
+        EXPECT_EQ(message.find("UTF-16"), std::string::npos) << message;
+    }
+}
+
 TEST(BacaData, RoundTripsAnyRecordItWrites) {
     DataKolom d = exampleDesign();
     d.h = 0.3;

@@ -48,8 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"LC1", 1500, 150}, {"LC2", -200, 80.5}}},
         ReadCase{"CrOnly", "name,Pu,Mu\rA,1,2\rB,3,4\r", {{"A", 1, 2}, {"B", 3, 4}}},
         ReadCase{"SemicolonWithDecimalComma",
-                 "Nama;Pu;Mu\r\nA;1500,5;150,25\r\nB;-2.5;0\r\n",
+                 "Nama;Pu;Mu\r\nA;1500,5;150,25\r\nB;-2,5;0\r\n",
                  {{"A", 1500.5, 150.25}, {"B", -2.5, 0}}},
+        // A decimal comma makes "." a thousands separator, before groups of three.
+        ReadCase{"SemicolonThousandsWithDecimalComma",
+                 "Nama;Pu;Mu\r\nA;9.000;12.500,5\r\nB;1.000.000;-0,65\r\nC;+1,5E3;-,5\r\n",
+                 {{"A", 9000, 12500.5}, {"B", 1e6, -0.65}, {"C", 1500, -0.5}}},
+        // Two thousands points can only group: the file has a decimal comma.
+        ReadCase{"SemicolonRepeatedThousandsDecide",
+                 "A;1.000.000;100\nB;9.000;2\n",
+                 {{"A", 1e6, 100}, {"B", 9000, 2}}},
+        // A point before other than three digits is a decimal point; 9.000 is then nine.
+        ReadCase{"SemicolonWithDecimalPoint",
+                 "Nama;Pu;Mu\nA;9.000;0.65\nB;-12.345;1.5E3\nC;.5;9.000E2\n",
+                 {{"A", 9, 0.65}, {"B", -12.345, 1500}, {"C", 0.5, 900}}},
+        // Whole numbers and zero read the same either way and decide nothing.
+        ReadCase{"SemicolonWholeNumbers",
+                 "A;1500;-150\nB;0.000;2E3\n",
+                 {{"A", 1500, -150}, {"B", 0, 2000}}},
+        ReadCase{"SignedFirstLineIsACase", "LC1,-.5,+2\n", {{"LC1", -0.5, 2}}},
         ReadCase{"ByteOrderMark", "\xEF\xBB\xBFname,Pu,Mu\nA,1,2\n", {{"A", 1, 2}}},
         ReadCase{"ByteOrderMarkBeforeACase",
                  "\xEF\xBB\xBF"
@@ -100,11 +117,140 @@ TEST(LoadFile, EveryBadRowIsListedWithItsLineFieldAndText) {
 }
 
 TEST(LoadFile, DecimalCommaOnlyWithSemicolons) {
-    // In a comma file "1,5" is two fields, never one and a half.
+    // In a comma file "1,5" is never one and a half; the first line starts
+    // like a number, so it is a case that does not read.
     const LoadCaseFile f = parseLoadCases("A,\"1,5\",2\n");
-    ASSERT_EQ(f.problems.size(), 0u);
-    EXPECT_TRUE(f.header);  // the first line does not read as a case
+    EXPECT_FALSE(f.header);
     EXPECT_TRUE(f.cases.empty());
+    ASSERT_EQ(f.problems.size(), 1u);
+    EXPECT_EQ(describe(f.problems[0]), "baris 1, Pu: \"1,5\" bukan angka");
+}
+
+struct RefusedCase {
+    const char* what;
+    std::string text;
+    int line;             // of the one bad row, or 0 for a refusal of the file
+    const char* message;  // a part of the row's description or of the refusal
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.what; }
+
+class RefusedLoadFiles : public ::testing::TestWithParam<RefusedCase> {};
+
+// A file that could turn a verdict is refused whole, with no case kept.
+TEST_P(RefusedLoadFiles, KeepNoCaseAndSayWhy) {
+    const RefusedCase& c = GetParam();
+    const LoadCaseFile f = parseLoadCases(c.text);
+    EXPECT_TRUE(f.refused());
+    if (c.line == 0) {
+        EXPECT_TRUE(f.cases.empty());
+        EXPECT_EQ(f.badRows, 0u);
+        EXPECT_NE(f.refusal.find(c.message), std::string::npos) << f.refusal;
+        return;
+    }
+    EXPECT_TRUE(f.refusal.empty()) << f.refusal;
+    ASSERT_EQ(f.badRows, 1u);
+    ASSERT_EQ(f.problems.size(), 1u);
+    EXPECT_EQ(f.problems[0].line, c.line);
+    EXPECT_NE(describe(f.problems[0]).find(c.message), std::string::npos)
+        << describe(f.problems[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, RefusedLoadFiles,
+    ::testing::Values(
+        // A typo on line 1 is a case that does not read, never a header.
+        RefusedCase{"TypoOnLineOne", "Kolom C1,9000x,400\nK2,1,2\n", 1, "Pu: \"9000x\" bukan"},
+        RefusedCase{"BlankInsideANumber", "Kolom C1;9 000;400\n", 1, "Pu: \"9 000\" bukan"},
+        RefusedCase{"EmptyMuOnLineOne", "Kolom C1,9000,\n", 1, "Mu: \"\" bukan angka"},
+        RefusedCase{"MissingMuOnLineOne", "Kolom C1,9000\nK2,1,2\n", 1, "tetapi ada 2 kolom"},
+        RefusedCase{"HeaderWithoutItsFields", "Nama;Pu\nK2;1;2\n", 1, "tetapi ada 2 kolom"},
+        RefusedCase{"NameWithoutLoadsOnLineOne", "Kolom C1;;\nK2;1;2\n", 1,
+                    "Pu: \"\" bukan angka; Mu: \"\" bukan angka"},
+        RefusedCase{"QuotedBlankBeforeTheNumber", "C1,\" 9000x\",\"y\"\n", 1,
+                    "Pu: \" 9000x\" bukan angka"},
+        RefusedCase{"LoadBeyondAnyColumn", "name,Pu,Mu\nA,1e307,5\n", 2,
+                    "Pu: \"1e307\" melebihi 1e9 kN"},
+        RefusedCase{"MomentBeyondAnyColumn", "A;1;-1.000.000.001,5\n", 1,
+                    "Mu: \"-1.000.000.001,5\" melebihi 1e9 kN-m"},
+        RefusedCase{"ThousandsPointAfterTheComma", "A;1,500.5;2\n", 1, "Pu: \"1,500.5\" bukan"},
+        RefusedCase{"GroupOfTwoDigits", "A;12.50,5;2\n", 1, "Pu: \"12.50,5\" bukan"},
+        RefusedCase{"TwoCommas", "A;1,5,0;2\n", 1, "Pu: \"1,5,0\" bukan"},
+        // The file's numbers must decide the decimal separator one way.
+        RefusedCase{"BothSeparators", "Nama;Pu;Mu\nA;1500,5;150\nB;-2.5;0\n", 0,
+                    "koma desimal (baris 2: \"1500,5\") dan juga titik desimal (baris 3: "
+                    "\"-2.5\")"},
+        RefusedCase{"OnlyThousandsPoints", "Nama;Pu;Mu\r\nA;9.000;100\r\nB;12.500;-2.000\r\n", 0,
+                    "baris 2: \"9.000\" dapat berarti ribuan"},
+        RefusedCase{"Utf16", std::string("\xFF\xFEn\0,\0", 6), 0, "UTF-16"},
+        RefusedCase{"Utf16WithoutMark",
+                    std::string("A\0,\0"
+                                "1\0,\0"
+                                "2\0",
+                                10),
+                    0, "UTF-16"},
+        RefusedCase{"ZeroBytes", std::string(64, '\0'), 0, "bukan berkas teks"},
+        RefusedCase{"ZeroByteInARow", std::string("A,1,2\nB,3\0,4\n", 14), 0, "bukan berkas teks"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& test) { return test.param.what; });
+
+// A file of bad rows is described by its first rows and a count, never held
+// whole; a row with two bad fields is one bad row that names both.
+TEST(LoadFile, BadRowsAreCountedOnceAndListedUpToFifty) {
+    std::string text = "name,Pu,Mu\n";
+    for (int k = 0; k < 60; ++k) text += "X,abc,def\n";
+    const LoadCaseFile f = parseLoadCases(text);
+    EXPECT_EQ(f.badRows, 60u);
+    ASSERT_EQ(f.problems.size(), kBadRowsKept);
+    EXPECT_EQ(f.problems.back().line, 51);
+    EXPECT_EQ(describe(f.problems[0]), "baris 2, Pu: \"abc\" bukan angka; Mu: \"def\" bukan angka");
+    // a field of megabytes is quoted short
+    const LoadCaseFile big = parseLoadCases("A,1," + std::string(1 << 20, 'x') + "\n");
+    ASSERT_EQ(big.problems.size(), 1u);
+    EXPECT_EQ(big.problems[0].text, std::string(60, 'x') + "...");
+}
+
+// Read in pieces of any size, a file gives exactly what it gives whole: a
+// line end, a quote, a byte-order mark or a number cut between two pieces
+// changes nothing.
+TEST(LoadFile, PiecesOfAnySizeReadAsTheWhole) {
+    const std::string texts[] = {
+        "\xEF\xBB\xBFname,Pu,Mu\r\nLC1, 1500, 150\r\n\r\n\"a\r\nb\"\"c\",2e3,-1.5e2\rX,1,2",
+        "\r\n\nNama;Pu;Mu\r\nA;9.000;1,5\r\n\"q;\"\"\";-2;3\r\nbad;x;1\r\n\"open;1;2",
+    };
+    for (const std::string& text : texts) {
+        const LoadCaseFile whole = parseLoadCases(text);
+        for (std::size_t piece = 1; piece <= text.size(); ++piece) {
+            LoadCaseReader reader;
+            for (std::size_t at = 0; at < text.size(); at += piece)
+                reader.feed(std::string_view(text).substr(at, piece));
+            const LoadCaseFile f = reader.finish();
+            ASSERT_EQ(f.cases.size(), whole.cases.size()) << piece;
+            for (std::size_t k = 0; k < f.cases.size(); ++k) {
+                EXPECT_EQ(f.cases[k].name, whole.cases[k].name) << piece;
+                EXPECT_EQ(f.cases[k].Pu, whole.cases[k].Pu) << piece;
+                EXPECT_EQ(f.cases[k].Mu, whole.cases[k].Mu) << piece;
+            }
+            ASSERT_EQ(f.problems.size(), whole.problems.size()) << piece;
+            for (std::size_t k = 0; k < f.problems.size(); ++k)
+                EXPECT_EQ(describe(f.problems[k]), describe(whole.problems[k])) << piece;
+            EXPECT_EQ(f.separator, whole.separator) << piece;
+        }
+    }
+    // and what they give whole, worked out by hand
+    const LoadCaseFile first = parseLoadCases(texts[0]);
+    ASSERT_EQ(first.cases.size(), 3u);
+    EXPECT_EQ(first.cases[1].name, "a\r\nb\"c");
+    EXPECT_EQ(first.cases[2].Pu, 1);
+    const LoadCaseFile second = parseLoadCases(texts[1]);
+    EXPECT_EQ(second.separator, ';');
+    ASSERT_EQ(second.cases.size(), 2u);
+    EXPECT_EQ(second.cases[0].Pu, 9000);
+    EXPECT_EQ(second.cases[0].Mu, 1.5);
+    EXPECT_EQ(second.cases[1].name, "q;\"");
+    ASSERT_EQ(second.problems.size(), 2u);
+    EXPECT_EQ(second.problems[0].line, 6);
+    EXPECT_EQ(second.problems[1].line, 7);
+    EXPECT_EQ(second.problems[1].fault, LoadRowFault::OpenQuote);
 }
 
 TEST(LoadFile, EmptyOrHeaderOnlyHasNoCases) {

@@ -229,6 +229,36 @@ TEST_F(DiagramMenuTest, ARefusedFileListsEveryBadRowAndKeepsTheCasesLoadedBefore
     EXPECT_EQ(prompter.messages.size(), 3u);
 }
 
+// A file refused as a whole says why in its message box: numbers that read two
+// ways, UTF-16, or more bad rows than the box lists (20, then a count).
+TEST_F(DiagramMenuTest, AFileRefusedWholeSaysWhyAndKeepsTheCasesLoadedBefore) {
+    start();
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("nama,Pu,Mu\r\nA,1,2\r\n")) utf16 += std::string{c, '\0'};
+    std::string many = "nama,Pu,Mu\n";
+    for (int k = 0; k < 60; ++k) many += "X,1500x,1\n";
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::vector<std::string> parts;
+    } refused[] = {
+        {"ribuan.csv", "Nama;Pu;Mu\r\nC1;9.000;100\r\n", {"baris 2: \"9.000\" dapat berarti"}},
+        {"utf16.csv", utf16, {"UTF-16"}},
+        {"banyak.csv", many, {"60 baris", "baris 21, Pu", "... dan 40 baris lagi."}},
+    };
+    for (std::size_t k = 0; k < std::size(refused); ++k) {
+        loadThroughMenu(refused[k].file, refused[k].bytes);
+        ASSERT_EQ(prompter.messages.size(), k + 1);
+        const std::string& message = prompter.messages[k].text;
+        EXPECT_NE(message.find(refused[k].file), std::string::npos) << message;
+        for (const std::string& part : refused[k].parts)
+            EXPECT_NE(message.find(part), std::string::npos) << message;
+        EXPECT_EQ(message.find("baris 22,"), std::string::npos) << message;
+        EXPECT_EQ(form->state().loadCases.size(), 3u);
+    }
+}
+
 TEST_F(DiagramMenuTest, SavesThePicturesOfTheResultsOnScreenAsTheCommandLineMakesThem) {
     start();
     // Without cases the picture is the spec's diagram.
