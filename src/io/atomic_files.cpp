@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "model/translate.h"
 
@@ -292,11 +293,12 @@ std::optional<std::string> writeFilesAtomically(const fs::path& folder,
     return std::nullopt;
 }
 
-std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t limit) {
+bool readFileInPieces(const fs::path& path, std::size_t limit,
+                      const std::function<void(std::string_view)>& piece) {
     // Non-blocking, so that opening a FIFO without a writer cannot hang.
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
-        if (errno == ENOENT) return std::nullopt;
+        if (errno == ENOENT) return false;
         throw std::runtime_error(
             tr("tidak dapat membuka %1: %2", {path.string(), errnoText(errno)}));
     }
@@ -310,9 +312,8 @@ std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t li
                                {path.string(), std::to_string(limit)}));
     };
     if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > limit) throw tooLarge();
-    std::string bytes;
-    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    std::array<char, 65536> buffer{};
+    std::vector<char> buffer(std::size_t{1} << 20);
+    std::size_t total = 0;
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
         if (n == 0) break;
@@ -322,9 +323,17 @@ std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t li
                 tr("tidak dapat membaca %1: %2", {path.string(), errnoText(errno)}));
         }
         // the file may grow while it is read
-        if (static_cast<std::size_t>(n) > limit - bytes.size()) throw tooLarge();
-        bytes.append(buffer.data(), static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) > limit - total) throw tooLarge();
+        total += static_cast<std::size_t>(n);
+        piece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     }
+    return true;
+}
+
+std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t limit) {
+    std::string bytes;
+    if (!readFileInPieces(path, limit, [&](std::string_view part) { bytes.append(part); }))
+        return std::nullopt;
     return bytes;
 }
 

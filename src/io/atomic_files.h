@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kolom {
@@ -56,6 +57,14 @@ public:
 };
 
 inline constexpr std::size_t kNoSizeLimit = std::numeric_limits<std::size_t>::max();
+
+// Reads a file in pieces of up to 1 MiB, handing each to `piece`, so that a
+// reader need not hold the text. Returns false when the file does not exist;
+// throws std::runtime_error with a message when it exists but cannot be read
+// or is not a regular file; throws FileTooLarge as soon as it holds more than
+// `limit` bytes (a regular file larger than that is not read at all).
+bool readFileInPieces(const std::filesystem::path& path, std::size_t limit,
+                      const std::function<void(std::string_view)>& piece);
 
 // Reads a whole file. Returns nothing when the file does not exist; throws
 // std::runtime_error with a message when it exists but cannot be read, is not
