@@ -1,0 +1,59 @@
+#pragma once
+// A design basis beside the system's rule: a producer that turns one design
+// into one curve (points with their state, reduction factors, the outline the
+// checks use). A basis is one file and one entry of registeredBases().
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/design_outline.h"
+#include "model/data_kolom.h"
+#include "model/tabel_profil.h"
+
+namespace kolom {
+
+// The column's transverse reinforcement: ties, or a spiral (circles only).
+enum class Transverse { Tied, Spiral };
+
+struct BasisSettings {
+    Transverse transverse = Transverse::Tied;
+};
+
+// A point of a basis curve, in kN and kN-m.
+struct BasisPoint {
+    std::string label;  // as the curve tables label their points
+    double Pn = 0, Mn = 0;
+    std::optional<double> eps_t;  // net tensile strain of the deepest bar layer, tension positive
+    double phi = 0;
+    double phiPn = 0, phiMn = 0;
+    double c = 0;  // neutral-axis depth, mm; 0 for the squash load and full tension
+};
+
+struct BasisCurve {
+    std::string id;                     // the name on the command line and in file names
+    std::vector<BasisPoint> points;     // in decreasing Pn
+    std::vector<OutlinePoint> outline;  // closed, cut at phi Pn,max
+    double beta1 = 0;
+    double Po = 0, PnMax = 0, Pnb = 0;  // kN
+};
+
+using CurveProducer = BasisCurve (*)(const DataKolom&, const ProfileValues&, const BasisSettings&);
+
+struct BasisEntry {
+    std::string_view id;
+    CurveProducer produce;
+};
+
+// Every basis the program knows, in the order a run lists their curves.
+std::span<const BasisEntry> registeredBases();
+// The basis of that id, or nothing.
+const BasisEntry* findBasis(std::string_view id);
+
+// The closed outline of a basis curve: from the load axis at the phiPn of its
+// second point (the top cut) along the points to the last and back up the axis.
+std::vector<OutlinePoint> basisOutline(const std::vector<BasisPoint>& points);
+
+}  // namespace kolom
