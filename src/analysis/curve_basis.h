@@ -10,17 +10,11 @@
 #include <vector>
 
 #include "analysis/design_outline.h"
+#include "model/basis_settings.h"
 #include "model/data_kolom.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {
-
-// The column's transverse reinforcement: ties, or a spiral (circles only).
-enum class Transverse { Tied, Spiral };
-
-struct BasisSettings {
-    Transverse transverse = Transverse::Tied;
-};
 
 // A point of a basis curve, in kN and kN-m.
 struct BasisPoint {
