@@ -7,6 +7,7 @@
 #include <numeric>
 #include <string>
 
+#include "analysis/detailing_rules.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "model/design_rules.h"
@@ -99,6 +100,30 @@ double clearBarSpacing(const DataKolom& d) {
     return 2 * (d.h / 2 - d.d1) * std::sin(kPi / d.nbar) - d.dbar;
 }
 
+std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
+                                                 const DetailingSettings& settings) {
+    // The detailing rows by rule; the system's own checks keep their place.
+    const std::vector<DetailingCheck> rows = detailingChecks(d, profileFor(d), settings);
+    auto broken = [&](DetailingRule rule) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const DetailingCheck& r) { return r.rule == rule && !r.ok; });
+    };
+    if (broken(DetailingRule::CoverToTie)) return CandidateFailure::CoverToTie;
+    if (checkColumnSize(d)) return CandidateFailure::ColumnSize;
+    if (checkBarCount(d)) return CandidateFailure::BarCount;
+    if (broken(DetailingRule::BarCountMin)) return CandidateFailure::BarCountMin;
+    if (broken(DetailingRule::BarSpacing)) return CandidateFailure::Spacing;
+    if (broken(DetailingRule::BarRatioMin)) return CandidateFailure::RatioTooLow;
+    if (broken(DetailingRule::BarRatioMax)) return CandidateFailure::RatioTooHigh;
+    if (broken(DetailingRule::SteelCore)) return CandidateFailure::SteelCore;
+    if (broken(DetailingRule::CompositeBarRatio)) return CandidateFailure::CompositeBarRatio;
+    if (d.idx_profil != kNoProfile && profileTooLarge(d, profileFor(d)))
+        return CandidateFailure::ProfileSize;
+    if (broken(DetailingRule::ProfileGap)) return CandidateFailure::ProfileGap;
+    if (designRefusal(d, profileFor(d))) return CandidateFailure::NotComputable;
+    return std::nullopt;
+}
+
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d) {
     if (checkCover(d)) return CandidateFailure::Cover;
     if (checkColumnSize(d)) return CandidateFailure::ColumnSize;
@@ -121,9 +146,10 @@ bool rankedBefore(const Candidate& a, const Candidate& b) {
     return a.dbar < b.dbar;
 }
 
-std::vector<double> candidateBarCounts(const DataKolom& base, double dbar) {
+std::vector<double> candidateBarCounts(const DataKolom& base, double dbar,
+                                       double fewestCircleBars) {
     const bool square = base.bentuk == Bentuk::Persegi;
-    const double first = square ? 4 : 6;
+    const double first = square ? 4 : fewestCircleBars;
     const double step = square ? 4 : 1;
     const double Ag = grossArea(base);
     std::vector<double> counts{first};
@@ -147,7 +173,7 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCa
     std::vector<DataKolom> designs;
     for (const int profile : profilesToTry(options)) {
         for (const double dbar : sortedUnique(options.bars)) {
-            for (const double nbar : candidateBarCounts(base, dbar)) {
+            for (const double nbar : candidateBarCounts(base, dbar, options.detailing ? 4 : 6)) {
                 DataKolom d = base;
                 d.idx_profil = profile;
                 d.dbar = dbar;
@@ -161,7 +187,8 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCa
     std::vector<Candidate> all(designs.size());
     forEachIndex(options.parallel, designs.size(), [&](std::size_t k) {
         Candidate c = describe(designs[k]);
-        c.failure = detailingFailure(designs[k]);
+        c.failure = options.detailing ? detailingFailure(designs[k], *options.detailing)
+                                      : detailingFailure(designs[k]);
         if (!c.failure) checkLoads(designs[k], cases, options.exactSection, c);
         all[k] = c;
     });

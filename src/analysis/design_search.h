@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/basis_settings.h"
 #include "model/data_kolom.h"
 #include "model/load_cases.h"
 
@@ -25,22 +26,32 @@ struct DesignSearchOptions {
     std::vector<double> bars{kDefaultBarDiameters.begin(), kDefaultBarDiameters.end()};
     std::vector<int> profiles;  // kNoProfile or 0..10; empty: none and every profile
     bool exactSection = false;  // check the loads against the exact-section curve
-    bool parallel = true;       // false runs every candidate on the calling thread
+    // The detailing rules and their assumptions; without them the system's rules.
+    std::optional<DetailingSettings> detailing;
+    bool parallel = true;  // false runs every candidate on the calling thread
 };
 
-// The first rule a candidate breaks, in the order they are checked.
+// The first rule a candidate breaks, in the order they are checked. The
+// system's rules (Cover, ColumnSize, BarCount, Spacing, the ratios,
+// ProfileSize) run unless detailing settings are given; with them the
+// detailing rules of SNI 2847:2019 and SNI 1729:2020 run instead.
 enum class CandidateFailure {
-    Cover,          // d1 < dbar / 2 + 20
-    ColumnSize,     // h < 5 d1
-    BarCount,       // a square count that is not a multiple of 4
-    Spacing,        // clear distance below max(1.5 dbar, 40 mm)
-    RatioTooLow,    // As_tot / Ag below 1 %
-    RatioTooHigh,   // As_tot / Ag above 8 %
-    ProfileSize,    // the profile leaves no room for cover and bar
-    NotComputable,  // the curve cannot be computed (refused or not converged)
-    LoadCase,       // a load case has a utilisation above 1
+    Cover,              // d1 < dbar / 2 + 20
+    CoverToTie,         // d1 < cover + tie + dbar / 2 (SNI 2847:2019 20.6.1.3.1)
+    ColumnSize,         // h < 5 d1
+    BarCount,           // a square count that is not a multiple of 4
+    BarCountMin,        // fewer than 4 bars tied or 6 spiral (10.7.3.1)
+    Spacing,            // clear distance below max(1.5 dbar, 40 mm, 4/3 aggregate) (25.2.3)
+    RatioTooLow,        // As_tot / Ag below 1 % (10.6.1.1)
+    RatioTooHigh,       // As_tot / Ag above 8 %, 6 % in a special moment frame
+    SteelCore,          // profile below 1 % of Ag (SNI 1729:2020 I2.1a(1))
+    CompositeBarRatio,  // bars below 0.4 % of Ag with a profile (I2.1a(3))
+    ProfileSize,        // the profile leaves no room for cover and bar
+    ProfileGap,         // clear gap profile to bars below max(1.5 dbar, 38 mm) (I2.1e)
+    NotComputable,      // the curve cannot be computed (refused or not converged)
+    LoadCase,           // a load case has a utilisation above 1
 };
-inline constexpr std::size_t kCandidateFailureCount = 9;
+inline constexpr std::size_t kCandidateFailureCount = 14;
 
 struct Candidate {
     double dbar = 0;                          // mm
@@ -71,17 +82,22 @@ struct DesignSearchResult {
 // or along the circle of bar centres, less one bar diameter.
 double clearBarSpacing(const DataKolom& d);
 
-// The first rule that d breaks as a candidate (the loads are not checked).
+// The first rule that d breaks as a candidate (the loads are not checked):
+// the system's rules, or the detailing rules under the given assumptions.
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d);
+std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
+                                                 const DetailingSettings& settings);
 
 // Ranking: less steel first, then fewer bars, then the smaller profile (none
 // before WH 100), then the thinner bar. A strict total order.
 bool rankedBefore(const Candidate& a, const Candidate& b);
 
 // The bar counts tried for the shape and diameter: multiples of 4 from 4 for
-// a square, whole numbers from 6 for a circle, up to the largest count whose
-// bar ratio stays within 8 % (at least the smallest count).
-std::vector<double> candidateBarCounts(const DataKolom& base, double dbar);
+// a square, whole numbers from `fewestCircleBars` for a circle (the system
+// starts at 6; under the detailing rules a tied circle may have 4), up to the largest count
+// whose bar ratio stays within 8 % (at least the smallest count).
+std::vector<double> candidateBarCounts(const DataKolom& base, double dbar,
+                                       double fewestCircleBars = 6);
 
 // Searches every candidate; `cases` must not be empty. The result does not
 // depend on whether or how the work is spread over threads.
