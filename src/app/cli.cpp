@@ -11,6 +11,7 @@
 
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "app/basis_cli.h"
 #include "app/cli_options.h"
 #include "app/design_cli.h"
 #include "app/summary.h"
@@ -143,6 +144,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             << "\n";
         return kExitFileError;
     }
+    auto prepared = prepareBasis(folder, opt, err);
+    if (const auto* status = std::get_if<int>(&prepared)) return *status;
+    BasisRun basis = std::get<BasisRun>(std::move(prepared));
     std::optional<std::vector<LoadCase>> loadCases;
     if (!opt.loads.empty()) {
         // A relative path is taken from the folder, as git -C and make -C do.
@@ -161,7 +165,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     const ProfileValues profile = profileFor(d);
-    const std::vector<std::string> warnings = detailingWarnings(d, profile);
+    const std::vector<std::string> warnings = detailingWarnings(d, profile, basis.detailing);
     for (const std::string& w : warnings) err << "kolom: " << tr("peringatan") << ": " << w << "\n";
 
     HasilKurva result;
@@ -182,9 +186,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             return kExitRefused;
         }
     }
+    if (const auto status = computeBasisCurve(basis, d, profile, err)) return *status;
 
     std::vector<OutputFile> files = runFiles(d, profile, result, {opt.csv});
     if (opt.csv && exact) files.push_back({kExactCurveCsvFileName, curveCsv(*exact)});
+    appendBasisFiles(files, basis, opt);
     std::vector<CheckedCase> checked;
     std::vector<LoadCase> shown;  // the cases the pictures and the PDF show
     if (loadCases) {
@@ -258,6 +264,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         } else if (loadCases) {
             writeLoadCases(out, checked);
         }
+        printBasisSummary(out, basis, d, checked);
         out << "\n";
         for (const OutputFile& f : inReplacementOrder(files))
             out << tr("Ditulis: %1", {(folder / f.name).string()}) << "\n";
@@ -268,6 +275,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     for (const CaseAgainstCurves& c : checkedBoth) {
         if (!c.ok()) return kExitOverloaded;
     }
+    if (basisOverloaded(basis, checked)) return kExitOverloaded;
     return kExitDone;
 }
 

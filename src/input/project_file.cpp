@@ -68,12 +68,12 @@ void readDasar(std::string_view file, const toml::table& t, ProjectFile& out) {
         const toml::node& node = *n;
         const std::string key = "dasar." + std::string(k);
         if (k == "kode") {
-            const std::string accepted = "\"sni2847-2019\", \"sistem\"";
+            const std::string accepted = R"("sni2847-2019", "sistem")";
             const std::string v = textOf(file, node, key, accepted);
             if (v != "sni2847-2019" && v != "sistem") refuse(file, node, key, accepted);
             out.kode = v;
         } else if (k == "tulangan_transversal") {
-            const std::string accepted = "\"sengkang\", \"spiral\"";
+            const std::string accepted = R"("sengkang", "spiral")";
             const std::string v = textOf(file, node, key, accepted);
             if (v == "sengkang") {
                 out.transverse = Transverse::Tied;
