@@ -209,6 +209,7 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
     }
     DesignSearchOptions search;
     search.exactSection = request.exact;
+    search.detailing = request.detailing;
     std::string why;
     if (!request.bars.empty()) {
         const auto bars = parseBarList(request.bars, why);

@@ -52,6 +52,8 @@ struct DesignRequest {
     bool exact = false;
     bool apply = false;
     bool quiet = false;
+    // the detailing rules of the codes, with a code basis; else the system's rules
+    std::optional<DetailingSettings> detailing;
 };
 
 // Searches and prints the candidates. Returns the exit status, or nothing

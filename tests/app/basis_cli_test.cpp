@@ -129,3 +129,30 @@ TEST_F(BasisCli, ACaseBeyondTheCodeCurveAloneExitsThree) {
 
 }  // namespace
 }  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// With a code basis the search keeps to the detailing rules: at d1 = 60 a
+// D10 tie under 40 mm of cover leaves room for bars up to 2 x (60 - 50) = 20
+// mm, and the WH 300 is 30.5 mm from the face bars, short of 38.
+TEST_F(BasisCli, DesignUnderTheCodeKeepsToTheDetailingRules) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,3000,300\nK2,1500,450\nK3,500,350\n");
+    const auto system = run("--design --loads loads.csv --top 1");
+    ASSERT_EQ(system.status, 0) << system.err;
+    EXPECT_NE(system.out.find("   1  12 D25"), std::string::npos) << system.out;
+    const auto coded = run("--design --loads loads.csv --top 1 --code sni2847-2019");
+    ASSERT_EQ(coded.status, 0) << coded.err;
+    EXPECT_EQ(coded.out.find("   1  12 D25"), std::string::npos) << coded.out;
+    for (const char* big : {" D22 ", " D25 ", " D29 ", " D32 ", " D36 ", "WH 300", "WH 350"}) {
+        const std::size_t first = coded.out.find("   1  ");
+        ASSERT_NE(first, std::string::npos) << coded.out;
+        const std::string line = coded.out.substr(first, coded.out.find('\n', first) - first);
+        EXPECT_EQ(line.find(big), std::string::npos) << line;
+    }
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+}
+
+}  // namespace
+}  // namespace kolom
