@@ -11,7 +11,9 @@
 #include "model/tabel_profil.h"
 #include "model/translate.h"
 #include "report/candidate_text.h"
+#include "report/design_csv.h"
 #include "report/utilisation_text.h"
+#include "run/run.h"
 
 namespace kolom {
 
@@ -239,6 +241,15 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
     }
     const DesignSearchResult result = searchDesigns(d, cases, search);
     if (!request.quiet) printDesignSearch(out, result, cases, search, request.top);
+    if (request.csv) {
+        const std::vector<OutputFile> table = {{kDesignCsvFileName, designCsv(result, cases)}};
+        if (const auto failure = writeRunFiles(request.folder, table)) {
+            err << "kolom: " << *failure << "\n";
+            return kExitFileError;
+        }
+        if (!request.quiet)
+            out << tr("Ditulis: %1", {(request.folder / kDesignCsvFileName).string()}) << "\n";
+    }
     if (result.valid.empty()) return kExitOverloaded;
     if (!request.apply) return kExitDone;
     d = applyCandidate(d, result.valid.front());

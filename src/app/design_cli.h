@@ -3,6 +3,7 @@
 // beside the system's curve, load cases against both curves, and the ranked
 // candidates of a design search.
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ struct DesignRequest {
     bool quiet = false;
     // the detailing rules of the codes, with a code basis; else the system's rules
     std::optional<DetailingSettings> detailing;
+    bool csv = false;              // --csv: also the ranked candidates as Kolom-desain.csv
+    std::filesystem::path folder;  // where it is written
 };
 
 // Searches and prints the candidates. Returns the exit status, or nothing

@@ -156,3 +156,26 @@ TEST_F(BasisCli, DesignUnderTheCodeKeepsToTheDetailingRules) {
 
 }  // namespace
 }  // namespace kolom
+
+namespace kolom {
+namespace {
+
+TEST_F(BasisCli, DesignWithCsvWritesTheRankedCandidates) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,3000,300\nK2,1500,450\nK3,500,350\n");
+    const auto r = run("--design --loads loads.csv --csv --top 1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string table = readBytes(dir_ / "Kolom-desain.csv");
+    EXPECT_EQ(table.rfind("rank,nbar,dbar (mm),profile,", 0), 0u) << table;
+    // the printed best, 12 D25 without profile: 5890.49 mm2, 2.36 %, K2 at 0.996
+    EXPECT_NE(table.find("\r\n1,12,25,none,5890.48622548086,0,5890.48622548086,2.35619449019234,"
+                         "2.35619449019234,K2,0.99"),
+              std::string::npos)
+        << table;
+    EXPECT_NE(table.find("\r\n2,"), std::string::npos);  // every valid candidate, not --top
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+    EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+}
+
+}  // namespace
+}  // namespace kolom
