@@ -159,8 +159,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     DataKolom d = std::get<DataKolom>(design);
 
     if (opt.design) {
-        DesignRequest request{opt.loads, opt.bars,  opt.profiles, opt.top, opt.exact,
-                              opt.apply, opt.quiet, std::nullopt, opt.csv, folder};
+        DesignRequest request{opt.loads, opt.bars,     opt.profiles, opt.top, opt.exact, opt.apply,
+                              opt.quiet, std::nullopt, opt.csv,      folder,  opt.sizes};
         if (basis.code) request.detailing = basis.detailing;
         if (const auto status = runDesignMode(request, *loadCases, d, out, err)) return *status;
     }

@@ -118,6 +118,10 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         ->option_text(tr("DAFTAR"));
     app.add_option("--top", opt.top, tr("Dengan --design: jumlah kandidat terbaik yang dicetak"))
         ->option_text("N");
+    app.add_option("--sizes", opt.sizes,
+                   tr("Dengan --design: juga ukuran kolom h yang dicoba, DARI:SAMPAI:LANGKAH\n"
+                      "dalam mm (misalnya 400:800:50); yang terkecil yang memikul semua kasus"))
+        ->option_text(tr("DARI:SAMPAI:LANGKAH"));
     app.add_option("--code", opt.code,
                    tr("Juga kurva SNI 2847:2019 (sni2847-2019) di samping kurva sistem;\n"
                       "sistem: tanpa kurva itu. Bawaan dari kolom.toml"))

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <ostream>
 
+#include "analysis/design_sizes.h"
 #include "analysis/utilisation.h"
 #include "app/cli.h"
 #include "model/design_rules.h"
@@ -139,6 +140,25 @@ std::optional<std::vector<double>> parseBarList(const std::string& text, std::st
     return bars;
 }
 
+// "400:800:50" into the sizes it names; empty for anything else.
+std::vector<double> parseSizes(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char c : text + ":") {
+        if (c == ':') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (parts.size() != 3) return {};
+    for (const std::string& p : parts) {
+        if (!plainPositiveNumber(p)) return {};
+    }
+    return columnSizes(boxRule(parts[0]), boxRule(parts[1]), boxRule(parts[2]));
+}
+
 std::optional<std::vector<int>> parseProfileList(const std::string& text, std::string& why) {
     std::vector<int> profiles;
     for (const std::string& item : splitList(text)) {
@@ -239,7 +259,34 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
             return kExitRefused;
         }
     }
-    const DesignSearchResult result = searchDesigns(d, cases, search);
+    DesignSearchResult result;
+    if (request.sizes.empty()) {
+        result = searchDesigns(d, cases, search);
+    } else {
+        const std::vector<double> sizes = parseSizes(request.sizes);
+        if (sizes.empty()) {
+            err << "kolom: "
+                << tr("--sizes: \"%1\" bukan DARI:SAMPAI:LANGKAH dalam mm (paling banyak 1000 "
+                      "ukuran), misalnya --sizes 400:800:50",
+                      {request.sizes})
+                << "\n";
+            return kExitRefused;
+        }
+        SizeSearchResult bySize = searchSizes(d, cases, search, sizes);
+        // the size goes with the chosen bars and profile into the design
+        d.h = bySize.h;
+        result = std::move(bySize.result);
+        if (!request.quiet) {
+            out << (bySize.found
+                        ? tr("Ukuran kolom h = %1 mm: yang terkecil dari %2 ukuran yang memikul "
+                             "semua kasus beban",
+                             {boxText(bySize.h), std::to_string(sizes.size())})
+                        : tr("Tidak ada ukuran dari %1 sampai %2 mm yang memikul semua kasus "
+                             "beban; berikut ukuran terbesar",
+                             {boxText(sizes.front()), boxText(sizes.back())}))
+                << "\n";
+        }
+    }
     if (!request.quiet) printDesignSearch(out, result, cases, search, request.top);
     if (request.csv) {
         const std::vector<OutputFile> table = {{kDesignCsvFileName, designCsv(result, cases)}};

@@ -36,6 +36,8 @@ void printCasesAgainstCurves(std::ostream& out, const std::vector<CaseAgainstCur
 
 // "13,16,19" into diameters (mm); nothing and a message for a bad list.
 std::optional<std::vector<double>> parseBarList(const std::string& text, std::string& why);
+// "400:800:50" (mm) into the column sizes it names; empty for a bad text.
+std::vector<double> parseSizes(const std::string& text);
 // "none" or "WH 200,WH 250" into profile indexes; nothing and a message for a bad list.
 std::optional<std::vector<int>> parseProfileList(const std::string& text, std::string& why);
 
@@ -57,6 +59,7 @@ struct DesignRequest {
     std::optional<DetailingSettings> detailing;
     bool csv = false;              // --csv: also the ranked candidates as Kolom-desain.csv
     std::filesystem::path folder;  // where it is written
+    std::string sizes;             // --sizes FROM:TO:STEP (mm), empty: the stored h
 };
 
 // Searches and prints the candidates. Returns the exit status, or nothing

@@ -179,3 +179,40 @@ TEST_F(BasisCli, DesignWithCsvWritesTheRankedCandidates) {
 
 }  // namespace
 }  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// 3000 kN needs Po >= 3000 / (0.65 x 0.8) = 5769 kN; a 300 mm square of fc 30
+// with 8 % of fy 400 steel has 25.5 x 82800 + 400 x 7200 = 4991 kN, so the
+// size comes from 400 up, and --apply stores it with the bars.
+TEST_F(BasisCli, SizesFindTheSmallestColumnThatCarries) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,3000,300\nK2,1500,450\n");
+    const auto r = run("--design --loads loads.csv --profiles none --sizes 300:700:100 --apply");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t at = r.out.find("Ukuran kolom h = ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::string h = r.out.substr(at + 17, 3);
+    EXPECT_TRUE(h == "400" || h == "500" || h == "600" || h == "700") << h;
+    EXPECT_EQ(readBytes(dir_ / "default.txt").rfind(h + ",60,", 0), 0u);
+    struct Case {
+        const char* sizes;
+        int status;
+    };
+    const Case cases[] = {
+        {"300:700", 2}, {"700:300:100", 2}, {"400:800:0", 2}, {"a:b:c", 2}, {"300:300:1", 3}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sizes);
+        writeBytes(dir_ / "default.txt", kExampleFile);
+        fs::remove(dir_ / "Kolom.out");
+        const auto bad = run(
+            std::string("--design --loads loads.csv --profiles none --apply --sizes ") + k.sizes);
+        EXPECT_EQ(bad.status, k.status) << bad.err;
+        EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+        EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+    }
+}
+
+}  // namespace
+}  // namespace kolom
