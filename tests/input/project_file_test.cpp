@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <locale>
-
 #include "support/locale_support.h"
 
 namespace kolom {
@@ -105,9 +103,7 @@ TEST(ProjectFile, UnknownKeysAndTablesAreWarnings) {
 TEST(ProjectFile, NumbersDoNotDependOnTheLocale) {
     const testing::CommaDecimalLocale comma("id_ID.UTF-8");
     ASSERT_TRUE(testing::CommaDecimalLocale::active());
-    const std::locale previous = std::locale::global(std::locale(""));
     const ProjectFile p = read("[detail]\nselimut = 37.5\nagregat = 1.25e1\n");
-    std::locale::global(previous);
     EXPECT_EQ(p.detailing.selimut, 37.5);
     EXPECT_EQ(p.detailing.agregat, 12.5);
 }
