@@ -4,7 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
+#include "analysis/basis_sni2847.h"
 #include "analysis/utilisation.h"
 
 namespace kolom {
@@ -14,6 +16,13 @@ const CurveBasisInfo& basisInfo(CurveBasis b) {
         if (info.basis == b) return info;
     }
     throw std::logic_error("curve basis without an entry in kCurveBases");
+}
+
+std::optional<CurveBasis> codeBasis(std::string_view name) {
+    for (const CurveBasisInfo& info : kCurveBases) {
+        if (!info.codeName.empty() && info.codeName == name) return info.basis;
+    }
+    return std::nullopt;
 }
 
 std::vector<CurveBasis> orderedBases(std::vector<CurveBasis> asked) {
@@ -26,35 +35,49 @@ std::vector<CurveBasis> orderedBases(std::vector<CurveBasis> asked) {
     return ordered;
 }
 
-HasilKurva computeCurve(const DataKolom& d, const ProfileValues& p, CurveBasis b) {
+RunCurve computeCurve(const DataKolom& d, const ProfileValues& p, CurveBasis b,
+                      const BasisSettings& s) {
     switch (b) {
         case CurveBasis::System:
-            return Hitung(d, p);
+            return {b, Hitung(d, p)};
         case CurveBasis::Exact:
-            return Hitung(d, p, true);
+            return {b, Hitung(d, p, true)};
+        case CurveBasis::Sni2847:
+            return {b, sni2847Curve(d, p, s)};
     }
     throw std::logic_error("curve basis without a curve");
 }
 
 CurveList computeCurves(const DataKolom& d, const ProfileValues& p,
-                        const std::vector<CurveBasis>& bases) {
+                        const std::vector<CurveBasis>& bases, const BasisSettings& s) {
     CurveList curves;
     curves.reserve(bases.size());
-    for (const CurveBasis b : bases) curves.push_back({b, computeCurve(d, p, b)});
+    for (const CurveBasis b : bases) curves.push_back(computeCurve(d, p, b, s));
     return curves;
 }
 
 const HasilKurva* findCurve(const CurveList& curves, CurveBasis b) {
     for (const RunCurve& c : curves) {
-        if (c.basis == b) return &c.curve;
+        if (c.basis == b) return std::get_if<HasilKurva>(&c.curve);
     }
     return nullptr;
+}
+
+const BasisCurve* findBasisCurve(const CurveList& curves, CurveBasis b) {
+    for (const RunCurve& c : curves) {
+        if (c.basis == b) return std::get_if<BasisCurve>(&c.curve);
+    }
+    return nullptr;
+}
+
+double utilisation(const RunCurve& c, double Pu, double Mu) {
+    return std::visit([&](const auto& curve) { return utilisation(curve, Pu, Mu); }, c.curve);
 }
 
 std::vector<double> utilisations(const CurveList& curves, double Pu, double Mu) {
     std::vector<double> u;
     u.reserve(curves.size());
-    for (const RunCurve& c : curves) u.push_back(utilisation(c.curve, Pu, Mu));
+    for (const RunCurve& c : curves) u.push_back(utilisation(c, Pu, Mu));
     return u;
 }
 

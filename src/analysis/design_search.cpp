@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/curve_list.h"
+#include "analysis/detailing_rules.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "model/design_rules.h"
@@ -61,29 +62,34 @@ Candidate describe(const DataKolom& d) {
 // governing case is the first of the largest utilisation, on the first curve
 // that gives it.
 void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases,
-                const std::vector<CurveBasis>& bases, Candidate& c) {
+                const std::vector<CurveBasis>& bases, const BasisSettings& settings, Candidate& c) {
     CurveList curves;
     try {
-        curves = computeCurves(d, profileFor(d), bases);
+        curves = computeCurves(d, profileFor(d), bases, settings);
     } catch (const Refused&) {
         if (!c.failure) c.failure = CandidateFailure::NotComputable;
         return;
     }
     c.computed = true;
+    c.onCurves.clear();
+    for (const RunCurve& curve : curves) c.onCurves.push_back({curve.basis, 0, 0});
     bool first = true;
     for (std::size_t k = 0; k < cases.size(); ++k) {
-        for (const RunCurve& curve : curves) {
-            const double u = utilisation(curve.curve, cases[k].Pu, cases[k].Mu);
-            // a NaN never passes
-            if (first || u > c.utilisation || std::isnan(u)) {
+        for (std::size_t j = 0; j < curves.size(); ++j) {
+            const double u = utilisation(curves[j], cases[k].Pu, cases[k].Mu);
+            CurveGoverning& on = c.onCurves[j];
+            // a NaN never passes, and the first NaN governs
+            if (!std::isnan(on.utilisation) && (k == 0 || u > on.utilisation || std::isnan(u))) {
+                on.utilisation = u;
+                on.governingCase = k;
+            }
+            if (first || u > c.utilisation || (std::isnan(u) && !std::isnan(c.utilisation))) {
                 first = false;
                 c.utilisation = u;
                 c.governingCase = k;
-                c.governingCurve = curve.basis;
-                if (std::isnan(u)) break;
+                c.governingCurve = curves[j].basis;
             }
         }
-        if (std::isnan(c.utilisation)) break;
     }
     if (!c.failure && !(c.utilisation <= 1)) c.failure = CandidateFailure::LoadCase;
 }
@@ -105,6 +111,30 @@ double clearBarSpacing(const DataKolom& d) {
     if (d.bentuk == Bentuk::Persegi) return (d.h - 2 * d.d1) / (d.nbar / 4) - d.dbar;
     // chord between neighbouring bar centres on the circle of radius h/2 - d1
     return 2 * (d.h / 2 - d.d1) * std::sin(kPi / d.nbar) - d.dbar;
+}
+
+std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
+                                                 const DetailingSettings& settings) {
+    // The detailing rows by rule; the system's own checks keep their place.
+    const std::vector<DetailingCheck> rows = detailingChecks(d, profileFor(d), settings);
+    auto broken = [&](DetailingRule rule) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const DetailingCheck& r) { return r.rule == rule && !r.ok; });
+    };
+    if (broken(DetailingRule::CoverToTie)) return CandidateFailure::CoverToTie;
+    if (checkColumnSize(d)) return CandidateFailure::ColumnSize;
+    if (checkBarCount(d)) return CandidateFailure::BarCount;
+    if (broken(DetailingRule::BarCountMin)) return CandidateFailure::BarCountMin;
+    if (broken(DetailingRule::BarSpacing)) return CandidateFailure::Spacing;
+    if (broken(DetailingRule::BarRatioMin)) return CandidateFailure::RatioTooLow;
+    if (broken(DetailingRule::BarRatioMax)) return CandidateFailure::RatioTooHigh;
+    if (broken(DetailingRule::SteelCore)) return CandidateFailure::SteelCore;
+    if (broken(DetailingRule::CompositeBarRatio)) return CandidateFailure::CompositeBarRatio;
+    if (d.idx_profil != kNoProfile && profileTooLarge(d, profileFor(d)))
+        return CandidateFailure::ProfileSize;
+    if (broken(DetailingRule::ProfileGap)) return CandidateFailure::ProfileGap;
+    if (designRefusal(d, profileFor(d))) return CandidateFailure::NotComputable;
+    return std::nullopt;
 }
 
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d) {
@@ -129,9 +159,10 @@ bool rankedBefore(const Candidate& a, const Candidate& b) {
     return a.dbar < b.dbar;
 }
 
-std::vector<double> candidateBarCounts(const DataKolom& base, double dbar) {
+std::vector<double> candidateBarCounts(const DataKolom& base, double dbar,
+                                       double fewestCircleBars) {
     const bool square = base.bentuk == Bentuk::Persegi;
-    const double first = square ? 4 : 6;
+    const double first = square ? 4 : fewestCircleBars;
     const double step = square ? 4 : 1;
     const double Ag = grossArea(base);
     std::vector<double> counts{first};
@@ -156,7 +187,7 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCa
     std::vector<DataKolom> designs;
     for (const int profile : profilesToTry(options)) {
         for (const double dbar : sortedUnique(options.bars)) {
-            for (const double nbar : candidateBarCounts(base, dbar)) {
+            for (const double nbar : candidateBarCounts(base, dbar, 4)) {
                 DataKolom d = base;
                 d.idx_profil = profile;
                 d.dbar = dbar;
@@ -170,8 +201,8 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCa
     std::vector<Candidate> all(designs.size());
     forEachIndex(options.parallel, designs.size(), [&](std::size_t k) {
         Candidate c = describe(designs[k]);
-        c.failure = detailingFailure(designs[k]);
-        if (!c.failure) checkLoads(designs[k], cases, bases, c);
+        c.failure = detailingFailure(designs[k], options.detailing);
+        if (!c.failure) checkLoads(designs[k], cases, bases, options.basis, c);
         all[k] = c;
     });
 
@@ -192,7 +223,7 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCa
     if (std::none_of(all.begin(), all.end(), [](const Candidate& c) { return c.computed; })) {
         forEachIndex(options.parallel, all.size(), [&](std::size_t k) {
             if (all[k].failure != CandidateFailure::NotComputable)
-                checkLoads(designs[k], cases, bases, all[k]);
+                checkLoads(designs[k], cases, bases, options.basis, all[k]);
         });
     }
     for (const Candidate& c : all) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/curve_list.h"
+#include "model/basis_settings.h"
 #include "model/data_kolom.h"
 #include "model/load_cases.h"
 
@@ -27,24 +28,44 @@ struct DesignSearchOptions {
     std::vector<int> profiles;  // kNoProfile or 0..10; empty: none and every profile
     // The curves every case must lie within: the system's and the exact
     // section's, so that a recommended design carries its cases on the
-    // section as it is built, not only on the gross-area model.
+    // section as it is built, not only on the gross-area model; a code's
+    // curve too when the run has one.
     std::vector<CurveBasis> curves{CurveBasis::System, CurveBasis::Exact};
+    BasisSettings basis;  // tied or spiral, for a code's curve
+    // The assumptions of the detailing rules every candidate must keep.
+    DetailingSettings detailing;
     bool parallel = true;  // false runs every candidate on the calling thread
 };
 
-// The first rule a candidate breaks, in the order they are checked.
+// The first rule a candidate breaks, in the order they are checked. The search
+// keeps the detailing rules of SNI 2847:2019 and SNI 1729:2020 (with the
+// system's column size, square bar count and profile room among them), so
+// that a recommended design can be detailed; Cover is the system's own
+// minimum, which the detailing rules replace by CoverToTie.
 enum class CandidateFailure {
-    Cover,          // d1 < dbar / 2 + 20
-    ColumnSize,     // h < 5 d1
-    BarCount,       // a square count that is not a multiple of 4
-    Spacing,        // clear distance below max(1.5 dbar, 40 mm)
-    RatioTooLow,    // As_tot / Ag below 1 %
-    RatioTooHigh,   // As_tot / Ag above 8 %
-    ProfileSize,    // the profile leaves no room for cover and bar
-    NotComputable,  // the curve cannot be computed (refused or not converged)
-    LoadCase,       // a load case has a utilisation above 1 on a curve
+    Cover,              // d1 < dbar / 2 + 20
+    CoverToTie,         // d1 < cover + tie + dbar / 2 (SNI 2847:2019 20.6.1.3.1)
+    ColumnSize,         // h < 5 d1
+    BarCount,           // a square count that is not a multiple of 4
+    BarCountMin,        // fewer than 4 bars tied or 6 spiral (10.7.3.1)
+    Spacing,            // clear distance below max(1.5 dbar, 40 mm, 4/3 aggregate) (25.2.3)
+    RatioTooLow,        // As_tot / Ag below 1 % (10.6.1.1)
+    RatioTooHigh,       // As_tot / Ag above 8 %, 6 % in a special moment frame
+    SteelCore,          // profile below 1 % of Ag (SNI 1729:2020 I2.1a(1))
+    CompositeBarRatio,  // bars below 0.4 % of Ag with a profile (I2.1a(3))
+    ProfileSize,        // the profile leaves no room for cover and bar
+    ProfileGap,         // clear gap profile to bars below max(1.5 dbar, 38 mm) (I2.1e)
+    NotComputable,      // the curve cannot be computed (refused or not converged)
+    LoadCase,           // a load case has a utilisation above 1
 };
-inline constexpr std::size_t kCandidateFailureCount = 9;
+inline constexpr std::size_t kCandidateFailureCount = 14;
+
+// The governing case of a candidate on one curve of the search.
+struct CurveGoverning {
+    CurveBasis basis = CurveBasis::System;
+    double utilisation = 0;
+    std::size_t governingCase = 0;  // the first case of the largest utilisation on this curve
+};
 
 struct Candidate {
     double dbar = 0;                                 // mm
@@ -59,6 +80,7 @@ struct Candidate {
     double utilisation = 0;                          // of the governing case on its worst curve
     std::size_t governingCase = 0;                   // its index in the load cases
     CurveBasis governingCurve = CurveBasis::System;  // the curve it is worst on
+    std::vector<CurveGoverning> onCurves;            // per curve of the search, when computed
 
     double steelArea() const { return As_tot + Aprop; }
     double barRatio() const { return As_tot / Ag; }
@@ -76,21 +98,28 @@ struct DesignSearchResult {
 // or along the circle of bar centres, less one bar diameter.
 double clearBarSpacing(const DataKolom& d);
 
-// The first rule that d breaks as a candidate (the loads are not checked).
+// The first rule that d breaks as a candidate (the loads are not checked):
+// the system's own rules, or the detailing rules under the given assumptions
+// (those the search keeps).
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d);
+std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
+                                                 const DetailingSettings& settings);
 
 // Ranking: less steel first, then fewer bars, then the smaller profile (none
 // before WH 100), then the thinner bar. A strict total order.
 bool rankedBefore(const Candidate& a, const Candidate& b);
 
 // The bar counts tried for the shape and diameter: multiples of 4 from 4 for
-// a square, whole numbers from 6 for a circle, up to the largest count whose
-// bar ratio stays within 8 % (at least the smallest count).
-std::vector<double> candidateBarCounts(const DataKolom& base, double dbar);
+// a square, whole numbers from `fewestCircleBars` for a circle (the system
+// starts at 6; the search starts at 4, as a tied circle may have 4), up to
+// the largest count whose bar ratio stays within 8 % (at least the smallest).
+std::vector<double> candidateBarCounts(const DataKolom& base, double dbar,
+                                       double fewestCircleBars = 6);
 
 // Searches every candidate; `cases` must not be empty. A candidate carries the
-// cases when every one is at most 1 on every curve of options.curves (always
-// with the system's curve among them). The result does not
+// cases when it keeps every detailing rule and every case is at most 1 on
+// every curve of options.curves (always with the system's curve among
+// them). The result does not
 // depend on whether or how the work is spread over threads.
 DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCase>& cases,
                                  const DesignSearchOptions& options);

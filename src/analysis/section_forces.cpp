@@ -1,6 +1,42 @@
 #include "analysis/section_forces.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace kolom {
+
+namespace {
+
+// The share of a circle on the compression side of a line at u radii below
+// its centre (u in -1..1): the segment area r^2 (acos(-u) + u sqrt(1 - u^2))
+// over the circle's pi r^2.
+double circleShareAbove(double u) {
+    if (u <= -1) return 0;
+    if (u >= 1) return 1;
+    return (std::acos(-u) + u * std::sqrt(1 - u * u)) / std::numbers::pi;
+}
+
+}  // namespace
+
+double circleShareInBlock(double y, double d, double a) {
+    const double r = d / 2;
+    if (!(r > 0)) return y < a && y > 0 ? 1 : 0;
+    if (a <= y - r) return 0;
+    // There is no concrete above the compression face, so nothing is displaced there.
+    if (y - r >= 0 && a >= y + r) return 1;
+    return std::max(0.0, circleShareAbove((a - y) / r) - circleShareAbove(-y / r));
+}
+
+double stripShareInBlock(double y, double t, double a) {
+    const double top = y - t / 2;
+    const double bottom = y + t / 2;
+    if (!(t > 0)) return y < a && y > 0 ? 1 : 0;
+    if (a <= top) return 0;
+    if (top >= 0 && a >= bottom) return 1;
+    const double inside = std::min(a, bottom) - std::max(top, 0.0);
+    return inside > 0 ? inside / t : 0;
+}
 
 double fSteel(double reg, double fs) {
     if (reg < fs / kEs) return kEs * reg;
@@ -34,7 +70,7 @@ inline double blockDepth(const SectionModel& m, double beta1, double c) {
 
 SectionEvaluator::SectionEvaluator(const SectionModel& m)
     : m_(m),
-      beta1_(Beta1(m.fc)),
+      beta1_(m.beta1 > 0 ? m.beta1 : Beta1(m.fc)),
       barYield_(m.fy / kEs),
       stripYield_(m.fyp / kEs),
       circle_(m.bentuk == Bentuk::Persegi ? CircleConstants{} : circleConstants(m.h, m.fc)) {}
@@ -42,24 +78,27 @@ SectionEvaluator::SectionEvaluator(const SectionModel& m)
 template <class Visit>
 void SectionEvaluator::eachLayer(double c, double a, Visit&& visit) const {
     double reg = 0;
-    // y < a < c: in the exact section a layer inside the block is compressed
-    // and its area was already counted as concrete, so the block's 0.85 fc on
-    // it is taken back.
+    // a < c: in the exact section the steel inside the block is compressed and
+    // its area was already counted as concrete, so the block's 0.85 fc on the
+    // part of each bar's circle and each strip inside the block is taken back.
+    // The share moves smoothly with a, so the axial load does too.
     const double displaced = 0.85 * m_.fc;
-    auto corrected = [&](double y, double area, double gaya) {
-        return m_.exactSection && y < a ? gaya + displaced * area : gaya;
-    };
     const std::vector<LapisTul>& bars = m_.layers.rows;
     for (std::size_t i = 0; i < bars.size(); ++i) {
-        const double gaya = corrected(bars[i].y, bars[i].As,
-                                      layerForce(bars[i].y, bars[i].As, m_.fy, barYield_, c, reg));
+        double gaya = layerForce(bars[i].y, bars[i].As, m_.fy, barYield_, c, reg);
+        if (m_.exactSection) {
+            const double share = circleShareInBlock(bars[i].y, m_.dbar, a);
+            if (share > 0) gaya = gaya + displaced * (share * bars[i].As);
+        }
         visit(Group::Bars, i, bars[i].y, bars[i].As, reg, gaya);
     }
     const std::vector<LapisProfil>& strips = m_.strips.rows;
     for (std::size_t i = 0; i < strips.size(); ++i) {
-        const double gaya =
-            corrected(strips[i].yp, strips[i].Ap,
-                      layerForce(strips[i].yp, strips[i].Ap, m_.fyp, stripYield_, c, reg));
+        double gaya = layerForce(strips[i].yp, strips[i].Ap, m_.fyp, stripYield_, c, reg);
+        if (m_.exactSection) {
+            const double share = stripShareInBlock(strips[i].yp, strips[i].t, a);
+            if (share > 0) gaya = gaya + displaced * (share * strips[i].Ap);
+        }
         visit(Group::Strips, i, strips[i].yp, strips[i].Ap, reg, gaya);
     }
 }

@@ -16,6 +16,13 @@ inline constexpr double kEs = 200000;  // MPa, bars and profile alike
 // Stress magnitude (MPa) for a strain magnitude reg and yield stress fs.
 double fSteel(double reg, double fs);
 
+// The share of a bar's circle (diameter d, centre at depth y) that lies inside
+// a block reaching from the compression face to depth a: 0 above its top, 1
+// below its bottom, a circle segment between. Exactly 0 or 1 outside the circle.
+double circleShareInBlock(double y, double d, double a);
+// The same for a strip of thickness t centred at depth y.
+double stripShareInBlock(double y, double t, double a);
+
 // A layer or strip as the last evaluation left it.
 struct LayerState {
     double depth = 0;  // mm

@@ -33,9 +33,8 @@ std::optional<double> rayCrossing(Point u, Point a, Point b) {
 
 }  // namespace
 
-double utilisation(const HasilKurva& r, double Pu, double Mu) {
-    const auto& design = r.TitikKurvaReduksi;
-    if (design.size() < 2) return kInfinity;
+double outlineUtilisation(double top, double bottom, const std::vector<OutlinePoint>& outline,
+                          double Pu, double Mu) {
     // A load beyond any column (or not a number) has no capacity to compare
     // with; the ray arithmetic would overflow.
     if (!(std::fabs(Pu) <= kLoadLimit && std::fabs(Mu) <= kLoadLimit)) return kInfinity;
@@ -46,13 +45,10 @@ double utilisation(const HasilKurva& r, double Pu, double Mu) {
     if (std::fabs(Mu) < kAtOrigin) Mu = 0;
     const double M = std::fabs(Mu);
     if (M == 0 && Pu == 0) return 0;
-    const double top = design[1].phiPn;         // the plateau at phi PnMax
-    const double bottom = design.back().phiPn;  // the design full-tension load
     if (M == 0) {
         if (Pu > 0) return top > 0 ? Pu / top : kInfinity;
         return bottom < 0 ? Pu / bottom : kInfinity;
     }
-    const std::vector<OutlinePoint>& outline = r.outline;
     const Point u{M, Pu};
     double nearest = kInfinity;
     for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
@@ -62,6 +58,18 @@ double utilisation(const HasilKurva& r, double Pu, double Mu) {
     // The point is at s = 1, the curve at s = nearest; no crossing at all
     // means no capacity along this ray, never a utilisation of 0.
     return nearest == kInfinity ? kInfinity : 1 / nearest;
+}
+
+double utilisation(const HasilKurva& r, double Pu, double Mu) {
+    const auto& design = r.TitikKurvaReduksi;
+    if (design.size() < 2) return kInfinity;
+    // the plateau at phi PnMax, and the design full-tension load
+    return outlineUtilisation(design[1].phiPn, design.back().phiPn, r.outline, Pu, Mu);
+}
+
+double utilisation(const BasisCurve& c, double Pu, double Mu) {
+    if (c.points.size() < 2) return kInfinity;
+    return outlineUtilisation(c.points[1].phiPn, c.points.back().phiPn, c.outline, Pu, Mu);
 }
 
 std::vector<CheckedCase> checkLoadCases(const HasilKurva& r, std::vector<LoadCase> cases) {

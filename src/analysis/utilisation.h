@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/curve_basis.h"
 #include "analysis/kurva.h"
 #include "model/load_cases.h"
 
@@ -20,6 +21,11 @@ namespace kolom {
 // A ray that meets no part of the outline (a curve collapsed to the origin by
 // zero reduction factors, say) gives +infinity: no capacity, never OK.
 double utilisation(const HasilKurva& r, double Pu, double Mu);
+// The same against a basis curve's outline, cut at its phi Pn,max.
+double utilisation(const BasisCurve& c, double Pu, double Mu);
+// The same against any closed outline with its top cut and design tension load (kN).
+double outlineUtilisation(double top, double bottom, const std::vector<OutlinePoint>& outline,
+                          double Pu, double Mu);
 
 struct CheckedCase {
     LoadCase load;

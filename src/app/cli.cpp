@@ -13,6 +13,7 @@
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "app/basis_cli.h"
 #include "app/cli_options.h"
 #include "app/design_cli.h"
 #include "app/summary.h"
@@ -155,6 +156,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             << "\n";
         return kExitFileError;
     }
+    auto prepared = prepareBasis(folder, opt, err);
+    if (const auto* status = std::get_if<int>(&prepared)) return *status;
+    BasisRun basis = std::get<BasisRun>(std::move(prepared));
     std::optional<std::vector<LoadCase>> loadCases;
     if (!opt.loads.empty()) {
         // A relative path is taken from the folder, as git -C and make -C do.
@@ -178,33 +182,36 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     // section, and the run that applies its design checks what it searched.
     std::vector<CurveBasis> asked;
     if (opt.exact || opt.design) asked.push_back(CurveBasis::Exact);
+    if (basis.code) asked.push_back(*basis.code);
     const std::vector<CurveBasis> bases = orderedBases(asked);
 
     if (opt.design) {
-        const DesignRequest request{opt.loads, opt.bars,  opt.profiles, opt.top,
-                                    bases,     opt.apply, opt.quiet};
+        DesignRequest request{opt.loads, opt.bars, opt.profiles, opt.top,     bases,  opt.apply,
+                              opt.quiet, basis.settings, basis.detailing, opt.csv, folder, opt.sizes};
         if (const auto status = runDesignMode(request, *loadCases, d, out, err)) return *status;
     }
 
     const ProfileValues profile = profileFor(d);
-    const std::vector<std::string> warnings = detailingWarnings(d);
+    const std::vector<std::string> warnings = detailingWarnings(d, profile, basis.detailing);
     for (const std::string& w : warnings) err << "kolom: " << tr("peringatan") << ": " << w << "\n";
 
     CurveList curves;
     for (const CurveBasis b : bases) {
         try {
-            curves.push_back({b, computeCurve(d, profile, b)});
+            curves.push_back(computeCurve(d, profile, b, basis.settings));
         } catch (const Refused& e) {
             err << "kolom: " << curveRefusalText(b, e.what()) << "\n";
             return kExitRefused;
         }
     }
-    const HasilKurva& result = curves.front().curve;  // the system's curve, always first
+    // the system's curve, always first
+    const HasilKurva& result = std::get<HasilKurva>(curves.front().curve);
     const HasilKurva* exactCurve = findCurve(curves, CurveBasis::Exact);
 
     RunFiles files = runFiles(d, result, {opt.csv});
     if (opt.csv && exactCurve)
         files.add(RunFileKind::Csv, {kExactCurveCsvFileName, curveCsv(*exactCurve)});
+    appendBasisFiles(files, curves, opt);
     std::vector<CaseOnCurves> checked;
     std::vector<LoadCase> shown;  // the cases the pictures and the PDF show
     bool allCasesOk = true;
@@ -289,6 +296,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (!opt.quiet) {
         out << summaryText(d, result);
         if (exactCurve) printExactSummary(out, *exactCurve);
+        printBasisSummary(out, basis, curves);
         const std::vector<double> stored = utilisations(curves, d.Pu, d.Mu);
         out << "\n"
             << tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",

@@ -144,6 +144,20 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
         ->option_text(tr("DAFTAR"));
     app.add_option("--top", opt.top, tr("Dengan --design: jumlah kandidat terbaik yang dicetak"))
         ->option_text("N");
+    app.add_option("--sizes", opt.sizes,
+                   tr("Dengan --design: juga ukuran kolom h yang dicoba, DARI:SAMPAI:LANGKAH\n"
+                      "dalam mm (misalnya 400:800:50); yang terkecil yang memikul semua kasus"))
+        ->option_text(tr("DARI:SAMPAI:LANGKAH"));
+    app.add_option("--code", opt.code,
+                   tr("Juga kurva SNI 2847:2019 (sni2847-2019) di samping kurva sistem;\n"
+                      "sistem: tanpa kurva itu. Bawaan dari kolom.toml"))
+        ->check(CLI::IsMember({"sni2847-2019", "sistem"}))
+        ->option_text(tr("DASAR"));
+    app.add_option("--transverse", opt.transverse,
+                   tr("Dengan --code: tulangan transversal tied (sengkang, bawaan) atau\n"
+                      "spiral (hanya kolom bulat)"))
+        ->check(CLI::IsMember({"tied", "spiral"}))
+        ->option_text("tied|spiral");
     app.set_version_flag("--version", std::string("kolom ") + kVersion,
                          tr("Tampilkan versi program lalu keluar"));
     app.footer(

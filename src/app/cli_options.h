@@ -31,6 +31,9 @@ struct Options {
     std::string bars;
     std::string profiles;
     int top = 5;
+    std::string sizes;                      // --sizes FROM:TO:STEP with --design
+    std::optional<std::string> code;        // --code: sni2847-2019 or sistem
+    std::optional<std::string> transverse;  // --transverse: tied or spiral
 };
 
 // Parses the options; returns the exit status when there is nothing more to

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <ostream>
 
+#include "analysis/design_sizes.h"
 #include "analysis/utilisation.h"
 #include "app/cli.h"
 #include "model/design_rules.h"
@@ -13,7 +14,9 @@
 #include "model/tabel_profil.h"
 #include "model/translate.h"
 #include "report/candidate_text.h"
+#include "report/design_csv.h"
 #include "report/utilisation_text.h"
+#include "run/run.h"
 
 namespace kolom {
 
@@ -86,6 +89,9 @@ CurveTexts curveTexts(CurveBasis b) {
         case CurveBasis::Exact:
             return {tr("kurva rencana penampang eksak"), tr("kurva penampang eksak"),
                     tr("utilisasi eksak"), tr("eksak")};
+        case CurveBasis::Sni2847:
+            return {tr("kurva rencana SNI 2847:2019"), tr("kurva SNI 2847:2019"),
+                    tr("utilisasi SNI"), "SNI 2847:2019"};
     }
     return {};
 }
@@ -164,6 +170,28 @@ std::optional<std::vector<double>> parseBarList(const std::string& text, std::st
     return bars;
 }
 
+// "400:800:50" into the sizes it names; empty for anything else.
+std::vector<double> parseSizes(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char c : text + ":") {
+        if (c == ':') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (parts.size() != 3) return {};
+    std::vector<double> mm;
+    for (const std::string& p : parts) {
+        const std::optional<double> v = scanDecimal(p);
+        if (!v || !(*v > 0)) return {};
+        mm.push_back(*v);
+    }
+    return columnSizes(mm[0], mm[1], mm[2]);
+}
+
 std::optional<std::vector<int>> parseProfileList(const std::string& text, std::string& why) {
     std::vector<int> profiles;
     for (const std::string& item : splitList(text)) {
@@ -235,6 +263,8 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
     }
     DesignSearchOptions search;
     search.curves = request.curves;
+    search.basis = request.basis;
+    search.detailing = request.detailing;
     std::string why;
     if (!request.bars.empty()) {
         const auto bars = parseBarList(request.bars, why);
@@ -262,8 +292,46 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
             return kExitRefused;
         }
     }
-    const DesignSearchResult result = searchDesigns(d, cases, search);
+    DesignSearchResult result;
+    if (request.sizes.empty()) {
+        result = searchDesigns(d, cases, search);
+    } else {
+        const std::vector<double> sizes = parseSizes(request.sizes);
+        if (sizes.empty()) {
+            err << "kolom: "
+                << tr("--sizes: \"%1\" bukan DARI:SAMPAI:LANGKAH dalam mm (paling banyak 1000 "
+                      "ukuran), misalnya --sizes 400:800:50",
+                      {request.sizes})
+                << "\n";
+            return kExitRefused;
+        }
+        SizeSearchResult bySize = searchSizes(d, cases, search, sizes);
+        // the size goes with the chosen bars and profile into the design
+        d.h = bySize.h;
+        result = std::move(bySize.result);
+        if (!request.quiet) {
+            out << (bySize.found
+                        ? tr("Ukuran kolom h = %1 mm: yang terkecil dari %2 ukuran yang memikul "
+                             "semua kasus beban",
+                             {boxText(bySize.h), std::to_string(sizes.size())})
+                        : tr("Tidak ada ukuran dari %1 sampai %2 mm yang memikul semua kasus "
+                             "beban; berikut ukuran terbesar",
+                             {boxText(sizes.front()), boxText(sizes.back())}))
+                << "\n";
+        }
+    }
     if (!request.quiet) printDesignSearch(out, result, cases, search, request.top);
+    if (request.csv) {
+        RunFiles table;
+        table.add(RunFileKind::Csv, {kDesignCsvFileName,
+                                     designCsv(result, cases, orderedBases(request.curves))});
+        if (const auto failure = writeRunFiles(request.folder, table)) {
+            err << "kolom: " << *failure << "\n";
+            return kExitFileError;
+        }
+        if (!request.quiet)
+            out << tr("Ditulis: %1", {(request.folder / kDesignCsvFileName).string()}) << "\n";
+    }
     if (result.valid.empty()) return kExitOverloaded;
     if (!request.apply) return kExitDone;
     d = applyCandidate(d, result.valid.front());

@@ -3,6 +3,7 @@
 // beside the system's curve, load cases against both curves, and the ranked
 // candidates of a design search.
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ inline constexpr double kLargestBarDiameter = 57;
 
 // "13,16,19" into diameters (mm); nothing and a message for a bad list.
 std::optional<std::vector<double>> parseBarList(const std::string& text, std::string& why);
+// "400:800:50" (mm) into the column sizes it names; empty for a bad text.
+std::vector<double> parseSizes(const std::string& text);
 // "none" or "WH 200,WH 250" into profile indexes; nothing and a message for a bad list.
 std::optional<std::vector<int>> parseProfileList(const std::string& text, std::string& why);
 
@@ -63,6 +66,11 @@ struct DesignRequest {
     std::vector<CurveBasis> curves;  // the curves of the run, searched and checked
     bool apply = false;
     bool quiet = false;
+    BasisSettings basis;            // tied or spiral, for a code's curve
+    DetailingSettings detailing;    // the assumptions of the detailing rules the search keeps
+    bool csv = false;              // --csv: also the ranked candidates as Kolom-desain.csv
+    std::filesystem::path folder;  // where it is written
+    std::string sizes;             // --sizes FROM:TO:STEP (mm), empty: the stored h
 };
 
 // Searches and prints the candidates. Returns the exit status, or nothing

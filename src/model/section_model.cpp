@@ -65,14 +65,17 @@ ProfileStrips konversi_bajaSbKuat(double h, const ProfileValues& p) {
             const double t = p.tf / 5;
             row.yp = o + (i - 0.5) * t;
             row.Ap = t * p.B;
+            row.t = t;
         } else if (k <= 15) {  // web
             const double t = (p.H - p.tf * 2) / 10;
             row.yp = (o + p.tf) + ((i - 5) - 0.5) * t;
             row.Ap = t * p.tw;
+            row.t = t;
         } else {  // far flange
             const double t = p.tf / 5;
             row.yp = ((o + p.H) - p.tf) + (((i - 5) - 10) - 0.5) * t;
             row.Ap = t * p.B;
+            row.t = t;
         }
         strips.Aprop = strips.Aprop + row.Ap;
         strips.rows.push_back(row);
@@ -92,14 +95,17 @@ ProfileStrips konversi_bajaSbLemah(double h, const ProfileValues& p) {
             const double t = (p.B - p.tw) / 20;
             row.yp = o + (i - 0.5) * t;
             row.Ap = t * (2 * p.tf);
+            row.t = t;
         } else if (k <= 15) {  // across the web: web plus both flange thicknesses
             const double t = p.tw / 5;
             row.yp = (o + (p.B - p.tw) / 2) + ((i - 0.5) - 10) * t;
             row.Ap = t * p.H;
+            row.t = t;
         } else {  // far outstands
             const double t = ((p.B - p.tw) / 2) / 10;
             row.yp = ((o + (p.B - p.tw) / 2) + p.tw) + ((((i - 10) - 5) - 0.5) * t);
             row.Ap = t * (2 * p.tf);
+            row.t = t;
         }
         strips.Aprop = strips.Aprop + row.Ap;
         strips.rows.push_back(row);
@@ -117,6 +123,7 @@ SectionModel buildSectionModel(const DataKolom& d, const ProfileValues& p) {
     m.fc = d.fc;
     m.fy = d.fy;
     m.fyp = p.fyp;
+    m.dbar = d.dbar;
     m.bentuk = d.bentuk;
     m.sumbu = d.sumbu;
     m.layers = barLayers(d);

@@ -20,6 +20,7 @@ struct LapisTul {
 struct LapisProfil {
     double yp = 0;  // depth of the strip's centre, mm
     double Ap = 0;  // area of the strip, mm2
+    double t = 0;   // thickness of the strip along the depth, mm
 };
 
 struct BarLayers {
@@ -54,13 +55,16 @@ ProfileStrips profileStrips(const DataKolom& d, const ProfileValues& p);
 // profile strips.
 struct SectionModel {
     double h = 0, fc = 0, fy = 0, fyp = 0;
+    double dbar = 0;   // bar diameter, mm: the exact section deducts each bar's circle
+    double beta1 = 0;  // block depth over c; 0 takes the system's Beta1(fc)
     Bentuk bentuk = Bentuk::Persegi;
     Sumbu sumbu = Sumbu::Kuat;
     BarLayers layers;
     ProfileStrips strips;
     // The exact section: the square block stops at the far face (a <= h), and
-    // a bar or strip inside the block carries its stress less 0.85 fc, the
-    // concrete it displaces. Off, the block acts on the gross section.
+    // the part of each bar's circle and each strip inside the block carries its
+    // stress less 0.85 fc, the concrete it displaces. Off, the block acts on
+    // the gross section.
     bool exactSection = false;
 };
 

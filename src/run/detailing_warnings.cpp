@@ -27,12 +27,54 @@ std::string warning(const CheckPrompt& c) {
               {oneLine(c.title), oneLine(c.prompt), fieldCaption(c.field), c.offered});
 }
 
+struct RuleText {
+    std::string what, quantity, unit;
+    int decimals = 1;
+};
+
+RuleText ruleText(DetailingRule rule) {
+    switch (rule) {
+        case DetailingRule::CoverToTie:
+            return {tr("selimut beton sampai sengkang"), "d1", "mm", 1};
+        case DetailingRule::BarSpacing:
+            return {tr("jarak bersih antar tulangan"), tr("jarak bersih"), "mm", 1};
+        case DetailingRule::BarRatioMin:
+        case DetailingRule::BarRatioMax:
+            return {tr("rasio tulangan kolom"), "rho_tul", "%", 2};
+        case DetailingRule::BarCountMin:
+            return {tr("jumlah tulangan minimum"), "nbar", "", 0};
+        case DetailingRule::SteelCore:
+            return {tr("luas profil baja komposit"), "rho_profil", "%", 2};
+        case DetailingRule::CompositeBarRatio:
+            return {tr("rasio tulangan kolom komposit"), "rho_tul", "%", 2};
+        case DetailingRule::ProfileGap:
+            return {tr("jarak bersih profil ke tulangan"), tr("jarak bersih"), "mm", 1};
+    }
+    return {};
+}
+
+std::string withUnit(double v, const RuleText& t) {
+    const std::string number = fixedNumber(v, t.decimals, false);
+    return t.unit.empty() ? number : number + " " + t.unit;
+}
+
 }  // namespace
+
+std::string detailingRuleWarning(const DetailingCheck& check) {
+    const RuleText t = ruleText(check.rule);
+    return tr("%1 tidak memenuhi %2: %3 = %4, syarat %5 %6",
+              {t.what, std::string(check.clause), t.quantity, withUnit(check.value, t),
+               check.bound == Bound::AtLeast ? ">=" : "<=", withUnit(check.limit, t)});
+}
+
+std::vector<std::string> detailingWarnings(const DataKolom& d) {
+    return detailingWarnings(d, profileFor(d), DetailingSettings{});
+}
 
 // The warnings the window would show as dialogs, and the detailing advice of
 // a design that can be computed; nothing is changed.
-std::vector<std::string> detailingWarnings(const DataKolom& d) {
-    const ProfileValues profile = profileFor(d);
+std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile,
+                                           const DetailingSettings& settings) {
     std::vector<std::string> warnings;
     if (d.idx_profil >= 0 && d.idx_profil < static_cast<int>(kTabelProfil.size()) &&
         profileTooLarge(d, profile)) {
@@ -52,6 +94,13 @@ std::vector<std::string> detailingWarnings(const DataKolom& d) {
     if (const auto check = checkBarCount(d); check && !refused) warnings.push_back(warning(*check));
     if (refused) return warnings;
     for (std::string& w : designWarnings(d, profile)) warnings.push_back(std::move(w));
+    for (const DetailingCheck& check : detailingChecks(d, profile, settings)) {
+        // the 1 % to 8 % of 10.6.1.1 is the ratio warning above
+        const bool saidAbove = (check.rule == DetailingRule::BarRatioMin ||
+                                check.rule == DetailingRule::BarRatioMax) &&
+                               check.clause == "SNI 2847:2019 10.6.1.1";
+        if (!check.ok && !saidAbove) warnings.push_back(detailingRuleWarning(check));
+    }
     return warnings;
 }
 

@@ -7,12 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "analysis/detailing_rules.h"
+#include "model/basis_settings.h"
 #include "model/data_kolom.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {
 
-// The profile is the one the record selects.
+// With the detailing rules of SNI 2847:2019 and SNI 1729:2020 under the
+// default assumptions (cover 40 mm to a D10 tie, aggregate 20 mm, ties); the
+// profile is the one the record selects.
 std::vector<std::string> detailingWarnings(const DataKolom& d);
+std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile,
+                                           const DetailingSettings& settings);
+
+// One broken detailing rule as a sentence: what, its clause, the value and the limit.
+std::string detailingRuleWarning(const DetailingCheck& check);
 
 }  // namespace kolom

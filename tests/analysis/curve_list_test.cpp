@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <variant>
 
 #include "model/tabel_profil.h"
 
@@ -17,6 +18,8 @@ TEST(CurveList, TheSystemsCurveFirstAndNoneTwice) {
     EXPECT_EQ(orderedBases({B::Exact, B::System, B::Exact}), (std::vector<B>{B::System, B::Exact}));
     EXPECT_EQ(basisInfo(B::System).csvKey, "");
     EXPECT_EQ(basisInfo(B::Exact).csvKey, "exact");
+    EXPECT_EQ(orderedBases({B::Sni2847, B::Exact}), (std::vector<B>{B::System, B::Exact, B::Sni2847}));
+    EXPECT_EQ(basisInfo(B::Sni2847).csvKey, "sni2847-2019");
 }
 
 TEST(CurveList, ACaseIsOkOnlyWithinEveryCurve) {
@@ -51,14 +54,38 @@ TEST(CurveList, EveryCaseOnEveryCurveInTheListsOrder) {
     ASSERT_NE(findCurve(curves, CurveBasis::Exact), nullptr);
     // On the plateau (Pu below phiPn of PnMax, Mu = 0) the utilisation is
     // Pu / phiPn of point 2 of each curve.
-    const double system = curves[0].curve.TitikKurvaReduksi[1].phiPn;
-    const double exact = curves[1].curve.TitikKurvaReduksi[1].phiPn;
+    const double system = std::get<HasilKurva>(curves[0].curve).TitikKurvaReduksi[1].phiPn;
+    const double exact = std::get<HasilKurva>(curves[1].curve).TitikKurvaReduksi[1].phiPn;
     const std::vector<CaseOnCurves> checked = checkOnCurves(curves, {{"axial", 2000, 0}});
     ASSERT_EQ(checked.size(), 1u);
     ASSERT_EQ(checked[0].utilisation.size(), 2u);
     EXPECT_NEAR(checked[0].utilisation[0], 2000 / system, 1e-12);
     EXPECT_NEAR(checked[0].utilisation[1], 2000 / exact, 1e-12);
     EXPECT_EQ(worstOfCurves(checked)[0].utilisation, checked[0].worst());
+}
+
+// The code's curve is one more entry of the list: on the load axis its
+// utilisation is Pu over phi Pn,max = 0.65 x 0.80 Po of a tied column, and a
+// case it alone fails is not OK.
+TEST(CurveList, TheCodesCurveIsCheckedAtItsTopCut) {
+    const DataKolom d = exampleDesign();
+    const CurveList curves = computeCurves(
+        d, profileFor(d), orderedBases({CurveBasis::Sni2847}), BasisSettings{Transverse::Tied});
+    ASSERT_EQ(curves.size(), 2u);
+    EXPECT_EQ(findCurve(curves, CurveBasis::Sni2847), nullptr);  // not a system-form curve
+    const BasisCurve* code = findBasisCurve(curves, CurveBasis::Sni2847);
+    ASSERT_NE(code, nullptr);
+    const double top = 0.65 * 0.80 * code->Po;
+    const double systemTop = std::get<HasilKurva>(curves[0].curve).TitikKurvaReduksi[1].phiPn;
+    // a load between the two tops fails on exactly one of the curves
+    const double Pu = (top + systemTop) / 2;
+    const std::vector<CaseOnCurves> checked =
+        checkOnCurves(curves, {{"axial", 1000, 0}, {"between", Pu, 0}});
+    EXPECT_NEAR(checked[0].utilisation[1], 1000 / top, 1e-9);
+    EXPECT_NEAR(checked[1].utilisation[1], Pu / top, 1e-9);
+    EXPECT_TRUE(checked[0].ok());
+    EXPECT_FALSE(checked[1].ok());
+    EXPECT_NE(checked[1].utilisation[0] <= 1, checked[1].utilisation[1] <= 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "analysis/detailing_rules.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "model/section_model.h"
@@ -288,6 +289,103 @@ TEST(DesignSearch, ProfileNames) {
     EXPECT_EQ(profileIndexByName("NONE"), kNoProfile);
     EXPECT_EQ(profileIndexByName("WH 201"), std::nullopt);
     EXPECT_EQ(profileIndexByName(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// Under the detailing rules of SNI 2847:2019 and SNI 1729:2020 (cover 40 mm
+// to a D10 tie, aggregate 20 mm, ties, unless a case says otherwise).
+TEST(DesignSearch, DetailingRulesOfTheCodes) {
+    DetailingSettings ties;
+    DetailingSettings spiral;
+    spiral.transverse = Transverse::Spiral;
+    DetailingSettings frame;
+    frame.srpmk = true;
+    DetailingSettings coarse;
+    coarse.agregat = 36;
+    struct Case {
+        const char* what;
+        Bentuk bentuk;
+        double h, d1, nbar, dbar;
+        int profile;
+        DetailingSettings settings;
+        std::optional<CandidateFailure> expected;
+    };
+    const Case cases[] = {
+        {"valid square", Bentuk::Persegi, 500, 60, 12, 19, -1, ties, std::nullopt},
+        // 40 + 10 + 45 / 2 = 72.5
+        {"tie", Bentuk::Persegi, 500, 72.4, 8, 45, -1, ties, CandidateFailure::CoverToTie},
+        {"tie exactly", Bentuk::Persegi, 500, 72.5, 8, 45, -1, ties, std::nullopt},
+        // the system's 25 / 2 + 20 = 32.5 leaves no room for the tie: 62.5 needed
+        {"no room for the tie", Bentuk::Persegi, 500, 60, 12, 25, -1, ties,
+         CandidateFailure::CoverToTie},
+        // 4 D36 on Ø600: 1.44 %, chord 2 x 230 sin 45° - 36 = 289
+        {"tied circle of 4", Bentuk::Lingkaran, 600, 70, 4, 36, -1, ties, std::nullopt},
+        {"spiral circle of 4", Bentuk::Lingkaran, 600, 70, 4, 36, -1, spiral,
+         CandidateFailure::BarCountMin},
+        {"spiral circle of 6", Bentuk::Lingkaran, 600, 70, 6, 36, -1, spiral, std::nullopt},
+        // (320.7 - 120) / 3 - 19 = 47.9 < 4/3 x 36 = 48
+        {"coarse aggregate", Bentuk::Persegi, 320.7, 60, 12, 19, -1, coarse,
+         CandidateFailure::Spacing},
+        {"fine aggregate", Bentuk::Persegi, 320.7, 60, 12, 19, -1, ties, std::nullopt},
+        // 8 D36 on Ø400 = 8143 / 125664 = 6.48 %: within 8 %, above a frame's 6 %
+        {"ordinary frame", Bentuk::Lingkaran, 400, 70, 8, 36, -1, ties, std::nullopt},
+        {"special frame", Bentuk::Lingkaran, 400, 70, 8, 36, -1, frame,
+         CandidateFailure::RatioTooHigh},
+        // WH 100 = 2104 mm2 = 0.99 % of 460^2
+        {"steel core", Bentuk::Persegi, 460, 60, 12, 19, 0, ties, CandidateFailure::SteelCore},
+        // (500 - 400) / 2 = 50 < 60 + 19: the system's own profile check
+        {"profile size", Bentuk::Persegi, 500, 60, 12, 19, 8, ties, CandidateFailure::ProfileSize},
+        // WH 300 in 500: 100 - 60 - 9.5 = 30.5 < 38; in 520: 40.5
+        {"profile gap", Bentuk::Persegi, 500, 60, 12, 19, 6, ties, CandidateFailure::ProfileGap},
+        {"profile fits", Bentuk::Persegi, 520, 60, 12, 19, 6, ties, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        DataKolom d = squareBase();
+        d.bentuk = c.bentuk;
+        d.h = c.h;
+        d.d1 = c.d1;
+        d.nbar = c.nbar;
+        d.dbar = c.dbar;
+        d.idx_profil = c.profile;
+        EXPECT_EQ(detailingFailure(d, c.settings), c.expected) << c.what;
+    }
+    // the system's rules accept the two designs the codes turn down
+    DataKolom d = squareBase();
+    d.dbar = 25;
+    EXPECT_EQ(detailingFailure(d), std::nullopt);
+    EXPECT_EQ(detailingFailure(squareBase()), std::nullopt);  // WH 300, gap 30.5
+}
+
+TEST(DesignSearch, UnderTheCodesEveryRecommendedDesignIsDetailable) {
+    DesignSearchOptions o;
+    o.detailing = DetailingSettings{};
+    for (const LoadSet& set : {LoadSet{"square", squareBase(), kSquareLoads},
+                               LoadSet{"circle", circleBase(), kCircleLoads}}) {
+        SCOPED_TRACE(set.name);
+        const DesignSearchResult r = searchDesigns(set.base, set.cases, o);
+        ASSERT_FALSE(r.valid.empty());
+        for (const Candidate& c : r.valid) {
+            const DataKolom d = applyCandidate(set.base, c);
+            EXPECT_GE(d.d1, 40 + 10 + d.dbar / 2) << c.nbar << " D" << c.dbar;
+            for (const DetailingCheck& k : detailingChecks(d, profileFor(d), {}))
+                EXPECT_TRUE(k.ok) << c.nbar << " D" << c.dbar << " " << k.clause;
+            EXPECT_LE(c.utilisation, 1);
+        }
+        // a tied circle is tried from 4 bars on
+        std::size_t expected = 0;
+        for (const double dbar : kDefaultBarDiameters)
+            expected += candidateBarCounts(set.base, dbar, 4).size();
+        EXPECT_EQ(r.candidateCount, expected * 12);  // no profile and the 11 of the table
+        // the codes never recommend less steel than the system's rules
+        const DesignSearchResult system = searchDesigns(set.base, set.cases, {});
+        EXPECT_GE(r.valid.front().steelArea(), system.valid.front().steelArea());
+    }
+    EXPECT_EQ(candidateBarCounts(circleBase(), 36, 4).front(), 4);
 }
 
 }  // namespace

@@ -76,6 +76,87 @@ TEST(ExactSection, PlainSquareByHand) {
     EXPECT_NEAR(P(evaluate(d, 600, false)), 25.5 * 510 * 400 + 251327.41 + 157079.63, 0.01);
 }
 
+// Which share of a bar's circle or a strip lies inside a block of depth a:
+// the circle segment r^2 (acos(-u) + u sqrt(1 - u^2)) over pi r^2, u the
+// block's edge below the centre in radii; a strip in proportion to its part.
+TEST(ExactSection, ShareOfABarAndAStripInsideTheBlock) {
+    struct Case {
+        double y, size, a, bar, strip;
+    };
+    const Case cases[] = {
+        {100, 20, 90, 0, 0},                       // edge at the top
+        {100, 20, 80, 0, 0},                       // above it
+        {100, 20, 95, 0.1955011094778853, 0.25},   // u = -0.5
+        {100, 20, 100, 0.5, 0.5},                  // through the centre
+        {100, 20, 105, 0.8044988905221147, 0.75},  // u = 0.5
+        {100, 20, 110, 1, 1},                      // edge at the bottom
+        {100, 20, 300, 1, 1},
+        {5, 20, 300, 0.8044988905221147,
+         0.75},  // the part above the compression face holds no concrete
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.a);
+        EXPECT_NEAR(circleShareInBlock(k.y, k.size, k.a), k.bar, 1e-13);
+        EXPECT_NEAR(stripShareInBlock(k.y, k.size, k.a), k.strip, 1e-13);
+    }
+}
+
+// One layer of two D20 bars cut by the block edge 5 mm below their centres.
+TEST(ExactSection, StraddlingBarByHand) {
+    const DataKolom d = plainSquare();
+    // a = 55, c = 55 / 0.85 = 64.70588. The segment of each bar inside the
+    // block: 10^2 (acos(-0.5) + 0.5 sqrt(0.75)) = 252.74078 mm2, the two bars
+    // 505.48156 mm2, whose 25.5 MPa (12889.780 N) is taken back.
+    // Top layer: strain 0.003 x 14.70588 / 64.70588 = 0.00068182, 136.3636 MPa,
+    // -85679.800 N, so -72790.020 N. Bottom layer: yielded, +251327.412 N.
+    // Cc = 25.5 x 55 x 400 = 561000 N at y0 = 27.5.
+    //   P = 561000 + 72790.020 - 251327.412 = 382462.608 N
+    //   M = 561000 x 172.5 + 72790.020 x 150 + 251327.412 x 150 = 145390115 N mm
+    const SectionState s = evaluate(d, 55 / 0.85, true);
+    EXPECT_NEAR(s.Cc, 561000, 1e-6);
+    ASSERT_EQ(s.bars.size(), 2u);
+    EXPECT_NEAR(s.bars[0].gaya, -72790.020, 0.001);
+    EXPECT_NEAR(s.bars[1].gaya, 251327.412, 0.001);
+    EXPECT_NEAR(P(s), 382462.608, 0.001);
+    EXPECT_NEAR(McentreOf(s, d.h), 145390115, 1);
+}
+
+// D36 bars in a small circle: a deduction made whole or not at all made the
+// axial load jump back as the block passed a layer, so some loads had two
+// neutral-axis depths. Shared out over each circle, P(c) never falls.
+TEST(ExactSection, AxialLoadNeverFallsAsTheNeutralAxisDeepens) {
+    DataKolom circle;
+    circle.bentuk = Bentuk::Lingkaran;
+    circle.h = 400;
+    circle.d1 = 60;
+    circle.nbar = 7;
+    circle.dbar = 36;
+    circle.fy = 400;
+    circle.fc = 70;
+    circle.n_tambahan = 2;
+    circle.phi_kolom = 0.65;
+    circle.phi_balok = 0.8;
+    circle.idx_profil = 0;  // WH 100
+    circle.idx_mutu = 1;
+    DataKolom square = circle;
+    square.bentuk = Bentuk::Persegi;
+    square.nbar = 8;
+    DataKolom weak = circle;
+    weak.sumbu = Sumbu::Lemah;
+    for (const DataKolom& d : {circle, square, weak}) {
+        SectionModel m = buildSectionModel(d, profileFor(d));
+        m.exactSection = true;
+        const SectionEvaluator e(m);
+        double last = -e.axialSum(0.01, 0);
+        for (double c = 0.02; c < 3 * d.h; c += 0.01) {
+            const double now = -e.axialSum(c, 0);
+            // rounding only, where the block and every bar have stopped changing
+            ASSERT_GE(now, last - 1e-6) << "c = " << c;
+            last = now;
+        }
+    }
+}
+
 // With no bar or strip inside the block and the block inside the section the
 // two evaluations are the same to the last bit.
 TEST(ExactSection, EqualToTheSystemsEvaluationWithNoSteelInTheBlock) {
@@ -90,9 +171,11 @@ TEST(ExactSection, EqualToTheSystemsEvaluationWithNoSteelInTheBlock) {
     weak.sumbu = Sumbu::Lemah;
     for (const DataKolom& d : {square, circle, weak}) {
         const SectionModel m = buildSectionModel(d, profileFor(d));
-        double shallowest = m.layers.rows.front().y;
-        for (const LapisProfil& s : m.strips.rows) shallowest = std::fmin(shallowest, s.yp);
-        // a = 0.85 c up to just above the shallowest layer
+        // the top of the shallowest steel: a bar's circle or a strip's face
+        double shallowest = m.layers.rows.front().y - d.dbar / 2;
+        for (const LapisProfil& s : m.strips.rows)
+            shallowest = std::fmin(shallowest, s.yp - s.t / 2);
+        // a = 0.85 c up to the top of the shallowest steel
         for (const double c : {1.0, 10.0, 30.0, shallowest / 0.85}) {
             SCOPED_TRACE(c);
             const SectionState plain = evaluate(d, c, false);
@@ -101,7 +184,7 @@ TEST(ExactSection, EqualToTheSystemsEvaluationWithNoSteelInTheBlock) {
             EXPECT_EQ(exact.M0, plain.M0);
             EXPECT_EQ(exact.Cc, plain.Cc);
         }
-        // one layer inside the block: the exact section carries less
+        // steel reaching into the block: the exact section carries less
         const double deeper = (shallowest + 1) / 0.85;
         EXPECT_LT(P(evaluate(d, deeper, true)), P(evaluate(d, deeper, false)));
     }

@@ -1,0 +1,25 @@
+#pragma once
+// The SNI 2847:2019 (ACI 318M-14) curve: the exact section with the block
+// factor of Table 22.2.2.4.3, the top cut of Table 22.4.2.1 and phi from the
+// net tensile strain of Table 21.2.2.
+
+#include "analysis/curve_basis.h"
+
+namespace kolom {
+
+inline constexpr std::string_view kSni2847Id = "sni2847-2019";
+
+// beta1 of Table 22.2.2.4.3.
+double beta1Sni2847(double fc);
+// phi of Table 21.2.2 for a net tensile strain eps_t (tension positive).
+double phiSni2847(double eps_t, double eps_ty, Transverse t);
+
+// The curve; throws Refused as Hitung does (a design it refuses, a point that
+// does not converge, a square with a spiral).
+BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s);
+
+// The point of the nominal curve that carries Pn (kN), with its eps_t and phi.
+BasisPoint sni2847AtLoad(const DataKolom& d, const ProfileValues& p, const BasisSettings& s,
+                         double Pn);
+
+}  // namespace kolom

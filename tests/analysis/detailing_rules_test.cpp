@@ -1,0 +1,364 @@
+#include "analysis/detailing_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kolom {
+namespace {
+
+DetailingSettings spiral() {
+    DetailingSettings s;
+    s.transverse = Transverse::Spiral;
+    return s;
+}
+DetailingSettings coarseAggregate() {
+    DetailingSettings s;
+    s.agregat = 36;  // 4/3 x 36 = 48 mm governs
+    return s;
+}
+DetailingSettings specialFrame() {
+    DetailingSettings s;
+    s.srpmk = true;
+    return s;
+}
+
+// Each rule a hair either side of its limit, worked out by hand; a square of
+// fc 30 and fy 400 unless the case says otherwise, cover 40 and tie D10.
+TEST(DetailingRules, EachRuleAtItsBoundary) {
+    struct Case {
+        const char* what;
+        Bentuk bentuk;
+        double h, d1, nbar, dbar;
+        int profile;
+        DetailingSettings settings;
+        DetailingRule rule;
+        double value, limit;
+        bool ok;
+    };
+    const Case cases[] = {
+        // d1 >= 40 + 10 + 19 / 2 = 59.5
+        {"cover at",
+         Bentuk::Persegi,
+         500,
+         59.5,
+         12,
+         19,
+         -1,
+         {},
+         DetailingRule::CoverToTie,
+         59.5,
+         59.5,
+         true},
+        {"cover under",
+         Bentuk::Persegi,
+         500,
+         59.4,
+         12,
+         19,
+         -1,
+         {},
+         DetailingRule::CoverToTie,
+         59.4,
+         59.5,
+         false},
+        // (297 - 120) / 3 - 19 = 40 against max(28.5, 40, 26.7)
+        {"spacing at",
+         Bentuk::Persegi,
+         297,
+         60,
+         12,
+         19,
+         -1,
+         {},
+         DetailingRule::BarSpacing,
+         40,
+         40,
+         true},
+        {"spacing under",
+         Bentuk::Persegi,
+         296.7,
+         60,
+         12,
+         19,
+         -1,
+         {},
+         DetailingRule::BarSpacing,
+         39.9,
+         40,
+         false},
+        // aggregate 36: (321.3 - 120) / 3 - 19 = 48.1 and 47.9 against 48
+        {"aggregate over", Bentuk::Persegi, 321.3, 60, 12, 19, -1, coarseAggregate(),
+         DetailingRule::BarSpacing, 48.1, 48, true},
+        {"aggregate under", Bentuk::Persegi, 320.7, 60, 12, 19, -1, coarseAggregate(),
+         DetailingRule::BarSpacing, 47.9, 48, false},
+        // 1.5 x 36 = 54: (500 - 140) / 5 - 36 = 36
+        {"spacing 1.5 dbar",
+         Bentuk::Persegi,
+         500,
+         70,
+         20,
+         36,
+         -1,
+         {},
+         DetailingRule::BarSpacing,
+         36,
+         54,
+         false},
+        // 4 D20 = 1256.637 mm2: over 354^2 1.00278 %, over 355^2 0.99713 %
+        {"ratio low ok",
+         Bentuk::Persegi,
+         354,
+         60,
+         4,
+         20,
+         -1,
+         {},
+         DetailingRule::BarRatioMin,
+         1.00278,
+         1,
+         true},
+        {"ratio low",
+         Bentuk::Persegi,
+         355,
+         60,
+         4,
+         20,
+         -1,
+         {},
+         DetailingRule::BarRatioMin,
+         0.99713,
+         1,
+         false},
+        // 12 D36 = 12214.51 mm2: 7.94882 % of 392^2, 8.03058 % of 390^2
+        {"ratio high ok",
+         Bentuk::Persegi,
+         392,
+         70,
+         12,
+         36,
+         -1,
+         {},
+         DetailingRule::BarRatioMax,
+         7.94882,
+         8,
+         true},
+        {"ratio high",
+         Bentuk::Persegi,
+         390,
+         70,
+         12,
+         36,
+         -1,
+         {},
+         DetailingRule::BarRatioMax,
+         8.03058,
+         8,
+         false},
+        // a special moment frame: 5.97855 % of 452^2, 6.03186 % of 450^2
+        {"frame ok", Bentuk::Persegi, 452, 70, 12, 36, -1, specialFrame(),
+         DetailingRule::BarRatioMax, 5.97855, 6, true},
+        {"frame", Bentuk::Persegi, 450, 70, 12, 36, -1, specialFrame(), DetailingRule::BarRatioMax,
+         6.03186, 6, false},
+        // a tied circle may have four bars, a spiral one needs six
+        {"tied circle 4",
+         Bentuk::Lingkaran,
+         600,
+         60,
+         4,
+         25,
+         -1,
+         {},
+         DetailingRule::BarCountMin,
+         4,
+         4,
+         true},
+        {"tied circle 3",
+         Bentuk::Lingkaran,
+         600,
+         60,
+         3,
+         25,
+         -1,
+         {},
+         DetailingRule::BarCountMin,
+         3,
+         4,
+         false},
+        {"spiral 6", Bentuk::Lingkaran, 600, 60, 6, 25, -1, spiral(), DetailingRule::BarCountMin, 6,
+         6, true},
+        {"spiral 5", Bentuk::Lingkaran, 600, 60, 5, 25, -1, spiral(), DetailingRule::BarCountMin, 5,
+         6, false},
+        // WH 100: 2 x 100 x 8 + 6 x 84 = 2104 mm2: 1.00303 % of 458^2, 0.99433 % of 460^2
+        {"core ok",
+         Bentuk::Persegi,
+         458,
+         60,
+         12,
+         19,
+         0,
+         {},
+         DetailingRule::SteelCore,
+         1.00303,
+         1,
+         true},
+        {"core",
+         Bentuk::Persegi,
+         460,
+         60,
+         12,
+         19,
+         0,
+         {},
+         DetailingRule::SteelCore,
+         0.99433,
+         1,
+         false},
+        // with WH 300 in 500: 4 D18 = 1017.88 mm2 = 0.40715 %, 4 D17 = 0.36317 %
+        {"composite bars ok",
+         Bentuk::Persegi,
+         500,
+         60,
+         4,
+         18,
+         6,
+         {},
+         DetailingRule::CompositeBarRatio,
+         0.40715,
+         0.4,
+         true},
+        {"composite bars",
+         Bentuk::Persegi,
+         500,
+         60,
+         4,
+         17,
+         6,
+         {},
+         DetailingRule::CompositeBarRatio,
+         0.36317,
+         0.4,
+         false},
+        // WH 300 in 515, bars at depth 60: (515 - 300) / 2 - 60 - 9.5 = 38
+        {"gap at",
+         Bentuk::Persegi,
+         515,
+         60,
+         12,
+         19,
+         6,
+         {},
+         DetailingRule::ProfileGap,
+         38,
+         38,
+         true},
+        // the example design: 100 - 60 - 9.5 = 30.5
+        {"gap example",
+         Bentuk::Persegi,
+         500,
+         60,
+         12,
+         19,
+         6,
+         {},
+         DetailingRule::ProfileGap,
+         30.5,
+         38,
+         false},
+        // D32: 1.5 x 32 = 48 governs; 107.5 - 60 - 16 = 31.5
+        {"gap 1.5 dbar",
+         Bentuk::Persegi,
+         515,
+         60,
+         12,
+         32,
+         6,
+         {},
+         DetailingRule::ProfileGap,
+         31.5,
+         48,
+         false},
+        // WH 300 in 400: the face bars at depth 60 lie 10 mm inside the flange's depth
+        {"gap overlap",
+         Bentuk::Persegi,
+         400,
+         60,
+         12,
+         19,
+         6,
+         {},
+         DetailingRule::ProfileGap,
+         -19.5,
+         38,
+         false},
+        // Ø400, 8 D19 on r = 140, WH 200: 140 cos 22.5° - 100 - 9.5 = 19.843
+        {"gap circle",
+         Bentuk::Lingkaran,
+         400,
+         60,
+         8,
+         19,
+         4,
+         {},
+         DetailingRule::ProfileGap,
+         19.843,
+         38,
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DataKolom d = exampleDesign();
+        d.bentuk = k.bentuk;
+        d.h = k.h;
+        d.d1 = k.d1;
+        d.nbar = k.nbar;
+        d.dbar = k.dbar;
+        d.idx_profil = k.profile;
+        const std::vector<DetailingCheck> rows = detailingChecks(d, profileFor(d), k.settings);
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const DetailingCheck& r) { return r.rule == k.rule; });
+        ASSERT_NE(row, rows.end());
+        EXPECT_NEAR(row->value, k.value, 1e-3);
+        EXPECT_NEAR(row->limit, k.limit, 1e-9);
+        EXPECT_EQ(row->ok, k.ok);
+        EXPECT_FALSE(row->clause.empty());
+    }
+}
+
+TEST(DetailingRules, ProfileRulesOnlyWithAProfileAndTheFrameClause) {
+    DataKolom d = exampleDesign();
+    d.idx_profil = -1;
+    for (const DetailingCheck& r : detailingChecks(d, profileFor(d), {})) {
+        EXPECT_NE(r.rule, DetailingRule::SteelCore);
+        EXPECT_NE(r.rule, DetailingRule::ProfileGap);
+        EXPECT_NE(r.rule, DetailingRule::CompositeBarRatio);
+    }
+    d = exampleDesign();
+    const std::vector<DetailingCheck> rows = detailingChecks(d, profileFor(d), specialFrame());
+    EXPECT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[3].clause, "SNI 2847:2019 18.7.4.1");
+    EXPECT_EQ(rows[7].clause, "SNI 1729:2020 I2.1e");
+}
+
+TEST(DetailingRules, BarPositionsFollowTheLayers) {
+    DataKolom square = exampleDesign();  // 12 bars on a 380 mm square: 3 spaces of 126.67
+    const std::vector<BarPosition> s = barPositions(square);
+    ASSERT_EQ(s.size(), 12u);
+    for (const BarPosition& b : s) {
+        const bool onFace = std::fabs(b.y - 60) < 1e-9 || std::fabs(b.y - 440) < 1e-9;
+        const bool onSide = std::fabs(std::fabs(b.x) - 190) < 1e-9;
+        EXPECT_TRUE(onFace || onSide) << b.x << " " << b.y;
+    }
+    DataKolom circle = square;
+    circle.bentuk = Bentuk::Lingkaran;
+    circle.nbar = 5;  // odd: one bar at the compression face, at depth d1
+    const std::vector<BarPosition> c = barPositions(circle);
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_NEAR(c[0].x, 0, 1e-12);
+    EXPECT_NEAR(c[0].y, 60, 1e-12);
+    for (const BarPosition& b : c) EXPECT_NEAR(std::hypot(b.x, b.y - 250), 190, 1e-9);
+}
+
+}  // namespace
+}  // namespace kolom

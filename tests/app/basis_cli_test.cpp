@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "support/example.h"
+#include "support/run_kolom.h"
+
+namespace kolom {
+namespace {
+
+using testing::KolomFolder;
+using testing::readBytes;
+using testing::writeBytes;
+namespace fs = std::filesystem;
+
+using testing::kExampleFile;  // square 500, 12 D19 at 60, WH 300 of BJ 37
+
+const std::string kHeader = "point,label,Pn (kN),Mn (kN-m),eps_t,phi,phiPn (kN),phiMn (kN-m)\r\n";
+
+class BasisCli : public KolomFolder {
+protected:
+    // the files a run left, without the test's own hidden capture files
+    std::set<std::string> files() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            const std::string name = e.path().filename().string();
+            if (name.front() != '.') names.insert(name);
+        }
+        return names;
+    }
+};
+
+TEST_F(BasisCli, TheCodeCurveLeavesTheSystemsFilesAsTheyWere) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    const auto plain = run("--csv -q");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::string report = readBytes(dir_ / "Kolom.out");
+    const std::string curve = readBytes(dir_ / "Kolom-kurva.csv");
+    const auto coded = run("--csv --code sni2847-2019");
+    ASSERT_EQ(coded.status, 0) << coded.err;
+    EXPECT_EQ(readBytes(dir_ / "Kolom.out"), report);
+    EXPECT_EQ(readBytes(dir_ / "Kolom-kurva.csv"), curve);
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+    const std::string code = readBytes(dir_ / "Kolom-kurva-sni2847-2019.csv");
+    EXPECT_EQ(code.rfind(kHeader, 0), 0u);
+    // Po = 25.5 (250000 - 3402.35 - 11700) + 400 x 3402.35 + 240 x 11700
+    //    = 5989890 + 1360940 + 2808000 = 10158830 N, the system's Pn0
+    EXPECT_NE(code.find("\r\n1,Pn0,10158.8281440172,0,-0.003,0.65,"), std::string::npos) << code;
+    EXPECT_NE(code.find(",Kendali tarik,"), std::string::npos);
+    // full tension: no strain, phi 0.90
+    EXPECT_NE(code.find(",Full tarik,-4168.9379375351,0,,0.9,"), std::string::npos) << code;
+    EXPECT_NE(coded.out.find("Kurva SNI 2847:2019 (sengkang): beta1 = 0.8357"), std::string::npos)
+        << coded.out;
+}
+
+TEST_F(BasisCli, RefusedSettingsWriteNothing) {
+    struct Case {
+        const char* what;
+        const char* args;
+        const char* project;  // kolom.toml, or none
+        const char* message;
+    };
+    const Case cases[] = {
+        {"transverse alone", "--transverse spiral", nullptr,
+         "--transverse hanya berlaku dengan --code"},
+        {"square with spiral", "--code sni2847-2019 --transverse spiral", nullptr,
+         "tulangan spiral hanya untuk kolom bulat"},
+        {"unknown basis", "--code aci318", nullptr, "--code"},
+        {"bad project file", "", "[dasar]\nkode = \"aci318\"\n",
+         "kolom.toml baris 2: nilai dasar.kode tidak dapat dipakai; yang diterima: "
+         "\"sni2847-2019\", \"sistem\""},
+        {"spiral square from the file", "",
+         "[dasar]\nkode = \"sni2847-2019\"\n"
+         "tulangan_transversal = \"spiral\"\n",
+         "tulangan spiral hanya untuk kolom bulat"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        fs::remove_all(dir_ / "Kolom.out");
+        writeBytes(dir_ / "default.txt", kExampleFile);
+        fs::remove(dir_ / "kolom.toml");
+        if (k.project) writeBytes(dir_ / "kolom.toml", k.project);
+        const auto r = run(k.args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(k.message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+        EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+    }
+}
+
+TEST_F(BasisCli, TheProjectFileChoosesTheBasisAndTheOptionsOverrideIt) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "kolom.toml",
+               "[dasar]\r\nkode = \"sni2847-2019\"\r\n[detail]\r\nselimut = 45\r\nwarna = 1\r\n");
+    const auto fromFile = run("--csv -q");
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_TRUE(fs::exists(dir_ / "Kolom-kurva-sni2847-2019.csv"));
+    EXPECT_NE(fromFile.err.find("kolom.toml baris 5: detail.warna tidak dikenal dan diabaikan"),
+              std::string::npos)
+        << fromFile.err;
+    // cover 45 + 10 + 9.5 = 64.5 > 60
+    EXPECT_NE(fromFile.err.find("d1 = 60.0 mm, syarat >= 64.5 mm"), std::string::npos)
+        << fromFile.err;
+    fs::remove(dir_ / "Kolom-kurva-sni2847-2019.csv");
+    const auto overridden = run("--csv -q --code sistem");
+    ASSERT_EQ(overridden.status, 0) << overridden.err;
+    EXPECT_FALSE(fs::exists(dir_ / "Kolom-kurva-sni2847-2019.csv"));
+    // with the file's code, --transverse is accepted (a square stays tied)
+    EXPECT_EQ(run("-q --transverse tied").status, 0);
+}
+
+// The example at Pu = 5250 kN, Mu = 250 kN-m: within the system's curve
+// (between its points 2 and 3 at about 278 kN-m), outside the code's, which
+// is cut lower by its exact section and block (about 240 kN-m there).
+TEST_F(BasisCli, ACaseBeyondTheCodeCurveAloneExitsThree) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,5250,250\nK2,1000,300\n");
+    const auto system = run("--loads loads.csv -q");
+    EXPECT_EQ(system.status, 0) << system.err;
+    const auto coded = run("--loads loads.csv --code sni2847-2019");
+    EXPECT_EQ(coded.status, 3) << coded.err;
+    EXPECT_NE(coded.out.find("Kurva SNI 2847:2019 (sengkang): kasus yang menentukan K1"),
+              std::string::npos)
+        << coded.out;
+    EXPECT_NE(coded.out.find("tidak OK: 1 dari 2 kasus"), std::string::npos) << coded.out;
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// With a code basis the search keeps to the detailing rules: at d1 = 60 a
+// D10 tie under 40 mm of cover leaves room for bars up to 2 x (60 - 50) = 20
+// mm, and the WH 300 is 30.5 mm from the face bars, short of 38.
+TEST_F(BasisCli, DesignUnderTheCodeKeepsToTheDetailingRules) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,3000,300\nK2,1500,450\nK3,500,350\n");
+    const auto system = run("--design --loads loads.csv --top 1");
+    ASSERT_EQ(system.status, 0) << system.err;
+    EXPECT_NE(system.out.find("   1  12 D25"), std::string::npos) << system.out;
+    const auto coded = run("--design --loads loads.csv --top 1 --code sni2847-2019");
+    ASSERT_EQ(coded.status, 0) << coded.err;
+    EXPECT_EQ(coded.out.find("   1  12 D25"), std::string::npos) << coded.out;
+    for (const char* big : {" D22 ", " D25 ", " D29 ", " D32 ", " D36 ", "WH 300", "WH 350"}) {
+        const std::size_t first = coded.out.find("   1  ");
+        ASSERT_NE(first, std::string::npos) << coded.out;
+        const std::string line = coded.out.substr(first, coded.out.find('\n', first) - first);
+        EXPECT_EQ(line.find(big), std::string::npos) << line;
+    }
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+TEST_F(BasisCli, DesignWithCsvWritesTheRankedCandidates) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,3000,300\nK2,1500,450\nK3,500,350\n");
+    const auto r = run("--design --loads loads.csv --csv --top 1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string table = readBytes(dir_ / "Kolom-desain.csv");
+    EXPECT_EQ(table.rfind("rank,nbar,dbar (mm),profile,", 0), 0u) << table;
+    // the printed best, 12 D25 without profile: 5890.49 mm2, 2.36 %, K2 at 0.996
+    EXPECT_NE(table.find("\r\n1,12,25,none,5890.48622548086,0,5890.48622548086,2.35619449019234,"
+                         "2.35619449019234,K2,0.99"),
+              std::string::npos)
+        << table;
+    EXPECT_NE(table.find("\r\n2,"), std::string::npos);  // every valid candidate, not --top
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+    EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// 3000 kN needs Po >= 3000 / (0.65 x 0.8) = 5769 kN; a 300 mm square of fc 30
+// with 8 % of fy 400 steel has 25.5 x 82800 + 400 x 7200 = 4991 kN, so the
+// size comes from 400 up, and --apply stores it with the bars.
+TEST_F(BasisCli, SizesFindTheSmallestColumnThatCarries) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,3000,300\nK2,1500,450\n");
+    const auto r = run("--design --loads loads.csv --profiles none --sizes 300:700:100 --apply");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t at = r.out.find("Ukuran kolom h = ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::string h = r.out.substr(at + 17, 3);
+    EXPECT_TRUE(h == "400" || h == "500" || h == "600" || h == "700") << h;
+    EXPECT_EQ(readBytes(dir_ / "default.txt").rfind(h + ",60,", 0), 0u);
+    struct Case {
+        const char* sizes;
+        int status;
+    };
+    const Case cases[] = {
+        {"300:700", 2}, {"700:300:100", 2}, {"400:800:0", 2}, {"a:b:c", 2}, {"300:300:1", 3}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sizes);
+        writeBytes(dir_ / "default.txt", kExampleFile);
+        fs::remove(dir_ / "Kolom.out");
+        const auto bad = run(
+            std::string("--design --loads loads.csv --profiles none --apply --sizes ") + k.sizes);
+        EXPECT_EQ(bad.status, k.status) << bad.err;
+        EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+        EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+    }
+}
+
+}  // namespace
+}  // namespace kolom

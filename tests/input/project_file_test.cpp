@@ -1,0 +1,112 @@
+#include "input/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/locale_support.h"
+
+namespace kolom {
+namespace {
+
+ProjectFile read(const std::string& text) { return readProjectFile(text, "kolom.toml"); }
+
+TEST(ProjectFile, EveryKeyAsASpreadsheetUserWritesIt) {
+    // a byte-order mark, CR LF, comments, an integer and a float
+    const ProjectFile p = read(
+        "\xEF\xBB\xBF[dasar]\r\nkode = \"sni2847-2019\"  # or \"sistem\"\r\n"
+        "tulangan_transversal = \"spiral\"\r\n[detail]\r\nselimut = 37.5\r\nsengkang = 13\r\n"
+        "agregat = 25\r\nsrpmk = true\r\n[proyek]\r\nnama = \"Gedung A\"\r\nlokasi = \"\"\r\n");
+    EXPECT_EQ(p.kode, "sni2847-2019");
+    EXPECT_EQ(p.transverse, Transverse::Spiral);
+    EXPECT_EQ(p.detailing.selimut, 37.5);
+    EXPECT_EQ(p.detailing.sengkang, 13);
+    EXPECT_EQ(p.detailing.agregat, 25);
+    EXPECT_TRUE(p.detailing.srpmk);
+    EXPECT_EQ(p.detailing.transverse, Transverse::Spiral);
+    ASSERT_EQ(p.proyek.size(), 2u);
+    EXPECT_EQ(p.proyek[0], (std::pair<std::string, std::string>{"nama", "Gedung A"}));
+    EXPECT_EQ(p.proyek[1], (std::pair<std::string, std::string>{"lokasi", ""}));
+    EXPECT_TRUE(p.warnings.empty());
+}
+
+TEST(ProjectFile, AnEmptyFileKeepsTheDefaults) {
+    const ProjectFile p = read("");
+    EXPECT_FALSE(p.kode);
+    EXPECT_FALSE(p.transverse);
+    EXPECT_EQ(p.detailing.selimut, 40);
+    EXPECT_EQ(p.detailing.sengkang, 10);
+    EXPECT_EQ(p.detailing.agregat, 20);
+    EXPECT_FALSE(p.detailing.srpmk);
+    EXPECT_EQ(p.detailing.transverse, Transverse::Tied);
+}
+
+TEST(ProjectFile, RefusalsNameTheLineAndTheAcceptedValues) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"[dasar]\nkode = \"aci318\"\n",
+         "kolom.toml baris 2: nilai dasar.kode tidak dapat dipakai; yang diterima: "
+         "\"sni2847-2019\", \"sistem\""},
+        {"[dasar]\n\ntulangan_transversal = \"sengkang spiral\"\n",
+         "kolom.toml baris 3: nilai dasar.tulangan_transversal tidak dapat dipakai; yang "
+         "diterima: \"sengkang\", \"spiral\""},
+        {"[detail]\nselimut = \"40\"\n",
+         "kolom.toml baris 2: nilai detail.selimut tidak dapat dipakai; yang diterima: bilangan "
+         "lebih besar dari 0 (mm)"},
+        {"[detail]\nsengkang = 0\n",
+         "kolom.toml baris 2: nilai detail.sengkang tidak dapat dipakai; yang diterima: bilangan "
+         "lebih besar dari 0 (mm)"},
+        {"[detail]\nagregat = -20\n",
+         "kolom.toml baris 2: nilai detail.agregat tidak dapat dipakai; yang diterima: bilangan "
+         "lebih besar dari 0 (mm)"},
+        {"[detail]\nagregat = nan\n",
+         "kolom.toml baris 2: nilai detail.agregat tidak dapat dipakai; yang diterima: bilangan "
+         "lebih besar dari 0 (mm)"},
+        {"[detail]\nsrpmk = \"ya\"\n",
+         "kolom.toml baris 2: nilai detail.srpmk tidak dapat dipakai; yang diterima: true, false"},
+        {"[proyek]\nnama = 12\n",
+         "kolom.toml baris 2: nilai proyek.nama tidak dapat dipakai; yang diterima: teks dalam "
+         "tanda kutip"},
+        {"dasar = 1\n",
+         "kolom.toml baris 1: nilai dasar tidak dapat dipakai; yang diterima: tabel [dasar]"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        try {
+            read(k.text);
+            ADD_FAILURE() << "not refused";
+        } catch (const ProjectFileError& e) {
+            EXPECT_EQ(std::string(e.what()), k.message);
+        }
+    }
+}
+
+TEST(ProjectFile, ASyntaxErrorNamesItsLine) {
+    try {
+        read("[detail]\nselimut = 40\nsengkang = 10,5\n");
+        ADD_FAILURE() << "not refused";
+    } catch (const ProjectFileError& e) {
+        const std::string m = e.what();
+        EXPECT_EQ(m.rfind("kolom.toml baris 3: bukan TOML yang sah (", 0), 0u) << m;
+    }
+}
+
+TEST(ProjectFile, UnknownKeysAndTablesAreWarnings) {
+    const ProjectFile p = read("[dasar]\nkode = \"sistem\"\nmutu = 1\n[lain]\nx = 1\n");
+    EXPECT_EQ(p.kode, "sistem");
+    ASSERT_EQ(p.warnings.size(), 2u);
+    EXPECT_EQ(p.warnings[0], "kolom.toml baris 3: dasar.mutu tidak dikenal dan diabaikan");
+    EXPECT_EQ(p.warnings[1], "kolom.toml baris 4: lain tidak dikenal dan diabaikan");
+}
+
+TEST(ProjectFile, NumbersDoNotDependOnTheLocale) {
+    const testing::CommaDecimalLocale comma("id_ID.UTF-8");
+    ASSERT_TRUE(testing::CommaDecimalLocale::active());
+    const ProjectFile p = read("[detail]\nselimut = 37.5\nagregat = 1.25e1\n");
+    EXPECT_EQ(p.detailing.selimut, 37.5);
+    EXPECT_EQ(p.detailing.agregat, 12.5);
+}
+
+}  // namespace
+}  // namespace kolom

@@ -1,0 +1,66 @@
+#include "run/detailing_warnings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace kolom {
+namespace {
+
+bool has(const std::vector<std::string>& warnings, const std::string& text) {
+    return std::find(warnings.begin(), warnings.end(), text) != warnings.end();
+}
+
+// The example's face bars sit 100 - 60 - 9.5 = 30.5 mm from the WH 300 flange.
+TEST(DetailingWarnings, EveryBrokenRuleWithItsClauseAndLimit) {
+    struct Case {
+        const char* what;
+        double d1, nbar;
+        DetailingSettings settings;
+        std::string expected;
+    };
+    DetailingSettings thickTie;
+    thickTie.sengkang = 13;  // 40 + 13 + 9.5 = 62.5 > 60
+    DetailingSettings frame;
+    frame.srpmk = true;
+    const Case cases[] = {
+        {"example",
+         60,
+         12,
+         {},
+         "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
+         "30.5 mm, syarat >= 38.0 mm"},
+        {"tie", 60, 12, thickTie,
+         "selimut beton sampai sengkang tidak memenuhi SNI 2847:2019 20.6.1.3.1: d1 = 60.0 mm, "
+         "syarat >= 62.5 mm"},
+        // 28 D19 = 7939.7 mm2 = 3.18 %: within 6 %, but (380 / 7) - 19 = 35.3 mm
+        {"spacing", 60, 28, frame,
+         "jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: jarak bersih = 35.3 "
+         "mm, syarat >= 40.0 mm"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DataKolom d = exampleDesign();
+        d.d1 = k.d1;
+        d.nbar = k.nbar;
+        const std::vector<std::string> w = detailingWarnings(d, profileFor(d), k.settings);
+        EXPECT_TRUE(has(w, k.expected)) << (w.empty() ? "" : w.back());
+    }
+    // a square of 60 D19 in a special moment frame: 6.80 % breaks 18.7.4.1
+    DataKolom heavy = exampleDesign();
+    heavy.nbar = 60;
+    heavy.idx_profil = -1;
+    const std::vector<std::string> w = detailingWarnings(heavy, profileFor(heavy), frame);
+    EXPECT_TRUE(has(w,
+                    "rasio tulangan kolom tidak memenuhi SNI 2847:2019 18.7.4.1: rho_tul = 6.80 %, "
+                    "syarat <= 6.00 %"));
+    // within 8 %, so the general ratio warning stays silent
+    EXPECT_EQ(
+        std::count_if(w.begin(), w.end(),
+                      [](const std::string& s) { return s.find("rasio") != std::string::npos; }),
+        1);
+}
+
+}  // namespace
+}  // namespace kolom
