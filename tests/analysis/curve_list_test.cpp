@@ -65,27 +65,31 @@ TEST(CurveList, EveryCaseOnEveryCurveInTheListsOrder) {
 }
 
 // The code's curve is one more entry of the list: on the load axis its
-// utilisation is Pu over phi Pn,max = 0.65 x 0.80 Po of a tied column, and a
-// case it alone fails is not OK.
+// utilisation is Pu over phi Pn,max = 0.75 x 0.85 Po of a spiral column
+// (above the system's 0.65 x 0.80 of its squash load), so a case between the
+// two tops fails on the system's curve alone and is not OK.
 TEST(CurveList, TheCodesCurveIsCheckedAtItsTopCut) {
-    const DataKolom d = exampleDesign();
+    DataKolom d = exampleDesign();
+    d.bentuk = Bentuk::Lingkaran;
+    d.h = 600;
     const CurveList curves = computeCurves(
-        d, profileFor(d), orderedBases({CurveBasis::Sni2847}), BasisSettings{Transverse::Tied});
+        d, profileFor(d), orderedBases({CurveBasis::Sni2847}), BasisSettings{Transverse::Spiral});
     ASSERT_EQ(curves.size(), 2u);
     EXPECT_EQ(findCurve(curves, CurveBasis::Sni2847), nullptr);  // not a system-form curve
     const BasisCurve* code = findBasisCurve(curves, CurveBasis::Sni2847);
     ASSERT_NE(code, nullptr);
-    const double top = 0.65 * 0.80 * code->Po;
+    const double top = 0.75 * 0.85 * code->Po;
     const double systemTop = std::get<HasilKurva>(curves[0].curve).TitikKurvaReduksi[1].phiPn;
-    // a load between the two tops fails on exactly one of the curves
+    ASSERT_GT(top, systemTop);
     const double Pu = (top + systemTop) / 2;
     const std::vector<CaseOnCurves> checked =
         checkOnCurves(curves, {{"axial", 1000, 0}, {"between", Pu, 0}});
     EXPECT_NEAR(checked[0].utilisation[1], 1000 / top, 1e-9);
     EXPECT_NEAR(checked[1].utilisation[1], Pu / top, 1e-9);
+    EXPECT_GT(checked[1].utilisation[0], 1);
+    EXPECT_LT(checked[1].utilisation[1], 1);
     EXPECT_TRUE(checked[0].ok());
     EXPECT_FALSE(checked[1].ok());
-    EXPECT_NE(checked[1].utilisation[0] <= 1, checked[1].utilisation[1] <= 1);
 }
 
 }  // namespace

@@ -34,11 +34,15 @@ const std::vector<LoadCase> kSquareLoads = {
     {"K1", 3000, 300}, {"K2", 1500, 450}, {"K3", 500, 350}, {"tarik", -800, 60}};
 const std::vector<LoadCase> kCircleLoads = {{"G1", 5200, 250}, {"G2", 2500, 520}, {"G3", 0, 330}};
 
-// The rules, written out here on their own: the cover, size and count checks,
-// the clear distance, the bar ratio, the profile size, and every case at most
-// 1 against both the system's design curve and the exact section's.
+// The detailing rules the search keeps, written out here on their own under
+// the default assumptions (cover 40 mm to a D10 tie, aggregate 20 mm, ties),
+// and every case at most 1 against both the system's design curve and the
+// exact section's. Only the profile-to-bar gap's geometry is taken from
+// detailing_rules.h (its own tests work it out by hand).
 bool carriesEverything(const DataKolom& d, const std::vector<LoadCase>& cases) {
-    if (d.d1 < d.dbar / 2 + 20 || d.h < 5 * d.d1) return false;
+    // cover to the tie: 40 + 10 + dbar / 2; h at least 5 d1
+    if (d.d1 < 40 + 10 + d.dbar / 2 || d.h < 5 * d.d1) return false;
+    if (d.nbar < 4) return false;  // a tied column
     const double pi = 3.14159265358979;
     double clear = 0;
     double Ag = 0;
@@ -50,13 +54,17 @@ bool carriesEverything(const DataKolom& d, const std::vector<LoadCase>& cases) {
         clear = 2 * (d.h / 2 - d.d1) * std::sin(pi / d.nbar) - d.dbar;
         Ag = pi / 4 * d.h * d.h;
     }
-    if (clear < std::max(1.5 * d.dbar, 40.0)) return false;
+    // clear spacing: 1.5 dbar, 40 mm and 4/3 of the 20 mm aggregate
+    if (clear < std::max({1.5 * d.dbar, 40.0, 4.0 / 3.0 * 20})) return false;
     const double ratio = d.nbar * pi / 4 * d.dbar * d.dbar / Ag;
     if (ratio < 0.01 - 1e-12 || ratio > 0.08 + 1e-12) return false;
     if (d.idx_profil >= 0) {
         const double H = kTabelProfil[static_cast<std::size_t>(d.idx_profil)].H;
         const double p = d.bentuk == Bentuk::Persegi ? H : H * std::sqrt(2.0);
+        // a steel core of at least 1 % of Ag (the bars' 0.4 % is within their 1 %)
+        if (profileStrips(d, profileFor(d)).Aprop < 0.01 * Ag) return false;
         if ((d.h - p) / 2 < d.d1 + d.dbar) return false;
+        if (profileBarGap(d, profileFor(d)) < std::max(1.5 * d.dbar, 38.0)) return false;
     }
     const HasilKurva r = Hitung(d, profileFor(d));
     const HasilKurva exact = Hitung(d, profileFor(d), true);
@@ -113,7 +121,7 @@ TEST_P(BothLoadSets, BestCarriesEveryCaseAndTheNextSmallerCountDoesNot) {
     const std::vector<int> profiles = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     for (const int profile : profiles) {
         for (const double dbar : kDefaultBarDiameters) {
-            for (const double nbar : candidateBarCounts(set.base, dbar)) {
+            for (const double nbar : candidateBarCounts(set.base, dbar, 4)) {
                 Candidate c;
                 c.dbar = dbar;
                 c.nbar = nbar;
