@@ -119,12 +119,23 @@ TEST_F(BasisCli, ACaseBeyondTheCodeCurveAloneExitsThree) {
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,5250,250\nK2,1000,300\n");
     const auto system = run("--loads loads.csv -q");
     EXPECT_EQ(system.status, 0) << system.err;
-    const auto coded = run("--loads loads.csv --code sni2847-2019");
+    const auto coded = run("--loads loads.csv --code sni2847-2019 --csv");
     EXPECT_EQ(coded.status, 3) << coded.err;
-    EXPECT_NE(coded.out.find("Kurva SNI 2847:2019 (sengkang): kasus yang menentukan K1"),
-              std::string::npos)
-        << coded.out;
-    EXPECT_NE(coded.out.find("tidak OK: 1 dari 2 kasus"), std::string::npos) << coded.out;
+    // the code's curve is a curve of the run: its column in the case table,
+    // in the governing line and in Kolom-beban.csv
+    const std::size_t row = coded.out.find("   1  K1 ");
+    ASSERT_NE(row, std::string::npos) << coded.out;
+    const std::string k1 = coded.out.substr(row, coded.out.find('\n', row) - row);
+    EXPECT_NE(k1.find(" OK "), std::string::npos) << k1;  // the system's curve carries it
+    EXPECT_EQ(k1.substr(k1.size() - 8), "TIDAK OK") << k1;
+    EXPECT_NE(coded.out.find("Kasus penentu: K1"), std::string::npos) << coded.out;
+    EXPECT_NE(coded.out.find("utilisasi SNI"), std::string::npos) << coded.out;
+    const std::string table = readBytes(dir_ / "Kolom-beban.csv");
+    EXPECT_EQ(table.rfind("no,name,Pu (kN),Mu (kN-m),utilisation,utilisation sni2847-2019,"
+                          "verdict\r\n",
+                          0),
+              0u)
+        << table;
 }
 
 }  // namespace
@@ -133,23 +144,31 @@ TEST_F(BasisCli, ACaseBeyondTheCodeCurveAloneExitsThree) {
 namespace kolom {
 namespace {
 
-// With a code basis the search keeps to the detailing rules: at d1 = 60 a
-// D10 tie under 40 mm of cover leaves room for bars up to 2 x (60 - 50) = 20
-// mm, and the WH 300 is 30.5 mm from the face bars, short of 38.
+// The search keeps to the detailing rules with or without a code basis: at
+// d1 = 60 a D10 tie under 40 mm of cover leaves room for bars up to 2 x (60 -
+// 50) = 20 mm (SNI 2847:2019 20.6.1.3.1), and the WH 300 is 30.5 mm from the
+// face bars, short of 38 (SNI 1729:2020 I2.1e). The system's own rules alone
+// would pick 12 D25. With --code the code's curve is searched too.
 TEST_F(BasisCli, DesignUnderTheCodeKeepsToTheDetailingRules) {
     writeBytes(dir_ / "default.txt", kExampleFile);
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,3000,300\nK2,1500,450\nK3,500,350\n");
-    const auto system = run("--design --loads loads.csv --top 1");
-    ASSERT_EQ(system.status, 0) << system.err;
-    EXPECT_NE(system.out.find("   1  12 D25"), std::string::npos) << system.out;
-    const auto coded = run("--design --loads loads.csv --top 1 --code sni2847-2019");
-    ASSERT_EQ(coded.status, 0) << coded.err;
-    EXPECT_EQ(coded.out.find("   1  12 D25"), std::string::npos) << coded.out;
-    for (const char* big : {" D22 ", " D25 ", " D29 ", " D32 ", " D36 ", "WH 300", "WH 350"}) {
-        const std::size_t first = coded.out.find("   1  ");
-        ASSERT_NE(first, std::string::npos) << coded.out;
-        const std::string line = coded.out.substr(first, coded.out.find('\n', first) - first);
-        EXPECT_EQ(line.find(big), std::string::npos) << line;
+    struct Case {
+        const char* options;
+        bool codeCurve;
+    };
+    for (const Case& k : {Case{"", false}, Case{" --code sni2847-2019", true}}) {
+        SCOPED_TRACE(k.options);
+        const auto r = run(std::string("--design --loads loads.csv --top 1") + k.options);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.find("   1  12 D25"), std::string::npos) << r.out;
+        const std::size_t first = r.out.find("   1  ");
+        ASSERT_NE(first, std::string::npos) << r.out;
+        const std::string line = r.out.substr(first, r.out.find('\n', first) - first);
+        for (const char* big : {" D22 ", " D25 ", " D29 ", " D32 ", " D36 ", "WH 300", "WH 350"})
+            EXPECT_EQ(line.find(big), std::string::npos) << line;
+        const std::string header = r.out.substr(0, r.out.find('\n'));
+        EXPECT_EQ(header.find("kurva rencana SNI 2847:2019") != std::string::npos, k.codeCurve)
+            << header;
     }
     EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
 }
@@ -167,11 +186,19 @@ TEST_F(BasisCli, DesignWithCsvWritesTheRankedCandidates) {
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string table = readBytes(dir_ / "Kolom-desain.csv");
     EXPECT_EQ(table.rfind("rank,nbar,dbar (mm),profile,", 0), 0u) << table;
-    // the printed best, 12 D25 without profile: 5890.49 mm2, 2.36 %, K2 at 0.996
-    EXPECT_NE(table.find("\r\n1,12,25,none,5890.48622548086,0,5890.48622548086,2.35619449019234,"
-                         "2.35619449019234,K2,0.99"),
-              std::string::npos)
+    // a utilisation and a governing case per curve of the search
+    EXPECT_EQ(table.substr(0, table.find("\r\n")).substr(table.find(",governing case,")),
+              ",governing case,utilisation,utilisation system,governing case system,"
+              "utilisation exact,governing case exact")
         << table;
+    // the printed best, 24 D19 without profile (the lightest detailable one,
+    // see DesignCli.SearchWritesNothingWithoutApply): 24 x 0.25 x pi x 361 =
+    // 6804.69 mm2, 2.72 % of 250000 mm2, governed by K2
+    // (the last digit of the area is the rounding of its product's order)
+    const std::size_t best = table.find("\r\n1,24,19,none,6804.6896876754");
+    ASSERT_NE(best, std::string::npos) << table;
+    const std::string row = table.substr(best + 2, table.find("\r\n", best + 2) - best - 2);
+    EXPECT_NE(row.find(",2.72187587507019,2.72187587507019,K2,0.9"), std::string::npos) << row;
     EXPECT_NE(table.find("\r\n2,"), std::string::npos);  // every valid candidate, not --top
     EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
     EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));

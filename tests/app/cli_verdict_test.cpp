@@ -179,9 +179,10 @@ TEST_F(Verdict, SearchAndCheckAgree) {
 // Nothing found: exit 3, nothing written even with --apply, and the closest
 // candidate that breaks a detailing rule is never called OK.
 TEST_F(Verdict, ClosestCandidateThatBreaksARuleIsNotOk) {
-    // h = 150 < 5 d1 = 200: every candidate breaks the column-size rule
+    // h = 300 < 5 d1 = 350: every candidate breaks the column-size rule, the
+    // first it meets (d1 = 70 >= 40 + 10 + 36 / 2 keeps the cover to the tie)
     const std::string tiny =
-        "150,40,4,13\r\n400,30\r\n.65,.8\r\n3\r\n100,5\r\n#TRUE#\r\n-1\r\n1\r\n#TRUE#\r\n";
+        "300,70,4,13\r\n400,30\r\n.65,.8\r\n3\r\n100,5\r\n#TRUE#\r\n-1\r\n1\r\n#TRUE#\r\n";
     writeBytes(dir_ / "default.txt", tiny);
     writeBytes(dir_ / "small.csv", "name,Pu,Mu\nK,100,5\n");
     const auto r = run("--design --loads small.csv --profiles none --apply");

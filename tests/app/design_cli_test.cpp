@@ -34,13 +34,18 @@ TEST_F(DesignCli, SearchWritesNothingWithoutApply) {
     EXPECT_NE(r.out.find("1416 kandidat"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("(kurva rencana, kurva rencana penampang eksak)"), std::string::npos);
     // 12 D25 (5890.5 mm2) and 16 D22 carry K2 on the system's curve alone but
-    // not on the exact section's, so the lightest design is 8 D32: 8 x 804.2 mm2
-    EXPECT_NE(r.out.find("   1  8 D32      tanpa profil            6434.0         2.57           "
-                         "2.57  K2                  0.940 OK\n"),
+    // not on the exact section's; 8 D32 (6434.0 mm2) would carry it, but the
+    // cover to a D10 tie of 40 mm needs d1 >= 50 + dbar / 2, so at d1 = 60 only
+    // bars up to D20 are detailable (SNI 2847:2019 20.6.1.3.1). Of D19, 28
+    // bars leave 380 / 7 - 19 = 35.3 mm clear, under 40 mm (25.2.3), so the
+    // lightest is 24 D19: 24 x 283.5 = 6804.7 mm2, 2.72 % of 250000 mm2.
+    EXPECT_NE(r.out.find("   1  24 D19     tanpa profil            6804.7         2.72           "
+                         "2.72  K2                  0.949 OK\n"),
               std::string::npos)
         << r.out;
     EXPECT_EQ(r.out.find("12 D25"), std::string::npos);
-    EXPECT_NE(r.out.find("   2  24 D19"), std::string::npos);
+    EXPECT_EQ(r.out.find("8 D32"), std::string::npos);
+    EXPECT_NE(r.out.find("   2  20 D19     WH 150"), std::string::npos);
     EXPECT_EQ(r.out.find("   3  "), std::string::npos);  // --top 2
     EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
     EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
@@ -52,11 +57,11 @@ TEST_F(DesignCli, ApplyWritesWhatAHandEditedDataFileGives) {
     const auto r = run("--design --loads loads.csv --apply --svg --csv");
     ASSERT_EQ(r.status, 0) << r.err;
 
-    // the same design typed by hand: 8 D32, no profile, run on the curves the
+    // the same design typed by hand: 24 D19, no profile, run on the curves the
     // search used (the exact section's too)
     fs::create_directory(dir_ / "hand");
     const std::string edited =
-        "500,60,8,32\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n-1\r\n1\r\n#TRUE#\r\n";
+        "500,60,24,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n-1\r\n1\r\n#TRUE#\r\n";
     writeBytes(dir_ / "hand" / "default.txt", edited);
     writeBytes(dir_ / "hand" / "loads.csv", kLoads);
     const auto byHand = run("-C hand --loads loads.csv --exact --svg --csv -q");
