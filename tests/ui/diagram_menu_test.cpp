@@ -481,6 +481,11 @@ TEST_F(DiagramMenuTest, WithoutResultsNothingIsAskedOrSaved) {
 }
 
 TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
+    // the example with d1 = 70: the cover to a D10 tie (40 + 10 + dbar / 2)
+    // then admits every bar up to D36, so the search has candidates to offer
+    testing::writeBytes(
+        "default.txt",
+        "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
     start();
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
     ASSERT_EQ(cell(2, 5), QStringLiteral("TIDAK OK"));  // the stored design fails Gempa X

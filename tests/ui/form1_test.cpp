@@ -703,7 +703,12 @@ namespace {
 
 // Desain… applies a candidate wholly: the window computes, draws and saves the
 // candidate's own profile with the grade on screen, so that Kolom.out and
-// default.txt describe one design. The example starts with WH 300 in BJ 37.
+// default.txt describe one design. The example starts with WH 300 in BJ 37;
+// here with d1 = 70, so that the cover to a D10 tie (40 + 10 + dbar / 2)
+// admits every bar up to D36. A WH 300 is never detailable in this 500 mm
+// column: its flange at 150 mm from the centre leaves the face bars
+// 180 - 150 - dbar / 2 < 38 mm (SNI 1729:2020 I2.1e), so the other grade is
+// tried with the WH 250: 180 - 125 - dbar / 2 >= 38 up to D34.
 TEST_F(WindowTest, DesainAppliesEachKindOfCandidateWholly) {
     struct Case {
         const char* name;
@@ -718,14 +723,15 @@ TEST_F(WindowTest, DesainAppliesEachKindOfCandidateWholly) {
         // 2 * 250 * 14 + 222 * 9
         {"another profile", 0, 5, 8998, "H=250  tw=9",
          "Baja Profil  : WF 250x250x9x14, fy 240 MPa"},
-        // 2 * 300 * 15 + 270 * 10, in BJ 41
-        {"another grade", 1, 6, 11700, "H=300  tw=10",
-         "Baja Profil  : WF 300x300x10x15, fy 250 MPa"},
+        // 2 * 250 * 14 + 222 * 9, in BJ 41
+        {"another grade", 1, 5, 8998, "H=250  tw=9", "Baja Profil  : WF 250x250x9x14, fy 250 MPa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         moveToFreshFolder();
         testing::writeBytes("beban.csv", "Nama;Pu;Mu\r\nK1;2500;120,5\r\nK2;900;620\r\n");
+        testing::writeBytes("default.txt", "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n"
+                                           "#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
         start();
         files.opens.push_back((fs::current_path() / "beban.csv").string());
         control<QAction>("loadCasesAction")->trigger();
