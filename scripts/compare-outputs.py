@@ -6,8 +6,12 @@ they write, byte for byte.
 
 Each design is written as a default.txt into two fresh folders; both binaries
 run there with --csv --svg (and --png when asked) and a load-case file, and
-the exit status and the files they leave must be the same. Standard output and
-standard error are not compared: their wording may change, the files may not.
+the exit status and the files they leave must be the same. A file only the new
+binary writes (a CSV the old one did not have, such as Kolom-beban.csv of the
+load checks) is skipped, and so is said once in the summary: it cannot differ
+from what was never written. A file the old binary wrote and the new one did
+not is a difference. Standard output and standard error are not compared:
+their wording may change, the files may not.
 Exits 1 on the first few differences (kept under --keep DIR), 0 when all agree.
 """
 
@@ -95,12 +99,13 @@ def compare(job):
         problems = []
         if old_status != new_status:
             problems.append(f"exit status {old_status} != {new_status}")
-        for name in sorted(set(old_files) | set(new_files)):
-            if old_files.get(name) != new_files.get(name):
-                problems.append(f"{name} differs")
+        new_only = sorted(set(new_files) - set(old_files))
+        for name in sorted(old_files):
+            if old_files[name] != new_files.get(name):
+                problems.append(f"{name} differs" if name in new_files else f"{name} not written")
         if problems and keep:
             shutil.copytree(tmp, os.path.join(keep, f"design-{index}"), dirs_exist_ok=True)
-        return index, text, problems
+        return index, text, problems, new_only
 
 
 def main():
@@ -116,12 +121,16 @@ def main():
     jobs = [(os.path.abspath(args.old), os.path.abspath(args.new), design(rng), args.png,
              args.keep, k) for k in range(args.count)]
     failures = 0
+    skipped = set()
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        for index, text, problems in pool.map(compare, jobs):
+        for index, text, problems, new_only in pool.map(compare, jobs):
+            skipped.update(new_only)
             if problems:
                 failures += 1
                 if failures <= 5:
                     print(f"design {index}: {'; '.join(problems)}\n{text}", file=sys.stderr)
+    if skipped:
+        print(f"skipped, written by the new binary only: {', '.join(sorted(skipped))}")
     print(f"{args.count - failures} passed, {failures} failed")
     return 1 if failures else 0
 
