@@ -19,8 +19,8 @@
 namespace kolom {
 
 enum class CurveBasis {
-    System,  // the gross-section model of Kolom.out
-    Exact,   // bars and strips inside the block less the concrete they displace
+    System,   // the gross-section model of Kolom.out
+    Exact,    // bars and strips inside the block less the concrete they displace
     Sni2847,  // SNI 2847:2019: the exact section, its beta1, top cut and phi (basis_sni2847.h)
 };
 

@@ -186,8 +186,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const std::vector<CurveBasis> bases = orderedBases(asked);
 
     if (opt.design) {
-        DesignRequest request{opt.loads, opt.bars, opt.profiles, opt.top,     bases,  opt.apply,
-                              opt.quiet, basis.settings, basis.detailing, opt.csv, folder, opt.sizes};
+        DesignRequest request{opt.loads,       opt.bars,  opt.profiles, opt.top,
+                              bases,           opt.apply, opt.quiet,    basis.settings,
+                              basis.detailing, opt.csv,   folder,       opt.sizes};
         if (const auto status = runDesignMode(request, *loadCases, d, out, err)) return *status;
     }
 

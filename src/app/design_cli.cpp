@@ -323,8 +323,8 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
     if (!request.quiet) printDesignSearch(out, result, cases, search, request.top);
     if (request.csv) {
         RunFiles table;
-        table.add(RunFileKind::Csv, {kDesignCsvFileName,
-                                     designCsv(result, cases, orderedBases(request.curves))});
+        table.add(RunFileKind::Csv,
+                  {kDesignCsvFileName, designCsv(result, cases, orderedBases(request.curves))});
         if (const auto failure = writeRunFiles(request.folder, table)) {
             err << "kolom: " << *failure << "\n";
             return kExitFileError;

@@ -66,8 +66,8 @@ struct DesignRequest {
     std::vector<CurveBasis> curves;  // the curves of the run, searched and checked
     bool apply = false;
     bool quiet = false;
-    BasisSettings basis;            // tied or spiral, for a code's curve
-    DetailingSettings detailing;    // the assumptions of the detailing rules the search keeps
+    BasisSettings basis;           // tied or spiral, for a code's curve
+    DetailingSettings detailing;   // the assumptions of the detailing rules the search keeps
     bool csv = false;              // --csv: also the ranked candidates as Kolom-desain.csv
     std::filesystem::path folder;  // where it is written
     std::string sizes;             // --sizes FROM:TO:STEP (mm), empty: the stored h

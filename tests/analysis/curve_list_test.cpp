@@ -18,7 +18,8 @@ TEST(CurveList, TheSystemsCurveFirstAndNoneTwice) {
     EXPECT_EQ(orderedBases({B::Exact, B::System, B::Exact}), (std::vector<B>{B::System, B::Exact}));
     EXPECT_EQ(basisInfo(B::System).csvKey, "");
     EXPECT_EQ(basisInfo(B::Exact).csvKey, "exact");
-    EXPECT_EQ(orderedBases({B::Sni2847, B::Exact}), (std::vector<B>{B::System, B::Exact, B::Sni2847}));
+    EXPECT_EQ(orderedBases({B::Sni2847, B::Exact}),
+              (std::vector<B>{B::System, B::Exact, B::Sni2847}));
     EXPECT_EQ(basisInfo(B::Sni2847).csvKey, "sni2847-2019");
 }
 
@@ -72,8 +73,8 @@ TEST(CurveList, TheCodesCurveIsCheckedAtItsTopCut) {
     DataKolom d = exampleDesign();
     d.bentuk = Bentuk::Lingkaran;
     d.h = 600;
-    const CurveList curves = computeCurves(
-        d, profileFor(d), orderedBases({CurveBasis::Sni2847}), BasisSettings{Transverse::Spiral});
+    const CurveList curves = computeCurves(d, profileFor(d), orderedBases({CurveBasis::Sni2847}),
+                                           BasisSettings{Transverse::Spiral});
     ASSERT_EQ(curves.size(), 2u);
     EXPECT_EQ(findCurve(curves, CurveBasis::Sni2847), nullptr);  // not a system-form curve
     const BasisCurve* code = findBasisCurve(curves, CurveBasis::Sni2847);

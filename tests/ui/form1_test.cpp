@@ -730,8 +730,9 @@ TEST_F(WindowTest, DesainAppliesEachKindOfCandidateWholly) {
         SCOPED_TRACE(c.name);
         moveToFreshFolder();
         testing::writeBytes("beban.csv", "Nama;Pu;Mu\r\nK1;2500;120,5\r\nK2;900;620\r\n");
-        testing::writeBytes("default.txt", "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n"
-                                           "#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
+        testing::writeBytes("default.txt",
+                            "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n"
+                            "#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
         start();
         files.opens.push_back((fs::current_path() / "beban.csv").string());
         control<QAction>("loadCasesAction")->trigger();
