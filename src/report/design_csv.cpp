@@ -26,7 +26,7 @@ std::string designCsv(const DesignSearchResult& result, const std::vector<LoadCa
     for (const CurveBasis b : bases) {
         const std::string_view key = basisInfo(b).csvKey;
         const std::string name = key.empty() ? std::string("system") : std::string(key);
-        out += ",utilisation " + name + ",governing case " + name;
+        out.append(",utilisation ").append(name).append(",governing case ").append(name);
     }
     out += "\r\n";
     auto caseName = [&](std::size_t k) {
