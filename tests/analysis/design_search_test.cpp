@@ -290,6 +290,58 @@ TEST(DesignSearch, OptionsNarrowTheSearch) {
     EXPECT_LE(exact.valid.size(), r.valid.size());
 }
 
+// With the code's curve in the list every valid candidate carries every case
+// on each of the three curves, each curve's governing case is its own
+// largest utilisation, and the candidate's is the largest of the three; a
+// further curve only adds a condition, so the best design is never lighter.
+TEST(DesignSearch, TheCodesCurveIsSearchedLikeEveryOther) {
+    DesignSearchOptions o;
+    o.profiles = {kNoProfile, 4};
+    const DesignSearchResult two = searchDesigns(squareBase(), kSquareLoads, o);
+    o.curves = {CurveBasis::System, CurveBasis::Exact, CurveBasis::Sni2847};
+    const DesignSearchResult three = searchDesigns(squareBase(), kSquareLoads, o);
+    ASSERT_FALSE(two.valid.empty());
+    ASSERT_FALSE(three.valid.empty());
+    EXPECT_GE(three.valid.front().steelArea(), two.valid.front().steelArea());
+    for (const Candidate& c : three.valid) {
+        const DataKolom d = applyCandidate(squareBase(), c);
+        const CurveList curves = computeCurves(d, profileFor(d), o.curves);
+        ASSERT_EQ(c.onCurves.size(), 3u);
+        double worst = 0;
+        for (std::size_t j = 0; j < 3; ++j) {
+            EXPECT_EQ(c.onCurves[j].basis, o.curves[j]);
+            double largest = 0;
+            std::size_t at = 0;
+            for (std::size_t k = 0; k < kSquareLoads.size(); ++k) {
+                const double u = utilisation(curves[j], kSquareLoads[k].Pu, kSquareLoads[k].Mu);
+                if (u > largest) {
+                    largest = u;
+                    at = k;
+                }
+            }
+            EXPECT_LE(largest, 1);
+            EXPECT_EQ(c.onCurves[j].utilisation, largest);
+            EXPECT_EQ(c.onCurves[j].governingCase, at);
+            worst = std::max(worst, largest);
+        }
+        EXPECT_EQ(c.utilisation, worst);
+    }
+    // a candidate valid on two curves and not on the code's fails under the loads
+    for (const Candidate& c : two.valid) {
+        const bool stillValid =
+            std::any_of(three.valid.begin(), three.valid.end(), [&](const Candidate& t) {
+                return t.nbar == c.nbar && t.dbar == c.dbar && t.idx_profil == c.idx_profil;
+            });
+        if (stillValid) continue;
+        const DataKolom d = applyCandidate(squareBase(), c);
+        const CurveList code = computeCurves(d, profileFor(d), {CurveBasis::Sni2847});
+        EXPECT_TRUE(std::any_of(
+            kSquareLoads.begin(), kSquareLoads.end(),
+            [&](const LoadCase& k) { return !(utilisation(code[0], k.Pu, k.Mu) <= 1); }))
+            << c.nbar << " D" << c.dbar;
+    }
+}
+
 TEST(DesignSearch, ProfileNames) {
     EXPECT_EQ(profileIndexByName("WH 200"), 4);
     EXPECT_EQ(profileIndexByName(" wh428 "), 10);

@@ -37,6 +37,28 @@ TEST(DesignCsv, RowsInRankOrderWithQuotedCaseNames) {
               "3.39049195835673,\"Gempa \"\"X\"\", kiri\",0.5\r\n");
 }
 
+// With the curves of the search, each curve's utilisation and governing case
+// follow the overall pair; a curve the candidate was not checked on is empty.
+TEST(DesignCsv, AColumnPairPerCurve) {
+    DesignSearchResult r;
+    Candidate a;
+    a.nbar = 4;
+    a.dbar = 10;
+    a.As_tot = 300;
+    a.Ag = 10000;  // 3 %
+    a.utilisation = 0.75;
+    a.governingCase = 1;
+    a.onCurves = {{CurveBasis::System, 0.5, 0}, {CurveBasis::Sni2847, 0.75, 1}};
+    r.valid = {a};
+    const std::vector<LoadCase> cases = {{"K1", 100, 10, 1}, {"K,2", 200, 20, 2}};
+    EXPECT_EQ(designCsv(r, cases, {CurveBasis::System, CurveBasis::Exact, CurveBasis::Sni2847}),
+              "rank,nbar,dbar (mm),profile,As_tot (mm2),Aprofil (mm2),steel area (mm2),rho_tul "
+              "(%),rho_total (%),governing case,utilisation,utilisation system,governing case "
+              "system,utilisation exact,governing case exact,utilisation sni2847-2019,governing "
+              "case sni2847-2019\r\n"
+              "1,4,10,none,300,0,300,3,3,\"K,2\",0.75,0.5,K1,,,0.75,\"K,2\"\r\n");
+}
+
 TEST(DesignCsv, TextFields) {
     struct Case {
         const char* text;
