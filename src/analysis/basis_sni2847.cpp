@@ -44,6 +44,15 @@ Solved forLoad(const SectionModel& m, int number, double load) {
 
 }  // namespace
 
+std::optional<std::string> transverseRefusal(const DataKolom& d, const BasisSettings& s) {
+    if (s.transverse == Transverse::Spiral && d.bentuk == Bentuk::Persegi) {
+        return tr(
+            "tulangan spiral hanya untuk kolom bulat (SNI 2847:2019 Tabel 22.4.2.1); kolom "
+            "persegi memakai sengkang");
+    }
+    return std::nullopt;
+}
+
 double beta1Sni2847(double fc) {
     if (fc <= 28) return 0.85;
     if (fc >= 55) return 0.65;
@@ -68,11 +77,7 @@ struct CodeSection {
 
 CodeSection codeSection(const DataKolom& d, const ProfileValues& p, const BasisSettings& settings) {
     if (const auto why = designRefusal(d, p)) throw Refused(*why);
-    if (settings.transverse == Transverse::Spiral && d.bentuk == Bentuk::Persegi) {
-        throw Refused(
-            tr("tulangan spiral hanya untuk kolom bulat (SNI 2847:2019 Tabel 22.4.2.1); kolom "
-               "persegi memakai sengkang"));
-    }
+    if (const auto why = transverseRefusal(d, settings)) throw Refused(*why);
     CodeSection k;
     k.m = buildSectionModel(d, p);
     k.m.exactSection = true;

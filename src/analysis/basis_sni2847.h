@@ -3,11 +3,18 @@
 // factor of Table 22.2.2.4.3, the top cut of Table 22.4.2.1 and phi from the
 // net tensile strain of Table 21.2.2.
 
+#include <optional>
+#include <string>
+
 #include "analysis/curve_basis.h"
 
 namespace kolom {
 
 inline constexpr std::string_view kSni2847Id = "sni2847-2019";
+
+// Why the settings do not fit the shape (a spiral around a square), or nothing.
+// The same for every design of that shape, so a design search asks it once.
+std::optional<std::string> transverseRefusal(const DataKolom& d, const BasisSettings& s);
 
 // beta1 of Table 22.2.2.4.3.
 double beta1Sni2847(double fc);

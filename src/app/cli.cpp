@@ -10,6 +10,7 @@
 #include <utility>
 #include <variant>
 
+#include "analysis/basis_sni2847.h"
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
@@ -184,6 +185,13 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (opt.exact || opt.design) asked.push_back(CurveBasis::Exact);
     if (basis.code) asked.push_back(*basis.code);
     const std::vector<CurveBasis> bases = orderedBases(asked);
+    // A spiral around a square refuses every candidate alike: said once, before a search.
+    if (basis.code == CurveBasis::Sni2847) {
+        if (const auto why = transverseRefusal(d, basis.settings)) {
+            err << "kolom: " << curveRefusalText(CurveBasis::Sni2847, *why) << "\n";
+            return kExitRefused;
+        }
+    }
 
     if (opt.design) {
         DesignRequest request{opt.loads,       opt.bars,  opt.profiles, opt.top,

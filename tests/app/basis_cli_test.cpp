@@ -67,6 +67,10 @@ TEST_F(BasisCli, RefusedSettingsWriteNothing) {
          "--transverse hanya berlaku dengan --code"},
         {"square with spiral", "--code sni2847-2019 --transverse spiral", nullptr,
          "tulangan spiral hanya untuk kolom bulat"},
+        // refused before a search, not as a search where nothing can be computed
+        {"design of a square with spiral",
+         "--design --loads loads.csv --code sni2847-2019 --transverse spiral", nullptr,
+         "tulangan spiral hanya untuk kolom bulat"},
         {"unknown basis", "--code aci318", nullptr, "--code"},
         {"bad project file", "", "[dasar]\nkode = \"aci318\"\n",
          "kolom.toml baris 2: nilai dasar.kode tidak dapat dipakai; yang diterima: "
@@ -80,6 +84,7 @@ TEST_F(BasisCli, RefusedSettingsWriteNothing) {
         SCOPED_TRACE(k.what);
         fs::remove_all(dir_ / "Kolom.out");
         writeBytes(dir_ / "default.txt", kExampleFile);
+        writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,3000,300\n");
         fs::remove(dir_ / "kolom.toml");
         if (k.project) writeBytes(dir_ / "kolom.toml", k.project);
         const auto r = run(k.args);
