@@ -8,19 +8,20 @@ namespace kolom {
 
 bool MissingExporter::available() const { return false; }
 
-std::vector<OutputFile> MissingExporter::pngPictures(const DataKolom&, const ProfileValues&,
-                                                     const HasilKurva&, double,
-                                                     const std::vector<LoadCase>*) const {
+std::vector<OutputFile> MissingExporter::pngPictures(
+    const DataKolom& /*d*/, const ProfileValues& /*p*/, const HasilKurva& /*r*/, double /*scale*/,
+    const std::vector<LoadCase>* /*loadCases*/) const {
     throw std::runtime_error(tr("ekspor PNG tidak tersedia: kolom ini dibangun tanpa Qt"));
 }
 
-OutputFile MissingExporter::annotatedPng(const DataKolom&, const HasilKurva&,
-                                         const std::vector<CheckedCase>&, double, const HasilKurva*,
-                                         std::size_t) const {
+OutputFile MissingExporter::annotatedPng(const DataKolom& /*d*/, const HasilKurva& /*r*/,
+                                         const std::vector<CheckedCase>& /*cases*/,
+                                         double /*scale*/, const HasilKurva* /*exact*/,
+                                         std::size_t /*caseCount*/) const {
     throw std::runtime_error(tr("ekspor PNG tidak tersedia: kolom ini dibangun tanpa Qt"));
 }
 
-OutputFile MissingExporter::pdfReport(const ReportContent&) const {
+OutputFile MissingExporter::pdfReport(const ReportContent& /*content*/) const {
     throw std::runtime_error(tr("ekspor PDF tidak tersedia: kolom ini dibangun tanpa Qt"));
 }
 
