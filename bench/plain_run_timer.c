@@ -81,11 +81,11 @@ int main(int argc, char** argv) {
     struct Program programs[kMaxPrograms];
     memset(programs, 0, sizeof programs);
     for (int i = 0; i < n; ++i) {
-        char* spec = argv[3 + i];
-        char* eq = strchr(spec, '=');
+        char* given = argv[3 + i];
+        char* eq = strchr(given, '=');
         if (eq == NULL) return 2;
         *eq = '\0';
-        programs[i].name = spec;
+        programs[i].name = given;
         int w = 0;
         for (char* word = strtok(eq + 1, " "); word != NULL && w < kMaxWords - 1;
              word = strtok(NULL, " "))
