@@ -34,8 +34,9 @@ inline QImage saveArtefact(const QImage& shot, const QString& name) {
 // it. Returns the picture read back.
 inline QImage expectScreenshotShowsDrawings(QWidget& window, const QString& name) {
     const QImage saved = saveArtefact(window.grab().toImage(), name);
-    EXPECT_EQ(saved.size(), window.size() * window.devicePixelRatioF());
-    if (saved.size() != window.size()) return saved;  // the pixels below are window pixels
+    // The offscreen platform paints one image pixel a window pixel.
+    EXPECT_EQ(saved.size(), window.size());
+    if (saved.size() != window.size()) return saved;
     const QList<DrawingView*> views = window.findChildren<DrawingView*>();
     EXPECT_FALSE(views.isEmpty());
     for (const DrawingView* view : views) {
