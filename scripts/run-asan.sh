@@ -1,8 +1,4 @@
 #!/usr/bin/env bash
-# Builds everything with the address and undefined-behaviour sanitizers
-# (preset "asan") and runs the whole test suite under them.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" asan
-cd "$root"
-ctest --preset asan -j "$(nproc)"
+# The whole test suite under the address and undefined-behaviour sanitizers:
+# scripts/run-tests.sh with the preset asan.
+exec "$(dirname "$0")/run-tests.sh" asan "$@"

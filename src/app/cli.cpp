@@ -17,6 +17,7 @@
 #include "app/basis_cli.h"
 #include "app/cli_options.h"
 #include "app/design_cli.h"
+#include "app/export_module.h"
 #include "app/summary.h"
 #include "export/picture_export.h"
 #include "export/report_export.h"
@@ -259,7 +260,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         if (opt.svg)
             files.addAll(RunFileKind::Picture, svgPictures(d, profile, result, opt.scale, cases));
         if (opt.png)
-            files.addAll(RunFileKind::Picture, pngPictures(d, profile, result, opt.scale, cases));
+            files.addAll(RunFileKind::Picture,
+                         exportModule().pngPictures(d, profile, result, opt.scale, cases));
         if (opt.annotated || opt.pdf) {
             const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
             if (opt.annotated && opt.svg)
@@ -267,7 +269,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                           annotatedSvg(d, result, marked, opt.scale, exactCurve, checked.size()));
             if (opt.annotated && opt.png)
                 files.add(RunFileKind::Picture,
-                          annotatedPng(d, result, marked, opt.scale, exactCurve, checked.size()));
+                          exportModule().annotatedPng(d, result, marked, opt.scale, exactCurve,
+                                                      checked.size()));
             if (opt.pdf) {
                 // The report lists every case under its own number, with its
                 // utilisation on the system's curve (the first of the list).
@@ -292,7 +295,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                     sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
                     std::string("kolom ") + kVersion,
                     exactCurve ? std::optional<HasilKurva>(*exactCurve) : std::nullopt};
-                files.add(RunFileKind::Pdf, pdfReport(content));
+                files.add(RunFileKind::Pdf, exportModule().pdfReport(content));
             }
         }
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 
 #include "app/cli.h"
 #include "app/design_cli.h"
+#include "app/export_module.h"
 #include "export/picture_export.h"
 #include "export/report_export.h"
 #include "export/version.h"
@@ -259,7 +260,7 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
             << tryHelp() << "\n";
         return kExitRefused;
     }
-    if (opt.png && !pngAvailable()) {
+    if (opt.png && !exportModule().available()) {
         err << "kolom: --png: " << tr("kolom ini dibangun tanpa Qt; gunakan --svg") << "\n";
         return kExitRefused;
     }
@@ -268,7 +269,7 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
             << tryHelp() << "\n";
         return kExitRefused;
     }
-    if (opt.pdf && !reportExportAvailable()) {
+    if (opt.pdf && !exportModule().available()) {
         err << "kolom: " << tr("--pdf: kolom ini dibangun tanpa Qt") << "\n";
         return kExitRefused;
     }

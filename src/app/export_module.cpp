@@ -18,12 +18,12 @@ std::vector<std::string> moduleFolders() {
     return {bin.string(), (bin / KOLOM_MODULES_FROM_BIN).lexically_normal().string()};
 }
 
+#if KOLOM_EXPORT_MODULE_BUILT
 namespace {
 
-// The module once opened, or why it could not be.
+// The module's table once opened, or why it could not be.
 struct OpenedModule {
-    void* handle = nullptr;
-    std::string path;
+    const ExportModuleTable* table = nullptr;
     std::string error;
 };
 
@@ -36,13 +36,21 @@ OpenedModule openModule() {
         tried += path;
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) continue;
-        opened.path = path;
         // RTLD_NODELETE: Qt keeps state of its own that must outlive any unload.
-        opened.handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (opened.handle == nullptr) {
+        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (handle == nullptr) {
             const char* why = ::dlerror();
             opened.error = tr("modul ekspor %1 tidak dapat dimuat: %2",
                               {kExportModuleFile, why != nullptr ? why : path});
+            return opened;
+        }
+        const auto entry =
+            reinterpret_cast<ExportModuleEntry>(::dlsym(handle, kExportModuleEntryName));
+        opened.table = entry != nullptr ? entry() : nullptr;
+        if (opened.table == nullptr) {
+            opened.error =
+                tr("modul ekspor %1 tidak dapat dimuat: %2",
+                   {kExportModuleFile, tr("%1 tidak memuat %2", {path, kExportModuleEntryName})});
         }
         return opened;
     }
@@ -51,18 +59,55 @@ OpenedModule openModule() {
     return opened;
 }
 
-}  // namespace
-
-void* exportEntry(const char* name) {
+const ExportModuleTable& moduleTable() {
     static const OpenedModule opened = openModule();
-    if (opened.handle == nullptr) throw std::runtime_error(opened.error);
-    void* entry = ::dlsym(opened.handle, name);
-    if (entry == nullptr) {
-        throw std::runtime_error(
-            tr("modul ekspor %1 tidak dapat dimuat: %2",
-               {kExportModuleFile, tr("%1 tidak memuat %2", {opened.path, name})}));
+    if (opened.table == nullptr) throw std::runtime_error(opened.error);
+    return *opened.table;
+}
+
+// The exports made by the module, which is opened on the first of them.
+class ModuleExporter final : public Exporter {
+public:
+    bool available() const override { return true; }
+
+    std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p,
+                                        const HasilKurva& r, double scale,
+                                        const std::vector<LoadCase>* loadCases) const override {
+        const PictureJob job{&d, &p, &r, scale, loadCases};
+        std::vector<OutputFile> files;
+        std::string error;
+        if (!moduleTable().pngPictures(&job, &files, &error)) throw std::runtime_error(error);
+        return files;
     }
-    return entry;
+
+    OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
+                            const std::vector<CheckedCase>& cases, double scale,
+                            const HasilKurva* exact, std::size_t caseCount) const override {
+        const AnnotatedJob job{&d, &r, &cases, scale, exact, caseCount};
+        OutputFile file;
+        std::string error;
+        if (!moduleTable().annotatedPng(&job, &file, &error)) throw std::runtime_error(error);
+        return file;
+    }
+
+    OutputFile pdfReport(const ReportContent& content) const override {
+        OutputFile file;
+        std::string error;
+        if (!moduleTable().pdfReport(&content, &file, &error)) throw std::runtime_error(error);
+        return file;
+    }
+};
+
+}  // namespace
+#endif
+
+const Exporter& exportModule() {
+#if KOLOM_EXPORT_MODULE_BUILT
+    static const ModuleExporter exporter;
+#else
+    static const MissingExporter exporter;
+#endif
+    return exporter;
 }
 
 }  // namespace kolom

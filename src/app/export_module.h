@@ -1,5 +1,5 @@
 #pragma once
-// The export module: the Qt-based exports (PNG pictures, the annotated PNG,
+// kolom's exporter: the Qt-based exports (PNG pictures, the annotated PNG,
 // the PDF report) live in one shared module that kolom opens only when a run
 // asks for one of them, so that a plain run loads no Qt. The module is found
 // beside the kolom executable (the build tree) or in LIBDIR/kolom/ of the
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/kurva.h"
+#include "export/exporter.h"
 #include "export/report_export.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
@@ -20,8 +21,9 @@ namespace kolom {
 
 inline constexpr std::string_view kExportModuleFile = "kolom-qt-export.so";
 
-// The pictures of one computed design (Kolom-penampang, Kolom-diagram and,
-// with load cases, Kolom-beban).
+// What crosses between kolom and the module: plain pointers to the
+// arguments, and each export's result or its reason. Nothing is thrown
+// across the boundary, so each side keeps its exceptions to itself.
 struct PictureJob {
     const DataKolom* design = nullptr;
     const ProfileValues* profile = nullptr;
@@ -29,8 +31,6 @@ struct PictureJob {
     double scale = 1;
     const std::vector<LoadCase>* loadCases = nullptr;  // may be null
 };
-
-// The annotated diagram with the cases checked.
 struct AnnotatedJob {
     const DataKolom* design = nullptr;
     const HasilKurva* result = nullptr;
@@ -40,23 +40,27 @@ struct AnnotatedJob {
     std::size_t caseCount = 0;          // the run's cases when `cases` holds only some; else 0
 };
 
-// The module's entries: each makes its files and returns true, or puts the
-// reason into `error` and returns false. Nothing is thrown across the
-// boundary.
-using PictureEntry = bool (*)(const PictureJob* job, std::vector<OutputFile>* files,
-                              std::string* error);
-using AnnotatedEntry = bool (*)(const AnnotatedJob* job, OutputFile* file, std::string* error);
-using PdfEntry = bool (*)(const ReportContent* content, OutputFile* file, std::string* error);
+// The module's exports: each makes its files and returns true, or puts the
+// reason into `error` and returns false.
+struct ExportModuleTable {
+    bool (*pngPictures)(const PictureJob* job, std::vector<OutputFile>* files, std::string* error);
+    bool (*annotatedPng)(const AnnotatedJob* job, OutputFile* file, std::string* error);
+    bool (*pdfReport)(const ReportContent* content, OutputFile* file, std::string* error);
+};
 
-inline constexpr const char* kPictureEntryName = "kolom_png_pictures";
-inline constexpr const char* kAnnotatedEntryName = "kolom_annotated_png";
-inline constexpr const char* kPdfEntryName = "kolom_pdf_report";
+// The module's one visible symbol: a function that returns its table. The
+// number changes with the table, so that a module of another build is
+// refused by name instead of called with the wrong layout.
+using ExportModuleEntry = const ExportModuleTable* (*)();
+inline constexpr const char* kExportModuleEntryName = "kolom_export_module_1";
 
 // The folders searched for the module, in order.
 std::vector<std::string> moduleFolders();
 
-// Opens the module (once a process) and finds the entry `name`. Throws
-// std::runtime_error with a message that says what was looked for and where.
-void* exportEntry(const char* name);
+// kolom's exporter. Built with Qt: the module, opened once a process on the
+// first export, whose failure to open is each export's std::runtime_error
+// saying what was looked for and where. Built without Qt: the stub that
+// says the exports are missing.
+const Exporter& exportModule();
 
 }  // namespace kolom

@@ -1,26 +1,22 @@
-// The export module kolom-qt-export.so: its entries for the PNG pictures, the
-// annotated PNG and the PDF report, which the export layer paints with
-// QPainter. kolom opens it only when a run asks for one of them, so a plain
-// run loads no Qt; the drawing code itself is kolom's own, found in the
-// executable that opens the module.
+// The export module kolom-qt-export.so: the Qt exporter of the window
+// (export/qt_export.h) served to kolom through the module's table. kolom
+// opens it only when a run asks for a PNG or the PDF, so a plain run loads
+// no Qt; the drawing code itself is kolom's own, found in the executable
+// that opens the module.
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 
 #include "app/export_module.h"
-#include "export/picture_export.h"
-#include "export/report_export.h"
+#include "export/qt_export.h"
 
-// The entries, the module's only visible symbols.
-#define KOLOM_ENTRY extern "C" __attribute__((visibility("default")))
+namespace {
 
-KOLOM_ENTRY bool kolom_png_pictures(const kolom::PictureJob* job,
-                                    std::vector<kolom::OutputFile>* files, std::string* error) {
+// Runs one export, turning what it throws into the reason kolom reports.
+template <typename Export>
+bool caught(std::string* error, Export&& run) {
     try {
-        for (kolom::OutputFile& f : kolom::pngPictures(*job->design, *job->profile, *job->result,
-                                                       job->scale, job->loadCases)) {
-            files->push_back(std::move(f));
-        }
+        run();
         return true;
     } catch (const std::exception& e) {
         *error = e.what();
@@ -28,25 +24,33 @@ KOLOM_ENTRY bool kolom_png_pictures(const kolom::PictureJob* job,
     }
 }
 
-KOLOM_ENTRY bool kolom_annotated_png(const kolom::AnnotatedJob* job, kolom::OutputFile* file,
-                                     std::string* error) {
-    try {
-        *file = kolom::annotatedPng(*job->design, *job->result, *job->cases, job->scale, job->exact,
-                                    job->caseCount);
-        return true;
-    } catch (const std::exception& e) {
-        *error = e.what();
-        return false;
-    }
+bool modulePngPictures(const kolom::PictureJob* job, std::vector<kolom::OutputFile>* files,
+                       std::string* error) {
+    return caught(error, [&] {
+        *files = kolom::qtExporter().pngPictures(*job->design, *job->profile, *job->result,
+                                                 job->scale, job->loadCases);
+    });
 }
 
-KOLOM_ENTRY bool kolom_pdf_report(const kolom::ReportContent* content, kolom::OutputFile* file,
-                                  std::string* error) {
-    try {
-        *file = kolom::pdfReport(*content);
-        return true;
-    } catch (const std::exception& e) {
-        *error = e.what();
-        return false;
-    }
+bool moduleAnnotatedPng(const kolom::AnnotatedJob* job, kolom::OutputFile* file,
+                        std::string* error) {
+    return caught(error, [&] {
+        *file = kolom::qtExporter().annotatedPng(*job->design, *job->result, *job->cases,
+                                                 job->scale, job->exact, job->caseCount);
+    });
+}
+
+bool modulePdfReport(const kolom::ReportContent* content, kolom::OutputFile* file,
+                     std::string* error) {
+    return caught(error, [&] { *file = kolom::qtExporter().pdfReport(*content); });
+}
+
+constexpr kolom::ExportModuleTable kTable{modulePngPictures, moduleAnnotatedPng, modulePdfReport};
+
+}  // namespace
+
+// The module's only visible symbol; its name is kExportModuleEntryName.
+extern "C" __attribute__((visibility("default"))) const kolom::ExportModuleTable*
+kolom_export_module_1() {
+    return &kTable;
 }

@@ -27,6 +27,7 @@
 
 #include "export/gui_layer.h"
 #include "export/painter_surface.h"
+#include "export/qt_export.h"
 #include "export/qt_surface.h"
 #include "export/report_export.h"
 #include "graphics/annotated_diagram.h"
@@ -750,8 +751,6 @@ QByteArray reproducible(const QByteArray& pdf, std::optional<long long> epoch) {
 }
 
 }  // namespace
-
-bool reportExportAvailable() { return true; }
 
 OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,

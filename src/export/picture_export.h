@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of a computed design as files for kolom: the section drawing
-// and the interaction diagram, as SVG (no dependency) or PNG (painted with
-// QPainter through the same drawing code). The caller writes them together
-// with the report, whole or not at all.
+// and the interaction diagram as SVG (no dependency; as PNG see
+// exporter.h). The caller writes them together with the report, whole or
+// not at all.
 
 #include <string_view>
 #include <vector>
@@ -37,17 +37,6 @@ void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKo
 // Kolom-penampang.svg and Kolom-diagram.svg, shown `scale` times the window's
 // size; with load cases also Kolom-beban.svg, the diagram with every case.
 std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
-                                    double scale, const std::vector<LoadCase>* loadCases = nullptr);
-
-// Whether this kolom was built with Qt, which the PNG export needs.
-bool pngAvailable();
-
-// Kolom-penampang.png and Kolom-diagram.png, `scale` device pixels per window
-// pixel, made by the export module (export_module.h), which starts Qt's GUI
-// layer on the offscreen platform unless QT_QPA_PLATFORM names another.
-// Throws std::runtime_error when the module cannot be opened or an image
-// cannot be encoded.
-std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr);
 
 }  // namespace kolom

@@ -9,6 +9,7 @@
 
 #include "export/gui_layer.h"
 #include "export/picture_export.h"
+#include "export/qt_export.h"
 #include "export/qt_surface.h"
 #include "graphics/drawings.h"
 #include "model/translate.h"
@@ -28,8 +29,6 @@ std::string pngBytes(const QImage& image, std::string_view name) {
 }
 
 }  // namespace
-
-bool pngAvailable() { return true; }
 
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases) {

@@ -1,7 +1,8 @@
 #pragma once
 // The files for handing a column check in: the annotated diagram as SVG or
-// PNG, and the calculation report Kolom.pdf. The PNG and the PDF are painted
-// with QPainter through the same drawing code as the window and the pictures.
+// PNG, and the calculation report Kolom.pdf. This half is free of Qt: the
+// annotated SVG and what the PDF reports; the PNG and the PDF themselves are
+// made behind the Exporter interface (exporter.h).
 
 #include <filesystem>
 #include <optional>
@@ -61,17 +62,5 @@ std::optional<long long> sourceDateSeconds(const char* sourceDateEpoch);
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
                         const HasilKurva* exact = nullptr, std::size_t caseCount = 0);
-
-// Whether this kolom can paint PNG and PDF (it was built with Qt).
-bool reportExportAvailable();
-
-// Kolom-diagram-anotasi.png at `scale` device pixels per layout pixel.
-// Throws std::runtime_error when it cannot be made.
-OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
-                        const std::vector<CheckedCase>& cases, double scale,
-                        const HasilKurva* exact = nullptr, std::size_t caseCount = 0);
-
-// Kolom.pdf, A4. Throws std::runtime_error when it cannot be made.
-OutputFile pdfReport(const ReportContent& content);
 
 }  // namespace kolom

@@ -1,7 +1,7 @@
 #pragma once
 // One run of kolom, shared by the command line and the window and free of Qt:
 // the start-up design (default.txt of the folder, or the built-in example),
-// the computation, the list of files the run writes, and writing them.
+// the list of files the run writes for a computed design, and writing them.
 
 #include <filesystem>
 #include <optional>

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "export/picture_export.h"
+#include "export/qt_export.h"
 #include "export/report_export.h"
 #include "export/version.h"
 #include "graphics/annotated_diagram.h"

@@ -58,12 +58,10 @@ TEST(Hitung, SquashLoadDeductsBarsAndProfile) {
     EXPECT_NEAR(c.totals.Aprop, 5000, 1e-9);
 }
 
+// The labels the curve table prints, row by row.
 std::vector<std::string> labels(const HasilKurva& r) {
     std::vector<std::string> out;
-    for (const TitikKurvaRow& k : r.TitikKurva) {
-        EXPECT_EQ(k.Keterangan, pointLabel(k.kind));  // the row's label is its kind's
-        out.push_back(std::string(pointLabel(k.kind)));
-    }
+    for (const TitikKurvaRow& k : r.TitikKurva) out.push_back(k.Keterangan);
     return out;
 }
 
@@ -78,6 +76,11 @@ TEST(Hitung, PointsAndTheirOrder) {
     EXPECT_EQ(labels(two),
               (std::vector<std::string>{"Pn0", "PnMax dan Mn e-min", "--", "--", "Kondisi Balans",
                                         "++", "++", "Balok Murni", "Full tarik"}));
+    std::vector<PointKind> kinds;
+    for (const TitikKurvaRow& k : two.TitikKurva) kinds.push_back(k.kind);
+    using K = PointKind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::Pn0, K::PnMax, K::Tekan, K::Tekan, K::Balans, K::Tarik,
+                                     K::Tarik, K::BalokMurni, K::FullTarik}));
     std::vector<int> order;
     for (const AnalysedPoint& p : two.points) order.push_back(p.number);
     EXPECT_EQ(order, (std::vector<int>{2, 5, 3, 4, 6, 7, 8}));

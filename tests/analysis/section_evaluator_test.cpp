@@ -145,8 +145,6 @@ TEST(SectionEvaluator, AxialSumAndStateAreThoseOfGayaPenampang) {
                 e.evaluate(c, start, state);
                 expectSameState(state, plain);
                 EXPECT_EQ(e.axialSum(c, start), plain.axialSum) << c;
-                GayaPenampang(m, c, start, state);
-                expectSameState(state, plain);
             }
         }
     }
@@ -160,8 +158,53 @@ TEST(SectionEvaluator, CircularBlockFromItsConstants) {
         EXPECT_EQ(fromConstants.Cc, direct.Cc) << a;
         EXPECT_EQ(fromConstants.y0, direct.y0) << a;
         EXPECT_EQ(circularBlockForce(a, k), direct.Cc) << a;
-        EXPECT_EQ(BlokDesakKolBulat(a, 400, 30).y0, direct.y0) << a;
     }
+}
+
+// The circular block of a 400 mm circle, fc 30 MPa, by hand: Cc = 0.85 fc A
+// with A and y0 those of the segment of depth a (theta = arccos((h/2 - a) /
+// (h/2)), A = (theta - sin theta cos theta) h^2 / 4): the quarter depth
+// (theta = pi/3), the half circle (y0 = h/2 - 2h / (3 pi)) and the whole one.
+TEST(SectionEvaluator, CircularBlockByHand) {
+    const CircleConstants k = circleConstants(400, 30);
+    const struct {
+        double a, Cc, y0;
+    } cases[] = {{100, 626468.546290466, 58.9959676202867},
+                 {200, 1602212.25333079, 115.117363684322},
+                 {400, 3204424.50666159, 200},
+                 {500, 3204424.50666159, 200},
+                 {0, 0, 0},
+                 {-1, 0, 0}};
+    for (const auto& c : cases) {
+        const BlokDesak b = BlokDesakKolBulat(c.a, k);
+        EXPECT_NEAR(b.Cc, c.Cc, 1e-6) << c.a;
+        EXPECT_NEAR(b.y0, c.y0, 1e-9) << c.a;
+        EXPECT_NEAR(circularBlockForce(c.a, k), c.Cc, 1e-6) << c.a;
+    }
+}
+
+// A depth of three times the section on the circle of 500 mm (fc 51.3 MPa,
+// 12 D19 of fy 320 MPa, a profile of no grade): the whole circle is the
+// block (beta1 c > h) and every bar has yielded in compression (the least
+// strain, 0.003 (1500 - 440) / 1500 = 0.00212, is past 320 / 200000), so
+// the residual is the start less the squash load:
+// 0.85 * 51.3 * pi/4 * 500^2 + 12 * pi * 9.5^2 * 320 = 9,650,572.0788 N.
+TEST(SectionEvaluator, SquashLoadByHand) {
+    const SectionModel m = modelOf(Bentuk::Lingkaran, Sumbu::Kuat, 51.3, 320, -1);
+    ASSERT_EQ(m.h, 500);
+    const SectionEvaluator e(m);
+    EXPECT_NEAR(e.axialSum(1500, 1e7), 1e7 - 9650572.0787645, 1e-6);
+    SectionState s;
+    e.evaluate(1500, 0, s);
+    EXPECT_NEAR(s.Cc, 8561821.72873642, 1e-6);
+    EXPECT_EQ(s.y0, 250);
+    double bars = 0;
+    for (const LayerState& b : s.bars) {
+        EXPECT_NEAR(b.gaya, -320 * b.area, 1e-9) << b.depth;
+        bars += b.area;
+    }
+    EXPECT_NEAR(bars, 12 * 283.528736986479, 1e-9);
+    for (const LayerState& p : s.strips) EXPECT_EQ(p.gaya, 0) << p.depth;
 }
 
 TEST(SectionEvaluator, SearchEndsAtTheSameDepthWithTheSameState) {

@@ -126,5 +126,21 @@ TEST_F(ExportModule, ABrokenModuleIsAnErrorNotACrash) {
     EXPECT_TRUE(fs::is_empty(work()));
 }
 
+// A shared object that opens but is not this build's module (here the maths
+// library kolom itself loads) is refused by the entry it lacks.
+TEST_F(ExportModule, ALibraryWithoutTheEntryIsRefusedByName) {
+    const std::string libraries = commandOutput("ldd '" KOLOM_BINARY "'");
+    const std::size_t at = libraries.find("libm.so.6 => ");
+    ASSERT_NE(at, std::string::npos) << libraries;
+    const std::size_t from = at + std::string("libm.so.6 => ").size();
+    const fs::path libm = libraries.substr(from, libraries.find(' ', from) - from);
+    const fs::path kolom = copiedKolom(false);
+    fs::create_directories(installedModules());
+    fs::copy_file(libm, installedModules() / "kolom-qt-export.so");
+    EXPECT_EQ(runIn(kolom, "--png"), 1);
+    EXPECT_NE(stderr_.find("kolom_export_module_1"), std::string::npos) << stderr_;
+    EXPECT_TRUE(fs::is_empty(work()));
+}
+
 }  // namespace
 }  // namespace kolom

@@ -126,7 +126,7 @@ TEST_F(PictureExport, RefusesAScaleThatIsNotAPositiveFactor) {
 TEST_F(PictureExport, PngWithoutQtIsRefusedBeforeAnythingIsWritten) {
     if (kHavePng) GTEST_SKIP() << "built with Qt";
     EXPECT_EQ(kolom("--png"), 2);
-    EXPECT_NE(stderr_.find("without Qt"), std::string::npos) << stderr_;
+    EXPECT_NE(stderr_.find("dibangun tanpa Qt"), std::string::npos) << stderr_;
     EXPECT_TRUE(files().empty());
 }
 

@@ -15,9 +15,15 @@ void expectLayers(const BarLayers& l, std::initializer_list<std::pair<double, do
     }
 }
 
+// pi (d/2)^2 with pi = 3.14159265358979, worked in decimals. The margin is
+// under a third of what the library's pi would add (2.8e-13 for D19).
 TEST(LuasTul, UsesTheSystemsPi) {
-    EXPECT_DOUBLE_EQ(LuasTul(19), 3.14159265358979 * 9.5 * 9.5);
-    EXPECT_NEAR(LuasTul(19), 283.528, 1e-3);
+    const struct {
+        double d, area, margin;
+    } cases[] = {{10, 78.53981633974475, 2.5e-14},
+                 {19, 283.5287369864785475, 9e-14},
+                 {25, 490.8738521234046875, 1.6e-13}};
+    for (const auto& c : cases) EXPECT_NEAR(LuasTul(c.d), c.area, c.margin) << c.d;
 }
 
 TEST(BarLayers, SquarePlacesBarsAlongTheFaces) {

@@ -30,6 +30,7 @@
 #include "analysis/design_search.h"
 #include "analysis/utilisation.h"
 #include "export/picture_export.h"
+#include "export/qt_export.h"
 #include "export/qt_surface.h"
 #include "export/report_export.h"
 #include "graphics/annotated_diagram.h"

@@ -21,6 +21,7 @@
 #include "report/report.h"
 #include "support/example.h"
 #include "support/files.h"
+#include "support/screenshot.h"
 #include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
 #include "ui/drawing_view.h"
@@ -580,13 +581,12 @@ TEST_F(WindowTest, FocusMovesInTheLayoutsOrder) {
     EXPECT_EQ(order, expected);
 }
 
-// A picture of the window after start-up for a person to look at.
-TEST_F(WindowTest, SavesAScreenshotAfterStartUp) {
+// A picture of the window after start-up for a person to look at, which
+// shows the diagram and the section as they were drawn.
+TEST_F(WindowTest, TheScreenshotAfterStartUpShowsBothDrawings) {
     start();
     QApplication::processEvents();
-    const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
-    ASSERT_TRUE(QDir().mkpath(dir));
-    EXPECT_TRUE(form->grab().save(dir + QStringLiteral("/form1-startup.png")));
+    testing::expectScreenshotShowsDrawings(*form, QStringLiteral("form1-startup.png"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 
+#include "support/screenshot.h"
 #include "support/scripted_prompter.h"
 #include "ui/classic_frame.h"
 #include "ui/drawing_view.h"
@@ -185,19 +186,18 @@ TEST_P(WindowGeometry, GridEndsAboveFrame6WithWholeRows) {
     }
 }
 
-TEST_P(WindowGeometry, SavesAScreenshot) {
+// Under every style the screenshot shows the drawings where the views are
+// (a style's frame margins move their contents).
+TEST_P(WindowGeometry, TheScreenshotShowsTheDrawings) {
     start(3);
-    const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
-    ASSERT_TRUE(QDir().mkpath(dir));
-    EXPECT_TRUE(
-        form->grab().save(dir + "/form1-" + QString::fromStdString(GetParam()).toLower() + ".png"));
-    // The frames of the right-hand column, three times as large, to see
-    // where each caption meets its border line.
+    const QString style = QString::fromStdString(GetParam()).toLower();
+    const QImage shot = testing::expectScreenshotShowsDrawings(*form, "form1-" + style + ".png");
+    // The frames of the right-hand column, three times as large, for a
+    // person to see where each caption meets its border line.
     const QRect column(form->width() - 200, 280, 200, form->height() - 280);
-    const QImage zoom = form->grab(column).toImage().scaled(
-        3 * column.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    EXPECT_TRUE(zoom.save(dir + "/form1-" + QString::fromStdString(GetParam()).toLower() +
-                          "-frames-x3.png"));
+    testing::saveArtefact(
+        shot.copy(column).scaled(3 * column.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation),
+        "form1-" + style + "-frames-x3.png");
 }
 
 std::vector<std::string> styles() {

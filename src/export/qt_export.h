@@ -1,0 +1,34 @@
+#pragma once
+// The Qt half of the export (library kolom_qtexport): the PNG pictures, the
+// annotated PNG and the PDF report, painted with QPainter through the same
+// drawing code as the window and the SVG pictures. The window links it and
+// calls it directly; kolom never links it, but opens the module built from
+// the same objects (app/export_module.h), which serves qtExporter().
+
+#include <cstddef>
+#include <vector>
+
+#include "export/exporter.h"
+
+namespace kolom {
+
+// Kolom-penampang.png and Kolom-diagram.png (with load cases also
+// Kolom-beban.png), `scale` device pixels per window pixel. Qt's GUI layer
+// starts on the offscreen platform unless QT_QPA_PLATFORM names another.
+// Throws std::runtime_error when an image cannot be encoded.
+std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
+                                    double scale, const std::vector<LoadCase>* loadCases = nullptr);
+
+// Kolom-diagram-anotasi.png at `scale` device pixels per layout pixel.
+// Throws std::runtime_error when it cannot be made.
+OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const HasilKurva* exact = nullptr, std::size_t caseCount = 0);
+
+// Kolom.pdf, A4. Throws std::runtime_error when it cannot be made.
+OutputFile pdfReport(const ReportContent& content);
+
+// The functions above as an Exporter, always available.
+const Exporter& qtExporter();
+
+}  // namespace kolom
