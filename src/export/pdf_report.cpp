@@ -737,8 +737,9 @@ std::optional<std::string> reportDateOf(const ReportContent& c) {
 std::string given(const std::optional<std::string>& v) { return v ? printableText(*v) : ""; }
 
 // The cover: title, what the report is, the identification of the project
-// and the column, and three empty boxes for the signatures of the engineer,
-// the checker and the approver.
+// (the project named by the title when nothing else names it) and the
+// column, and three empty boxes for the signatures of the engineer, the
+// checker and the approver.
 void coverBlock(Pages& pages, const ReportContent& c) {
     for (const std::string& s : pages.wrap(printableText(c.title), font(18, true), kContentWidth)) {
         pages.text(s, font(18, true), kMargin, 24);
@@ -757,7 +758,7 @@ void coverBlock(Pages& pages, const ReportContent& c) {
     const ReportIdentification& id = c.identification;
     table(pages,
           {{tr("Identitas"), 150, Qt::AlignLeft}, {"", kContentWidth - 150, Qt::AlignLeft}},
-          {{tr("Proyek"), given(id.nama)},
+          {{tr("Proyek"), id.nama ? given(id.nama) : printableText(c.title)},
            {tr("Lokasi"), given(id.lokasi)},
            {tr("Elemen / tanda kolom"), given(id.elemen)},
            {tr("Lantai"), given(id.lantai)},

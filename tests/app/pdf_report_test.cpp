@@ -22,6 +22,15 @@
 namespace kolom {
 namespace {
 
+// A number as an Indonesian document writes it: the fixed format's grouping
+// "," and decimal "." trade places (10,158.8 is 10.158,8).
+std::string indonesianNumber(double v, int decimals, bool group) {
+    std::string s = fixedNumber(v, decimals, group);
+    for (char& c : s) c = c == ',' ? '.' : c == '.' ? ',' : c;
+    return s;
+}
+
+
 using testing::KolomFolder;
 using testing::KolomRun;
 using testing::readBytes;
@@ -137,10 +146,10 @@ TEST_F(PdfReport, DesignValuesAndEveryCurveRowMatchTheComputation) {
           std::string("12 D19, fy = 400 MPa"),
           std::string("WH 300 (H = 300, B = 300, tw = 10, tf = 15 mm)"),
           std::string("BJ 37, fyp = 240 MPa"), std::string("Sumbu Kuat"),
-          "Pn0 " + fixedNumber(r.TitikKurva[0].Pn, 1, true) + " kN",
-          "Pn_batas " + fixedNumber(r.totals.Pn_batas / 1000, 1, true) + " kN",
-          "Pnb = " + fixedNumber(r.TitikKurva[5].Pn, 1, true) + " kN",
-          fixedNumber(r.totals.rho_total, 2, true) + " %",
+          "Pn0 " + indonesianNumber(r.TitikKurva[0].Pn, 1, true) + " kN",
+          "Pn_batas " + indonesianNumber(r.totals.Pn_batas / 1000, 1, true) + " kN",
+          "Pnb = " + indonesianNumber(r.TitikKurva[5].Pn, 1, true) + " kN",
+          indonesianNumber(r.totals.rho_total, 2, true) + " %",
           // the drawings' own texts, as text: dimensions, axes, legend
           std::string("h = 500 mm"), std::string("d1 = 60"), std::string("Mn (kN-m)"),
           std::string("Pn (kN)"), std::string("Kurva nominal (Pn, Mn)"),
@@ -156,14 +165,14 @@ TEST_F(PdfReport, DesignValuesAndEveryCurveRowMatchTheComputation) {
         const auto& n = r.TitikKurva[k];
         const auto& red = r.TitikKurvaReduksi[k];
         const std::string row =
-            std::to_string(k + 1) + " " + n.Keterangan + " " + fixedNumber(n.Pn, 1, true) + " " +
-            fixedNumber(n.Mn, 1, true) + " " + fixedNumber(red.phi, 2, false) + " " +
-            fixedNumber(red.phiPn, 1, true) + " " + fixedNumber(red.phiMn, 1, true);
+            std::to_string(k + 1) + " " + n.Keterangan + " " + indonesianNumber(n.Pn, 1, true) + " " +
+            indonesianNumber(n.Mn, 1, true) + " " + indonesianNumber(red.phi, 2, false) + " " +
+            indonesianNumber(red.phiPn, 1, true) + " " + indonesianNumber(red.phiMn, 1, true);
         EXPECT_NE(flat.find(row), std::string::npos) << row;
     }
     // The stored load point is the one case; no date without one given.
-    EXPECT_NE(flat.find("1 Titik beban 1,500.0 150.0 " +
-                        fixedNumber(utilisation(r, 1500, 150), 3, false) + " OK"),
+    EXPECT_NE(flat.find("1 Titik beban 1.500,0 150,0 " +
+                        indonesianNumber(utilisation(r, 1500, 150), 3, false) + " OK"),
               std::string::npos)
         << flat;
     EXPECT_EQ(flat.find("Tanggal"), std::string::npos);
@@ -187,10 +196,10 @@ TEST_F(PdfReport, ManyLoadCasesBreakAcrossPagesWithTheirUtilisation) {
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CheckedCase& c = checked[k];
         const std::string u =
-            std::isfinite(c.utilisation) ? fixedNumber(c.utilisation, 3, false) : "∞";
+            std::isfinite(c.utilisation) ? indonesianNumber(c.utilisation, 3, false) : "∞";
         const std::string row =
-            std::to_string(k + 1) + " " + c.load.name + " " + fixedNumber(c.load.Pu, 1, true) +
-            " " + fixedNumber(c.load.Mu, 1, true) + " " + u + " " + (c.ok() ? "OK" : "TIDAK OK");
+            std::to_string(k + 1) + " " + c.load.name + " " + indonesianNumber(c.load.Pu, 1, true) +
+            " " + indonesianNumber(c.load.Mu, 1, true) + " " + u + " " + (c.ok() ? "OK" : "TIDAK OK");
         EXPECT_NE(flat.find(row), std::string::npos) << row;
         if (c.utilisation > governing->utilisation) governing = &c;
     }
@@ -245,7 +254,7 @@ TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatIt
     const DataKolom d = exampleDesign();
     const HasilKurva system = Hitung(d, profileFor(d));
     const HasilKurva exact = Hitung(d, profileFor(d), true);
-    auto cell = [](double u) { return fixedNumber(u, 3, false); };
+    auto cell = [](double u) { return indonesianNumber(u, 3, false); };
     auto verdict = [](double u) { return std::string(u <= 1 ? "OK" : "TIDAKOK"); };
     for (const bool withExact : {false, true}) {
         SCOPED_TRACE(withExact ? "--exact" : "system curve only");
@@ -256,8 +265,8 @@ TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatIt
         for (int k = 1; k <= 150; ++k) {
             const LoadCase& c = cases[static_cast<std::size_t>(k - 1)];
             const double u = utilisation(system, c.Pu, c.Mu);
-            std::string row = std::to_string(k) + c.name + fixedNumber(c.Pu, 1, true) +
-                              fixedNumber(c.Mu, 1, true) + cell(u) + verdict(u);
+            std::string row = std::to_string(k) + c.name + indonesianNumber(c.Pu, 1, true) +
+                              indonesianNumber(c.Mu, 1, true) + cell(u) + verdict(u);
             if (withExact) {
                 const double e = utilisation(exact, c.Pu, c.Mu);
                 row += cell(e) + verdict(e);
@@ -303,7 +312,7 @@ TEST_F(PdfReport, TitlesAndNamesShowTheirControlsAsEscapesAndLongTitlesWrap) {
                         "PanjangSekaliTanpaSpasi" + std::string(60, 'L') + "Akhir"),
               std::string::npos)
         << text.substr(0, 400);
-    EXPECT_NE(text.find("1\\u2066Kiri\\u2069Kanan\\u2028Baru1,000.0100.0"), std::string::npos);
+    EXPECT_NE(text.find("1\\u2066Kiri\\u2069Kanan\\u2028Baru1.000,0100,0"), std::string::npos);
     EXPECT_NE(text.find("Kasuspenentu:no.1(\\u2066Kiri\\u2069Kanan\\u2028Baru)"),
               std::string::npos);
     expectWordsInTheirPlaces(placed());
@@ -346,7 +355,7 @@ TEST_F(PdfReport, ACommaDecimalLocaleChangesNoByte) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readBytes(dir_ / "Kolom.pdf"), pdf);
     EXPECT_EQ(readBytes(dir_ / "Kolom-diagram-anotasi.svg"), svg);
-    EXPECT_NE(words(pdfText()).find("10,158.8"), std::string::npos);
+    EXPECT_NE(words(pdfText()).find("10.158,8"), std::string::npos);
 }
 
 TEST_F(PdfReport, AnnotatedNeedsAPictureFormat) {
