@@ -80,12 +80,12 @@ bool breaksAfter(QChar c) {
 }
 
 // A blank beside "=" holds a "name = value" together ("tw = 10" never
-// breaks), and a comma or point between digits belongs to its number
-// ("10.158,8").
+// breaks), and a comma, point or colon between digits belongs to its number
+// ("10.158,8", "2847:2019").
 bool holdsValue(const QString& s, qsizetype at) {
     const bool digitsAround =
         at > 0 && at + 1 < s.size() && s[at - 1].isDigit() && s[at + 1].isDigit();
-    if ((s[at] == ',' || s[at] == '.') && digitsAround) return true;
+    if ((s[at] == ',' || s[at] == '.' || s[at] == ':') && digitsAround) return true;
     return s[at].isSpace() &&
            ((at > 0 && s[at - 1] == '=') || (at + 1 < s.size() && s[at + 1] == '='));
 }
