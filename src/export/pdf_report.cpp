@@ -600,7 +600,7 @@ void curveBlock(Pages& pages, const ReportContent& c) {
     heading(pages, tr("Kurva interaksi penampang eksak"));
     paragraph(pages,
               tr("Analisis yang sama dengan dua koreksi fisik: tulangan dan pias profil di dalam "
-                 "blok tekan memikul tegangannya dikurangi 0.85 fc (beton yang dipindahkannya "
+                 "blok tekan memikul tegangannya dikurangi 0,85 fc (beton yang dipindahkannya "
                  "tidak dihitung dua kali), dan blok tekan persegi berhenti di tepi penampang (a "
                  "paling besar h). Kurva di atas tetap kurva sistem; kurva ini digambar "
                  "putus-putus pada diagram."));
@@ -875,6 +875,10 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
     std::size_t failedRules = 0;
     for (const DetailingRow& r : c.detailing) failedRules += r.ok ? 0 : 1;
     lines.push_back(tr("Peringatan detail: %1", {std::to_string(c.warnings.size() + failedRules)}));
+    for (const DetailingRow& r : c.detailing) {
+        if (!r.ok) lines.push_back("• " + r.rule + ": " + r.value + " (" + r.limit + ", " + r.clause + ")");
+    }
+    for (const std::string& w : c.warnings) lines.push_back("• " + w);
     std::string basis;
     for (const BasisText& b : basisTexts(c)) basis += (basis.empty() ? "" : "; ") + b.name;
     lines.push_back(tr("Dasar: %1 (lihat Dasar perhitungan)", {basis}));
@@ -947,14 +951,26 @@ void basisBlock(Pages& pages, const ReportContent& c) {
              tr("Blok tegangan persegi ekuivalen 0,85 fc sedalam a = β1 c; β1 = %1 untuk fc = %2 "
                 "MPa (0,85 sampai fc = 30 MPa, berkurang 0,05 tiap 7 MPa, paling kecil 0,65).",
                 {num(beta, 3), val(d.fc)}),
-             tr("Tulangan dan profil elastis-plastis sempurna, Es = %1 MPa; εty = fy / Es = %2, "
-                "εyp = fyp / Es = %3.",
-                {num(kEs, 0), documentNumber(d.fy / kEs, 5, false),
-                 documentNumber(c.profile.fyp / kEs, 5, false)}),
-             tr("Tulangan sepusat pada lapis-lapisnya; profil dibagi atas pias sejajar sumbu "
-                "lentur."),
          }) {
         paragraph(pages, s, true);
+    }
+    if (hasProfile(d, c.profile)) {
+        paragraph(pages,
+                  tr("Tulangan dan profil elastis-plastis sempurna, Es = %1 MPa; εty = fy / Es = "
+                     "%2, εyp = fyp / Es = %3.",
+                     {num(kEs, 0), documentNumber(d.fy / kEs, 5, false),
+                      documentNumber(c.profile.fyp / kEs, 5, false)}),
+                  true);
+        paragraph(pages,
+                  tr("Tulangan sepusat pada lapis-lapisnya; profil dibagi atas pias sejajar sumbu "
+                     "lentur."),
+                  true);
+    } else {
+        paragraph(pages,
+                  tr("Tulangan elastis-plastis sempurna, Es = %1 MPa; εty = fy / Es = %2.",
+                     {num(kEs, 0), documentNumber(d.fy / kEs, 5, false)}),
+                  true);
+        paragraph(pages, tr("Tulangan sepusat pada lapis-lapisnya; tanpa profil baja."), true);
     }
     heading(pages, tr("Rumus"));
     const double dd = deepestLayer(c.result);
@@ -1053,6 +1069,7 @@ void workedPointBlock(Pages& pages, const ReportContent& c) {
     }
     for (std::size_t k = 0; k < st.strips.size(); ++k) {
         const LayerState& l = st.strips[k];
+        if (!(l.area > 0)) continue;  // a section without a profile has empty strips
         add(tr("Pias profil %1", {std::to_string(k + 1)}), l.depth, l.area,
             strainText(strainAt(l.depth)), -l.gaya);
     }

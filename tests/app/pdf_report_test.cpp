@@ -428,6 +428,22 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
         << first;
     EXPECT_NE(first.find("Semua 1 kasus beban di dalam kurva desain."), std::string::npos);
     EXPECT_EQ(first.find("Tanggal"), std::string::npos);
+
+    // The detailing warnings stand in the verdict, not only at the end: 8 D13
+    // in 600 x 600 mm is 8 x 132.7 / 360000 = 0.29 % of bars, below 1 %, and
+    // a beam factor of 1.1 lifts the design curve above the nominal one.
+    DataKolom light = exampleDesign();
+    light.h = 600;
+    light.nbar = 8;
+    light.dbar = 13;
+    light.phi_balok = 1.1;
+    light.idx_profil = -1;
+    writeBytes(dir_ / "default.txt", saveData(light));
+    ASSERT_EQ(run("-q --pdf").status, 0);
+    const std::string warned = words(pageText(dir_ / "Kolom.pdf", 1, 1));
+    EXPECT_NE(warned.find("Peringatan detail: 2 • Faktor Reduksi (balok) = 1.1"), std::string::npos)
+        << warned;
+    EXPECT_NE(warned.find("• rasio tulangan rho_tul = 0.29 %"), std::string::npos) << warned;
 }
 
 // The basis of each curve, its assumptions and formulae with the example's
