@@ -250,12 +250,14 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                     listed.reserve(checked.size());
                     for (const CaseOnCurves& c : checked)
                         listed.push_back({c.load, c.utilisation.front()});
+                } else {
+                    listed = marked;
                 }
                 ReportContent content{
                     d,
                     profile,
                     result,
-                    loadCases ? std::move(listed) : marked,
+                    std::move(listed),
                     marked,
                     cases == nullptr || cases->empty(),
                     warnings,

@@ -310,9 +310,9 @@ std::string profileText(const ReportContent& c) {
     const int k = c.design.idx_profil;
     if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return tr("tanpa profil");
     const ProfileValues& p = c.profile;
-    return tr("%1 (H = %2, B = %3, tw = %4, tf = %5 mm)",
-              {kTabelProfil[static_cast<std::size_t>(k)].name, val(p.H), val(p.B),
-               val(p.tw), val(p.tf)});
+    return tr(
+        "%1 (H = %2, B = %3, tw = %4, tf = %5 mm)",
+        {kTabelProfil[static_cast<std::size_t>(k)].name, val(p.H), val(p.B), val(p.tw), val(p.tf)});
 }
 
 std::string gradeText(const ReportContent& c) {
@@ -416,8 +416,7 @@ void designBlock(Pages& pages, const ReportContent& c) {
     std::vector<std::vector<std::string>> rows = {
         {tr("Bentuk penampang"), d.bentuk == Bentuk::Persegi ? "Persegi" : "Lingkaran"},
         {d.bentuk == Bentuk::Persegi ? tr("Sisi h") : tr("Diameter h"), val(d.h) + " mm"},
-        {tr("Tulangan"),
-         tr("%1 D%2, fy = %3 MPa", {val(d.nbar), val(d.dbar), val(d.fy)})},
+        {tr("Tulangan"), tr("%1 D%2, fy = %3 MPa", {val(d.nbar), val(d.dbar), val(d.fy)})},
         {tr("Jarak pusat tulangan ke tepi d1"), val(d.d1) + " mm"},
         {tr("Mutu beton fc"), val(d.fc) + " MPa"},
         {tr("Profil baja"), profileText(c)},
@@ -756,8 +755,7 @@ void coverBlock(Pages& pages, const ReportContent& c) {
     }
     pages.advance(6);
     const ReportIdentification& id = c.identification;
-    table(pages,
-          {{tr("Identitas"), 150, Qt::AlignLeft}, {"", kContentWidth - 150, Qt::AlignLeft}},
+    table(pages, {{tr("Identitas"), 150, Qt::AlignLeft}, {"", kContentWidth - 150, Qt::AlignLeft}},
           {{tr("Proyek"), id.nama ? given(id.nama) : printableText(c.title)},
            {tr("Lokasi"), given(id.lokasi)},
            {tr("Elemen / tanda kolom"), given(id.elemen)},
@@ -865,10 +863,10 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
                                {name, caseNumber(k, g.index), printableText(k.load.name),
                                 utilisationCell(g.utilisation), verdict(g.utilisation <= 1)}));
         }
-        lines.push_back(ok ? tr("Semua %1 kasus beban di dalam kurva desain.",
-                                {std::to_string(c.cases.size())})
-                           : tr("%1 dari %2 kasus beban melampaui kurva desain.",
-                                {std::to_string(over), std::to_string(c.cases.size())}));
+        lines.push_back(
+            ok ? tr("Semua %1 kasus beban di dalam kurva desain.", {std::to_string(c.cases.size())})
+               : tr("%1 dari %2 kasus beban melampaui kurva desain.",
+                    {std::to_string(over), std::to_string(c.cases.size())}));
     } else {
         lines.push_back(tr("Tidak ada kasus beban yang diperiksa."));
     }
@@ -876,7 +874,9 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
     for (const DetailingRow& r : c.detailing) failedRules += r.ok ? 0 : 1;
     lines.push_back(tr("Peringatan detail: %1", {std::to_string(c.warnings.size() + failedRules)}));
     for (const DetailingRow& r : c.detailing) {
-        if (!r.ok) lines.push_back("• " + r.rule + ": " + r.value + " (" + r.limit + ", " + r.clause + ")");
+        if (!r.ok)
+            lines.push_back("• " + r.rule + ": " + r.value + " (" + r.limit + ", " + r.clause +
+                            ")");
     }
     for (const std::string& w : c.warnings) lines.push_back("• " + w);
     std::string basis;
@@ -904,9 +904,9 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
                    static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(head));
         p.setFont(font(8.5));
         for (std::size_t k = 0; k < wrapped.size(); ++k) {
-            p.drawText(device(kMargin + 8, top + 26 + 12 * static_cast<double>(k), kContentWidth - 16,
-                              12),
-                       static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(wrapped[k]));
+            p.drawText(
+                device(kMargin + 8, top + 26 + 12 * static_cast<double>(k), kContentWidth - 16, 12),
+                static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(wrapped[k]));
         }
     });
     pages.advance(height + 10);
@@ -1031,9 +1031,9 @@ void workedPointBlock(Pages& pages, const ReportContent& c) {
     profile.cLabel = "c = " + num(st.c, 1) + " mm";
     profile.compressionLabel = tr("tekan");
     profile.tensionLabel = tr("tarik");
-    for (std::size_t k = 0; k < st.bars.size(); ++k) {
-        const double e = strainAt(st.bars[k].depth);
-        profile.levels.push_back({st.bars[k].depth, e, strainText(e)});
+    for (const LayerState& l : st.bars) {
+        const double e = strainAt(l.depth);
+        profile.levels.push_back({l.depth, e, strainText(e)});
     }
     if (hasProfile(d, c.profile)) {
         const double depth = d.sumbu == Sumbu::Kuat ? c.profile.H : c.profile.B;
@@ -1084,8 +1084,9 @@ void workedPointBlock(Pages& pages, const ReportContent& c) {
            {tr("lengan (mm)"), 60, Qt::AlignRight},
            {"M (kN-m)", kContentWidth - 430, Qt::AlignRight}},
           rows);
-    paragraph(pages, tr("Pnb = ΣF = %1 kN, Mnb = ΣM = %2 kN-m: baris titik balans pada tabel kurva.",
-                        {num(std::fabs(sumF) / 1000, 1), num(sumM / 1e6, 1)}));
+    paragraph(pages,
+              tr("Pnb = ΣF = %1 kN, Mnb = ΣM = %2 kN-m: baris titik balans pada tabel kurva.",
+                 {num(std::fabs(sumF) / 1000, 1), num(sumM / 1e6, 1)}));
 }
 
 // The title, the column mark and the program at the head of every page, the
@@ -1102,9 +1103,9 @@ void frame(QPainter& p, const ReportContent& c, std::size_t page, std::size_t co
     const std::optional<std::string>& mark = c.identification.elemen;
     const QString right =
         QFontMetricsF(font(7.5), p.device())
-            .elidedText(q((mark ? tr("Elemen %1", {printableText(*mark)}) + "  ·  " : "") +
-                          c.program),
-                        Qt::ElideMiddle, kContentWidth * 0.43 * kUnit);
+            .elidedText(
+                q((mark ? tr("Elemen %1", {printableText(*mark)}) + "  ·  " : "") + c.program),
+                Qt::ElideMiddle, kContentWidth * 0.43 * kUnit);
     p.drawText(device(kMargin, 28, kContentWidth, 12),
                static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), right);
     p.setPen(QPen(QColor(160, 160, 160), 0.5 * kUnit));

@@ -4,13 +4,13 @@
 // is chosen so that the data range fills exactly the plot area.
 
 #include "graphics/annotated_diagram.h"
-#include "graphics/drawings.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "analysis/utilisation.h"
+#include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"

@@ -13,9 +13,7 @@ constexpr Colour kGrey{110, 110, 110};
 
 struct Box {
     double x0, y0, x1, y1;
-    bool overlaps(const Box& o) const {
-        return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
-    }
+    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
 }  // namespace

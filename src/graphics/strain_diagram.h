@@ -19,11 +19,11 @@ struct StrainLevel {
 };
 
 struct StrainProfile {
-    double h = 0;                // section depth, mm
-    double c = 0;                // neutral-axis depth, mm
-    double ecu = 0.003;          // at the compression face
-    double eyBars = 0;           // yield strain of the bars
-    std::string ecuLabel, eyLabel, cLabel;  // "εcu = 0,003", "εty = ...", "c = ... mm"
+    double h = 0;                                // section depth, mm
+    double c = 0;                                // neutral-axis depth, mm
+    double ecu = 0.003;                          // at the compression face
+    double eyBars = 0;                           // yield strain of the bars
+    std::string ecuLabel, eyLabel, cLabel;       // "εcu = 0,003", "εty = ...", "c = ... mm"
     std::string compressionLabel, tensionLabel;  // the words for the two sides
     std::vector<StrainLevel> levels;
 };

@@ -31,7 +31,6 @@ std::string indonesianNumber(double v, int decimals, bool group) {
     return s;
 }
 
-
 using testing::commandOutput;
 using testing::KolomFolder;
 using testing::KolomRun;
@@ -144,14 +143,15 @@ TEST_F(ExactReport, PdfTablesTheExactCurveAndChecksEveryCaseAgainstBoth) {
         const auto& n = exact_.TitikKurva[k];
         const auto& red = exact_.TitikKurvaReduksi[k];
         const std::string row =
-            std::to_string(k + 1) + " " + n.Keterangan + " " + indonesianNumber(n.Pn, 1, true) + " " +
-            indonesianNumber(n.Mn, 1, true) + " " + indonesianNumber(red.phi, 2, false) + " " +
-            indonesianNumber(red.phiPn, 1, true) + " " + indonesianNumber(red.phiMn, 1, true);
+            std::to_string(k + 1) + " " + n.Keterangan + " " + indonesianNumber(n.Pn, 1, true) +
+            " " + indonesianNumber(n.Mn, 1, true) + " " + indonesianNumber(red.phi, 2, false) +
+            " " + indonesianNumber(red.phiPn, 1, true) + " " + indonesianNumber(red.phiMn, 1, true);
         EXPECT_NE(flat.find(row, table), std::string::npos) << row;
     }
-    EXPECT_NE(flat.find("PnMax, penampang eksak " + indonesianNumber(exact_.TitikKurva[1].Pn, 1, true) +
-                        " kN, Mn = " + indonesianNumber(exact_.TitikKurva[1].Mn, 1, true) + " kN-m"),
-              std::string::npos);
+    EXPECT_NE(
+        flat.find("PnMax, penampang eksak " + indonesianNumber(exact_.TitikKurva[1].Pn, 1, true) +
+                  " kN, Mn = " + indonesianNumber(exact_.TitikKurva[1].Mn, 1, true) + " kN-m"),
+        std::string::npos);
     EXPECT_NE(flat.find("Pn_batas, penampang eksak " +
                         indonesianNumber(exact_.totals.Pn_batas / 1000, 1, true) + " kN"),
               std::string::npos);
@@ -162,8 +162,9 @@ TEST_F(ExactReport, PdfTablesTheExactCurveAndChecksEveryCaseAgainstBoth) {
         const LoadCase& c = kCases[k];
         const double u = utilisation(system_, c.Pu, c.Mu), e = utilisation(exact_, c.Pu, c.Mu);
         const std::string row = std::to_string(k + 1) + " " + c.name + " " +
-                                indonesianNumber(c.Pu, 1, true) + " " + indonesianNumber(c.Mu, 1, true) +
-                                " " + u3(u) + " " + verdict(u) + " " + u3(e) + " " + verdict(e);
+                                indonesianNumber(c.Pu, 1, true) + " " +
+                                indonesianNumber(c.Mu, 1, true) + " " + u3(u) + " " + verdict(u) +
+                                " " + u3(e) + " " + verdict(e);
         EXPECT_NE(flat.find(row), std::string::npos) << row << "\n" << flat;
     }
     const double uT = utilisation(system_, -2900, 70), eB = utilisation(exact_, 3000, 500);
@@ -240,8 +241,8 @@ TEST_F(ExactReport, AnnotatedSvgDrawsTheExactCurvesDashedThroughTheirPoints) {
     }
     EXPECT_EQ(strokesOfB1, 2);
     const std::regex disc(R"re(<circle cx="([0-9.]+)" cy="([0-9.]+)" r="5" fill="#)re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), disc);
-         it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), disc); it != std::sregex_iterator();
+         ++it) {
         EXPECT_FALSE(std::fabs(std::stod((*it)[1]) - plan.x(500)) < 0.02 &&
                      std::fabs(std::stod((*it)[2]) - plan.y(3000)) < 0.02);
     }

@@ -31,7 +31,6 @@ std::string indonesianNumber(double v, int decimals, bool group) {
     return s;
 }
 
-
 using testing::KolomFolder;
 using testing::KolomRun;
 using testing::readBytes;
@@ -166,9 +165,9 @@ TEST_F(PdfReport, DesignValuesAndEveryCurveRowMatchTheComputation) {
         const auto& n = r.TitikKurva[k];
         const auto& red = r.TitikKurvaReduksi[k];
         const std::string row =
-            std::to_string(k + 1) + " " + n.Keterangan + " " + indonesianNumber(n.Pn, 1, true) + " " +
-            indonesianNumber(n.Mn, 1, true) + " " + indonesianNumber(red.phi, 2, false) + " " +
-            indonesianNumber(red.phiPn, 1, true) + " " + indonesianNumber(red.phiMn, 1, true);
+            std::to_string(k + 1) + " " + n.Keterangan + " " + indonesianNumber(n.Pn, 1, true) +
+            " " + indonesianNumber(n.Mn, 1, true) + " " + indonesianNumber(red.phi, 2, false) +
+            " " + indonesianNumber(red.phiPn, 1, true) + " " + indonesianNumber(red.phiMn, 1, true);
         EXPECT_NE(flat.find(row), std::string::npos) << row;
     }
     // The stored load point is the one case; no date without one given.
@@ -198,9 +197,10 @@ TEST_F(PdfReport, ManyLoadCasesBreakAcrossPagesWithTheirUtilisation) {
         const CheckedCase& c = checked[k];
         const std::string u =
             std::isfinite(c.utilisation) ? indonesianNumber(c.utilisation, 3, false) : "∞";
-        const std::string row =
-            std::to_string(k + 1) + " " + c.load.name + " " + indonesianNumber(c.load.Pu, 1, true) +
-            " " + indonesianNumber(c.load.Mu, 1, true) + " " + u + " " + (c.ok() ? "OK" : "TIDAK OK");
+        const std::string row = std::to_string(k + 1) + " " + c.load.name + " " +
+                                indonesianNumber(c.load.Pu, 1, true) + " " +
+                                indonesianNumber(c.load.Mu, 1, true) + " " + u + " " +
+                                (c.ok() ? "OK" : "TIDAK OK");
         EXPECT_NE(flat.find(row), std::string::npos) << row;
         if (c.utilisation > governing->utilisation) governing = &c;
     }
@@ -372,8 +372,9 @@ std::string pageText(const std::filesystem::path& pdf, int first, int last) {
 
 // kolom in `dir` with the language `language` ("en" or "id") and `args`.
 int runIn(const std::filesystem::path& dir, const std::string& language, const std::string& args) {
-    return std::system(("cd '" + dir.string() + "' && env -u LC_ALL -u LC_MESSAGES LANG=C LANGUAGE=" +
-                        language + " '" KOLOM_BINARY "' " + args + " >/dev/null 2>&1")
+    return std::system(("cd '" + dir.string() +
+                        "' && env -u LC_ALL -u LC_MESSAGES LANG=C LANGUAGE=" + language +
+                        " '" KOLOM_BINARY "' " + args + " >/dev/null 2>&1")
                            .c_str()) /
            256;
 }
@@ -409,8 +410,9 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
              }) {
             EXPECT_NE(first.find(s), std::string::npos) << s << "\n" << first;
         }
-        const std::string exactLine = "Kurva penampang eksak: kasus penentu no. 2 (G2), utilisasi " +
-                                      indonesianNumber(utilisation(exact, 9000, 300), 3, false);
+        const std::string exactLine =
+            "Kurva penampang eksak: kasus penentu no. 2 (G2), utilisasi " +
+            indonesianNumber(utilisation(exact, 9000, 300), 3, false);
         EXPECT_EQ(first.find(exactLine) != std::string::npos, withExact) << first;
         // The verdict comes before the basis, the basis before the design data.
         const std::string all = words(pdfText());

@@ -1,13 +1,14 @@
 // The report's section drawing: the window's drawing less the outline of a
 // profile that is not there, with the compression face and the bending axis.
 
+#include "graphics/report_section.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "graphics/drawings.h"
-#include "graphics/report_section.h"
 #include "recording_surface.h"
 
 namespace kolom {
@@ -24,7 +25,7 @@ TEST(ReportSection, DrawsTheProfileOnlyWhenThereIsOneAndMarksFaceAndAxis) {
     const struct {
         const char* what;
         DataKolom d;
-        std::size_t outline;  // the profile's twelve segments, or none
+        std::size_t outline;   // the profile's twelve segments, or none
         double faceHalfWidth;  // the compression face mark: the square's side,
                                // a third of the circle's diameter (0.35 h / 2)
     } cases[] = {

@@ -39,8 +39,10 @@ TEST(DocumentNumber, EnteredValuesKeepTheirDigitsAndTakeTheDecimalSign) {
         const char* indonesian;
         const char* english;
     };
-    const Case cases[] = {{0.65, "0,65", "0.65"}, {500, "500", "500"},
-                          {12345.25, "12345,25", "12345.25"}, {-0.5, "-0,5", "-0.5"}};
+    const Case cases[] = {{0.65, "0,65", "0.65"},
+                          {500, "500", "500"},
+                          {12345.25, "12345,25", "12345.25"},
+                          {-0.5, "-0,5", "-0.5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
         EXPECT_EQ(documentValue(c.v, Language::Indonesian), c.indonesian);
