@@ -26,6 +26,7 @@
 #include <stdexcept>
 
 #include "analysis/compression_block.h"
+#include "analysis/curve_list.h"
 #include "analysis/section_forces.h"
 #include "export/gui_layer.h"
 #include "export/painter_surface.h"
@@ -799,28 +800,42 @@ void coverBlock(Pages& pages, const ReportContent& c) {
     pages.advance(kBoxHeight + 8);
 }
 
-// What a curve of the report is: its name, its section model and its rule of
-// the reduction factor, in one line each.
+// What a curve of the report is: its name, a few words for the verdict's
+// one-line basis, its section model and its rule of the reduction factor.
 struct BasisText {
-    std::string name, model, phi;
+    std::string name, brief, model, phi;
 };
+
+// A new basis is one more case here and its curve in the list below.
+BasisText basisText(CurveBasis b) {
+    switch (b) {
+        case CurveBasis::System:
+            return {tr("Kurva sistem"), tr("blok bruto, φ menurut beban aksial"),
+                    tr("blok tekan 0,85 fc pada penampang bruto (beton yang digantikan tulangan "
+                       "dan profil tidak dikurangi), Pn,max = 0,80 Po"),
+                    tr("φ menurut beban aksial nominal (aturan gaya SNI 03-2847-2002): φ kolom di "
+                       "atas Pn_batas = min(0,1 fc Ag; Pnb), berubah linear ke φ balok pada Pn = "
+                       "0; bukan aturan regangan tarik SNI 2847:2019 Tabel 21.2.2")};
+        case CurveBasis::Exact:
+            return {tr("Kurva penampang eksak"), tr("beton yang digantikan baja dikurangi"),
+                    tr("tulangan dan pias profil di dalam blok tekan memikul tegangannya "
+                       "dikurangi 0,85 fc, blok tekan persegi berhenti di tepi (a paling besar "
+                       "h), Pn,max = 0,80 Po"),
+                    tr("φ seperti kurva sistem")};
+    }
+    return {};
+}
+
+// The curves of the report, the system's first.
+std::vector<CurveBasis> reportBases(const ReportContent& c) {
+    std::vector<CurveBasis> out = {CurveBasis::System};
+    if (c.exact) out.push_back(CurveBasis::Exact);
+    return out;
+}
 
 std::vector<BasisText> basisTexts(const ReportContent& c) {
     std::vector<BasisText> out;
-    out.push_back(
-        {tr("Kurva sistem"),
-         tr("blok tekan 0,85 fc pada penampang bruto (beton yang digantikan tulangan dan profil "
-            "tidak dikurangi), Pn,max = 0,80 Po"),
-         tr("φ menurut beban aksial nominal (aturan gaya SNI 03-2847-2002): φ kolom di atas "
-            "Pn_batas = min(0,1 fc Ag; Pnb), berubah linear ke φ balok pada Pn = 0; bukan aturan "
-            "regangan tarik SNI 2847:2019 Tabel 21.2.2")});
-    if (c.exact) {
-        out.push_back({tr("Kurva penampang eksak"),
-                       tr("tulangan dan pias profil di dalam blok tekan memikul tegangannya "
-                          "dikurangi 0,85 fc, blok tekan persegi berhenti di tepi (a paling besar "
-                          "h), Pn,max = 0,80 Po"),
-                       tr("φ seperti kurva sistem")});
-    }
+    for (const CurveBasis b : reportBases(c)) out.push_back(basisText(b));
     return out;
 }
 
@@ -843,10 +858,10 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
     std::size_t over = 0;
     if (!c.cases.empty()) {
         std::vector<std::pair<std::string, std::vector<double>>> curves(1);
-        curves[0].first = tr("Kurva sistem");
+        curves[0].first = basisText(CurveBasis::System).name;
         for (const CheckedCase& k : c.cases) curves[0].second.push_back(k.utilisation);
         if (c.exact) {
-            curves.push_back({tr("Kurva penampang eksak"), {}});
+            curves.push_back({basisText(CurveBasis::Exact).name, {}});
             for (const CheckedCase& k : c.cases)
                 curves.back().second.push_back(utilisation(*c.exact, k.load.Pu, k.load.Mu));
         }
@@ -880,8 +895,9 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
     }
     for (const std::string& w : c.warnings) lines.push_back("• " + w);
     std::string basis;
-    for (const BasisText& b : basisTexts(c)) basis += (basis.empty() ? "" : "; ") + b.name;
-    lines.push_back(tr("Dasar: %1 (lihat Dasar perhitungan)", {basis}));
+    for (const BasisText& b : basisTexts(c))
+        basis += (basis.empty() ? "" : "; ") + b.name + " (" + b.brief + ")";
+    lines.push_back(tr("Dasar: %1; lihat Dasar perhitungan", {basis}));
 
     const std::string head = c.cases.empty() ? tr("KESIMPULAN")
                              : ok            ? tr("KESIMPULAN: OK")

@@ -414,6 +414,12 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
             "Kurva penampang eksak: kasus penentu no. 2 (G2), utilisasi " +
             indonesianNumber(utilisation(exact, 9000, 300), 3, false);
         EXPECT_EQ(first.find(exactLine) != std::string::npos, withExact) << first;
+        // The basis in one line, a part for each curve.
+        const std::string oneLine =
+            std::string("Dasar: Kurva sistem (blok bruto, φ menurut beban aksial)") +
+            (withExact ? "; Kurva penampang eksak (beton yang digantikan baja dikurangi)" : "") +
+            "; lihat Dasar perhitungan";
+        EXPECT_NE(first.find(oneLine), std::string::npos) << first;
         // The verdict comes before the basis, the basis before the design data.
         const std::string all = words(pdfText());
         const std::size_t basis = all.find("Kurva sistem: blok tekan");
