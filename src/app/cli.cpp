@@ -295,6 +295,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                     sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
                     std::string("kolom ") + kVersion,
                     exactCurve ? std::optional<HasilKurva>(*exactCurve) : std::nullopt};
+                // The cover block: what the command line gives of it.
+                content.identification.nama = opt.title;
+                content.identification.revisi = opt.revision;
+                content.identification.tanggal = content.date;
                 files.add(RunFileKind::Pdf, exportModule().pdfReport(content));
             }
         }

@@ -122,6 +122,8 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                    tr("Tanggal pada laporan PDF (bawaan: dari SOURCE_DATE_EPOCH, atau\n"
                       "tanpa tanggal)"))
         ->option_text(tr("TEKS"));
+    app.add_option("--revision", opt.revision, tr("Revisi dokumen pada sampul laporan PDF"))
+        ->option_text(tr("TEKS"));
     app.add_flag("--exact", opt.exact,
                  tr("Juga kurva penampang eksak (tanpa menghitung ganda beton yang\n"
                     "digantikan baja, blok tekan berhenti di tepi); dengan --csv juga\n"
@@ -193,12 +195,13 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
     };
     // A value that is itself an option ("--title --svg") is an option given
     // where the value was due.
-    const std::array<std::pair<const char*, const std::string*>, 7> values = {
+    const std::array<std::pair<const char*, const std::string*>, 8> values = {
         {{"--directory", &opt.folder},
          {"--scale", &scaleText},
          {"--loads", &opt.loads},
          {"--title", opt.title ? &*opt.title : nullptr},
          {"--date", opt.date ? &*opt.date : nullptr},
+         {"--revision", opt.revision ? &*opt.revision : nullptr},
          {"--bars", &opt.bars},
          {"--profiles", &opt.profiles}}};
     for (const auto& [name, value] : values) {

@@ -25,6 +25,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "analysis/compression_block.h"
+#include "analysis/curve_list.h"
+#include "analysis/section_forces.h"
 #include "export/gui_layer.h"
 #include "export/painter_surface.h"
 #include "export/qt_export.h"
@@ -32,16 +35,23 @@
 #include "export/report_export.h"
 #include "graphics/annotated_diagram.h"
 #include "graphics/drawings.h"
+#include "graphics/report_section.h"
+#include "graphics/strain_diagram.h"
 #include "model/load_cases.h"
 #include "model/number_text.h"
+#include "model/section_geometry.h"
 #include "model/translate.h"
+#include "report/document_number.h"
 
 namespace kolom {
 
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string num(double v, int decimals) { return fixedNumber(v, decimals, true); }
+// Numbers in the document's language: 10.158,8 in Indonesian, 10,158.8 in English.
+std::string num(double v, int decimals) { return documentNumber(v, decimals, true); }
+// An entered value as its box holds it, with the document's decimal sign.
+std::string val(double v) { return documentValue(v); }
 
 // --- page geometry, in points (1/72 inch) on A4 ---
 constexpr double kPageWidth = 595.28, kPageHeight = 841.89;
@@ -67,8 +77,19 @@ QRectF device(double x, double y, double w, double h) {
 // the break) or a sign that joins the parts of a load combination or a name
 // ("1.2D+1.0L+0.3Ey", "K1/lantai-2").
 bool breaksAfter(QChar c) {
-    static const QString kSigns = QStringLiteral("+-/,;:)]}_|&=");
+    static const QString kSigns = QStringLiteral("+-/,;:)]}_|&");
     return c.isSpace() || kSigns.contains(c);
+}
+
+// A blank beside "=" holds a "name = value" together ("tw = 10" never
+// breaks), and a comma, point or colon between digits belongs to its number
+// ("10.158,8", "2847:2019").
+bool holdsValue(const QString& s, qsizetype at) {
+    const bool digitsAround =
+        at > 0 && at + 1 < s.size() && s[at - 1].isDigit() && s[at + 1].isDigit();
+    if ((s[at] == ',' || s[at] == '.' || s[at] == ':') && digitsAround) return true;
+    return s[at].isSpace() &&
+           ((at > 0 && s[at - 1] == '=') || (at + 1 < s.size() && s[at + 1] == '='));
 }
 
 // `text` in lines of at most `width` device units, each as long as fits:
@@ -107,7 +128,7 @@ std::vector<std::string> wrapText(const std::string& text, const QFontMetricsF& 
             if (j > k && !character.at(0).isSpace() && used + w > width) break;
             used += w;
             last = j;
-            if (breaksAfter(s[ends[j] - 1])) lastBreak = j;
+            if (breaksAfter(s[ends[j] - 1]) && !holdsValue(s, ends[j] - 1)) lastBreak = j;
         }
         std::size_t end = last;
         if (last + 1 < ends.size() && lastBreak < ends.size() && lastBreak >= k) end = lastBreak;
@@ -291,16 +312,16 @@ std::string profileText(const ReportContent& c) {
     const int k = c.design.idx_profil;
     if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return tr("tanpa profil");
     const ProfileValues& p = c.profile;
-    return tr("%1 (H = %2, B = %3, tw = %4, tf = %5 mm)",
-              {kTabelProfil[static_cast<std::size_t>(k)].name, boxText(p.H), boxText(p.B),
-               boxText(p.tw), boxText(p.tf)});
+    return tr(
+        "%1 (H = %2, B = %3, tw = %4, tf = %5 mm)",
+        {kTabelProfil[static_cast<std::size_t>(k)].name, val(p.H), val(p.B), val(p.tw), val(p.tf)});
 }
 
 std::string gradeText(const ReportContent& c) {
     const int k = c.design.idx_mutu;
     if (k < 0 || k >= static_cast<int>(kTabelMutu.size())) return tr("tanpa mutu");
     return tr("%1, fyp = %2 MPa",
-              {kTabelMutu[static_cast<std::size_t>(k)].name, boxText(c.profile.fyp)});
+              {kTabelMutu[static_cast<std::size_t>(k)].name, val(c.profile.fyp)});
 }
 
 std::size_t balancedIndex(std::size_t n) { return n < 5 ? 0 : 2 + (n - 5) / 2; }
@@ -320,24 +341,93 @@ void exactDesignRows(std::vector<std::vector<std::string>>& rows, const HasilKur
     rows.push_back({tr("Pn_batas, penampang eksak"), num(e.totals.Pn_batas / 1000, 1) + " kN"});
 }
 
+// A dimension line between two points (in points on the page) with end ticks
+// and its text beside the middle: below a horizontal line, left of a vertical
+// one, or right of it with `right`.
+void dimension(QPainter& p, QPointF a, QPointF b, const std::string& label, bool vertical,
+               bool right = false) {
+    p.setPen(QPen(QColor(60, 60, 60), 0.5 * kUnit));
+    const QPointF da(a.x() * kUnit, a.y() * kUnit), db(b.x() * kUnit, b.y() * kUnit);
+    p.drawLine(da, db);
+    const QPointF tick = vertical ? QPointF(3 * kUnit, 0) : QPointF(0, 3 * kUnit);
+    p.drawLine(da - tick, da + tick);
+    p.drawLine(db - tick, db + tick);
+    p.setFont(font(7.5));
+    p.setPen(Qt::black);
+    const QPointF mid = (a + b) / 2;
+    const QRectF box = !vertical ? device(mid.x() - 40, mid.y() + 2, 80, 11)
+                       : right   ? device(mid.x() + 4, mid.y() + 1, 58, 12)
+                                 : device(mid.x() - 62, mid.y() - 6, 58, 12);
+    const Qt::Alignment align =
+        !vertical ? Qt::AlignHCenter : (right ? Qt::AlignLeft : Qt::AlignRight);
+    p.drawText(box, static_cast<int>(align | Qt::AlignVCenter), q(label));
+}
+
+// A thin dashed line from what a dimension measures to the dimension line.
+void extension(QPainter& p, QPointF a, QPointF b) {
+    QPen pen(QColor(120, 120, 120), 0.35 * kUnit);
+    pen.setStyle(Qt::DashLine);
+    p.setPen(pen);
+    p.drawLine(a * kUnit, b * kUnit);
+}
+
+// The smallest drawing scale 1:n of the usual series at which `mm` of the
+// section fit in `points` of the page; 0 when none up to 1:100000 does.
+double drawingScale(double mm, double points) {
+    constexpr std::array<double, 9> kSeries = {1, 1.5, 2, 2.5, 3, 4, 5, 6, 7.5};
+    for (double decade = 1; decade <= 10000; decade *= 10) {
+        for (const double k : kSeries) {
+            if (mm / (k * decade) <= points * 25.4 / 72) return k * decade;
+        }
+    }
+    return 0;
+}
+
+// The clear distances of the section: the smallest between two bars and the
+// smallest between a bar and the profile; none when there is no such pair.
+struct ClearDistances {
+    std::optional<double> bars, profile;
+};
+
+ClearDistances clearDistances(const DataKolom& d, const ProfileValues& p) {
+    ClearDistances out;
+    if (!(d.nbar <= 400)) return out;  // as many as the drawing draws
+    const SectionGeometry g = sectionGeometry(d, p);
+    for (std::size_t i = 0; i < g.bars.size(); ++i) {
+        const GeometryBar& a = g.bars[i];
+        for (std::size_t j = i + 1; j < g.bars.size(); ++j) {
+            const GeometryBar& b = g.bars[j];
+            const double gap = std::hypot(a.x - b.x, a.y - b.y) - (a.d + b.d) / 2;
+            if (!out.bars || gap < *out.bars) out.bars = gap;
+        }
+        if (!hasProfile(d, p)) continue;
+        for (const GeometryRect& r : g.profile) {
+            const double dx = std::max({r.x0 - a.x, 0.0, a.x - r.x1});
+            const double dy = std::max({r.y0 - a.y, 0.0, a.y - r.y1});
+            const double gap = std::hypot(dx, dy) - a.d / 2;
+            if (!out.profile || gap < *out.profile) out.profile = gap;
+        }
+    }
+    return out;
+}
+
 void designBlock(Pages& pages, const ReportContent& c) {
     const DataKolom& d = c.design;
     const SectionTotals& t = c.result.totals;
     const auto& k = c.result.TitikKurva;
     std::vector<std::vector<std::string>> rows = {
         {tr("Bentuk penampang"), d.bentuk == Bentuk::Persegi ? "Persegi" : "Lingkaran"},
-        {d.bentuk == Bentuk::Persegi ? tr("Sisi h") : tr("Diameter h"), boxText(d.h) + " mm"},
-        {tr("Tulangan"),
-         tr("%1 D%2, fy = %3 MPa", {boxText(d.nbar), boxText(d.dbar), boxText(d.fy)})},
-        {tr("Jarak pusat tulangan ke tepi d1"), boxText(d.d1) + " mm"},
-        {tr("Mutu beton fc"), boxText(d.fc) + " MPa"},
+        {d.bentuk == Bentuk::Persegi ? tr("Sisi h") : tr("Diameter h"), val(d.h) + " mm"},
+        {tr("Tulangan"), tr("%1 D%2, fy = %3 MPa", {val(d.nbar), val(d.dbar), val(d.fy)})},
+        {tr("Jarak pusat tulangan ke tepi d1"), val(d.d1) + " mm"},
+        {tr("Mutu beton fc"), val(d.fc) + " MPa"},
         {tr("Profil baja"), profileText(c)},
         {tr("Mutu baja profil"), gradeText(c)},
         {tr("Sumbu lentur"), d.sumbu == Sumbu::Kuat ? "Sumbu Kuat" : "Sumbu Lemah"},
         {tr("Faktor reduksi"),
-         tr("φ kolom = %1, φ balok = %2", {boxText(d.phi_kolom), boxText(d.phi_balok)})},
+         tr("φ kolom = %1, φ balok = %2", {val(d.phi_kolom), val(d.phi_balok)})},
         {tr("Titik tambahan per zona"),
-         tr("%1 (%2 titik kurva)", {boxText(d.n_tambahan), std::to_string(t.n_titik)})},
+         tr("%1 (%2 titik kurva)", {val(d.n_tambahan), std::to_string(t.n_titik)})},
         {tr("Luas bruto Ag"), num(t.Ag, 0) + " mm²"},
         {tr("Luas tulangan As"), num(t.As_tot, 0) + " mm²"},
         {tr("Luas profil"), num(t.Aprop, 0) + " mm²"},
@@ -353,6 +443,11 @@ void designBlock(Pages& pages, const ReportContent& c) {
                         tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b].Pn, 1), num(k[b].Mn, 1)})});
     }
     rows.push_back({"Pn_batas", num(t.Pn_batas / 1000, 1) + " kN"});
+    rows.push_back({tr("Selimut bersih ke tulangan"), num(d.d1 - d.dbar / 2, 1) + " mm"});
+    const ClearDistances gaps = clearDistances(d, c.profile);
+    if (gaps.bars) rows.push_back({tr("Jarak bersih antar tulangan"), num(*gaps.bars, 1) + " mm"});
+    if (gaps.profile)
+        rows.push_back({tr("Jarak bersih profil ke tulangan"), num(*gaps.profile, 1) + " mm"});
     if (c.exact) exactDesignRows(rows, *c.exact);
     heading(pages, tr("Data desain"));
     table(pages,
@@ -360,89 +455,102 @@ void designBlock(Pages& pages, const ReportContent& c) {
           rows);
 }
 
-// A dimension line between two points (in points on the page) with end ticks
-// and its text beside the middle.
-void dimension(QPainter& p, QPointF a, QPointF b, const std::string& label, bool vertical) {
-    p.setPen(QPen(QColor(60, 60, 60), 0.5 * kUnit));
-    const QPointF da(a.x() * kUnit, a.y() * kUnit), db(b.x() * kUnit, b.y() * kUnit);
-    p.drawLine(da, db);
-    const QPointF tick = vertical ? QPointF(3 * kUnit, 0) : QPointF(0, 3 * kUnit);
-    p.drawLine(da - tick, da + tick);
-    p.drawLine(db - tick, db + tick);
-    p.setFont(font(7.5));
-    p.setPen(Qt::black);
-    const QPointF mid = (a + b) / 2;
-    const QRectF box = vertical ? device(mid.x() - 62, mid.y() - 6, 58, 12)
-                                : device(mid.x() - 40, mid.y() + 2, 80, 11);
-    p.drawText(box,
-               static_cast<int>((vertical ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter),
-               q(label));
-}
-
 void sectionBlock(Pages& pages, const ReportContent& c) {
-    constexpr double kSize = 190, kHeight = kSize + 60;
+    const DataKolom d = c.design;
+    const ProfileValues prof = c.profile;
+    const bool sized = d.h > 0 && std::isfinite(d.h);
+    // The drawing maps 1.08 h onto its square, centre to centre, y down; at a
+    // scale of the usual series, so that a ruler on the printed page reads
+    // the section's millimetres.
+    constexpr double kMaxSize = 190;
+    const double n = sized ? drawingScale(1.08 * d.h, kMaxSize) : 0;
+    const double size = n > 0 ? 1.08 * d.h / n * 72 / 25.4 : kMaxSize;
+    const bool profile = hasProfile(d, prof);
+    const double kHeight = std::max(size + (profile ? 66 : 52), 150.0);
     heading(pages, tr("Penampang"), kHeight);
     pages.need(kHeight);
     const double top = pages.y();
-    const DataKolom d = c.design;
-    const ProfileValues prof = c.profile;
-    const double x0 = kMargin + 80, y0 = top + 30;
+    const double x0 = kMargin + 80, y0 = top + 22;
     pages.add([=](QPainter& p) {
-        PainterSurface surface(p, device(x0, y0, kSize, kSize), 300, 300, kWhite);
-        Plot_Penampang(surface, d, prof);
-        if (!(d.h > 0) || !std::isfinite(d.h)) return;
-        // The drawing maps 1.08 h onto the square, centre to centre, y down.
-        const double mm = kSize / (1.08 * d.h);
-        const double cx = x0 + kSize / 2, cy = y0 + kSize / 2;
+        PainterSurface surface(p, device(x0, y0, size, size), 300, 300, kWhite);
+        plotReportSection(surface, d, prof);
+        if (!sized) return;
+        const double mm = size / (1.08 * d.h);
+        const double cx = x0 + size / 2, cy = y0 + size / 2;
         const double half = d.h / 2 * mm;
-        dimension(p, {cx - half, y0 + kSize + 8}, {cx + half, y0 + kSize + 8},
-                  "h = " + boxText(d.h) + " mm", false);
-        dimension(p, {x0 - 10, cy - half}, {x0 - 10, cy - half + d.d1 * mm},
-                  "d1 = " + boxText(d.d1), true);
-        if (d.idx_profil >= 0 && prof.H > 0) {
+        const double faceY = cy - half, footY = cy + half;
+        p.setFont(font(7.5, true));
+        p.setPen(Qt::black);
+        p.drawText(device(cx - 100, faceY - 14, 200, 11),
+                   static_cast<int>(Qt::AlignHCenter | Qt::AlignVCenter),
+                   q(tr("sisi tekan (εcu = %1)", {val(0.003)})));
+        p.setFont(font(7));
+        p.drawText(device(cx + half + 12, cy - 12, 60, 10),
+                   static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(tr("sumbu lentur")));
+        // Down the left face: the face to the first bar layer, then the
+        // first bar spacing of a square's face, centre to centre.
+        const double left = cx - half - 8;
+        dimension(p, {left, faceY}, {left, faceY + d.d1 * mm}, "d1 = " + val(d.d1), true);
+        const double m = d.nbar / 4 + 1;
+        if (d.bentuk == Bentuk::Persegi && m >= 2 && d.nbar <= 400) {
+            const double pitch = (d.h - 2 * d.d1) / (m - 1);
+            dimension(p, {left, faceY + d.d1 * mm}, {left, faceY + (d.d1 + pitch) * mm},
+                      "s = " + num(pitch, 1), true);
+        }
+        double below = footY + 8;
+        if (profile) {
             const bool strong = d.sumbu == Sumbu::Kuat;
             const double across = (strong ? prof.B : prof.H) / 2 * mm;
             const double down = (strong ? prof.H : prof.B) / 2 * mm;
-            dimension(p, {cx - across, y0 - 10}, {cx + across, y0 - 10},
-                      (strong ? "B = " : "H = ") + boxText(strong ? prof.B : prof.H), false);
-            dimension(p, {x0 + kSize + 74, cy - down}, {x0 + kSize + 74, cy + down},
-                      (strong ? "H = " : "B = ") + boxText(strong ? prof.H : prof.B), true);
+            // Across under the section, up the right side, each tied to the
+            // profile's edges by extension lines.
+            extension(p, {cx - across, cy + down}, {cx - across, below + 3});
+            extension(p, {cx + across, cy + down}, {cx + across, below + 3});
+            dimension(p, {cx - across, below}, {cx + across, below},
+                      (strong ? "B = " : "H = ") + val(strong ? prof.B : prof.H), false);
+            const double right = cx + half + 8;
+            extension(p, {cx + across, cy - down}, {right + 3, cy - down});
+            extension(p, {cx + across, cy + down}, {right + 3, cy + down});
+            dimension(p, {right, cy - down}, {right, cy + down},
+                      (strong ? "H = " : "B = ") + val(strong ? prof.H : prof.B), true, true);
+            below += 16;
         }
+        extension(p, {cx - half, d.bentuk == Bentuk::Persegi ? footY : cy}, {cx - half, below + 3});
+        extension(p, {cx + half, d.bentuk == Bentuk::Persegi ? footY : cy}, {cx + half, below + 3});
+        dimension(p, {cx - half, below}, {cx + half, below}, "h = " + val(d.h) + " mm", false);
     });
     // The written details beside the drawing.
-    const double textX = kMargin + 80 + kSize + 90;
-    const std::vector<std::string> lines = {
-        tr("%1 D%2", {boxText(d.nbar), boxText(d.dbar)}),
+    const ClearDistances gaps = clearDistances(d, prof);
+    const double textX = x0 + size + 62;
+    std::vector<std::string> lines = {
+        tr("%1 D%2", {val(d.nbar), val(d.dbar)}),
         tr("As = %1 mm²", {num(c.result.totals.As_tot, 0)}),
-        d.bentuk == Bentuk::Persegi ? tr("Persegi %1 x %1 mm", {boxText(d.h)})
-                                    : tr("Lingkaran, diameter %1 mm", {boxText(d.h)}),
+        d.bentuk == Bentuk::Persegi ? tr("Persegi %1 x %1 mm", {val(d.h)})
+                                    : tr("Lingkaran, diameter %1 mm", {val(d.h)}),
         profileText(c),
         d.sumbu == Sumbu::Kuat ? "Sumbu Kuat" : "Sumbu Lemah",
+        n > 0 ? tr("Skala 1:%1 (A4 dicetak 100 %)", {val(n)}) : tr("Tanpa skala"),
+        tr("Selimut bersih ke tulangan = %1 mm", {num(d.d1 - d.dbar / 2, 1)}),
     };
-    double y = top + 40;
-    for (const std::string& s : pages.wrap(lines[0], font(9, true), 200)) {
-        const double at = y;
-        pages.add([=](QPainter& p) {
-            p.setFont(font(9, true));
-            p.setPen(Qt::black);
-            p.drawText(device(textX, at, kPageWidth - kMargin - textX, 13),
-                       static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(s));
-        });
-        y += 14;
-    }
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        for (const std::string& s : pages.wrap(lines[k], font(8.5), kPageWidth - kMargin - textX)) {
+    if (gaps.bars) lines.push_back(tr("Jarak bersih antar tulangan = %1 mm", {num(*gaps.bars, 1)}));
+    if (gaps.profile)
+        lines.push_back(tr("Jarak bersih profil ke tulangan = %1 mm", {num(*gaps.profile, 1)}));
+    double y = top + 30;
+    const double textWidth = kPageWidth - kMargin - textX;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const QFont f = font(k == 0 ? 9 : 8.5, k == 0);
+        for (const std::string& s : pages.wrap(lines[k], f, textWidth)) {
             const double at = y;
             pages.add([=](QPainter& p) {
-                p.setFont(font(8.5));
+                p.setFont(f);
                 p.setPen(Qt::black);
-                p.drawText(device(textX, at, kPageWidth - kMargin - textX, 12),
+                p.drawText(device(textX, at, textWidth, 12),
                            static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(s));
             });
-            y += 12;
+            y += k == 0 ? 14 : 12;
         }
     }
-    pages.advance(kHeight);
+    pages.advance(std::max(kHeight, y - top + 6));
 }
 
 void diagramBlock(Pages& pages, const ReportContent& c) {
@@ -472,7 +580,7 @@ void curveTable(Pages& pages, const HasilKurva& r) {
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < k.size() && i < red.size(); ++i) {
         rows.push_back({std::to_string(i + 1), k[i].Keterangan, num(k[i].Pn, 1), num(k[i].Mn, 1),
-                        fixedNumber(red[i].phi, 2, false), num(red[i].phiPn, 1),
+                        documentNumber(red[i].phi, 2, false), num(red[i].phiPn, 1),
                         num(red[i].phiMn, 1)});
     }
     table(pages,
@@ -493,7 +601,7 @@ void curveBlock(Pages& pages, const ReportContent& c) {
     heading(pages, tr("Kurva interaksi penampang eksak"));
     paragraph(pages,
               tr("Analisis yang sama dengan dua koreksi fisik: tulangan dan pias profil di dalam "
-                 "blok tekan memikul tegangannya dikurangi 0.85 fc (beton yang dipindahkannya "
+                 "blok tekan memikul tegangannya dikurangi 0,85 fc (beton yang dipindahkannya "
                  "tidak dihitung dua kali), dan blok tekan persegi berhenti di tepi penampang (a "
                  "paling besar h). Kurva di atas tetap kurva sistem; kurva ini digambar "
                  "putus-putus pada diagram."));
@@ -501,7 +609,9 @@ void curveBlock(Pages& pages, const ReportContent& c) {
     curveTable(pages, *c.exact);
 }
 
-std::string utilisationCell(double u) { return std::isfinite(u) ? fixedNumber(u, 3, false) : "∞"; }
+std::string utilisationCell(double u) {
+    return std::isfinite(u) ? documentNumber(u, 3, false) : "∞";
+}
 std::string verdict(bool ok) { return ok ? tr("OK") : tr("TIDAK OK"); }
 std::string verdict(const CheckedCase& c) { return verdict(c.ok()); }
 
@@ -586,6 +696,20 @@ void loadTable(Pages& pages, const ReportContent& c) {
                   verdict(exact[e] <= 1)}));
 }
 
+void detailingTable(Pages& pages, const ReportContent& c) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(c.detailing.size());
+    for (const DetailingRow& r : c.detailing)
+        rows.push_back({r.rule, r.value, r.limit, r.clause, verdict(r.ok)});
+    table(pages,
+          {{tr("Aturan"), 160, Qt::AlignLeft},
+           {tr("Nilai"), 80, Qt::AlignRight},
+           {tr("Batas"), 80, Qt::AlignRight},
+           {tr("Pasal"), 100, Qt::AlignLeft},
+           {tr("Status"), kContentWidth - 420, Qt::AlignLeft}},
+          rows);
+}
+
 void loadBlock(Pages& pages, const ReportContent& c) {
     heading(pages, tr("Pemeriksaan beban"), 3 * kRowHeight);
     if (c.cases.empty()) {
@@ -595,13 +719,29 @@ void loadBlock(Pages& pages, const ReportContent& c) {
         loadTable(pages, c);
     }
     pages.advance(6);
+    if (!c.detailing.empty()) {
+        heading(pages, tr("Pemeriksaan detail penulangan"));
+        detailingTable(pages, c);
+    }
     // The heading keeps the first warning, or the line saying there is none.
     heading(pages, tr("Peringatan"), 2 * kRowHeight);
     if (c.warnings.empty()) paragraph(pages, tr("Tidak ada peringatan."));
     for (const std::string& w : c.warnings) paragraph(pages, w, true);
 }
 
-void titleBlock(Pages& pages, const ReportContent& c) {
+std::optional<std::string> reportDateOf(const ReportContent& c) {
+    return c.identification.tanggal ? c.identification.tanggal : c.date;
+}
+
+// A field of the cover: what was given, shown with its controls escaped, or
+// a blank to fill in by hand.
+std::string given(const std::optional<std::string>& v) { return v ? printableText(*v) : ""; }
+
+// The cover: title, what the report is, the identification of the project
+// (the project named by the title when nothing else names it) and the
+// column, and three empty boxes for the signatures of the engineer, the
+// checker and the approver.
+void coverBlock(Pages& pages, const ReportContent& c) {
     for (const std::string& s : pages.wrap(printableText(c.title), font(18, true), kContentWidth)) {
         pages.text(s, font(18, true), kMargin, 24);
         pages.advance(24);
@@ -611,26 +751,388 @@ void titleBlock(Pages& pages, const ReportContent& c) {
     pages.advance(16);
     pages.text(c.program, font(9), kMargin, 13);
     pages.advance(13);
-    if (c.date) {
-        pages.text(tr("Tanggal: %1", {printableText(*c.date)}), font(9), kMargin, 13);
+    if (const auto date = reportDateOf(c)) {
+        pages.text(tr("Tanggal: %1", {printableText(*date)}), font(9), kMargin, 13);
         pages.advance(13);
     }
     pages.advance(6);
+    const ReportIdentification& id = c.identification;
+    table(pages, {{tr("Identitas"), 150, Qt::AlignLeft}, {"", kContentWidth - 150, Qt::AlignLeft}},
+          {{tr("Proyek"), id.nama ? given(id.nama) : printableText(c.title)},
+           {tr("Lokasi"), given(id.lokasi)},
+           {tr("Elemen / tanda kolom"), given(id.elemen)},
+           {tr("Lantai"), given(id.lantai)},
+           {tr("Pemilik"), given(id.pemilik)},
+           {tr("Revisi"), given(id.revisi)}});
+    // Three boxes side by side: the role, the name, room to sign.
+    constexpr double kGap = 8, kBoxHeight = 78;
+    const double w = (kContentWidth - 2 * kGap) / 3;
+    pages.need(kBoxHeight + 6);
+    const double top = pages.y();
+    const std::array<std::pair<std::string, std::string>, 3> roles = {{
+        {tr("Perencana"), given(id.perencana)},
+        {tr("Pemeriksa"), given(id.pemeriksa)},
+        {tr("Penyetuju"), given(id.penyetuju)},
+    }};
+    for (std::size_t k = 0; k < roles.size(); ++k) {
+        const double x = kMargin + static_cast<double>(k) * (w + kGap);
+        const std::vector<std::string> name = pages.wrap(roles[k].second, font(8.5), w - 8);
+        pages.add([=](QPainter& p) {
+            p.setPen(QPen(Qt::black, 0.6 * kUnit));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(device(x, top, w, kBoxHeight));
+            p.setFont(font(8.5, true));
+            p.drawText(device(x + 4, top + 2, w - 8, 12),
+                       static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(roles[k].first));
+            p.setFont(font(8.5));
+            for (std::size_t j = 0; j < name.size() && j < 2; ++j) {
+                p.drawText(device(x + 4, top + 14 + 11 * static_cast<double>(j), w - 8, 11),
+                           static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(name[j]));
+            }
+            p.setPen(QPen(QColor(150, 150, 150), 0.4 * kUnit));
+            p.drawLine(QPointF((x + 4) * kUnit, (top + kBoxHeight - 14) * kUnit),
+                       QPointF((x + w - 4) * kUnit, (top + kBoxHeight - 14) * kUnit));
+            p.setFont(font(7));
+            p.setPen(QColor(90, 90, 90));
+            p.drawText(device(x + 4, top + kBoxHeight - 13, w - 8, 11),
+                       static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(tr("Paraf")));
+        });
+    }
+    pages.advance(kBoxHeight + 8);
 }
 
-// The title and program at the head of every page, the page number at its
-// foot. A title too long for the running head ends in an ellipsis there; the
-// title block shows it whole.
+// What a curve of the report is: its name, a few words for the verdict's
+// one-line basis, its section model and its rule of the reduction factor.
+struct BasisText {
+    std::string name, brief, model, phi;
+};
+
+// A new basis is one more case here and its curve in the list below.
+BasisText basisText(CurveBasis b) {
+    switch (b) {
+        case CurveBasis::System:
+            return {tr("Kurva sistem"), tr("blok bruto, φ menurut beban aksial"),
+                    tr("blok tekan 0,85 fc pada penampang bruto (beton yang digantikan tulangan "
+                       "dan profil tidak dikurangi), Pn,max = 0,80 Po"),
+                    tr("φ menurut beban aksial nominal (aturan gaya SNI 03-2847-2002): φ kolom di "
+                       "atas Pn_batas = min(0,1 fc Ag; Pnb), berubah linear ke φ balok pada Pn = "
+                       "0; bukan aturan regangan tarik SNI 2847:2019 Tabel 21.2.2")};
+        case CurveBasis::Exact:
+            return {tr("Kurva penampang eksak"), tr("beton yang digantikan baja dikurangi"),
+                    tr("tulangan dan pias profil di dalam blok tekan memikul tegangannya "
+                       "dikurangi 0,85 fc, blok tekan persegi berhenti di tepi (a paling besar "
+                       "h), Pn,max = 0,80 Po"),
+                    tr("φ seperti kurva sistem")};
+        case CurveBasis::Sni2847:
+            return {tr("Kurva SNI 2847:2019"), tr("SNI 2847:2019, φ dari regangan tarik"),
+                    tr("penampang eksak, εcu = 0,003, blok 0,85 fc setinggi β1 c dengan β1 menurut "
+                       "Tabel 22.2.2.4.3, Pn,max = 0,80 Po (sengkang) atau 0,85 Po (spiral) "
+                       "(Tabel 22.4.2.1)"),
+                    tr("φ dari regangan tarik neto εt tulangan terluar (Tabel 21.2.2): 0,65 "
+                       "(sengkang) atau 0,75 (spiral) bila εt ≤ εty, 0,90 bila εt ≥ 0,005, linear "
+                       "di antaranya")};
+    }
+    return {};
+}
+
+// The curves of the report, the system's first.
+std::vector<CurveBasis> reportBases(const ReportContent& c) {
+    std::vector<CurveBasis> out = {CurveBasis::System};
+    if (c.exact) out.push_back(CurveBasis::Exact);
+    return out;
+}
+
+std::vector<BasisText> basisTexts(const ReportContent& c) {
+    std::vector<BasisText> out;
+    for (const CurveBasis b : reportBases(c)) out.push_back(basisText(b));
+    return out;
+}
+
+// The case of the highest utilisation on a curve, with the verdict.
+struct Governing {
+    std::size_t index = 0;
+    double utilisation = 0;
+};
+
+Governing governing(const std::vector<double>& u) {
+    const std::size_t g = governingIndex(u);
+    return {g, u[g]};
+}
+
+// The verdict first: the governing case on each curve and whether the
+// column carries every case, the number of warnings, then the basis.
+void verdictBlock(Pages& pages, const ReportContent& c) {
+    std::vector<std::string> lines;
+    bool ok = true;
+    std::size_t over = 0;
+    if (!c.cases.empty()) {
+        std::vector<std::pair<std::string, std::vector<double>>> curves(1);
+        curves[0].first = basisText(CurveBasis::System).name;
+        for (const CheckedCase& k : c.cases) curves[0].second.push_back(k.utilisation);
+        if (c.exact) {
+            curves.push_back({basisText(CurveBasis::Exact).name, {}});
+            for (const CheckedCase& k : c.cases)
+                curves.back().second.push_back(utilisation(*c.exact, k.load.Pu, k.load.Mu));
+        }
+        for (std::size_t i = 0; i < c.cases.size(); ++i) {
+            bool caseOk = true;
+            for (const auto& [name, u] : curves) caseOk = caseOk && u[i] <= 1;
+            if (!caseOk) ++over;
+        }
+        ok = over == 0;
+        for (const auto& [name, u] : curves) {
+            const Governing g = governing(u);
+            const CheckedCase& k = c.cases[g.index];
+            lines.push_back(tr("%1: kasus penentu no. %2 (%3), utilisasi %4, %5",
+                               {name, caseNumber(k, g.index), printableText(k.load.name),
+                                utilisationCell(g.utilisation), verdict(g.utilisation <= 1)}));
+        }
+        lines.push_back(
+            ok ? tr("Semua %1 kasus beban di dalam kurva desain.", {std::to_string(c.cases.size())})
+               : tr("%1 dari %2 kasus beban melampaui kurva desain.",
+                    {std::to_string(over), std::to_string(c.cases.size())}));
+    } else {
+        lines.push_back(tr("Tidak ada kasus beban yang diperiksa."));
+    }
+    std::size_t failedRules = 0;
+    for (const DetailingRow& r : c.detailing) failedRules += r.ok ? 0 : 1;
+    lines.push_back(tr("Peringatan detail: %1", {std::to_string(c.warnings.size() + failedRules)}));
+    for (const DetailingRow& r : c.detailing) {
+        if (!r.ok)
+            lines.push_back("• " + r.rule + ": " + r.value + " (" + r.limit + ", " + r.clause +
+                            ")");
+    }
+    for (const std::string& w : c.warnings) lines.push_back("• " + w);
+    std::string basis;
+    for (const BasisText& b : basisTexts(c))
+        basis += (basis.empty() ? "" : "; ") + b.name + " (" + b.brief + ")";
+    lines.push_back(tr("Dasar: %1; lihat Dasar perhitungan", {basis}));
+
+    const std::string head = c.cases.empty() ? tr("KESIMPULAN")
+                             : ok            ? tr("KESIMPULAN: OK")
+                                             : tr("KESIMPULAN: TIDAK OK");
+    std::vector<std::string> wrapped;
+    for (const std::string& l : lines) {
+        for (std::string& w : pages.wrap(l, font(8.5), kContentWidth - 16))
+            wrapped.push_back(std::move(w));
+    }
+    const double height = 26 + static_cast<double>(wrapped.size()) * 12 + 6;
+    pages.need(height + 8);
+    const double top = pages.y();
+    const bool failed = !c.cases.empty() && !ok;
+    pages.add([=](QPainter& p) {
+        p.setPen(QPen(Qt::black, (failed ? 2.0 : 1.0) * kUnit));
+        p.setBrush(QColor(246, 246, 246));
+        p.drawRect(device(kMargin, top, kContentWidth, height));
+        p.setFont(font(12, true));
+        p.drawText(device(kMargin + 8, top + 5, kContentWidth - 16, 16),
+                   static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(head));
+        p.setFont(font(8.5));
+        for (std::size_t k = 0; k < wrapped.size(); ++k) {
+            p.drawText(
+                device(kMargin + 8, top + 26 + 12 * static_cast<double>(k), kContentWidth - 16, 12),
+                static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), q(wrapped[k]));
+        }
+    });
+    pages.advance(height + 10);
+}
+
+// The depth of the deepest bar layer, from which the balanced depth follows.
+double deepestLayer(const HasilKurva& r) {
+    double d = 0;
+    for (const AnalysedPoint& a : r.points) {
+        for (const LayerState& l : a.state.bars) d = std::max(d, l.depth);
+    }
+    return d;
+}
+
+const AnalysedPoint* balancedPoint(const HasilKurva& r) {
+    for (const AnalysedPoint& a : r.points) {
+        if (a.kind == PointKind::Balans) return &a;
+    }
+    return nullptr;
+}
+
+// The basis of each curve, the material model and its assumptions, the
+// formulae with this design's values, and what the report does not check.
+void basisBlock(Pages& pages, const ReportContent& c) {
+    const DataKolom& d = c.design;
+    const SectionTotals& t = c.result.totals;
+    heading(pages, tr("Dasar perhitungan"));
+    for (const BasisText& b : basisTexts(c)) {
+        paragraph(pages, b.name + ": " + b.model + "; " + b.phi + ".", true);
+    }
+    paragraph(pages, tr("Aturan yang ditambahkan program (detail penulangan, faktor reduksi "
+                        "regangan) mengikuti SNI 2847:2019 dan SNI 1729:2020 bab I; pasalnya "
+                        "disebut pada setiap pemeriksaan."));
+    heading(pages, tr("Asumsi"));
+    const double beta = Beta1(d.fc);
+    for (const std::string& s : {
+             tr("Penampang datar tetap datar: regangan berubah linear terhadap jarak dari garis "
+                "netral."),
+             tr("Regangan beton batas εcu = %1 pada serat tekan terluar; beton tidak memikul "
+                "tarik.",
+                {val(0.003)}),
+             tr("Blok tegangan persegi ekuivalen 0,85 fc sedalam a = β1 c; β1 = %1 untuk fc = %2 "
+                "MPa (0,85 sampai fc = 30 MPa, berkurang 0,05 tiap 7 MPa, paling kecil 0,65).",
+                {num(beta, 3), val(d.fc)}),
+         }) {
+        paragraph(pages, s, true);
+    }
+    if (hasProfile(d, c.profile)) {
+        paragraph(pages,
+                  tr("Tulangan dan profil elastis-plastis sempurna, Es = %1 MPa; εty = fy / Es = "
+                     "%2, εyp = fyp / Es = %3.",
+                     {num(kEs, 0), documentNumber(d.fy / kEs, 5, false),
+                      documentNumber(c.profile.fyp / kEs, 5, false)}),
+                  true);
+        paragraph(pages,
+                  tr("Tulangan sepusat pada lapis-lapisnya; profil dibagi atas pias sejajar sumbu "
+                     "lentur."),
+                  true);
+    } else {
+        paragraph(pages,
+                  tr("Tulangan elastis-plastis sempurna, Es = %1 MPa; εty = fy / Es = %2.",
+                     {num(kEs, 0), documentNumber(d.fy / kEs, 5, false)}),
+                  true);
+        paragraph(pages, tr("Tulangan sepusat pada lapis-lapisnya; tanpa profil baja."), true);
+    }
+    heading(pages, tr("Rumus"));
+    const double dd = deepestLayer(c.result);
+    const AnalysedPoint* b = balancedPoint(c.result);
+    for (const std::string& s : {
+             tr("Po = 0,85 fc (Ag − As − Ap) + fy As + fyp Ap = %1 kN", {num(t.Pn0 / 1000, 1)}),
+             tr("Pn,max = 0,80 Po = %1 kN", {num(t.PnMax / 1000, 1)}),
+             tr("β1 = 0,85 − 0,05 (fc − 30) / 7, dibatasi 0,65 ≤ β1 ≤ 0,85: β1 = %1",
+                {num(beta, 3)}),
+             tr("cb = d · 600 / (600 + fy) = %1 · 600 / (600 + %2) = %3 mm (d: lapis tulangan "
+                "terdalam)",
+                {num(dd, 1), val(d.fy), num(b ? b->state.c : dd * 600 / (600 + d.fy), 1)}),
+             tr("Pn_batas = min(0,1 fc Ag; Pnb) = %1 kN", {num(t.Pn_batas / 1000, 1)}),
+             tr("φ = %1 untuk Pn > Pn_batas; φ = %2 − Pn (%2 − %1) / Pn_batas untuk 0 < Pn ≤ "
+                "Pn_batas; φ = %2 untuk Pn ≤ 0",
+                {val(d.phi_kolom), val(d.phi_balok)}),
+         }) {
+        paragraph(pages, s, true);
+    }
+    heading(pages, tr("Yang tidak diperiksa laporan ini"));
+    for (const std::string& s : {
+             tr("Kelangsingan dan efek orde kedua: momen yang dimasukkan harus sudah memuatnya "
+                "(SNI 2847:2019 pasal 6.6)."),
+             tr("Lentur biaksial: setiap kasus memuat satu momen terhadap sumbu lentur yang "
+                "dipilih."),
+             tr("Geser, sengkang dan pengekangan (SNI 2847:2019 pasal 22.5, 25.7 dan 18.7.5)."),
+             tr("Panjang penyaluran, sambungan lewatan dan penghubung geser profil."),
+         }) {
+        paragraph(pages, s, true);
+    }
+}
+
+// The balanced point worked out: the strains at each bar layer and the
+// profile's faces, and every force and moment of the run's own state.
+void workedPointBlock(Pages& pages, const ReportContent& c) {
+    const AnalysedPoint* b = balancedPoint(c.result);
+    if (b == nullptr || !(c.design.h > 0)) return;
+    const DataKolom& d = c.design;
+    const SectionState& st = b->state;
+    const double h = d.h, beta = Beta1(d.fc);
+    const double ecu = 0.003;
+    auto strainAt = [&](double depth) { return ecu * (st.c - depth) / st.c; };
+    auto strainText = [](double e) { return documentNumber(e, 5, false); };
+    heading(pages, tr("Titik balans, dihitung terurai"), 200);
+    paragraph(pages, tr("c = cb = %1 mm, a = β1 c = %2 · %1 = %3 mm, Cc = %4 kN pada y0 = %5 mm "
+                        "dari sisi tekan. Regangan ε = %6 (c − y) / c, tekan positif; gaya tekan "
+                        "positif; lengan dan momen terhadap pusat penampang.",
+                        {num(st.c, 1), num(beta, 3), num(beta * st.c, 1), num(st.Cc / 1000, 1),
+                         num(st.y0, 1), val(ecu)}));
+
+    StrainProfile profile;
+    profile.h = h;
+    profile.c = st.c;
+    profile.ecu = ecu;
+    profile.eyBars = d.fy / kEs;
+    profile.ecuLabel = "εcu = " + val(ecu);
+    profile.eyLabel = "εty = " + strainText(d.fy / kEs);
+    profile.cLabel = "c = " + num(st.c, 1) + " mm";
+    profile.compressionLabel = tr("tekan");
+    profile.tensionLabel = tr("tarik");
+    for (const LayerState& l : st.bars) {
+        const double e = strainAt(l.depth);
+        profile.levels.push_back({l.depth, e, strainText(e)});
+    }
+    if (hasProfile(d, c.profile)) {
+        const double depth = d.sumbu == Sumbu::Kuat ? c.profile.H : c.profile.B;
+        for (const double y : {(h - depth) / 2, (h + depth) / 2})
+            profile.levels.push_back({y, strainAt(y), strainText(strainAt(y))});
+    }
+    const double w = 340, ht = w * kStrainDiagramHeight / kStrainDiagramWidth;
+    pages.need(ht + 6);
+    const double top = pages.y();
+    pages.add([=](QPainter& p) {
+        PainterSurface surface(p, device(kMargin + (kContentWidth - w) / 2, top, w, ht),
+                               kStrainDiagramWidth, kStrainDiagramHeight, kWhite);
+        plotStrainDiagram(surface, profile);
+    });
+    pages.advance(ht + 6);
+
+    std::vector<std::vector<std::string>> rows;
+    double sumF = 0, sumM = 0;
+    auto add = [&](const std::string& what, double depth, double area, const std::string& strain,
+                   double force) {  // force in N, compression positive
+        const double arm = h / 2 - depth, moment = force * arm;
+        sumF += force;
+        sumM += moment;
+        rows.push_back({what, num(depth, 1), area > 0 ? num(area, 0) : "", strain,
+                        area > 0 ? num(force / area, 1) : "", num(force / 1000, 1), num(arm, 1),
+                        num(moment / 1e6, 1)});
+    };
+    add(tr("Blok beton"), st.y0, 0, "", st.Cc);
+    for (std::size_t k = 0; k < st.bars.size(); ++k) {
+        const LayerState& l = st.bars[k];
+        add(tr("Tulangan lapis %1", {std::to_string(k + 1)}), l.depth, l.area,
+            strainText(strainAt(l.depth)), -l.gaya);
+    }
+    for (std::size_t k = 0; k < st.strips.size(); ++k) {
+        const LayerState& l = st.strips[k];
+        if (!(l.area > 0)) continue;  // a section without a profile has empty strips
+        add(tr("Pias profil %1", {std::to_string(k + 1)}), l.depth, l.area,
+            strainText(strainAt(l.depth)), -l.gaya);
+    }
+    rows.push_back({tr("Jumlah"), "", "", "", "", num(sumF / 1000, 1), "", num(sumM / 1e6, 1)});
+    table(pages,
+          {{tr("Unsur"), 95, Qt::AlignLeft},
+           {"y (mm)", 50, Qt::AlignRight},
+           {"A (mm²)", 50, Qt::AlignRight},
+           {"ε", 55, Qt::AlignRight},
+           {"f (MPa)", 55, Qt::AlignRight},
+           {"F (kN)", 65, Qt::AlignRight},
+           {tr("lengan (mm)"), 60, Qt::AlignRight},
+           {"M (kN-m)", kContentWidth - 430, Qt::AlignRight}},
+          rows);
+    paragraph(pages,
+              tr("Pnb = ΣF = %1 kN, Mnb = ΣM = %2 kN-m: baris titik balans pada tabel kurva.",
+                 {num(std::fabs(sumF) / 1000, 1), num(sumM / 1e6, 1)}));
+}
+
+// The title, the column mark and the program at the head of every page, the
+// page number at its foot. A title too long for the running head ends in an
+// ellipsis there; the title block shows it whole.
 void frame(QPainter& p, const ReportContent& c, std::size_t page, std::size_t count) {
     p.setFont(font(7.5));
     p.setPen(QColor(80, 80, 80));
     const QString title =
         QFontMetricsF(font(7.5), p.device())
-            .elidedText(q(printableText(c.title)), Qt::ElideRight, kContentWidth * 0.7 * kUnit);
-    p.drawText(device(kMargin, 28, kContentWidth * 0.7, 12),
+            .elidedText(q(printableText(c.title)), Qt::ElideRight, kContentWidth * 0.55 * kUnit);
+    p.drawText(device(kMargin, 28, kContentWidth * 0.55, 12),
                static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), title);
+    const std::optional<std::string>& mark = c.identification.elemen;
+    const QString right =
+        QFontMetricsF(font(7.5), p.device())
+            .elidedText(
+                q((mark ? tr("Elemen %1", {printableText(*mark)}) + "  ·  " : "") + c.program),
+                Qt::ElideMiddle, kContentWidth * 0.43 * kUnit);
     p.drawText(device(kMargin, 28, kContentWidth, 12),
-               static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), q(c.program));
+               static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), right);
     p.setPen(QPen(QColor(160, 160, 160), 0.5 * kUnit));
     p.drawLine(QPointF(kMargin * kUnit, 42 * kUnit),
                QPointF((kPageWidth - kMargin) * kUnit, 42 * kUnit));
@@ -789,9 +1291,12 @@ OutputFile pdfReport(const ReportContent& content) {
         writer.setCreator(q(content.program));
 
         Pages pages(&writer);
-        titleBlock(pages, content);
+        coverBlock(pages, content);
+        verdictBlock(pages, content);
+        basisBlock(pages, content);
         designBlock(pages, content);
         sectionBlock(pages, content);
+        workedPointBlock(pages, content);
         diagramBlock(pages, content);
         curveBlock(pages, content);
         loadBlock(pages, content);

@@ -16,11 +16,20 @@
 #include "model/data_kolom.h"
 #include "model/load_cases.h"
 #include "model/tabel_profil.h"
+#include "report/report_identification.h"
 
 namespace kolom {
 
 inline constexpr std::string_view kAnnotatedPictureName = "Kolom-diagram-anotasi";
 inline constexpr std::string_view kPdfFileName = "Kolom.pdf";
+
+// One rule of the detailing checks as the report tables it: what is checked,
+// the design's value, the limit, the clause it comes from, and whether the
+// design meets it.
+struct DetailingRow {
+    std::string rule, value, limit, clause;
+    bool ok = true;
+};
 
 // What the PDF reports: the design and its results, the cases checked, the
 // warnings of the run, and the title block.
@@ -41,6 +50,11 @@ struct ReportContent {
     // The exact-section curve when asked for: drawn dashed, tabled, and every
     // case checked against it as well.
     std::optional<HasilKurva> exact;
+    // The cover block and the column mark of every page.
+    ReportIdentification identification{};
+    // The detailing rules checked, each a row of the detailing table; none:
+    // the report lists the warnings alone.
+    std::vector<DetailingRow> detailing{};
 };
 
 // The date a report carries: `given` when there is one, else the day (UTC,

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "analysis/utilisation.h"
+#include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
@@ -211,29 +212,33 @@ bool withinCapacity(const CheckedCase& c, const HasilKurva* exact) {
 Colour verdictColour(bool ok) { return ok ? kPassGreen : kRed; }
 
 constexpr double kMarkerRadius = 5;  // pixels
-constexpr double kCrossHalf = 8;
 
-void marker(Pixels& px, double x, double y, Colour c, double thin) {
+// A case's verdict in its shape as well as its colour, so that it reads in
+// grey: a filled circle within capacity, a cross beyond it.
+void marker(Pixels& px, double x, double y, bool ok, double thin) {
     DrawingSurface& s = px.surface();
-    s.setPenWidth(1.5 * thin);
-    s.setFillSolid(false);
-    s.circle(px.M(x), px.P(y), kMarkerRadius * (px.M(1) - px.M(0)), c, false);
-    px.line(x - kCrossHalf, y, x + kCrossHalf, y, c);
-    px.line(x, y - kCrossHalf, x, y + kCrossHalf, c);
+    verdictMarker(s, px.M(x), px.P(y), kMarkerRadius * (px.M(1) - px.M(0)),
+                  kMarkerRadius * (px.P(0) - px.P(1)), ok);
     s.setPenWidth(thin);
 }
+
+// The frame round a case's number, in pixels from its text, so that a case
+// number never reads as the number of a curve point beside it.
+constexpr double kCaseBoxPad = 1.5;
 
 struct Label {
     double x, y;  // the anchor, pixels
     std::string text;
     Colour colour;
     double clearance;  // pixels between the anchor and the text
+    double pad = 0;    // a framed label: pixels between the text and its frame
 };
 
 // The first of four places round the anchor (right below, right above, left
 // below, left above) that stays in the plot area and clear of `taken`.
 std::optional<Box> placeLabel(const Pixels& px, const Label& l, const std::vector<Box>& taken) {
-    const auto [w, h] = px.extent(l.text);
+    const auto [tw, th] = px.extent(l.text);
+    const double w = tw + 2 * l.pad, h = th + 2 * l.pad;
     const double c = l.clearance;
     const std::array<Box, 4> candidates = {{{l.x + c, l.y + c, l.x + c + w, l.y + c + h},
                                             {l.x + c, l.y - c - h, l.x + c + w, l.y - c},
@@ -276,7 +281,7 @@ void numbers(Pixels& px, const HasilKurva& r, const std::vector<CheckedCase>& ca
         // A case keeps its number in the load file when only some are marked.
         const std::size_t number = cases[i].load.number > 0 ? cases[i].load.number : i + 1;
         caseLabels.push_back({px.x(Mu), px.y(cases[i].load.Pu), std::to_string(number),
-                              verdictColour(ok[i]), kMarkerRadius + 2});
+                              verdictColour(ok[i]), kMarkerRadius + 2, kCaseBoxPad});
     }
     std::vector<Box> baseTaken = obstacles;
     std::vector<std::pair<Box, const Label*>> basePlaced;
@@ -315,7 +320,14 @@ void numbers(Pixels& px, const HasilKurva& r, const std::vector<CheckedCase>& ca
         placed = basePlaced;
         placeAll(px, labels, taken, placed, false);
     }
-    for (const auto& [box, label] : placed) px.text(box.x0, box.y0, label->text, label->colour);
+    for (const auto& [box, label] : placed) {
+        if (label->pad > 0) {
+            DrawingSurface& s = px.surface();
+            s.setFillSolid(false);
+            s.rectangle(px.M(box.x0), px.P(box.y0), px.M(box.x1), px.P(box.y1), label->colour);
+        }
+        px.text(box.x0 + label->pad, box.y0 + label->pad, label->text, label->colour);
+    }
 }
 
 struct LegendEntry {
@@ -350,7 +362,7 @@ void legendSample(Pixels& px, const LegendEntry& e, double x, double y, double t
             break;
         case LegendEntry::Pass:
         case LegendEntry::Fail:
-            marker(px, x + 12, y, e.kind == LegendEntry::Pass ? kPassGreen : kRed, thin);
+            marker(px, x + 12, y, e.kind == LegendEntry::Pass, thin);
             break;
         case LegendEntry::Note:
             break;
@@ -518,7 +530,7 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const CheckedCase& c = cases[i];
         const double x = px.x(std::fabs(c.load.Mu)), y = px.y(c.load.Pu);
-        marker(px, x, y, verdictColour(ok[i]), thin);
+        marker(px, x, y, ok[i], thin);
         markers.push_back(
             {x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius, y + kMarkerRadius});
     }

@@ -6,6 +6,7 @@
 
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
+#include "graphics/report_section.h"
 #include "model/number_text.h"
 #include "model/section_model.h"
 
@@ -130,6 +131,41 @@ void Plot_Penampang(DrawingSurface& surface, const DataKolom& d, const ProfileVa
         Gambar_Kolom_Lingkaran(s, d);
     }
     Gbr_Profil(s, d.sumbu, p);
+}
+
+bool hasProfile(const DataKolom& d, const ProfileValues& p) {
+    return d.idx_profil >= 0 && p.H > 0 && p.B > 0 && std::isfinite(p.H) && std::isfinite(p.B);
+}
+
+void plotReportSection(DrawingSurface& surface, const DataKolom& d, const ProfileValues& p) {
+    FiniteSurface s(surface);
+    const bool sized = std::isfinite(d.h) && d.h > 0;
+    if (sized) s.setCoordinates(-0.54 * d.h, -0.54 * d.h, 0.54 * d.h, 0.54 * d.h);
+    s.clear();
+    s.setFillColour(kWhite);
+    s.setFillSolid(true);
+    if (!sized) return;
+    if (d.bentuk == Bentuk::Persegi) {
+        Gambar_Kolom_Persegi(s, d);
+    } else {
+        Gambar_Kolom_Lingkaran(s, d);
+    }
+    // No profile, no outline: the outline of zero sizes is a dot at the centre.
+    if (hasProfile(d, p)) Gbr_Profil(s, d.sumbu, p);
+    s.setFillSolid(false);
+    // The compression face: a heavy grey bar just outside the top of the
+    // section, as wide as the face (a third of the circle's width).
+    const double half = d.h / 2;
+    const double face = d.bentuk == Bentuk::Persegi ? half : 0.35 * half;
+    s.setFillColour(Colour{150, 150, 150});
+    s.setFillSolid(true);
+    s.rectangle(-face, -half - 0.035 * d.h, face, -half - 0.012 * d.h, Colour{150, 150, 150});
+    s.setFillSolid(false);
+    // The bending axis through the centre, past both sides.
+    s.setPenWidth(1);
+    s.setPenStyle(PenStyle::Dashed);
+    s.line(-0.54 * d.h, 0, 0.54 * d.h, 0, Colour{90, 90, 90});
+    s.setPenStyle(PenStyle::Solid);
 }
 
 }  // namespace kolom

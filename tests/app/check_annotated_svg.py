@@ -1,7 +1,8 @@
 """Checks Kolom-diagram-anotasi.svg of `kolom --svg --annotated --loads` on the
 built-in example with cases inside, outside and far beyond the curve: axis
 titles, round tick labels inside the plot area, every case marked inside the
-picture in its verdict's colour, and no two numbers overlapping."""
+picture in its verdict's shape and colour, its number framed, and no two
+numbers overlapping."""
 
 import math
 import subprocess
@@ -50,7 +51,8 @@ def main(kolom):
     expect("Mn (kN-m)" in words and "Pn (kN)" in words, "both axis titles")
     expect(float(root.get("width")) == 3 * width, "shown three times its layout size")
 
-    frame = [r for r in root.iter(NS + "rect") if r.get("fill") == "none"]
+    frame = [r for r in root.iter(NS + "rect") if r.get("fill") == "none"
+             and r.get("stroke") not in ("#ff0000", "#009600")]
     expect(len(frame) == 1, "one plot frame")
     fx, fy = float(frame[0].get("x")), float(frame[0].get("y"))
     fw, fh = float(frame[0].get("width")), float(frame[0].get("height"))
@@ -76,16 +78,28 @@ def main(kolom):
         expect(all(lo <= centre(box(t)) <= hi for t in labels), f"{axis} ticks inside the range")
     expect("0" in [t.text for t in p_ticks] and "0" in [t.text for t in m_ticks], "zero on both")
 
-    # Case markers: unfilled circles of the verdict colours; the legend has one of each.
-    markers = [c for c in root.iter(NS + "circle") if c.get("fill") == "none"]
-    red = [c for c in markers if c.get("stroke") == "#ff0000"]
-    green = [c for c in markers if c.get("stroke") == "#009600"]
-    expect(len(red) == len(OVER) + 1 and len(green) == 5 - len(OVER) + 1,
-           f"cases by verdict: {len(red)} red, {len(green)} green")
-    for c in markers:
-        x, y = float(c.get("cx")), float(c.get("cy"))
+    # Case markers in two shapes as well as two colours, so that they read in
+    # grey: a filled green disc within capacity, a red cross of two strokes
+    # beyond it; the legend has one of each.
+    discs = [c for c in root.iter(NS + "circle") if c.get("fill") == "#009600"]
+    rings = [c for c in root.iter(NS + "circle")
+             if c.get("fill") == "none" and c.get("stroke") in ("#ff0000", "#009600")]
+    strokes = [p for p in root.iter(NS + "polyline") if p.get("stroke") == "#ff0000"]
+    expect(len(discs) == 5 - len(OVER) + 1, f"a disc for each case within capacity: {len(discs)}")
+    expect(len(strokes) == 2 * (len(OVER) + 1), f"a cross for each case beyond it: {len(strokes)}")
+    expect(not rings, "no case drawn as a ring")
+    centres = [(float(c.get("cx")), float(c.get("cy"))) for c in discs]
+    for p in strokes:
+        (x0, y0), (x1, y1) = (tuple(float(v) for v in xy.split(",")) for xy in p.get("points").split())
+        expect(x0 != x1 and y0 != y1, "a cross's strokes are diagonal")
+        centres.append(((x0 + x1) / 2, (y0 + y1) / 2))
+    for x, y in centres:
         expect(0 <= x <= width and 0 <= y <= height, f"marker inside the picture at {x},{y}")
         expect(fx <= x <= fx + fw or y > fy + fh, f"case marker inside the plot at {x},{y}")
+    # Case numbers in frames of their verdict's colour; curve point numbers bare.
+    frames = [r for r in root.iter(NS + "rect")
+              if r.get("fill") == "none" and r.get("stroke") in ("#ff0000", "#009600")]
+    expect(len(frames) == 5, f"every case number framed: {len(frames)}")
 
     numbers = [t for t in texts if t.get("fill") in ("#0000ff", "#ff0000", "#009600")]
     case_numbers = sorted(t.text for t in numbers if t.get("fill") != "#0000ff")

@@ -23,6 +23,14 @@
 namespace kolom {
 namespace {
 
+// A number as an Indonesian document writes it: the fixed format's grouping
+// "," and decimal "." trade places (10,158.8 is 10.158,8).
+std::string indonesianNumber(double v, int decimals, bool group) {
+    std::string s = fixedNumber(v, decimals, group);
+    for (char& c : s) c = c == ',' ? '.' : c == '.' ? ',' : c;
+    return s;
+}
+
 using testing::commandOutput;
 using testing::KolomFolder;
 using testing::KolomRun;
@@ -33,7 +41,7 @@ std::string words(const std::string& s) {
     return std::regex_replace(s, std::regex("[ \\t\\r\\n\\f]+"), " ");
 }
 
-std::string u3(double u) { return std::isfinite(u) ? fixedNumber(u, 3, false) : "∞"; }
+std::string u3(double u) { return std::isfinite(u) ? indonesianNumber(u, 3, false) : "∞"; }
 std::string verdict(double u) { return u <= 1 ? "OK" : "TIDAK OK"; }
 
 // On the built-in example: K1 well inside; T1 in the tension zone, where both
@@ -135,16 +143,17 @@ TEST_F(ExactReport, PdfTablesTheExactCurveAndChecksEveryCaseAgainstBoth) {
         const auto& n = exact_.TitikKurva[k];
         const auto& red = exact_.TitikKurvaReduksi[k];
         const std::string row =
-            std::to_string(k + 1) + " " + n.Keterangan + " " + fixedNumber(n.Pn, 1, true) + " " +
-            fixedNumber(n.Mn, 1, true) + " " + fixedNumber(red.phi, 2, false) + " " +
-            fixedNumber(red.phiPn, 1, true) + " " + fixedNumber(red.phiMn, 1, true);
+            std::to_string(k + 1) + " " + n.Keterangan + " " + indonesianNumber(n.Pn, 1, true) +
+            " " + indonesianNumber(n.Mn, 1, true) + " " + indonesianNumber(red.phi, 2, false) +
+            " " + indonesianNumber(red.phiPn, 1, true) + " " + indonesianNumber(red.phiMn, 1, true);
         EXPECT_NE(flat.find(row, table), std::string::npos) << row;
     }
-    EXPECT_NE(flat.find("PnMax, penampang eksak " + fixedNumber(exact_.TitikKurva[1].Pn, 1, true) +
-                        " kN, Mn = " + fixedNumber(exact_.TitikKurva[1].Mn, 1, true) + " kN-m"),
-              std::string::npos);
+    EXPECT_NE(
+        flat.find("PnMax, penampang eksak " + indonesianNumber(exact_.TitikKurva[1].Pn, 1, true) +
+                  " kN, Mn = " + indonesianNumber(exact_.TitikKurva[1].Mn, 1, true) + " kN-m"),
+        std::string::npos);
     EXPECT_NE(flat.find("Pn_batas, penampang eksak " +
-                        fixedNumber(exact_.totals.Pn_batas / 1000, 1, true) + " kN"),
+                        indonesianNumber(exact_.totals.Pn_batas / 1000, 1, true) + " kN"),
               std::string::npos);
 
     EXPECT_NE(flat.find("No Nama Pu (kN) Mu (kN-m) Utilisasi Status Utilisasi eksak Status eksak"),
@@ -153,8 +162,9 @@ TEST_F(ExactReport, PdfTablesTheExactCurveAndChecksEveryCaseAgainstBoth) {
         const LoadCase& c = kCases[k];
         const double u = utilisation(system_, c.Pu, c.Mu), e = utilisation(exact_, c.Pu, c.Mu);
         const std::string row = std::to_string(k + 1) + " " + c.name + " " +
-                                fixedNumber(c.Pu, 1, true) + " " + fixedNumber(c.Mu, 1, true) +
-                                " " + u3(u) + " " + verdict(u) + " " + u3(e) + " " + verdict(e);
+                                indonesianNumber(c.Pu, 1, true) + " " +
+                                indonesianNumber(c.Mu, 1, true) + " " + u3(u) + " " + verdict(u) +
+                                " " + u3(e) + " " + verdict(e);
         EXPECT_NE(flat.find(row), std::string::npos) << row << "\n" << flat;
     }
     const double uT = utilisation(system_, -2900, 70), eB = utilisation(exact_, 3000, 500);
@@ -174,7 +184,7 @@ TEST_F(ExactReport, PdfTablesTheExactCurveAndChecksEveryCaseAgainstBoth) {
 TEST_F(ExactReport, StoredLoadPointIsCheckedAgainstBothCurves) {
     ASSERT_EQ(run("-q --exact --pdf").status, 0);
     const double u = utilisation(system_, 1500, 150), e = utilisation(exact_, 1500, 150);
-    EXPECT_NE(pdfText().find("1 Titik beban 1,500.0 150.0 " + u3(u) + " OK " + u3(e) + " OK"),
+    EXPECT_NE(pdfText().find("1 Titik beban 1.500,0 150,0 " + u3(u) + " OK " + u3(e) + " OK"),
               std::string::npos)
         << pdfText();
 }
@@ -213,16 +223,28 @@ TEST_F(ExactReport, AnnotatedSvgDrawsTheExactCurvesDashedThroughTheirPoints) {
     // The system's curve is not the exact one: the test would see a mix-up.
     EXPECT_GT(std::fabs(plan.x(exact_.TitikKurva[1].Mn) - plan.x(system_.TitikKurva[1].Mn)), 5);
 
-    // B1 is inside the system's curve but outside the exact one: red.
-    const std::regex marker(R"re(<circle cx="([0-9.]+)" cy="([0-9.]+)" r="5" fill="none" )re"
-                            R"re(stroke="(#[0-9a-f]{6})")re");
+    // B1 is inside the system's curve but outside the exact one: a red cross
+    // of two strokes centred on it, and no disc there.
+    const std::regex stroke(
+        R"re(<polyline points="([0-9.]+),([0-9.]+) ([0-9.]+),([0-9.]+)" fill="none" )re"
+        R"re(stroke="(#[0-9a-f]{6})")re");
     std::string colourOfB1;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), marker);
+    int strokesOfB1 = 0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), stroke);
          it != std::sregex_iterator(); ++it) {
-        if (std::fabs(std::stod((*it)[1]) - plan.x(500)) < 0.02 &&
-            std::fabs(std::stod((*it)[2]) - plan.y(3000)) < 0.02) {
-            colourOfB1 = (*it)[3];
+        const double x = (std::stod((*it)[1]) + std::stod((*it)[3])) / 2;
+        const double y = (std::stod((*it)[2]) + std::stod((*it)[4])) / 2;
+        if (std::fabs(x - plan.x(500)) < 0.02 && std::fabs(y - plan.y(3000)) < 0.02) {
+            colourOfB1 = (*it)[5];
+            ++strokesOfB1;
         }
+    }
+    EXPECT_EQ(strokesOfB1, 2);
+    const std::regex disc(R"re(<circle cx="([0-9.]+)" cy="([0-9.]+)" r="5" fill="#)re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), disc); it != std::sregex_iterator();
+         ++it) {
+        EXPECT_FALSE(std::fabs(std::stod((*it)[1]) - plan.x(500)) < 0.02 &&
+                     std::fabs(std::stod((*it)[2]) - plan.y(3000)) < 0.02);
     }
     EXPECT_EQ(colourOfB1, "#ff0000");
     EXPECT_NE(svg.find("Kurva nominal penampang eksak"), std::string::npos);

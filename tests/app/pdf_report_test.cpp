@@ -13,6 +13,7 @@
 
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "model/data_file.h"
 #include "model/data_kolom.h"
 #include "model/load_cases.h"
 #include "model/number_text.h"
@@ -21,6 +22,14 @@
 
 namespace kolom {
 namespace {
+
+// A number as an Indonesian document writes it: the fixed format's grouping
+// "," and decimal "." trade places (10,158.8 is 10.158,8).
+std::string indonesianNumber(double v, int decimals, bool group) {
+    std::string s = fixedNumber(v, decimals, group);
+    for (char& c : s) c = c == ',' ? '.' : c == '.' ? ',' : c;
+    return s;
+}
 
 using testing::KolomFolder;
 using testing::KolomRun;
@@ -137,10 +146,10 @@ TEST_F(PdfReport, DesignValuesAndEveryCurveRowMatchTheComputation) {
           std::string("12 D19, fy = 400 MPa"),
           std::string("WH 300 (H = 300, B = 300, tw = 10, tf = 15 mm)"),
           std::string("BJ 37, fyp = 240 MPa"), std::string("Sumbu Kuat"),
-          "Pn0 " + fixedNumber(r.TitikKurva[0].Pn, 1, true) + " kN",
-          "Pn_batas " + fixedNumber(r.totals.Pn_batas / 1000, 1, true) + " kN",
-          "Pnb = " + fixedNumber(r.TitikKurva[5].Pn, 1, true) + " kN",
-          fixedNumber(r.totals.rho_total, 2, true) + " %",
+          "Pn0 " + indonesianNumber(r.TitikKurva[0].Pn, 1, true) + " kN",
+          "Pn_batas " + indonesianNumber(r.totals.Pn_batas / 1000, 1, true) + " kN",
+          "Pnb = " + indonesianNumber(r.TitikKurva[5].Pn, 1, true) + " kN",
+          indonesianNumber(r.totals.rho_total, 2, true) + " %",
           // the drawings' own texts, as text: dimensions, axes, legend
           std::string("h = 500 mm"), std::string("d1 = 60"), std::string("Mn (kN-m)"),
           std::string("Pn (kN)"), std::string("Kurva nominal (Pn, Mn)"),
@@ -156,14 +165,14 @@ TEST_F(PdfReport, DesignValuesAndEveryCurveRowMatchTheComputation) {
         const auto& n = r.TitikKurva[k];
         const auto& red = r.TitikKurvaReduksi[k];
         const std::string row =
-            std::to_string(k + 1) + " " + n.Keterangan + " " + fixedNumber(n.Pn, 1, true) + " " +
-            fixedNumber(n.Mn, 1, true) + " " + fixedNumber(red.phi, 2, false) + " " +
-            fixedNumber(red.phiPn, 1, true) + " " + fixedNumber(red.phiMn, 1, true);
+            std::to_string(k + 1) + " " + n.Keterangan + " " + indonesianNumber(n.Pn, 1, true) +
+            " " + indonesianNumber(n.Mn, 1, true) + " " + indonesianNumber(red.phi, 2, false) +
+            " " + indonesianNumber(red.phiPn, 1, true) + " " + indonesianNumber(red.phiMn, 1, true);
         EXPECT_NE(flat.find(row), std::string::npos) << row;
     }
     // The stored load point is the one case; no date without one given.
-    EXPECT_NE(flat.find("1 Titik beban 1,500.0 150.0 " +
-                        fixedNumber(utilisation(r, 1500, 150), 3, false) + " OK"),
+    EXPECT_NE(flat.find("1 Titik beban 1.500,0 150,0 " +
+                        indonesianNumber(utilisation(r, 1500, 150), 3, false) + " OK"),
               std::string::npos)
         << flat;
     EXPECT_EQ(flat.find("Tanggal"), std::string::npos);
@@ -187,10 +196,11 @@ TEST_F(PdfReport, ManyLoadCasesBreakAcrossPagesWithTheirUtilisation) {
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CheckedCase& c = checked[k];
         const std::string u =
-            std::isfinite(c.utilisation) ? fixedNumber(c.utilisation, 3, false) : "∞";
-        const std::string row =
-            std::to_string(k + 1) + " " + c.load.name + " " + fixedNumber(c.load.Pu, 1, true) +
-            " " + fixedNumber(c.load.Mu, 1, true) + " " + u + " " + (c.ok() ? "OK" : "TIDAK OK");
+            std::isfinite(c.utilisation) ? indonesianNumber(c.utilisation, 3, false) : "∞";
+        const std::string row = std::to_string(k + 1) + " " + c.load.name + " " +
+                                indonesianNumber(c.load.Pu, 1, true) + " " +
+                                indonesianNumber(c.load.Mu, 1, true) + " " + u + " " +
+                                (c.ok() ? "OK" : "TIDAK OK");
         EXPECT_NE(flat.find(row), std::string::npos) << row;
         if (c.utilisation > governing->utilisation) governing = &c;
     }
@@ -245,7 +255,7 @@ TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatIt
     const DataKolom d = exampleDesign();
     const HasilKurva system = Hitung(d, profileFor(d));
     const HasilKurva exact = Hitung(d, profileFor(d), true);
-    auto cell = [](double u) { return fixedNumber(u, 3, false); };
+    auto cell = [](double u) { return indonesianNumber(u, 3, false); };
     auto verdict = [](double u) { return std::string(u <= 1 ? "OK" : "TIDAKOK"); };
     for (const bool withExact : {false, true}) {
         SCOPED_TRACE(withExact ? "--exact" : "system curve only");
@@ -256,8 +266,8 @@ TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatIt
         for (int k = 1; k <= 150; ++k) {
             const LoadCase& c = cases[static_cast<std::size_t>(k - 1)];
             const double u = utilisation(system, c.Pu, c.Mu);
-            std::string row = std::to_string(k) + c.name + fixedNumber(c.Pu, 1, true) +
-                              fixedNumber(c.Mu, 1, true) + cell(u) + verdict(u);
+            std::string row = std::to_string(k) + c.name + indonesianNumber(c.Pu, 1, true) +
+                              indonesianNumber(c.Mu, 1, true) + cell(u) + verdict(u);
             if (withExact) {
                 const double e = utilisation(exact, c.Pu, c.Mu);
                 row += cell(e) + verdict(e);
@@ -303,7 +313,7 @@ TEST_F(PdfReport, TitlesAndNamesShowTheirControlsAsEscapesAndLongTitlesWrap) {
                         "PanjangSekaliTanpaSpasi" + std::string(60, 'L') + "Akhir"),
               std::string::npos)
         << text.substr(0, 400);
-    EXPECT_NE(text.find("1\\u2066Kiri\\u2069Kanan\\u2028Baru1,000.0100.0"), std::string::npos);
+    EXPECT_NE(text.find("1\\u2066Kiri\\u2069Kanan\\u2028Baru1.000,0100,0"), std::string::npos);
     EXPECT_NE(text.find("Kasuspenentu:no.1(\\u2066Kiri\\u2069Kanan\\u2028Baru)"),
               std::string::npos);
     expectWordsInTheirPlaces(placed());
@@ -346,7 +356,217 @@ TEST_F(PdfReport, ACommaDecimalLocaleChangesNoByte) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readBytes(dir_ / "Kolom.pdf"), pdf);
     EXPECT_EQ(readBytes(dir_ / "Kolom-diagram-anotasi.svg"), svg);
-    EXPECT_NE(words(pdfText()).find("10,158.8"), std::string::npos);
+    EXPECT_NE(words(pdfText()).find("10.158,8"), std::string::npos);
+}
+
+// pdftotext writes the "fi" of the report's font as its ligature.
+std::string unligated(std::string s) {
+    return std::regex_replace(s, std::regex("\xEF\xAC\x81"), "fi");
+}
+
+// The text of pages `first` to `last` only.
+std::string pageText(const std::filesystem::path& pdf, int first, int last) {
+    return testing::commandOutput("pdftotext -layout -f " + std::to_string(first) + " -l " +
+                                  std::to_string(last) + " '" + pdf.string() + "' - 2>&1");
+}
+
+// kolom in `dir` with the language `language` ("en" or "id") and `args`.
+int runIn(const std::filesystem::path& dir, const std::string& language, const std::string& args) {
+    return std::system(("cd '" + dir.string() +
+                        "' && env -u LC_ALL -u LC_MESSAGES LANG=C LANGUAGE=" + language +
+                        " '" KOLOM_BINARY "' " + args + " >/dev/null 2>&1")
+                           .c_str()) /
+           256;
+}
+
+// A reviewer reads the first page for who and what the report is for and
+// its verdict: the cover fields given on the command line, three boxes to
+// sign, the verdict with the governing case of each curve, and the basis.
+TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
+    // G1 lies within the example's design curve, G2 (9000 kN) beyond its
+    // 0.65 x 8127.1 = 5282.6 kN cut-off.
+    writeBytes(dir_ / "beban.csv", "nama,Pu,Mu\nG1,1500,150\nG2,9000,300\n");
+    const DataKolom d = exampleDesign();
+    const HasilKurva system = Hitung(d, profileFor(d));
+    const HasilKurva exact = Hitung(d, profileFor(d), true);
+    for (const bool withExact : {false, true}) {
+        SCOPED_TRACE(withExact ? "--exact" : "system curve only");
+        const KolomRun run = runKolom(
+            {"-q", "--pdf", "--loads", "beban.csv", "--title", "Gedung Kantor Dinas", "--revision",
+             "R2", "--date", "3 Maret 2026", withExact ? "--exact" : "--pdf"},
+            dir_, {dir_, {}});
+        ASSERT_EQ(run.status, 3) << run.err;
+        const std::string first = words(pageText(dir_ / "Kolom.pdf", 1, 1));
+        for (const std::string& s : {
+                 std::string("Proyek Gedung Kantor Dinas"),
+                 std::string("Revisi R2"),
+                 std::string("Tanggal: 3 Maret 2026"),
+                 std::string("Perencana Pemeriksa Penyetuju"),
+                 std::string("KESIMPULAN: TIDAK OK"),
+                 "Kurva sistem: kasus penentu no. 2 (G2), utilisasi " +
+                     indonesianNumber(utilisation(system, 9000, 300), 3, false) + ", TIDAK OK",
+                 std::string("1 dari 2 kasus beban melampaui kurva desain."),
+                 // the example's face bars stand 30.5 mm from the flange, short of
+                 // the 38 mm clear gap of SNI 1729:2020 I2.1e
+                 std::string("Peringatan detail: 1"),
+             }) {
+            EXPECT_NE(first.find(s), std::string::npos) << s << "\n" << first;
+        }
+        const std::string exactLine =
+            "Kurva penampang eksak: kasus penentu no. 2 (G2), utilisasi " +
+            indonesianNumber(utilisation(exact, 9000, 300), 3, false);
+        EXPECT_EQ(first.find(exactLine) != std::string::npos, withExact) << first;
+        // The basis in one line, a part for each curve.
+        const std::string oneLine =
+            std::string("Dasar: Kurva sistem (blok bruto, φ menurut beban aksial)") +
+            (withExact ? "; Kurva penampang eksak (beton yang digantikan baja dikurangi)" : "") +
+            "; lihat Dasar perhitungan";
+        EXPECT_NE(first.find(oneLine), std::string::npos) << first;
+        // The verdict comes before the basis, the basis before the design data.
+        const std::string all = words(pdfText());
+        const std::size_t basis = all.find("Kurva sistem: blok tekan");
+        ASSERT_NE(basis, std::string::npos);
+        EXPECT_LT(all.find("KESIMPULAN"), basis);
+        EXPECT_LT(basis, all.find("Data desain"));
+    }
+    // Without a load case outside, the verdict is OK; without a date, none.
+    writeBytes(dir_ / "beban.csv", "nama,Pu,Mu\nG1,1500,150\n");
+    ASSERT_EQ(runKolom({"-q", "--pdf", "--loads", "beban.csv"}, dir_, {dir_, {}}).status, 0);
+    const std::string first = words(pageText(dir_ / "Kolom.pdf", 1, 1));
+    EXPECT_NE(first.find("KESIMPULAN: OK Kurva sistem: kasus penentu no. 1 (G1)"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("Semua 1 kasus beban di dalam kurva desain."), std::string::npos);
+    EXPECT_EQ(first.find("Tanggal"), std::string::npos);
+
+    // The detailing warnings stand in the verdict, not only at the end: 8 D13
+    // in 600 x 600 mm is 8 x 132.7 / 360000 = 0.29 % of bars, below 1 %, and
+    // a beam factor of 1.1 lifts the design curve above the nominal one.
+    DataKolom light = exampleDesign();
+    light.h = 600;
+    light.nbar = 8;
+    light.dbar = 13;
+    light.phi_balok = 1.1;
+    light.idx_profil = -1;
+    writeBytes(dir_ / "default.txt", saveData(light));
+    ASSERT_EQ(run("-q --pdf").status, 0);
+    const std::string warned = words(pageText(dir_ / "Kolom.pdf", 1, 1));
+    EXPECT_NE(warned.find("Peringatan detail: 2 • Faktor Reduksi (balok) = 1.1"), std::string::npos)
+        << warned;
+    EXPECT_NE(warned.find("• rasio tulangan rho_tul = 0.29 %"), std::string::npos) << warned;
+}
+
+// The basis of each curve, its assumptions and formulae with the example's
+// own values, and what is not checked, worked by hand: Ag = 250000 mm2,
+// d = 500 - 60 = 440 mm, cb = 440 x 600 / 1000 = 264 mm, beta1 = 0.85 at
+// fc = 30 MPa, Pn_batas = min(0.1 x 30 x 250000 N, Pnb) = 750 kN.
+TEST_F(PdfReport, TheBasisStatesItsRulesFormulaeAndScope) {
+    ASSERT_EQ(run("-q --pdf").status, 0);
+    const std::string text = unligated(words(pdfText()));
+    for (const char* s : {
+             "Kurva sistem: blok tekan 0,85 fc pada penampang bruto",
+             "bukan aturan regangan tarik SNI 2847:2019 Tabel 21.2.2",
+             "Regangan beton batas εcu = 0,003 pada serat tekan terluar; beton tidak memikul tarik",
+             "β1 = 0,850 untuk fc = 30 MPa",
+             "Es = 200.000 MPa; εty = fy / Es = 0,00200, εyp = fyp / Es = 0,00120",
+             "Po = 0,85 fc (Ag − As − Ap) + fy As + fyp Ap = 10.158,8 kN",
+             "Pn,max = 0,80 Po = 8.127,1 kN",
+             "cb = d · 600 / (600 + fy) = 440,0 · 600 / (600 + 400) = 264,0 mm",
+             "Pn_batas = min(0,1 fc Ag; Pnb) = 750,0 kN",
+             "φ = 0,65 untuk Pn > Pn_batas; φ = 0,8 − Pn (0,8 − 0,65) / Pn_batas",
+             "Kelangsingan dan efek orde kedua: momen yang dimasukkan harus sudah memuatnya",
+             "Geser, sengkang dan pengekangan",
+         }) {
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+    }
+}
+
+// The balanced point by hand, from the run's own state (c = 264 mm): the
+// first bar layer, 4 D19 = 1134 mm2 at 60 mm, has 0.003 x 204 / 264 =
+// 0.00232 > 0.002 and yields, 453.6 kN with a lever arm of 190 mm, 86.2
+// kN-m; the deepest, at 440 mm, has -0.003 x 176 / 264 = -0.00200. The sums
+// are the balanced row of the curve.
+TEST_F(PdfReport, TheBalancedPointIsWorkedOutLayerByLayer) {
+    ASSERT_EQ(run("-q --pdf").status, 0);
+    const DataKolom d = exampleDesign();
+    const HasilKurva r = Hitung(d, profileFor(d));
+    const std::string text = words(pdfText());
+    for (const std::string& s : {
+             std::string("c = cb = 264,0 mm, a = β1 c = 0,850 · 264,0 = 224,4 mm"),
+             std::string("Tulangan lapis 1 60,0 1.134 0,00232 400,0 453,6 190,0 86,2"),
+             std::string("Tulangan lapis 4 440,0 1.134 -0,00200 -400,0 -453,6 -190,0 86,2"),
+             "Jumlah " + indonesianNumber(r.TitikKurva[5].Pn, 1, true) + " " +
+                 indonesianNumber(r.TitikKurva[5].Mn, 1, true),
+             std::string("εcu = 0,003"),
+             std::string("εty = 0,00200"),
+         }) {
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+    }
+}
+
+// The document's numbers in the document's language, the section's scale and
+// clear distances by hand. The example: 1.08 x 500 mm = 540 mm at 1:10 is
+// 54 mm, within the drawing's 190 points (67.0 mm), at 1:7.5 72 mm is not;
+// cover 60 - 19 / 2 = 50.5 mm; the bars 380 / 3 = 126.7 mm apart, 107.7 mm
+// clear; a side bar's edge 40 - 9.5 = 30.5 mm from the flange. A circle of
+// 400 mm without a profile: 432 mm is 57.6 mm at 1:7.5; cover 50 - 8 =
+// 42 mm; 8 bars on a radius of 150 mm, 300 sin(22.5°) - 16 = 98.8 mm clear.
+TEST_F(PdfReport, NumbersScaleAndClearDistancesInTheDocumentsLanguage) {
+    DataKolom circle = exampleDesign();
+    circle.bentuk = Bentuk::Lingkaran;
+    circle.h = 400;
+    circle.d1 = 50;
+    circle.nbar = 8;
+    circle.dbar = 16;
+    circle.idx_profil = -1;
+    const struct {
+        const char* language;
+        bool isCircle;
+        std::vector<std::string> present, absent;
+    } runs[] = {
+        {"id",
+         false,
+         {"10.158,8 kN", "Skala 1:10", "Selimut bersih ke tulangan 50,5 mm",
+          "Jarak bersih antar tulangan 107,7 mm", "Jarak bersih profil ke tulangan 30,5 mm",
+          "KESIMPULAN: OK", "H = 300", "B = 300", "d1 = 60", "s = 126,7"},
+         {"10,158.8"}},
+        {"en",
+         false,
+         {"10,158.8 kN", "Scale 1:10", "Clear cover to the bars 50.5 mm",
+          "Clear spacing of the bars 107.7 mm", "Clear distance from profile to bars 30.5 mm",
+          "CONCLUSION: OK", "s = 126.7"},
+         {"10.158,8"}},
+        {"id",
+         true,
+         {"Skala 1:7,5", "Selimut bersih ke tulangan 42,0 mm",
+          "Jarak bersih antar tulangan 98,8 mm", "d1 = 50", "h = 400 mm"},
+         {"Jarak bersih profil", "H = ", "B = "}},
+        {"en", true, {"Scale 1:7.5", "Clear cover to the bars 42.0 mm"}, {"Skala"}},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(std::string(r.language) + (r.isCircle ? " circle" : " example"));
+        if (r.isCircle) writeBytes(dir_ / "default.txt", saveData(circle));
+        ASSERT_EQ(runIn(dir_, r.language, "-q --pdf"), 0);
+        const std::string text = unligated(words(pdfText()));
+        for (const std::string& s : r.present) EXPECT_NE(text.find(s), std::string::npos) << s;
+        for (const std::string& s : r.absent) EXPECT_EQ(text.find(s), std::string::npos) << s;
+    }
+}
+
+// A "name = value" and a number stay whole on their line, wherever the
+// text wraps.
+TEST_F(PdfReport, NameValueLabelsAndNumbersNeverBreak) {
+    ASSERT_EQ(run("-q --pdf").status, 0);
+    const std::string text = pdfText();
+    std::size_t names = 0, whole = 0;
+    for (std::size_t at = 0; (at = text.find("tw", at)) != std::string::npos; ++at) ++names;
+    for (std::size_t at = 0; (at = text.find("tw = 10", at)) != std::string::npos; ++at) ++whole;
+    EXPECT_GE(names, 2u);  // the design data and the text beside the section
+    EXPECT_EQ(whole, names) << text;
+    // A line may end after "/", not inside "0,00120" or "2847:2019".
+    const std::string flat = words(text);
+    EXPECT_NE(flat.find("εyp = fyp / Es = 0,00120"), std::string::npos) << flat;
+    EXPECT_NE(flat.find("SNI 2847:2019 Tabel 21.2.2"), std::string::npos) << flat;
 }
 
 TEST_F(PdfReport, AnnotatedNeedsAPictureFormat) {

@@ -58,15 +58,30 @@ TEST(AnnotatedDiagram, CasesFarOutsideTheCurveWidenTheRangeAndGetTheirVerdictCol
     EXPECT_LT(c[0], 0);
     EXPECT_GT(c[2], 2500);   // the mirrored moment of "far" lies inside
     EXPECT_LT(c[3], -9000);  // and its load
-    int red = 0, green = 0;
+    // Each verdict in its own shape as well as its colour, so that it reads
+    // in grey: a filled green circle within capacity, a red cross of two
+    // lines beyond it; each for its case's marker and its legend sample.
+    int redCircles = 0, greenDiscs = 0, greenRings = 0, redLines = 0;
     for (const auto& circle : s.only(test::Op::Circle)) {
-        if (circle.filled) continue;
-        if (circle.colour == kRed) ++red;
-        if (circle.colour == Colour{0, 150, 0}) ++green;
+        if (circle.colour == kRed) ++redCircles;
+        if (circle.colour == Colour{0, 150, 0}) ++(circle.filled ? greenDiscs : greenRings);
     }
-    // Each verdict: its case's marker and its legend sample.
-    EXPECT_EQ(red, 2);
-    EXPECT_EQ(green, 2);
+    for (const auto& line : s.only(test::Op::Line)) {
+        if (line.colour == kRed) ++redLines;
+    }
+    EXPECT_EQ(greenDiscs, 2);
+    EXPECT_EQ(greenRings, 0);
+    EXPECT_EQ(redCircles, 0);
+    EXPECT_EQ(redLines, 4);
+    // The case numbers stand in frames of their verdict's colour: one each.
+    int redFrames = 0, greenFrames = 0;
+    for (const auto& frame : s.only(test::Op::Rectangle)) {
+        if (frame.filled) continue;
+        if (frame.colour == kRed) ++redFrames;
+        if (frame.colour == Colour{0, 150, 0}) ++greenFrames;
+    }
+    EXPECT_EQ(redFrames, 1);
+    EXPECT_EQ(greenFrames, 1);
 }
 
 // The cases a diagram marks when a run has more than it can number: each

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -313,7 +314,10 @@ TEST_F(DiagramMenuTest, SavesThePdfReportWithEveryLoadCase) {
     const HasilKurva& r = *form->state().hasil;
     for (const LoadCase& c : parseLoadCases(kSpreadsheetLoads).cases) {
         EXPECT_NE(text.find(c.name), std::string::npos) << c.name;
-        EXPECT_NE(text.find(fixedNumber(utilisation(r, c.Pu, c.Mu), 3, false)), std::string::npos);
+        // The document writes the decimal comma of its language.
+        std::string u = fixedNumber(utilisation(r, c.Pu, c.Mu), 3, false);
+        std::replace(u.begin(), u.end(), '.', ',');
+        EXPECT_NE(text.find(u), std::string::npos) << u;
     }
     EXPECT_NE(testing::commandOutput("pdfinfo laporan.pdf").find("A4"), std::string::npos);
     testing::commandOutput("pdftoppm -png -r 50 -f 1 -l 3 laporan.pdf '" KOLOM_ARTEFACTS
