@@ -13,6 +13,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -23,6 +24,7 @@
 #include "support/files.h"
 #include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
+#include "ui/check_list.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
 
@@ -693,6 +695,75 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
         "kapasitas desain di atas kapasitas nominal.");
     EXPECT_EQ(caption(), "O K");  // computed, and the files written
     EXPECT_NE(testing::readBytes(kDataFileName).find(".65,1.1"), std::string::npos);
+}
+
+// The list of checks below the form follows every change that the checks
+// read, at once and without a question: the example's WH 300 fits the square
+// of 500 mm but not the circle, (500 - 300 x 1.414) / 2 = 37.9 mm < d1 + dbar
+// = 79 mm; in a circle of 600 mm it leaves 87.9 mm and fits; WH 200 leaves
+// (500 - 282.8) / 2 = 108.6 mm and fits.
+TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
+    start();
+    auto* list = control<CheckList>("checkList");
+    ASSERT_NE(list, nullptr);
+    const std::string tooLarge =
+        "Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 300 pada h = 500 mm)";
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::vector<std::string> rows;  // each row starts so; the heading first
+    } steps[] = {
+        {"the example",
+         [] {},
+         {"Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): tidak ada peringatan."}},
+        {"Lingkaran",
+         [&] { click("Option2"); },
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
+          tooLarge}},
+        {"h 600",
+         [&] { type("Text1", "600"); },
+         {"Pemeriksaan (Lingkaran, h = 600 mm, 12 D19, WH 300, Sumbu Kuat): tidak ada "
+          "peringatan."}},
+        {"h 500 again",
+         [&] { type("Text1", "500"); },
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
+          tooLarge}},
+        {"Sumbu Lemah",
+         [&] { click("Option4"); },
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Lemah): 1 peringatan.",
+          tooLarge}},
+        {"WH 200",
+         [&] {
+             auto* combo = control<QComboBox>("Combo1");
+             combo->setCurrentIndex(4);
+             emit combo->activated(4);
+         },
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 200, Sumbu Lemah): tidak ada "
+          "peringatan."}},
+        {"fy 0 refuses",
+         [&] { type("Text5", "0"); },
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 200, Sumbu Lemah): 1 peringatan.",
+          "Tidak dapat dihitung: fy (MPa) = 0: tegangan leleh tulangan harus lebih besar dari 0."}},
+        {"Persegi",
+         [&] { click("Option1"); },
+         {"Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 200, Sumbu Lemah): 1 peringatan.",
+          "Tidak dapat dihitung: fy (MPa) = 0"}},
+    };
+    bool first = true;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        const QStringList rows = list->texts();
+        ASSERT_EQ(rows.size(), static_cast<int>(step.rows.size())) << rows.join('|').toStdString();
+        for (std::size_t k = 0; k < step.rows.size(); ++k) {
+            EXPECT_TRUE(rows[static_cast<int>(k)].startsWith(QString::fromStdString(step.rows[k])))
+                << rows[static_cast<int>(k)].toStdString();
+        }
+        EXPECT_TRUE(prompter.inputs.empty());
+        EXPECT_TRUE(prompter.messages.empty());
+        EXPECT_EQ(caption(), first ? "O K" : kStale);
+        first = false;
+    }
 }
 
 }  // namespace
