@@ -41,6 +41,9 @@ CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);  // it shows; the form's tab order stays as drawn
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Icons of the text's height keep a warning to one line where it fits.
+    const int line = fontMetrics().height();
+    setIconSize(QSize(line, line));
 }
 
 void CheckList::showChecks(const DataKolom& d) {

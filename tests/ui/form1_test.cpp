@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -764,6 +765,33 @@ TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
         EXPECT_EQ(caption(), first ? "O K" : kStale);
         first = false;
     }
+}
+
+// A small circle breaks two rules at once, each its own row: WH 300 needs
+// (280 - 424.3) / 2 < 79 mm, and h = 280 mm is less than 5 x d1 = 300 mm.
+TEST_F(WindowTest, TheListOfChecksOfASmallCircleNamesEachRule) {
+    testing::writeBytes(kDataFileName,
+                        "280,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n"
+                        "#TRUE#\r\n");
+    start();
+    prompter = {};  // the start-up's own questions are not the list's
+    click("Option2");
+    const QStringList rows = control<CheckList>("checkList")->texts();
+    EXPECT_EQ(rows, QStringList({
+                        "Pemeriksaan (Lingkaran, h = 280 mm, 12 D19, WH 300, Sumbu Kuat): 2 "
+                        "peringatan.",
+                        "Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 300 pada "
+                        "h = 280 mm)",
+                        "Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 300 mm "
+                        "(usulan: h - kolom (mm) = 300; nilai yang tersimpan tetap dipakai)",
+                    }))
+        << rows.join('|').toStdString();
+    EXPECT_TRUE(prompter.inputs.empty());
+    EXPECT_TRUE(prompter.messages.empty());
+    QApplication::processEvents();
+    const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(form->grab().save(dir + "/form1-checks-small-circle.png"));
 }
 
 }  // namespace
