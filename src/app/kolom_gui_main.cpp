@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <string>
 
 #include "export/gui_layer.h"
 #include "ui/designs_folder.h"
@@ -17,7 +18,8 @@ int main(int argc, char* argv[]) {
     // Qt aborts when its platform cannot open (no display); the window says
     // why and how to run without one, and ends as a failed start.
     if (const auto problem = kolom::windowPlatformProblem()) {
-        std::fprintf(stderr, "kolom-gui: %s\n", problem->c_str());
+        const std::string line = "kolom-gui: " + *problem + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
         return 1;
     }
     QApplication app(argc, argv);

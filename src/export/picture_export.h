@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "graphics/drawing_surface.h"
 #include "io/atomic_files.h"
@@ -39,6 +40,11 @@ void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKo
 std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr);
 
+// Kolom-beban.svg on every curve of `curves`: the first curve's diagram with
+// the others dashed over it, each case judged on all of them.
+OutputFile loadCasePictureSvg(const CurveList& curves, const std::vector<LoadCase>& cases,
+                              double scale);
+
 // Whether this kolom was built with Qt, which the PNG export needs.
 bool pngAvailable();
 
@@ -49,5 +55,10 @@ bool pngAvailable();
 // cannot be encoded.
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr);
+
+// Kolom-beban.png as loadCasePictureSvg draws it, for a program that has its
+// own Qt application (the window).
+OutputFile loadCasePicturePng(const CurveList& curves, const std::vector<LoadCase>& cases,
+                              double scale);
 
 }  // namespace kolom

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "graphics/drawing_surface.h"
 #include "model/data_kolom.h"
@@ -24,6 +25,11 @@ void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva
 // (see verdictMarker, its number beside it in the marker's colour) in place of
 // the load point.
 void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
+                   const std::vector<LoadCase>& cases);
+
+// The same with every curve of a run: the diagram of the first, each further
+// curve dashed over it, and a case OK only when it lies within every curve.
+void plotLoadCases(DrawingSurface& surface, const CurveList& curves,
                    const std::vector<LoadCase>& cases);
 
 // The load cases' markers alone, drawn over the diagram of `r` that the

@@ -136,8 +136,7 @@ void Form1::askSquareBarCount() {
 void Form1::Plot_KurvaINT() {
     if (!state_.hasil) return;
     // The loaded load cases are marked over the diagram, which is drawn as always.
-    const std::vector<LoadCase> marked =
-        casesShown(state_.checkedCases, state_.hasilExact ? &*state_.hasilExact : nullptr);
+    const std::vector<LoadCase> marked = casesShown(state_.checkedCases);
     picture1_->draw([this, &marked](DrawingSurface& s) {
         kolom::Plot_KurvaINT(s, state_.hasilDesign, *state_.hasil);
         if (state_.hasilExact) markExactCurve(s, *state_.hasilExact);
