@@ -494,7 +494,7 @@ void curveBlock(Pages& pages, const ReportContent& c) {
               tr("Analisis yang sama dengan dua koreksi fisik: tulangan dan pias profil di dalam "
                  "blok tekan memikul tegangannya dikurangi 0.85 fc (beton yang dipindahkannya "
                  "tidak dihitung dua kali), dan blok tekan persegi berhenti di tepi penampang (a "
-                 "paling besar h). Kurva di atas tetap kurva sistem; kurva ini digambar "
+                 "paling besar h). Kurva di atas tetap kurva standar; kurva ini digambar "
                  "putus-putus pada diagram."));
     pages.advance(4);
     curveTable(pages, *c.exact);
@@ -555,15 +555,15 @@ void loadTable(Pages& pages, const ReportContent& c) {
                                       {"Pu (kN)", 60, Qt::AlignRight},
                                       {"Mu (kN-m)", 60, Qt::AlignRight},
                                       {tr("Utilisasi"), 50, Qt::AlignRight},
-                                      {tr("Status"), 54, Qt::AlignLeft},
+                                      {tr("Hasil"), 54, Qt::AlignLeft},
                                       {tr("Utilisasi eksak"), 76, Qt::AlignRight},
-                                      {tr("Status eksak"), kContentWidth - 414, Qt::AlignLeft}}
+                                      {tr("Hasil eksak"), kContentWidth - 414, Qt::AlignLeft}}
                 : std::vector<Column>{{tr("No"), 30, Qt::AlignRight},
                                       {tr("Nama"), 165, Qt::AlignLeft},
                                       {"Pu (kN)", 75, Qt::AlignRight},
                                       {"Mu (kN-m)", 75, Qt::AlignRight},
                                       {tr("Utilisasi"), 75, Qt::AlignRight},
-                                      {tr("Status"), kContentWidth - 420, Qt::AlignLeft}};
+                                      {tr("Hasil"), kContentWidth - 420, Qt::AlignLeft}};
     fitNumberColumn(pages, cols, c);
     table(pages, cols, rows);
 
@@ -575,7 +575,7 @@ void loadTable(Pages& pages, const ReportContent& c) {
         paragraph(pages, tr("Kasus penentu: no. %1 (%2), utilisasi %3, %4", {number, name, u, v}));
         return;
     }
-    paragraph(pages, tr("Kasus penentu terhadap kurva sistem: no. %1 (%2), utilisasi %3, %4",
+    paragraph(pages, tr("Kasus penentu terhadap kurva standar: no. %1 (%2), utilisasi %3, %4",
                         {number, name, u, v}));
     const std::size_t e = governingIndex(exact);
     const CheckedCase& ec = c.cases[e];

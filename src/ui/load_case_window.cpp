@@ -226,20 +226,20 @@ void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& d
         summary_->setText(QString::fromStdString(kolom::tr("Belum ada hasil yang tampil.")));
         return;
     }
-    const auto failing = static_cast<std::size_t>(std::count_if(
-        shown.begin(), shown.end(), [](const CaseOnCurves& c) { return !c.ok(); }));
+    const auto failing = static_cast<std::size_t>(
+        std::count_if(shown.begin(), shown.end(), [](const CaseOnCurves& c) { return !c.ok(); }));
     const CaseOnCurves& g = shown[governing(shown)];
     if (model_->exact()) {
-        summary_->setText(QString::fromStdString(kolom::tr(
-            "Kasus yang menentukan: %1 %2, utilisasi %3, eksak %4. Tidak OK: %5 dari %6 kasus.",
-            {std::to_string(g.load.number), printableText(g.load.name),
-             ratioText(g.utilisation[0], decimalSeparator).toStdString(),
-             ratioText(g.utilisation[1], decimalSeparator).toStdString(), std::to_string(failing),
-             std::to_string(shown.size())})));
+        summary_->setText(QString::fromStdString(
+            kolom::tr("Kasus penentu: %1 %2, utilisasi %3, eksak %4. TIDAK OK: %5 dari %6 kasus.",
+                      {std::to_string(g.load.number), printableText(g.load.name),
+                       ratioText(g.utilisation[0], decimalSeparator).toStdString(),
+                       ratioText(g.utilisation[1], decimalSeparator).toStdString(),
+                       std::to_string(failing), std::to_string(shown.size())})));
         return;
     }
     summary_->setText(QString::fromStdString(
-        kolom::tr("Kasus yang menentukan: %1 %2, utilisasi %3. Tidak OK: %4 dari %5 kasus.",
+        kolom::tr("Kasus penentu: %1 %2, utilisasi %3. TIDAK OK: %4 dari %5 kasus.",
                   {std::to_string(g.load.number), printableText(g.load.name),
                    ratioText(g.utilisation[0], decimalSeparator).toStdString(),
                    std::to_string(failing), std::to_string(shown.size())})));

@@ -208,7 +208,7 @@ TEST_F(PdfReport, ManyLoadCasesBreakAcrossPagesWithTheirUtilisation) {
     }
     std::size_t headings = 0;
     for (std::size_t at = 0;
-         (at = flat.find("No Nama Pu (kN) Mu (kN-m) Utilisasi Status", at)) != std::string::npos;
+         (at = flat.find("No Nama Pu (kN) Mu (kN-m) Utilisasi Hasil", at)) != std::string::npos;
          ++at) {
         ++headings;
     }
@@ -266,7 +266,7 @@ TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatIt
         }
         const std::string last = glued(caseName(150));
         const std::string u150 = cell(utilisation(system, 15000, 300));
-        EXPECT_NE(text.find(withExact ? "Kasuspenentuterhadapkurvasistem:no.150(" + last + ")," +
+        EXPECT_NE(text.find(withExact ? "Kasuspenentuterhadapkurvastandar:no.150(" + last + ")," +
                                             "utilisasi" + u150
                                       : "Kasuspenentu:no.150(" + last + "),utilisasi" + u150),
                   std::string::npos);

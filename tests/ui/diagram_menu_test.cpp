@@ -453,8 +453,8 @@ TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
         const char* verdicts;  // the table's verdict columns
         const char* failing;
     } cases[] = {
-        {false, "#009600", "OK", "Tidak OK: 0 dari 1 kasus."},
-        {true, "#ff0000", "OK|TIDAK OK", "Tidak OK: 1 dari 1 kasus."},
+        {false, "#009600", "OK", "TIDAK OK: 0 dari 1 kasus."},
+        {true, "#ff0000", "OK|TIDAK OK", "TIDAK OK: 1 dari 1 kasus."},
     };
     int dashed[2] = {0, 0};  // dashed lines of each picture
     for (const auto& c : cases) {
