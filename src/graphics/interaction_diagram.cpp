@@ -169,7 +169,8 @@ void markCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<L
 void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases,
                    const HasilKurva* exact) {
     markCases(surface, r, cases, [&](double Pu, double Mu) {
-        return utilisation(r, Pu, Mu) <= 1 && (exact == nullptr || utilisation(*exact, Pu, Mu) <= 1);
+        return utilisation(r, Pu, Mu) <= 1 &&
+               (exact == nullptr || utilisation(*exact, Pu, Mu) <= 1);
     });
 }
 
@@ -180,9 +181,8 @@ void plotLoadCases(DrawingSurface& surface, const CurveList& curves,
     DataKolom noLoadPoint;  // Pu = Mu = 0 draws no load point
     Plot_KurvaINT(surface, noLoadPoint, first);
     for (std::size_t k = 1; k < curves.size(); ++k) markExactCurve(surface, curves[k].curve);
-    markCases(surface, first, cases, [&](double Pu, double Mu) {
-        return withinEveryCurve(utilisations(curves, Pu, Mu));
-    });
+    markCases(surface, first, cases,
+              [&](double Pu, double Mu) { return withinEveryCurve(utilisations(curves, Pu, Mu)); });
 }
 
 // The exact section's design curve, dashed so that it reads as a second

@@ -54,8 +54,9 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, PictureKind 
 struct DiagramContent {
     const DataKolom* design = nullptr;  // its profile values follow from its list indexes
     const HasilKurva* result = nullptr;
-    const std::vector<CaseOnCurves>* cases = nullptr;  // the loaded cases on curvesShown; may be empty
-    const HasilKurva* exact = nullptr;                // the exact-section curve, when asked for
+    const std::vector<CaseOnCurves>* cases =
+        nullptr;                        // the loaded cases on curvesShown; may be empty
+    const HasilKurva* exact = nullptr;  // the exact-section curve, when asked for
 };
 
 // The diagram as kolom writes it: with load cases the picture of them all

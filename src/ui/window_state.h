@@ -14,16 +14,16 @@
 namespace kolom {
 
 struct WindowState {
-    DataKolom d;                            // the record, its selections as the controls show them
-    std::optional<HasilKurva> hasil;        // the last computation, shown in the grid and diagram
-    DataKolom hasilDesign;                  // the record that `hasil` was computed for
-    std::vector<LoadCase> loadCases;        // read from a CSV file through the diagram's menu
+    DataKolom d;                      // the record, its selections as the controls show them
+    std::optional<HasilKurva> hasil;  // the last computation, shown in the grid and diagram
+    DataKolom hasilDesign;            // the record that `hasil` was computed for
+    std::vector<LoadCase> loadCases;  // read from a CSV file through the diagram's menu
     // loadCases on the curves shown (curvesShown: `hasil`, then `hasilExact`
     // when it is on), each with one utilisation per curve.
     std::vector<CaseOnCurves> checkedCases;
     // The exact-section curve, computed with every computation while asked for.
     bool exactCurve = false;
-    std::optional<HasilKurva> hasilExact;   // of hasilDesign, when asked for and computable
+    std::optional<HasilKurva> hasilExact;  // of hasilDesign, when asked for and computable
     // default.txt was not used at start-up: copy it before first replacing it.
     bool keepDataFile = false;
 
