@@ -610,9 +610,10 @@ TEST_F(MenuBarTest, TheGuideAndTheAboutBox) {
     auto* text = help->findChild<QTextBrowser*>("guideText");
     ASSERT_NE(text, nullptr);
     const QString guide = text->toPlainText();
-    for (const char* word : {"Dimensi dan Tulangan", "(mm)", "(MPa)", "kN-m", "Berkas", "Beban",
-                             "Laporan", "Desain", "Bantuan", "Ctrl+O", "Ctrl+Shift+S", "Ctrl+P",
-                             "Kolom.out", "default.txt", "default.txt.bak", "O K"}) {
+    for (const char* word :
+         {"Dimensi dan Tulangan", "(mm)", "(MPa)", "kN-m", "Berkas", "Beban", "Laporan", "Desain",
+          "Bantuan", "Ctrl+O", "Ctrl+Shift+S", "Ctrl+P", "Kolom.out", "default.txt",
+          "default.txt.bak", "O K", "0,65", "Daftar pemeriksaan", "kurva rencana"}) {
         EXPECT_TRUE(guide.contains(QString::fromUtf8(word))) << word;
     }
     EXPECT_GE(help->width(), 400);
