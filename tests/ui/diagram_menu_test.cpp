@@ -480,6 +480,11 @@ TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
     }
     // The exact curve is drawn, dashed, where it is judged.
     EXPECT_GT(dashed[1], dashed[0]);
+    // For a person to look at: the case between the curves, red with the exact one on.
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(KOLOM_ARTEFACTS)));
+    files.saves.push_back(SaveChoice{KOLOM_ARTEFACTS "/kolom-beban-exact.png", 0});
+    trigger("savePictureAction");
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(DiagramMenuTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
