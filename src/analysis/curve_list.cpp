@@ -74,6 +74,12 @@ double utilisation(const RunCurve& c, double Pu, double Mu) {
     return std::visit([&](const auto& curve) { return utilisation(curve, Pu, Mu); }, c.curve);
 }
 
+const std::vector<OutlinePoint>& designOutlineOf(const RunCurve& c) {
+    return std::visit(
+        [](const auto& curve) -> const std::vector<OutlinePoint>& { return curve.outline; },
+        c.curve);
+}
+
 std::vector<double> utilisations(const CurveList& curves, double Pu, double Mu) {
     std::vector<double> u;
     u.reserve(curves.size());

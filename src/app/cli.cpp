@@ -239,7 +239,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             if (shown.size() < checked.size()) {
                 err << "kolom: "
                     << tr("gambar dan laporan PDF hanya menandai %1 dari %2 kasus beban, yang "
-                          "pemanfaatannya tertinggi",
+                          "utilisasinya tertinggi",
                           {std::to_string(shown.size()), std::to_string(checked.size())})
                     << "\n";
             }

@@ -152,7 +152,7 @@ std::optional<int> parseOptions(const std::vector<std::string>& args, Options& o
                       "dalam mm (misalnya 400:800:50); yang terkecil yang memikul semua kasus"))
         ->option_text(tr("DARI:SAMPAI:LANGKAH"));
     app.add_option("--code", opt.code,
-                   tr("Juga kurva SNI 2847:2019 (sni2847-2019) di samping kurva sistem;\n"
+                   tr("Juga kurva SNI 2847:2019 (sni2847-2019) di samping kurva standar;\n"
                       "sistem: tanpa kurva itu. Bawaan dari kolom.toml"))
         ->check(CLI::IsMember({"sni2847-2019", "sistem"}))
         ->option_text(tr("DASAR"));

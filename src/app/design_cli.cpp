@@ -85,7 +85,7 @@ void printExactSummary(std::ostream& out, const HasilKurva& exact) {
 CurveTexts curveTexts(CurveBasis b) {
     switch (b) {
         case CurveBasis::System:
-            return {tr("kurva rencana"), tr("kurva sistem"), tr("utilisasi"), tr("utilisasi")};
+            return {tr("kurva rencana"), tr("kurva standar"), tr("utilisasi"), tr("utilisasi")};
         case CurveBasis::Exact:
             return {tr("kurva rencana penampang eksak"), tr("kurva penampang eksak"),
                     tr("utilisasi eksak"), tr("eksak")};

@@ -88,7 +88,7 @@ void appendName(std::string& line, const std::string& name, std::size_t width) {
 // The table of cases; `of(k)` gives case k's load and utilisation.
 template <class Of>
 void writeCaseTable(std::ostream& out, std::size_t count, Of of) {
-    out << "\n" << tr("Kasus beban (utilisasi terhadap kurva desain)") << "\n";
+    out << "\n" << tr("Kasus beban (utilisasi terhadap kurva rencana)") << "\n";
     out << std::setw(4) << tr("No") << "  " << std::left << std::setw(20) << tr("Nama")
         << std::right << std::setw(11) << "Pu (kN)" << std::setw(12) << "Mu (kN-m)"
         << "  " << tr("utilisasi") << "\n";

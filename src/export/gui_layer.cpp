@@ -96,4 +96,18 @@ GuiLayer::GuiLayer() {
 
 GuiLayer::~GuiLayer() = default;
 
+std::optional<std::string> windowPlatformProblem() {
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    if (named.startsWith("offscreen") || named.startsWith("minimal") || platformOpens())
+        return std::nullopt;
+    if (!named.isEmpty()) return platformRefusal();
+    // Qt's own choice follows the session (X11 or Wayland); its display is
+    // what the user can check.
+    return tr(
+        "platform Qt bawaan tidak dapat dibuka (DISPLAY=\"%1\", WAYLAND_DISPLAY=\"%2\"); tanpa "
+        "layar pakai QT_QPA_PLATFORM=offscreen",
+        {printableText(qgetenv("DISPLAY").toStdString()),
+         printableText(qgetenv("WAYLAND_DISPLAY").toStdString())});
+}
+
 }  // namespace kolom

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace kolom {
 
@@ -29,5 +31,11 @@ private:
     std::array<char*, 2> argv_{name_.data(), nullptr};
     std::unique_ptr<QGuiApplication> app_;
 };
+
+// Whether a window can open on the platform Qt would use (QT_QPA_PLATFORM, or
+// Qt's default when it names none), tried by the same child process: nothing
+// when it can, else the reason, naming the platform and the way to run without
+// a display. Offscreen and minimal need no display and are not tried.
+std::optional<std::string> windowPlatformProblem();
 
 }  // namespace kolom

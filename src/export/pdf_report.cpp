@@ -603,7 +603,7 @@ void curveBlock(Pages& pages, const ReportContent& c) {
               tr("Analisis yang sama dengan dua koreksi fisik: tulangan dan pias profil di dalam "
                  "blok tekan memikul tegangannya dikurangi 0,85 fc (beton yang dipindahkannya "
                  "tidak dihitung dua kali), dan blok tekan persegi berhenti di tepi penampang (a "
-                 "paling besar h). Kurva di atas tetap kurva sistem; kurva ini digambar "
+                 "paling besar h). Kurva di atas tetap kurva standar; kurva ini digambar "
                  "putus-putus pada diagram."));
     pages.advance(4);
     curveTable(pages, *c.exact);
@@ -666,15 +666,15 @@ void loadTable(Pages& pages, const ReportContent& c) {
                                       {"Pu (kN)", 60, Qt::AlignRight},
                                       {"Mu (kN-m)", 60, Qt::AlignRight},
                                       {tr("Utilisasi"), 50, Qt::AlignRight},
-                                      {tr("Status"), 54, Qt::AlignLeft},
+                                      {tr("Hasil"), 54, Qt::AlignLeft},
                                       {tr("Utilisasi eksak"), 76, Qt::AlignRight},
-                                      {tr("Status eksak"), kContentWidth - 414, Qt::AlignLeft}}
+                                      {tr("Hasil eksak"), kContentWidth - 414, Qt::AlignLeft}}
                 : std::vector<Column>{{tr("No"), 30, Qt::AlignRight},
                                       {tr("Nama"), 165, Qt::AlignLeft},
                                       {"Pu (kN)", 75, Qt::AlignRight},
                                       {"Mu (kN-m)", 75, Qt::AlignRight},
                                       {tr("Utilisasi"), 75, Qt::AlignRight},
-                                      {tr("Status"), kContentWidth - 420, Qt::AlignLeft}};
+                                      {tr("Hasil"), kContentWidth - 420, Qt::AlignLeft}};
     fitNumberColumn(pages, cols, c);
     table(pages, cols, rows);
 
@@ -686,7 +686,7 @@ void loadTable(Pages& pages, const ReportContent& c) {
         paragraph(pages, tr("Kasus penentu: no. %1 (%2), utilisasi %3, %4", {number, name, u, v}));
         return;
     }
-    paragraph(pages, tr("Kasus penentu terhadap kurva sistem: no. %1 (%2), utilisasi %3, %4",
+    paragraph(pages, tr("Kasus penentu terhadap kurva standar: no. %1 (%2), utilisasi %3, %4",
                         {number, name, u, v}));
     const std::size_t e = governingIndex(exact);
     const CheckedCase& ec = c.cases[e];
@@ -706,7 +706,7 @@ void detailingTable(Pages& pages, const ReportContent& c) {
            {tr("Nilai"), 80, Qt::AlignRight},
            {tr("Batas"), 80, Qt::AlignRight},
            {tr("Pasal"), 100, Qt::AlignLeft},
-           {tr("Status"), kContentWidth - 420, Qt::AlignLeft}},
+           {tr("Hasil"), kContentWidth - 420, Qt::AlignLeft}},
           rows);
 }
 
@@ -811,7 +811,7 @@ struct BasisText {
 BasisText basisText(CurveBasis b) {
     switch (b) {
         case CurveBasis::System:
-            return {tr("Kurva sistem"), tr("blok bruto, φ menurut beban aksial"),
+            return {tr("Kurva standar"), tr("blok bruto, φ menurut beban aksial"),
                     tr("blok tekan 0,85 fc pada penampang bruto (beton yang digantikan tulangan "
                        "dan profil tidak dikurangi), Pn,max = 0,80 Po"),
                     tr("φ menurut beban aksial nominal (aturan gaya SNI 03-2847-2002): φ kolom di "
@@ -822,7 +822,7 @@ BasisText basisText(CurveBasis b) {
                     tr("tulangan dan pias profil di dalam blok tekan memikul tegangannya "
                        "dikurangi 0,85 fc, blok tekan persegi berhenti di tepi (a paling besar "
                        "h), Pn,max = 0,80 Po"),
-                    tr("φ seperti kurva sistem")};
+                    tr("φ seperti kurva standar")};
         case CurveBasis::Sni2847:
             return {tr("Kurva SNI 2847:2019"), tr("SNI 2847:2019, φ dari regangan tarik"),
                     tr("penampang eksak, εcu = 0,003, blok 0,85 fc setinggi β1 c dengan β1 menurut "
@@ -888,8 +888,8 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
                                 utilisationCell(g.utilisation), verdict(g.utilisation <= 1)}));
         }
         lines.push_back(
-            ok ? tr("Semua %1 kasus beban di dalam kurva desain.", {std::to_string(c.cases.size())})
-               : tr("%1 dari %2 kasus beban melampaui kurva desain.",
+            ok ? tr("Semua %1 kasus beban di dalam kurva rencana.", {std::to_string(c.cases.size())})
+               : tr("%1 dari %2 kasus beban melampaui kurva rencana.",
                     {std::to_string(over), std::to_string(c.cases.size())}));
     } else {
         lines.push_back(tr("Tidak ada kasus beban yang diperiksa."));

@@ -29,4 +29,11 @@ std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, 
     return files;
 }
 
+OutputFile loadCasePictureSvg(const CurveList& curves, const std::vector<LoadCase>& cases,
+                              double scale) {
+    SvgSurface surface(kDiagramWidth, kDiagramHeight, scale);
+    plotLoadCases(surface, curves, cases);
+    return {std::string(kLoadCasePictureName) + ".svg", surface.document()};
+}
+
 }  // namespace kolom

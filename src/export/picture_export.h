@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "graphics/drawing_surface.h"
 #include "io/atomic_files.h"
@@ -38,5 +39,10 @@ void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKo
 // size; with load cases also Kolom-beban.svg, the diagram with every case.
 std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr);
+
+// Kolom-beban.svg on every curve of `curves`: the first curve's diagram with
+// the others dashed over it, each case judged on all of them.
+OutputFile loadCasePictureSvg(const CurveList& curves, const std::vector<LoadCase>& cases,
+                              double scale);
 
 }  // namespace kolom

@@ -52,4 +52,13 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
     return files;
 }
 
+OutputFile loadCasePicturePng(const CurveList& curves, const std::vector<LoadCase>& cases,
+                              double scale) {
+    const GuiLayer gui;
+    QImage image = surfaceImage(kDiagramWidth, kDiagramHeight, scale);
+    QtSurface surface(image);
+    plotLoadCases(surface, curves, cases);
+    return {std::string(kLoadCasePictureName) + ".png", pngBytes(image, kLoadCasePictureName)};
+}
+
 }  // namespace kolom

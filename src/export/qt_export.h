@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "export/exporter.h"
 
 namespace kolom {
@@ -18,6 +19,11 @@ namespace kolom {
 // Throws std::runtime_error when an image cannot be encoded.
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr);
+
+// Kolom-beban.png as loadCasePictureSvg draws it, for a program that has its
+// own Qt application (the window).
+OutputFile loadCasePicturePng(const CurveList& curves, const std::vector<LoadCase>& cases,
+                              double scale);
 
 // Kolom-diagram-anotasi.png at `scale` device pixels per layout pixel.
 // Throws std::runtime_error when it cannot be made.

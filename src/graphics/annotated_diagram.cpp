@@ -466,14 +466,14 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
 
     std::vector<LegendEntry> entries = {
         {LegendEntry::Thin, tr("Kurva nominal (Pn, Mn)")},
-        {LegendEntry::Thick, tr("Kurva desain (φPn, φMn)")},
+        {LegendEntry::Thick, tr("Kurva rencana (φPn, φMn)")},
         {LegendEntry::GreenDots, tr("Garis e-min dan balans")},
         {LegendEntry::GreyDots, tr("Pn_batas (φ mulai berubah)")},
     };
     if (exact) {
         entries.insert(entries.begin() + 2,
                        {{LegendEntry::ThinDashes, tr("Kurva nominal penampang eksak")},
-                        {LegendEntry::ThickDashes, tr("Kurva desain penampang eksak")}});
+                        {LegendEntry::ThickDashes, tr("Kurva rencana penampang eksak")}});
     }
     std::vector<bool> ok;
     ok.reserve(cases.size());

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "graphics/drawing_surface.h"
 #include "model/data_kolom.h"
@@ -26,6 +27,11 @@ void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva
 void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
                    const std::vector<LoadCase>& cases);
 
+// The same with every curve of a run: the diagram of the first, each further
+// curve dashed over it, and a case OK only when it lies within every curve.
+void plotLoadCases(DrawingSurface& surface, const CurveList& curves,
+                   const std::vector<LoadCase>& cases);
+
 // The load cases' markers alone, drawn over the diagram of `r` that the
 // surface shows (its coordinates set by Plot_KurvaINT). A case is OK when it
 // lies within the design curve of `r` and, when given, within `exact`'s too.
@@ -47,5 +53,8 @@ void verdictMarker(DrawingSurface& s, double x, double y, double halfX, double h
 // The exact section's design curve, dashed, drawn over the diagram that the
 // surface shows (its coordinates set by Plot_KurvaINT for the system's curve).
 void markExactCurve(DrawingSurface& surface, const HasilKurva& exact);
+
+// Any further design curve (another basis) dashed over the diagram.
+void dashedOutline(DrawingSurface& surface, const std::vector<OutlinePoint>& outline);
 
 }  // namespace kolom

@@ -140,19 +140,23 @@ void verdictMarker(DrawingSurface& s, double x, double y, double halfX, double h
     s.setPenWidth(1);
 }
 
-void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases,
-                   const HasilKurva* exact) {
+namespace {
+
+// Each case's marker and number over the diagram of `r`, in the colour of its
+// verdict as `ok` gives it from (Pu, |Mu|).
+template <typename Verdict>
+void markCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases,
+               Verdict ok) {
     FiniteSurface s(surface);
     const Range g = rangeOf(r.TitikKurva);
     s.setPenWidth(1);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const double Pu = cases[i].Pu, Mu = std::fabs(cases[i].Mu);  // the section is symmetric
-        const bool ok =
-            utilisation(r, Pu, Mu) <= 1 && (exact == nullptr || utilisation(*exact, Pu, Mu) <= 1);
-        verdictMarker(s, Mu, Pu, 0.018 * g.dM, 0.018 * g.dP, ok);
+        const bool within = ok(Pu, Mu);
+        verdictMarker(s, Mu, Pu, 0.018 * g.dM, 0.018 * g.dP, within);
         s.moveTo(Mu + 0.018 * g.dM, Pu);
         const Colour fore = s.foreColour();
-        s.setForeColour(ok ? kCaseOkColour : kCaseNotOkColour);
+        s.setForeColour(within ? kCaseOkColour : kCaseNotOkColour);
         // a case keeps its number in the file when only some are marked
         const std::size_t number = cases[i].number > 0 ? cases[i].number : i + 1;
         s.text(" " + std::to_string(number) + " ");  // coloured as its verdict, not blue
@@ -160,13 +164,39 @@ void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vect
     }
 }
 
+}  // namespace
+
+void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases,
+                   const HasilKurva* exact) {
+    markCases(surface, r, cases, [&](double Pu, double Mu) {
+        return utilisation(r, Pu, Mu) <= 1 &&
+               (exact == nullptr || utilisation(*exact, Pu, Mu) <= 1);
+    });
+}
+
+void plotLoadCases(DrawingSurface& surface, const CurveList& curves,
+                   const std::vector<LoadCase>& cases) {
+    if (curves.empty()) return;
+    const HasilKurva& first = std::get<HasilKurva>(curves.front().curve);  // the standard curve
+    DataKolom noLoadPoint;  // Pu = Mu = 0 draws no load point
+    Plot_KurvaINT(surface, noLoadPoint, first);
+    for (std::size_t k = 1; k < curves.size(); ++k)
+        dashedOutline(surface, designOutlineOf(curves[k]));
+    markCases(surface, first, cases,
+              [&](double Pu, double Mu) { return withinEveryCurve(utilisations(curves, Pu, Mu)); });
+}
+
 // The exact section's design curve, dashed so that it reads as a second
 // curve and not as a guide line; its coordinates are those of the diagram
 // below, so it lies where the two curves differ (mostly near PnMax).
 void markExactCurve(DrawingSurface& surface, const HasilKurva& exact) {
+    dashedOutline(surface, exact.outline);
+}
+
+void dashedOutline(DrawingSurface& surface, const std::vector<OutlinePoint>& outline) {
     FiniteSurface s(surface);
     s.setPenStyle(PenStyle::Dashed);
-    designCurve(s, exact.outline);
+    designCurve(s, outline);
     s.setPenWidth(1);
     s.setPenStyle(PenStyle::Solid);
 }

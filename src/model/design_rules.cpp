@@ -96,7 +96,7 @@ std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues
     for (const Field f : {Field::phi_kolom, Field::phi_balok}) {
         if (!(fieldValue(d, f) > 0)) {
             return tr(
-                "%1: faktor reduksi harus lebih besar dari 0; tanpanya tidak ada kurva desain",
+                "%1: faktor reduksi harus lebih besar dari 0; tanpanya tidak ada kurva rencana",
                 {fieldIs(f, fieldValue(d, f))});
         }
     }

@@ -1,6 +1,10 @@
 #include "report/candidate_text.h"
 
+#include <cmath>
+
+#include "model/number_text.h"
 #include "model/translate.h"
+#include "report/utilisation_text.h"
 
 namespace kolom {
 
@@ -43,6 +47,15 @@ std::string candidateFailureText(CandidateFailure f) {
             return tr("ada kasus beban dengan utilisasi di atas 1");
     }
     return {};
+}
+
+std::string candidateVerdict(const Candidate& c) {
+    if (!c.computed) return "-";
+    if (!c.failure || *c.failure == CandidateFailure::LoadCase)
+        return utilisationText(c.utilisation);
+    const std::string number =
+        std::isfinite(c.utilisation) ? fixedNumber(c.utilisation, 3, false) : std::string("inf");
+    return number + " " + tr("TIDAK OK") + " (" + candidateFailureText(*c.failure) + ")";
 }
 
 }  // namespace kolom

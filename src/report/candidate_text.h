@@ -10,4 +10,9 @@ namespace kolom {
 // The rule a candidate breaks, in the user's language.
 std::string candidateFailureText(CandidateFailure f);
 
+// A computed candidate's utilisation and verdict: "0.412 OK", or for one that
+// breaks a rule "0.412 TIDAK OK (rule)" whatever its utilisation; a load case
+// above 1 is "1.250 TIDAK OK". "-" when its curve was not computed.
+std::string candidateVerdict(const Candidate& c);
+
 }  // namespace kolom

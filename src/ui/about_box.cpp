@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,13 +14,14 @@
 namespace kolom {
 
 std::optional<QString> installedLicence() {
-    const QDir doc(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/kolom"));
-    for (const char* name : {"LICENSE", "copyright"}) {
-        QFile f(doc.filePath(QLatin1String(name)));
-        // A licence is a page or two; anything far larger is not one.
-        if (f.size() < qint64{64} * 1024 && f.open(QIODevice::ReadOnly)) {
-            return QString::fromUtf8(f.readAll());
-        }
+    // The licence is installed as share/doc/kolom/copyright (the Debian
+    // copyright file, whose text is the MIT licence); the build gives its
+    // place relative to the program's folder.
+    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
+            QStringLiteral(KOLOM_LICENCE_FROM_PROGRAM));
+    // A licence is a page or two; anything far larger is not one.
+    if (f.size() < qint64{64} * 1024 && f.open(QIODevice::ReadOnly)) {
+        return QString::fromUtf8(f.readAll());
     }
     return std::nullopt;
 }

@@ -8,8 +8,8 @@
 
 namespace kolom {
 
-// The text of the LICENSE installed beside the program (share/doc/kolom),
-// when there is one.
+// The text of the licence installed with the program (share/doc/kolom/copyright
+// beside its bin/), when there is one.
 std::optional<QString> installedLicence();
 
 class AboutBox : public QDialog {

@@ -104,9 +104,10 @@ std::string noDesignMessage(const DesignSearchResult& result, const std::vector<
         const Candidate& c = *result.closest;
         text += "\n\n" + kolom::tr("Kandidat terdekat (utilisasi terkecil):") + " " +
                 candidateBars(c) + ", " + candidateProfile(c) +
-                (c.computed ? ", " + printableText(cases[c.governingCase].name) + " " +
-                                  utilisationText(c.utilisation)
-                            : std::string()) +
+                // Its verdict names the rule it breaks: never "OK" beside a failure.
+                (c.computed && c.governingCase < cases.size()
+                     ? ", " + printableText(cases[c.governingCase].name) + " " + candidateVerdict(c)
+                     : std::string()) +
                 "\n" +
                 kolom::tr("  syarat yang tidak dipenuhi: %1", {candidateFailureText(*c.failure)});
     }

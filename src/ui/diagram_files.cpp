@@ -73,16 +73,15 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
     return reading;
 }
 
-std::vector<LoadCase> casesShown(const std::vector<CheckedCase>& checked, const HasilKurva* exact) {
-    std::vector<CheckedCase> worse;
-    if (exact) {
-        worse.reserve(checked.size());
-        for (const CheckedCase& c : checked)
-            worse.push_back(
-                {{}, std::fmax(c.utilisation, utilisation(*exact, c.load.Pu, c.load.Mu))});
-    }
+CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact) {
+    CurveList curves = {{CurveBasis::System, result}};
+    if (exact) curves.push_back({CurveBasis::Exact, *exact});
+    return curves;
+}
+
+std::vector<LoadCase> casesShown(const std::vector<CaseOnCurves>& checked) {
     std::vector<LoadCase> shown;
-    for (const std::size_t k : casesToMark(exact ? worse : checked, kMarkedCaseLimit))
+    for (const std::size_t k : casesToMark(worstOfCurves(checked), kMarkedCaseLimit))
         shown.push_back(checked[k].load);
     return shown;
 }
@@ -105,18 +104,16 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, PictureKind 
 
 OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
     const bool loaded = c.cases != nullptr && !c.cases->empty();
-    const std::vector<LoadCase> shown =
-        loaded ? casesShown(*c.cases, c.exact) : std::vector<LoadCase>{};
+    const std::vector<LoadCase> shown = loaded ? casesShown(*c.cases) : std::vector<LoadCase>{};
     const std::vector<LoadCase>* marked = loaded ? &shown : nullptr;
-    const std::string name =
-        std::string(loaded ? kLoadCasePictureName : kDiagramPictureName) + pictureSuffix(kind);
+    const std::string name = std::string(kDiagramPictureName) + pictureSuffix(kind);
     switch (kind) {
         case PictureKind::Png:
-            return picked(pngPictures(*c.design, profileFor(*c.design), *c.result, 1, marked),
-                          name);
+            if (loaded) return loadCasePicturePng(curvesShown(*c.result, c.exact), shown, 1);
+            return picked(pngPictures(*c.design, profileFor(*c.design), *c.result, 1), name);
         case PictureKind::Svg:
-            return picked(svgPictures(*c.design, profileFor(*c.design), *c.result, 1, marked),
-                          name);
+            if (loaded) return loadCasePictureSvg(curvesShown(*c.result, c.exact), shown, 1);
+            return picked(svgPictures(*c.design, profileFor(*c.design), *c.result, 1), name);
         case PictureKind::AnnotatedPng:
             return annotatedPng(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
                                 c.exact, loaded ? c.cases->size() : 0);
@@ -130,11 +127,17 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
 OutputFile calculationReport(const DiagramContent& c, const std::string& title,
                              const std::vector<std::string>& warnings) {
     const bool loaded = c.cases != nullptr && !c.cases->empty();
-    const std::vector<LoadCase> shown =
-        loaded ? casesShown(*c.cases, c.exact) : std::vector<LoadCase>{};
+    const std::vector<LoadCase> shown = loaded ? casesShown(*c.cases) : std::vector<LoadCase>{};
+    // The report lists every case under its own number, with its utilisation
+    // on the system's curve (the first of the list), as kolom --pdf does.
+    std::vector<CheckedCase> listed;
+    if (loaded) {
+        listed.reserve(c.cases->size());
+        for (const CaseOnCurves& k : *c.cases) listed.push_back({k.load, k.utilisation.front()});
+    }
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     return pdfReport({*c.design, profileFor(*c.design), *c.result,
-                      loaded ? *c.cases : casesToCheck(*c.result, *c.design, nullptr),
+                      loaded ? std::move(listed) : casesToCheck(*c.result, *c.design, nullptr),
                       casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
                       warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
                       std::string("kolom ") + kVersion,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "io/atomic_files.h"
@@ -26,12 +27,15 @@ struct LoadCaseReading {
 };
 LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);
 
+// The curves the window shows, in the order of a run's list: the system's
+// design curve, and the exact section's when it is on. The cases are checked
+// on these, as the command line checks them on its list.
+CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact);
+
 // The cases the diagram, the pictures and the report mark: at most as many as
-// the command line marks, those with the highest utilisation.
-// With `exact` a case counts with the worse of its two utilisations, so that
-// the governing case of the exact curve is marked too.
-std::vector<LoadCase> casesShown(const std::vector<CheckedCase>& checked,
-                                 const HasilKurva* exact = nullptr);
+// the command line marks, those with the highest utilisation on any curve, so
+// that the governing case of every curve is among them.
+std::vector<LoadCase> casesShown(const std::vector<CaseOnCurves>& checked);
 
 // The kinds of picture "Simpan gambar…" offers, in the order of its filters.
 enum class PictureKind { Png, Svg, AnnotatedPng, AnnotatedSvg };
@@ -50,12 +54,14 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, PictureKind 
 struct DiagramContent {
     const DataKolom* design = nullptr;  // its profile values follow from its list indexes
     const HasilKurva* result = nullptr;
-    const std::vector<CheckedCase>* cases = nullptr;  // the loaded cases, checked; may be empty
-    const HasilKurva* exact = nullptr;                // the exact-section curve, when asked for
+    const std::vector<CaseOnCurves>* cases =
+        nullptr;                        // the loaded cases on curvesShown; may be empty
+    const HasilKurva* exact = nullptr;  // the exact-section curve, when asked for
 };
 
 // The diagram as kolom writes it: with load cases the picture of them all
-// (Kolom-beban), else Kolom-diagram; annotated, Kolom-diagram-anotasi. Its
+// (Kolom-beban, every case judged on every curve shown, the exact one dashed
+// when it is on), else Kolom-diagram; annotated, Kolom-diagram-anotasi. Its
 // name is that of the picture kolom writes. Throws std::runtime_error when a
 // picture cannot be made.
 OutputFile diagramPicture(const DiagramContent& c, PictureKind kind);

@@ -15,6 +15,7 @@
 #include "model/translate.h"
 #include "report/report.h"
 #include "report/utilisation_text.h"
+#include "ui/check_list.h"
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
@@ -117,6 +118,7 @@ void Form1::Hitung() {
 
 void Form1::Plot_Penampang() {
     askSquareBarCount();
+    refreshChecks();
     picture2_->draw(
         [this](DrawingSurface& s) { kolom::Plot_Penampang(s, state_.d, state_.profile()); });
 }
@@ -134,8 +136,7 @@ void Form1::askSquareBarCount() {
 void Form1::Plot_KurvaINT() {
     if (!state_.hasil) return;
     // The loaded load cases are marked over the diagram, which is drawn as always.
-    const std::vector<LoadCase> marked =
-        casesShown(state_.checkedCases, state_.hasilExact ? &*state_.hasilExact : nullptr);
+    const std::vector<LoadCase> marked = casesShown(state_.checkedCases);
     picture1_->draw([this, &marked](DrawingSurface& s) {
         kolom::Plot_KurvaINT(s, state_.hasilDesign, *state_.hasil);
         if (state_.hasilExact) markExactCurve(s, *state_.hasilExact);
@@ -176,10 +177,13 @@ void Form1::markBox(Field f, const BoxReading& reading) {
 
 void Form1::ChangeInterface() { command1_->setText(QLatin1String(kStaleCaption)); }
 
+void Form1::refreshChecks() { checkList_->showChecks(state_.d); }
+
 void Form1::boxChanged(Field f) {
     const BoxReading reading = readBox(boxes_[static_cast<std::size_t>(f)]->text().toStdString());
     fieldRef(state_.d, f) = reading.value;
     markBox(f, reading);
+    refreshChecks();
     if (editMarksStale(f, reading.value)) ChangeInterface();
 }
 

@@ -34,12 +34,19 @@ class QRadioButton;
 
 namespace kolom {
 
+class CheckList;
 class DrawingView;
 class FlexGrid;
 class LoadCaseWindow;
 
 inline constexpr const char* kStaleCaption = "Tekan untuk hitung ulang !!";
 inline constexpr const char* kCurrentCaption = "O K";
+
+// The form as its layout was drawn, in twips, and the strip of checks that
+// the window adds below it.
+inline constexpr double kLayoutWidth = 10020;
+inline constexpr double kLayoutHeight = 7695;
+inline constexpr double kCheckListHeight = 900;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -76,6 +83,7 @@ public:
 
 private:
     void buildControls();
+    void placeCheckList();
     void setFocusOrder();
     void connectHandlers();
 
@@ -89,6 +97,8 @@ private:
     void Plot_KurvaINT();
     void showUtilisation();
     void ChangeInterface();
+    // The list of checks, for the design as the controls now hold it.
+    void refreshChecks();
 
     // The menu bar and the diagram's context menu, one action for both
     // (form1_menus.cpp).
@@ -158,6 +168,7 @@ private:
     FlexGrid* grid_ = nullptr;
     DrawingView* picture1_ = nullptr;
     DrawingView* picture2_ = nullptr;
+    CheckList* checkList_ = nullptr;
 
     QtFileChooser qtFiles_{this};
     FileChooser* files_ = &qtFiles_;

@@ -118,7 +118,6 @@ void Form1::forgetResultsAndCases() {
     state_.hasilExact.reset();
     state_.loadCases.clear();
     state_.checkedCases.clear();
-    state_.exactUtilisations.clear();
     if (caseWindow_ != nullptr) caseWindow_->hide();
     grid_->hide();
     picture1_->draw([](DrawingSurface& s) { s.clear(); });

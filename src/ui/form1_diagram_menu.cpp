@@ -27,21 +27,19 @@ bool Form1::haveResults() {
     return false;
 }
 
-// The cases against the design curve of the results on screen, in the table
-// beside the form. A new computation checks them again.
+// The cases on every curve of the results on screen (the design curve, and
+// the exact section's when it is on), in the table beside the form. A new
+// computation checks them again.
 void Form1::checkLoadedCases() {
     state_.checkedCases.clear();
-    state_.exactUtilisations.clear();
     if (state_.loadCases.empty()) return;
-    if (state_.hasil) state_.checkedCases = checkLoadCases(*state_.hasil, state_.loadCases);
-    if (state_.hasilExact) {
-        state_.exactUtilisations.reserve(state_.checkedCases.size());
-        for (const CheckedCase& c : state_.checkedCases)
-            state_.exactUtilisations.push_back(
-                utilisation(*state_.hasilExact, c.load.Pu, c.load.Mu));
+    if (state_.hasil) {
+        state_.checkedCases = checkOnCurves(
+            curvesShown(*state_.hasil, state_.hasilExact ? &*state_.hasilExact : nullptr),
+            state_.loadCases);
     }
     if (caseWindow_ == nullptr) caseWindow_ = new LoadCaseWindow(this);  // places itself
-    caseWindow_->showCases(state_.checkedCases, decimalSeparator(), state_.exactUtilisations);
+    caseWindow_->showCases(state_.checkedCases, decimalSeparator());
     caseWindow_->show();
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "model/dialog_texts.h"
+#include "ui/check_list.h"
 #include "ui/classic_frame.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
@@ -96,8 +97,9 @@ Form1::Form1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(p
     f.setPointSize(8);
     f.setStretch(QFont::SemiCondensed);
     setFont(f);
-    setGeometry(pixels(2025), pixels(1080), pixels(10020), pixels(7695));
+    setGeometry(pixels(2025), pixels(1080), pixels(kLayoutWidth), pixels(kLayoutHeight));
     buildControls();
+    placeCheckList();
     setFocusOrder();
     connectHandlers();
     buildMenus();
@@ -166,6 +168,14 @@ void Form1::buildControls() {
     QWidget* frame8 = frame(this, "Frame8", "Aksi Sentavir", 3240, 6525, 1680, 1095);
     option3_ = option(frame8, "Option3", "Sumbu Kuat", 180, 315, 1320, 285);
     option4_ = option(frame8, "Option4", "Sumbu Lemah", 180, 630, 1410, 285);
+}
+
+// The checks go in a strip of their own below the layout, as wide as it: the
+// window grows by the strip, and every control keeps its place.
+void Form1::placeCheckList() {
+    checkList_ = place(new CheckList(this), "checkList", 45, kLayoutHeight, kLayoutWidth - 105,
+                       kCheckListHeight);
+    resize(width(), pixels(kLayoutHeight + kCheckListHeight + 60));
 }
 
 void Form1::setFocusOrder() {

@@ -76,6 +76,7 @@ void Form1::Combo1_Click() {
 
 void Form1::Combo2_Click() {
     state_.d.idx_mutu = combo2_->currentIndex();
+    refreshChecks();
     ChangeInterface();
 }
 

@@ -38,14 +38,19 @@ QString guideHtml() {
             "<li><b>Tulangan Baja Profil</b>: profil H (daftar atas) dan mutu bajanya (daftar "
             "bawah); ukurannya tampil di sebelahnya (mm).</li>"
             "<li><b>Aksi Sentavir</b>: lentur terhadap sumbu kuat atau sumbu lemah profil.</li>"
-            "</ul><p>Angka ditulis dengan titik desimal, misalnya 0.65.</p>"),
+            "</ul><p>Angka ditulis dengan titik desimal, misalnya 0.65; kotak tanpa titik juga "
+            "menerima koma desimal, misalnya 0,65. Kotak yang teksnya tidak terbaca utuh diberi "
+            "bingkai merah, dan keterangannya menyebut nilai yang dihitung.</p>"),
         kolom::tr(
             "<h3>Tombol dan hasil</h3>"
             "<p>Tombol menampilkan <b>O K</b> bila hasil sesuai dengan masukan dan <b>Tekan "
             "untuk hitung ulang !!</b> bila ada masukan yang berubah sejak perhitungan "
             "terakhir. Menekannya memeriksa selimut, ukuran dan jumlah tulangan (menawarkan "
-            "nilai yang lebih baik), lalu menghitung. Tabel di kanan memuat titik kurva nominal "
-            "Pn (kN) dan Mn (kN-m); diagram di kiri memuat kurva nominal, kurva desain dan "
+            "nilai yang lebih baik), lalu menghitung. Daftar pemeriksaan di bawah form "
+            "menampilkan, tanpa bertanya, peringatan untuk masukan yang tampil (ukuran profil, "
+            "selimut, ukuran kolom, jumlah dan rasio tulangan) dan diperbarui pada setiap "
+            "perubahan. Tabel di kanan memuat titik kurva nominal "
+            "Pn (kN) dan Mn (kN-m); diagram di kiri memuat kurva nominal, kurva rencana dan "
             "titik beban; gambar kecil di sudutnya adalah penampang.</p>"),
         kolom::tr(
             "<h3>Menu</h3><ul>"
@@ -59,7 +64,7 @@ QString guideHtml() {
             "<li><b>Laporan</b>: laporan perhitungan PDF (Ctrl+P) dan gambar diagram (PNG atau "
             "SVG) dari hasil yang tampil.</li>"
             "<li><b>Desain</b>: mencari tulangan dan profil untuk kasus beban yang dimuat; "
-            "menampilkan kurva penampang eksak di samping kurva sistem.</li>"
+            "menampilkan kurva penampang eksak di samping kurva standar.</li>"
             "<li><b>Bantuan</b>: panduan ini (F1) dan keterangan versi dan lisensi.</li>"
             "</ul><p>Klik kanan pada diagram membuka perintah yang sama untuk beban, laporan dan "
             "desain.</p>"),

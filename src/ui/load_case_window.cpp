@@ -13,6 +13,7 @@
 #include <cmath>
 #include <optional>
 
+#include "analysis/curve_list.h"
 #include "model/load_cases.h"
 #include "model/number_text.h"
 #include "model/translate.h"
@@ -34,17 +35,12 @@ QString verdictText(bool ok) {
     return QString::fromStdString(ok ? kolom::tr("OK") : kolom::tr("TIDAK OK"));
 }
 
-// A case's worse utilisation of the curves shown.
-double worstOf(const std::vector<CheckedCase>& cases, const std::vector<double>& exact,
-               std::size_t k) {
-    return exact.empty() ? cases[k].utilisation : std::fmax(cases[k].utilisation, exact[k]);
-}
-
-// The index of the case with the highest utilisation, the first of equals.
-std::size_t governing(const std::vector<CheckedCase>& cases, const std::vector<double>& exact) {
+// The index of the case with the highest utilisation on any curve, the first
+// of equals.
+std::size_t governing(const std::vector<CaseOnCurves>& cases) {
     std::size_t g = 0;
     for (std::size_t k = 1; k < cases.size(); ++k) {
-        if (worstOf(cases, exact, k) > worstOf(cases, exact, g)) g = k;
+        if (cases[k].worst() > cases[g].worst()) g = k;
     }
     return g;
 }
@@ -102,16 +98,18 @@ class LoadCaseModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void reset(std::vector<CheckedCase> cases, const QString& separator,
-               std::vector<double> exact) {
+    void reset(std::vector<CaseOnCurves> cases, const QString& separator) {
         beginResetModel();
         cases_ = std::move(cases);
-        exact_ = exact.size() == cases_.size() ? std::move(exact) : std::vector<double>{};
+        // The exact columns when every case carries a second curve's value.
+        exact_ = !cases_.empty() && std::all_of(cases_.begin(), cases_.end(), [](const auto& c) {
+            return c.utilisation.size() > 1;
+        });
         separator_ = separator;
         endResetModel();
     }
-    const std::vector<CheckedCase>& cases() const { return cases_; }
-    const std::vector<double>& exact() const { return exact_; }
+    const std::vector<CaseOnCurves>& cases() const { return cases_; }
+    bool exact() const { return exact_; }
     const QString& separator() const { return separator_; }
 
     int rowCount(const QModelIndex& parent) const override {
@@ -119,7 +117,7 @@ public:
     }
     int columnCount(const QModelIndex& parent) const override {
         if (parent.isValid()) return 0;
-        return exact_.empty() ? kColumnsWithoutExact : ColumnCount;
+        return exact_ ? ColumnCount : kColumnsWithoutExact;
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -149,11 +147,12 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const auto row = static_cast<std::size_t>(index.row());
-        const CheckedCase& c = cases_[row];
-        const double exact = exact_.empty() ? 0 : exact_[row];
+        const CaseOnCurves& c = cases_[row];
+        const double system = c.utilisation.empty() ? HUGE_VAL : c.utilisation[0];
+        const double exact = exact_ ? c.utilisation[1] : 0;
         if (role == Qt::ForegroundRole &&
             (index.column() == Verdict || index.column() == ExactVerdict)) {
-            const bool ok = index.column() == Verdict ? c.ok() : exact <= 1;
+            const bool ok = index.column() == Verdict ? system <= 1 : exact <= 1;
             return QBrush(ok ? QColor(0, 128, 0) : QColor(192, 0, 0));
         }
         if (role == Qt::TextAlignmentRole && index.column() != Name) {
@@ -170,9 +169,9 @@ public:
             case Mu:
                 return gridNumber(c.load.Mu, separator_);
             case Ratio:
-                return ratioText(c.utilisation, separator_);
+                return ratioText(system, separator_);
             case Verdict:
-                return verdictText(c.ok());
+                return verdictText(system <= 1);
             case ExactRatio:
                 return ratioText(exact, separator_);
             case ExactVerdict:
@@ -183,8 +182,8 @@ public:
     }
 
 private:
-    std::vector<CheckedCase> cases_;
-    std::vector<double> exact_;  // empty, or one per case
+    std::vector<CaseOnCurves> cases_;
+    bool exact_ = false;  // each case also on the exact section's curve
     QString separator_ = QStringLiteral(".");
 };
 
@@ -206,9 +205,8 @@ LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     resize(440, 320);
 }
 
-void LoadCaseWindow::showCases(std::vector<CheckedCase> cases, const QString& decimalSeparator,
-                               std::vector<double> exact) {
-    model_->reset(std::move(cases), decimalSeparator, std::move(exact));
+void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& decimalSeparator) {
+    model_->reset(std::move(cases), decimalSeparator);
     // The exact curve's two columns widen the table: the window grows to show
     // every column rather than hide the second check behind a scroll bar.
     table_->horizontalHeader()->setStretchLastSection(false);
@@ -223,30 +221,27 @@ void LoadCaseWindow::showCases(std::vector<CheckedCase> cases, const QString& de
     // never carries it over the form or off the screen.
     if (!isVisible() || width() < wanted)
         placeBesideForm(QSize(std::max(width(), wanted), height()));
-    const std::vector<CheckedCase>& shown = model_->cases();
+    const std::vector<CaseOnCurves>& shown = model_->cases();
     if (shown.empty()) {
         summary_->setText(QString::fromStdString(kolom::tr("Belum ada hasil yang tampil.")));
         return;
     }
-    const std::vector<double>& exactShown = model_->exact();
-    std::size_t failing = 0;
-    for (std::size_t k = 0; k < shown.size(); ++k)
-        failing += worstOf(shown, exactShown, k) <= 1 ? 0 : 1;
-    const std::size_t gk = governing(shown, exactShown);
-    const CheckedCase& g = shown[gk];
-    if (!exactShown.empty()) {
-        summary_->setText(QString::fromStdString(kolom::tr(
-            "Kasus yang menentukan: %1 %2, utilisasi %3, eksak %4. Tidak OK: %5 dari %6 kasus.",
-            {std::to_string(g.load.number), printableText(g.load.name),
-             ratioText(g.utilisation, decimalSeparator).toStdString(),
-             ratioText(exactShown[gk], decimalSeparator).toStdString(), std::to_string(failing),
-             std::to_string(shown.size())})));
+    const auto failing = static_cast<std::size_t>(
+        std::count_if(shown.begin(), shown.end(), [](const CaseOnCurves& c) { return !c.ok(); }));
+    const CaseOnCurves& g = shown[governing(shown)];
+    if (model_->exact()) {
+        summary_->setText(QString::fromStdString(
+            kolom::tr("Kasus penentu: %1 %2, utilisasi %3, eksak %4. TIDAK OK: %5 dari %6 kasus.",
+                      {std::to_string(g.load.number), printableText(g.load.name),
+                       ratioText(g.utilisation[0], decimalSeparator).toStdString(),
+                       ratioText(g.utilisation[1], decimalSeparator).toStdString(),
+                       std::to_string(failing), std::to_string(shown.size())})));
         return;
     }
     summary_->setText(QString::fromStdString(
-        kolom::tr("Kasus yang menentukan: %1 %2, utilisasi %3. Tidak OK: %4 dari %5 kasus.",
+        kolom::tr("Kasus penentu: %1 %2, utilisasi %3. TIDAK OK: %4 dari %5 kasus.",
                   {std::to_string(g.load.number), printableText(g.load.name),
-                   ratioText(g.utilisation, decimalSeparator).toStdString(),
+                   ratioText(g.utilisation[0], decimalSeparator).toStdString(),
                    std::to_string(failing), std::to_string(shown.size())})));
 }
 

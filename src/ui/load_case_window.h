@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "analysis/utilisation.h"
+#include "analysis/curve_list.h"
 
 class QLabel;
 class QTableView;
@@ -31,11 +31,10 @@ class LoadCaseWindow : public QWidget {
 public:
     explicit LoadCaseWindow(QWidget* parent);
 
-    // Shows `cases` (empty: the cases wait for a computation). `exact`, when
-    // not empty, holds each case's utilisation of the exact-section curve,
-    // shown with its verdict in two more columns.
-    void showCases(std::vector<CheckedCase> cases, const QString& decimalSeparator,
-                   std::vector<double> exact = {});
+    // Shows `cases` (empty: the cases wait for a computation), each on the
+    // curves the window shows: the design curve, and the exact section's,
+    // with its utilisation and verdict in two more columns, when it is on.
+    void showCases(std::vector<CaseOnCurves> cases, const QString& decimalSeparator);
 
     QTableView* table() const { return table_; }
     QString summary() const;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "model/data_kolom.h"
@@ -13,15 +14,16 @@
 namespace kolom {
 
 struct WindowState {
-    DataKolom d;                            // the record, its selections as the controls show them
-    std::optional<HasilKurva> hasil;        // the last computation, shown in the grid and diagram
-    DataKolom hasilDesign;                  // the record that `hasil` was computed for
-    std::vector<LoadCase> loadCases;        // read from a CSV file through the diagram's menu
-    std::vector<CheckedCase> checkedCases;  // loadCases against `hasil`
+    DataKolom d;                      // the record, its selections as the controls show them
+    std::optional<HasilKurva> hasil;  // the last computation, shown in the grid and diagram
+    DataKolom hasilDesign;            // the record that `hasil` was computed for
+    std::vector<LoadCase> loadCases;  // read from a CSV file through the diagram's menu
+    // loadCases on the curves shown (curvesShown: `hasil`, then `hasilExact`
+    // when it is on), each with one utilisation per curve.
+    std::vector<CaseOnCurves> checkedCases;
     // The exact-section curve, computed with every computation while asked for.
     bool exactCurve = false;
-    std::optional<HasilKurva> hasilExact;   // of hasilDesign, when asked for and computable
-    std::vector<double> exactUtilisations;  // checkedCases against hasilExact
+    std::optional<HasilKurva> hasilExact;  // of hasilDesign, when asked for and computable
     // default.txt was not used at start-up: copy it before first replacing it.
     bool keepDataFile = false;
 

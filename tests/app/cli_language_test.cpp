@@ -137,7 +137,7 @@ const MessageCase kCases[] = {
      "--loads loads.csv",
      3,
      true,
-     {"Kasus beban (utilisasi terhadap kurva desain)\n",
+     {"Kasus beban (utilisasi terhadap kurva rencana)\n",
       "  No  Nama                    Pu (kN)   Mu (kN-m)  utilisasi\n", "1.704 TIDAK OK\n",
       "Kasus penentu: big, utilisasi 1.704 TIDAK OK\n"},
      {"Load cases (utilisation against the design curve)\n",

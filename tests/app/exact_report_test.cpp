@@ -156,7 +156,7 @@ TEST_F(ExactReport, PdfTablesTheExactCurveAndChecksEveryCaseAgainstBoth) {
                         indonesianNumber(exact_.totals.Pn_batas / 1000, 1, true) + " kN"),
               std::string::npos);
 
-    EXPECT_NE(flat.find("No Nama Pu (kN) Mu (kN-m) Utilisasi Status Utilisasi eksak Status eksak"),
+    EXPECT_NE(flat.find("No Nama Pu (kN) Mu (kN-m) Utilisasi Hasil Utilisasi eksak Hasil eksak"),
               std::string::npos);
     for (std::size_t k = 0; k < kCases.size(); ++k) {
         const LoadCase& c = kCases[k];
@@ -168,14 +168,14 @@ TEST_F(ExactReport, PdfTablesTheExactCurveAndChecksEveryCaseAgainstBoth) {
         EXPECT_NE(flat.find(row), std::string::npos) << row << "\n" << flat;
     }
     const double uT = utilisation(system_, -2900, 70), eB = utilisation(exact_, 3000, 500);
-    EXPECT_NE(flat.find("Kasus penentu terhadap kurva sistem: no. 2 (T1), utilisasi " + u3(uT) +
+    EXPECT_NE(flat.find("Kasus penentu terhadap kurva standar: no. 2 (T1), utilisasi " + u3(uT) +
                         ", " + verdict(uT)),
               std::string::npos);
     EXPECT_NE(flat.find("Kasus penentu terhadap kurva penampang eksak: no. 3 (B1), utilisasi " +
                         u3(eB) + ", TIDAK OK"),
               std::string::npos);
     // The diagram's legend, as text.
-    EXPECT_NE(flat.find("Kurva desain penampang eksak"), std::string::npos);
+    EXPECT_NE(flat.find("Kurva rencana penampang eksak"), std::string::npos);
 
     ASSERT_EQ(this->run("-q --exact --pdf --loads beban.csv").status, 3);
     EXPECT_EQ(readBytes(dir_ / "Kolom.pdf"), first);

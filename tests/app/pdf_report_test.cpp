@@ -218,7 +218,7 @@ TEST_F(PdfReport, ManyLoadCasesBreakAcrossPagesWithTheirUtilisation) {
     }
     std::size_t headings = 0;
     for (std::size_t at = 0;
-         (at = flat.find("No Nama Pu (kN) Mu (kN-m) Utilisasi Status", at)) != std::string::npos;
+         (at = flat.find("No Nama Pu (kN) Mu (kN-m) Utilisasi Hasil", at)) != std::string::npos;
          ++at) {
         ++headings;
     }
@@ -276,7 +276,7 @@ TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatIt
         }
         const std::string last = glued(caseName(150));
         const std::string u150 = cell(utilisation(system, 15000, 300));
-        EXPECT_NE(text.find(withExact ? "Kasuspenentuterhadapkurvasistem:no.150(" + last + ")," +
+        EXPECT_NE(text.find(withExact ? "Kasuspenentuterhadapkurvastandar:no.150(" + last + ")," +
                                             "utilisasi" + u150
                                       : "Kasuspenentu:no.150(" + last + "),utilisasi" + u150),
                   std::string::npos);
@@ -403,9 +403,9 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
                  std::string("Tanggal: 3 Maret 2026"),
                  std::string("Perencana Pemeriksa Penyetuju"),
                  std::string("KESIMPULAN: TIDAK OK"),
-                 "Kurva sistem: kasus penentu no. 2 (G2), utilisasi " +
+                 "Kurva standar: kasus penentu no. 2 (G2), utilisasi " +
                      indonesianNumber(utilisation(system, 9000, 300), 3, false) + ", TIDAK OK",
-                 std::string("1 dari 2 kasus beban melampaui kurva desain."),
+                 std::string("1 dari 2 kasus beban melampaui kurva rencana."),
                  // the example's face bars stand 30.5 mm from the flange, short of
                  // the 38 mm clear gap of SNI 1729:2020 I2.1e
                  std::string("Peringatan detail: 1"),
@@ -418,13 +418,13 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
         EXPECT_EQ(first.find(exactLine) != std::string::npos, withExact) << first;
         // The basis in one line, a part for each curve.
         const std::string oneLine =
-            std::string("Dasar: Kurva sistem (blok bruto, φ menurut beban aksial)") +
+            std::string("Dasar: Kurva standar (blok bruto, φ menurut beban aksial)") +
             (withExact ? "; Kurva penampang eksak (beton yang digantikan baja dikurangi)" : "") +
             "; lihat Dasar perhitungan";
         EXPECT_NE(first.find(oneLine), std::string::npos) << first;
         // The verdict comes before the basis, the basis before the design data.
         const std::string all = words(pdfText());
-        const std::size_t basis = all.find("Kurva sistem: blok tekan");
+        const std::size_t basis = all.find("Kurva standar: blok tekan");
         ASSERT_NE(basis, std::string::npos);
         EXPECT_LT(all.find("KESIMPULAN"), basis);
         EXPECT_LT(basis, all.find("Data desain"));
@@ -433,10 +433,10 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
     writeBytes(dir_ / "beban.csv", "nama,Pu,Mu\nG1,1500,150\n");
     ASSERT_EQ(runKolom({"-q", "--pdf", "--loads", "beban.csv"}, dir_, {dir_, {}}).status, 0);
     const std::string first = words(pageText(dir_ / "Kolom.pdf", 1, 1));
-    EXPECT_NE(first.find("KESIMPULAN: OK Kurva sistem: kasus penentu no. 1 (G1)"),
+    EXPECT_NE(first.find("KESIMPULAN: OK Kurva standar: kasus penentu no. 1 (G1)"),
               std::string::npos)
         << first;
-    EXPECT_NE(first.find("Semua 1 kasus beban di dalam kurva desain."), std::string::npos);
+    EXPECT_NE(first.find("Semua 1 kasus beban di dalam kurva rencana."), std::string::npos);
     EXPECT_EQ(first.find("Tanggal"), std::string::npos);
 
     // The detailing warnings stand in the verdict, not only at the end: 8 D13
@@ -464,7 +464,7 @@ TEST_F(PdfReport, TheBasisStatesItsRulesFormulaeAndScope) {
     ASSERT_EQ(run("-q --pdf").status, 0);
     const std::string text = unligated(words(pdfText()));
     for (const char* s : {
-             "Kurva sistem: blok tekan 0,85 fc pada penampang bruto",
+             "Kurva standar: blok tekan 0,85 fc pada penampang bruto",
              "bukan aturan regangan tarik SNI 2847:2019 Tabel 21.2.2",
              "Regangan beton batas εcu = 0,003 pada serat tekan terluar; beton tidak memikul tarik",
              "β1 = 0,850 untuk fc = 30 MPa",

@@ -18,7 +18,8 @@ check() { # check DESCRIPTION COMMAND...
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log"; echo "FAILED: cmake --install"; exit 1; }
 
-for f in bin/kolom share/locale/en/LC_MESSAGES/kolom.mo; do
+# share/doc/kolom/copyright beside bin/ is where the about box reads the licence.
+for f in bin/kolom share/locale/en/LC_MESSAGES/kolom.mo share/doc/kolom/copyright; do
   check "installs $f" test -f "$prefix/$f"
 done
 gui=0

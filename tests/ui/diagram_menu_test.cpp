@@ -434,8 +434,11 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
               annotatedSvg(d, r, casesToCheck(r, d, &cases), 1, &e).bytes);
     EXPECT_NE(testing::readBytes("anotasi.svg"),
               annotatedSvg(d, r, casesToCheck(r, d, &cases), 1).bytes);
-    // The spec's pictures never show it.
-    EXPECT_EQ(testing::readBytes("plain.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
+    // Kolom-beban shows the cases on both curves, the exact one dashed.
+    EXPECT_EQ(
+        testing::readBytes("plain.png"),
+        loadCasePicturePng({{CurveBasis::System, r}, {CurveBasis::Exact, e}}, cases, 1).bytes);
+    EXPECT_NE(testing::readBytes("plain.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
 
     fs::create_directory("cli");
     testing::commandOutput("cd cli && cp ../default.txt ../beban.csv . && '" KOLOM_BINARY
@@ -456,6 +459,67 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
                            fs::current_path().filename().string() + "' -q 2>&1");
     EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("polos.pdf"));
     EXPECT_NE(testing::readBytes("polos.pdf"), testing::readBytes("laporan.pdf"));
+}
+
+// Kolom-beban saved from the window judges each case on every curve shown.
+// The case lies on a ray from the origin where the exact curve lies inside
+// the design curve (near the plateau: the exact section does not count the
+// concrete in the bars' place twice), half way between them: utilisation
+// t u_sys < 1 < t u_exact for t = 2 / (u_sys + u_exact), so it is OK on the
+// system's curve alone and NOT OK once the exact curve is on.
+TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
+    start();
+    const HasilKurva& r = *form->state().hasil;
+    const HasilKurva e = Hitung(form->state().hasilDesign, form->state().hasilProfile(), true);
+    double P = 0, M = 0, us = 0, ue = 0;
+    for (const double m : {0.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 400.0, 800.0}) {
+        const double s1 = utilisation(r, 3000, m), s2 = utilisation(e, 3000, m);
+        if (s2 / s1 > (ue > 0 ? ue / us : 0)) P = 3000, M = m, us = s1, ue = s2;
+    }
+    ASSERT_GT(ue, 1.01 * us) << "no ray on which the exact section carries less";
+    const double t = 2 / (us + ue);
+    char row[80];
+    std::snprintf(row, sizeof row, "Antara,%.17g,%.17g\r\n", P * t, M * t);
+    loadThroughMenu("antara.csv", std::string("Nama,Pu,Mu\r\n") + row);
+
+    const struct {
+        bool exact;
+        const char* colour;    // of the case's number
+        const char* verdicts;  // the table's verdict columns
+        const char* failing;
+    } cases[] = {
+        {false, "#009600", "OK", "TIDAK OK: 0 dari 1 kasus."},
+        {true, "#ff0000", "OK|TIDAK OK", "TIDAK OK: 1 dari 1 kasus."},
+    };
+    int dashed[2] = {0, 0};  // dashed lines of each picture
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exact ? "with the exact curve" : "the design curve alone");
+        exactAction(*form)->setChecked(c.exact);
+        files.saves.push_back(SaveChoice{"beban.svg", 1});
+        trigger("savePictureAction");
+        ASSERT_TRUE(prompter.messages.empty());
+        const std::string svg = testing::readBytes("beban.svg");
+        EXPECT_NE(
+            svg.find(std::string("fill=\"") + c.colour + "\" xml:space=\"preserve\"> 1 </text>"),
+            std::string::npos);
+        for (std::size_t at = svg.find("stroke-dasharray"); at != std::string::npos;
+             at = svg.find("stroke-dasharray", at + 1))
+            ++dashed[c.exact ? 1 : 0];
+        QStringList verdicts;
+        for (const int col : {5, 7}) {
+            if (col < caseWindow()->table()->model()->columnCount()) verdicts << cell(0, col);
+        }
+        EXPECT_EQ(verdicts.join('|').toStdString(), c.verdicts);
+        EXPECT_TRUE(caseWindow()->summary().endsWith(QLatin1String(c.failing)))
+            << caseWindow()->summary().toStdString();
+    }
+    // The exact curve is drawn, dashed, where it is judged.
+    EXPECT_GT(dashed[1], dashed[0]);
+    // For a person to look at: the case between the curves, red with the exact one on.
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(KOLOM_ARTEFACTS)));
+    files.saves.push_back(SaveChoice{KOLOM_ARTEFACTS "/kolom-beban-exact.png", 0});
+    trigger("savePictureAction");
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(DiagramMenuTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
@@ -564,6 +628,52 @@ TEST_F(DiagramMenuTest, DesainSaysWhyWhenNothingCarriesTheCases) {
     EXPECT_NE(text.find("ada kasus beban dengan utilisasi di atas 1"), std::string::npos);
     EXPECT_EQ(testing::readBytes("default.txt"), before);
     EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
+}
+
+// The closest candidate of a search that found none is never called OK: a
+// candidate that breaks a rule carries it in its verdict, whatever its
+// utilisation; one that only fails a load case is NOT OK by its number.
+TEST(DesignMessage, TheClosestCandidateNamesTheRuleItBreaks) {
+    const std::vector<LoadCase> cases = {{"1,2D + 1,6L", 2500, 120.5, 1}};
+    const struct {
+        CandidateFailure failure;
+        double utilisation;
+        bool computed;
+        const char* verdict;  // after "Kandidat terdekat ...: 12 D19, WH 300"
+    } table[] = {
+        {CandidateFailure::Spacing, 0.412, true,
+         ", 1,2D + 1,6L 0.412 TIDAK OK (jarak bersih antar tulangan < 1.5 dbar, < 40 mm atau < "
+         "4/3 ukuran agregat (SNI 2847:2019 25.2.3))\n"},
+        {CandidateFailure::RatioTooHigh, 0.9996, true,
+         ", 1,2D + 1,6L 1.000 TIDAK OK (rasio tulangan As_tot / Ag di atas 8 %, 6 % pada SRPMK "
+         "(SNI 2847:2019 10.6.1.1, 18.7.4.1))\n"},
+        {CandidateFailure::LoadCase, 1.25, true, ", 1,2D + 1,6L 1.250 TIDAK OK\n"},
+        {CandidateFailure::NotComputable, 0, false, "\n"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.verdict);
+        DesignSearchResult result;
+        result.candidateCount = 1;
+        Candidate c;
+        c.nbar = 12;
+        c.dbar = 19;
+        c.idx_profil = 6;
+        c.failure = row.failure;
+        c.computed = row.computed;
+        c.utilisation = row.utilisation;
+        result.closest = c;
+        result.failures[static_cast<std::size_t>(row.failure)] = 1;
+        const std::string text = noDesignMessage(result, cases);
+        EXPECT_NE(text.find(std::string("(utilisasi terkecil): 12 D19, WH 300") + row.verdict),
+                  std::string::npos)
+            << text;
+        // Every verdict it gives is TIDAK OK.
+        std::string verdicts = text;
+        for (std::size_t at = verdicts.find("TIDAK OK"); at != std::string::npos;
+             at = verdicts.find("TIDAK OK"))
+            verdicts.erase(at, 8);
+        EXPECT_EQ(verdicts.find("OK"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

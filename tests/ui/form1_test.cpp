@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -24,6 +26,7 @@
 #include "support/screenshot.h"
 #include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
+#include "ui/check_list.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
 
@@ -693,6 +696,125 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
         "kapasitas desain di atas kapasitas nominal.");
     EXPECT_EQ(caption(), "O K");  // computed, and the files written
     EXPECT_NE(testing::readBytes(kDataFileName).find(".65,1.1"), std::string::npos);
+}
+
+// The list of checks below the form follows every change that the checks
+// read, at once and without a question: the example's WH 300 fits the square
+// of 500 mm but not the circle, (500 - 300 x 1.414) / 2 = 37.9 mm < d1 + dbar
+// = 79 mm; in a circle of 600 mm it leaves 87.9 mm and fits; WH 200 leaves
+// (500 - 282.8) / 2 = 108.6 mm and fits. The clear gap from the bars to the
+// profile (SNI 1729:2020 I2.1e, at least 38 mm): in the square the face bars
+// stand 250 - 60 - 9.5 - 150 = 30.5 mm from the flange; in the circle the bar
+// at 45 degrees has its centre at 190 / 1.414 = 134.35 mm, inside the 150 mm
+// corner, so -(150 - 134.35) - 9.5 = -25.1 mm; at h = 600 it is 240 / 1.414 =
+// 169.7 mm, 1.414 x 19.7 - 9.5 = 18.4 mm from the corner; WH 200's corner at
+// 100 mm leaves 1.414 x 34.35 - 9.5 = 39.1 mm, enough.
+TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
+    start();
+    auto* list = control<CheckList>("checkList");
+    ASSERT_NE(list, nullptr);
+    const std::string tooLarge =
+        "Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 300 pada h = 500 mm)";
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::vector<std::string> rows;  // each row starts so; the heading first
+    } steps[] = {
+        {"the example",
+         [] {},
+         {"Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
+          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 30.5 "
+          "mm"}},
+        {"Lingkaran",
+         [&] { click("Option2"); },
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 2 peringatan.",
+          tooLarge,
+          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
+          "-25.1 mm"}},
+        {"h 600",
+         [&] { type("Text1", "600"); },
+         {"Pemeriksaan (Lingkaran, h = 600 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
+          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 18.4 "
+          "mm"}},
+        {"h 500 again",
+         [&] { type("Text1", "500"); },
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 2 peringatan.",
+          tooLarge,
+          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
+          "-25.1 mm"}},
+        {"Sumbu Lemah",
+         [&] { click("Option4"); },
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Lemah): 2 peringatan.",
+          tooLarge,
+          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
+          "-25.1 mm"}},
+        {"WH 200",
+         [&] {
+             auto* combo = control<QComboBox>("Combo1");
+             combo->setCurrentIndex(4);
+             emit combo->activated(4);
+         },
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 200, Sumbu Lemah): tidak ada "
+          "peringatan."}},
+        {"fy 0 refuses",
+         [&] { type("Text5", "0"); },
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 200, Sumbu Lemah): 1 peringatan.",
+          "Tidak dapat dihitung: fy (MPa) = 0: tegangan leleh tulangan harus lebih besar dari 0."}},
+        {"Persegi",
+         [&] { click("Option1"); },
+         {"Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 200, Sumbu Lemah): 1 peringatan.",
+          "Tidak dapat dihitung: fy (MPa) = 0"}},
+    };
+    bool first = true;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        const QStringList rows = list->texts();
+        ASSERT_EQ(rows.size(), static_cast<int>(step.rows.size())) << rows.join('|').toStdString();
+        for (std::size_t k = 0; k < step.rows.size(); ++k) {
+            EXPECT_TRUE(rows[static_cast<int>(k)].startsWith(QString::fromStdString(step.rows[k])))
+                << rows[static_cast<int>(k)].toStdString();
+        }
+        EXPECT_TRUE(prompter.inputs.empty());
+        EXPECT_TRUE(prompter.messages.empty());
+        EXPECT_EQ(caption(), first ? "O K" : kStale);
+        first = false;
+    }
+}
+
+// A small circle breaks four rules at once, each its own row: WH 300 needs
+// (280 - 424.3) / 2 < 79 mm; h = 280 mm is less than 5 x d1 = 300 mm; twelve
+// bars on a circle of radius 80 mm stand 2 x 80 x sin 15 = 41.4 mm apart, a
+// clear 22.4 mm < 40 mm (SNI 2847:2019 25.2.3); the bar at 45 degrees has its
+// centre at 56.57 mm, inside the 150 mm corner: -(150 - 56.57) - 9.5 =
+// -102.9 mm < 38 mm (SNI 1729:2020 I2.1e).
+TEST_F(WindowTest, TheListOfChecksOfASmallCircleNamesEachRule) {
+    testing::writeBytes(kDataFileName,
+                        "280,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n"
+                        "#TRUE#\r\n");
+    start();
+    prompter = {};  // the start-up's own questions are not the list's
+    click("Option2");
+    const QStringList rows = control<CheckList>("checkList")->texts();
+    EXPECT_EQ(rows, QStringList({
+                        "Pemeriksaan (Lingkaran, h = 280 mm, 12 D19, WH 300, Sumbu Kuat): 4 "
+                        "peringatan.",
+                        "Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 300 pada "
+                        "h = 280 mm)",
+                        "Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 300 mm "
+                        "(usulan: h - kolom (mm) = 300; nilai yang tersimpan tetap dipakai)",
+                        "jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: jarak "
+                        "bersih = 22.4 mm, syarat >= 40.0 mm",
+                        "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: "
+                        "jarak bersih = -102.9 mm, syarat >= 38.0 mm",
+                    }))
+        << rows.join('|').toStdString();
+    EXPECT_TRUE(prompter.inputs.empty());
+    EXPECT_TRUE(prompter.messages.empty());
+    QApplication::processEvents();
+    const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(form->grab().save(dir + "/form1-checks-small-circle.png"));
 }
 
 }  // namespace

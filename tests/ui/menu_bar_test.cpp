@@ -268,8 +268,8 @@ TEST_F(MenuBarTest, TheDiagramsContextMenuSharesTheBarsActions) {
     }
 }
 
-// The form keeps its layout's size and places below the bar; the window is
-// both and cannot be resized.
+// The form keeps its layout's size and places below the bar, with the strip
+// of checks below it; the window is all three and cannot be resized.
 TEST_F(MenuBarTest, TheWindowIsTheFormAndTheBarAndFixed) {
     start();
     QApplication::processEvents();
@@ -277,7 +277,10 @@ TEST_F(MenuBarTest, TheWindowIsTheFormAndTheBarAndFixed) {
     const int h = bar->height();
     EXPECT_GT(h, 0);
     EXPECT_EQ(bar->geometry(), QRect(0, 0, pixels(10020), h));
-    EXPECT_EQ(form->size(), QSize(pixels(10020), pixels(7695) + h));
+    // Below the layout, the strip of checks; the layout's controls keep their places.
+    EXPECT_EQ(form->size(), QSize(pixels(10020), pixels(7695 + 900 + 60) + h));
+    EXPECT_EQ(form->findChild<QWidget*>("checkList")->geometry(),
+              twipsRect(45, 7695, 9915, 900).translated(0, h));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->findChild<QWidget*>("Command1")->geometry(),
               twipsRect(7245, 7245, 2715, 375).translated(0, h));
@@ -607,9 +610,10 @@ TEST_F(MenuBarTest, TheGuideAndTheAboutBox) {
     auto* text = help->findChild<QTextBrowser*>("guideText");
     ASSERT_NE(text, nullptr);
     const QString guide = text->toPlainText();
-    for (const char* word : {"Dimensi dan Tulangan", "(mm)", "(MPa)", "kN-m", "Berkas", "Beban",
-                             "Laporan", "Desain", "Bantuan", "Ctrl+O", "Ctrl+Shift+S", "Ctrl+P",
-                             "Kolom.out", "default.txt", "default.txt.bak", "O K"}) {
+    for (const char* word :
+         {"Dimensi dan Tulangan", "(mm)", "(MPa)", "kN-m", "Berkas", "Beban", "Laporan", "Desain",
+          "Bantuan", "Ctrl+O", "Ctrl+Shift+S", "Ctrl+P", "Kolom.out", "default.txt",
+          "default.txt.bak", "O K", "0,65", "Daftar pemeriksaan", "kurva rencana"}) {
         EXPECT_TRUE(guide.contains(QString::fromUtf8(word))) << word;
     }
     EXPECT_GE(help->width(), 400);
@@ -661,14 +665,18 @@ TEST_F(MenuBarTest, TheQuestionGoesOnOnlyWithLanjutkan) {
     }
 }
 
-// An installation with its LICENSE in share/doc/kolom shows its text too.
+// An installation shows the licence that cmake/install.cmake installs, the
+// copyright file of share/doc/kolom beside bin/ (the .deb's
+// /usr/share/doc/kolom/copyright for /usr/bin/kolom-gui).
 TEST_F(MenuBarTest, TheAboutBoxShowsTheInstalledLicence) {
     const fs::path share =
         fs::path(QCoreApplication::applicationDirPath().toStdString()) / "../share";
     const fs::path doc = share / "doc/kolom";
     ASSERT_FALSE(fs::exists(share));  // the build tree has none of its own
     fs::create_directories(doc);
-    writeBytes(doc / "LICENSE", "MIT License\n\nPermission is hereby granted, free of charge\n");
+    writeBytes(doc / "copyright",
+               "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+               "Upstream-Name: kolom\n\nLicense: MIT\n Permission is hereby granted\n");
     start();
     action("aboutAction")->trigger();
     auto* about = form->findChild<QDialog*>("aboutBox");
@@ -676,7 +684,8 @@ TEST_F(MenuBarTest, TheAboutBoxShowsTheInstalledLicence) {
     auto* licence = about->findChild<QPlainTextEdit*>("licenceText");
     fs::remove_all(share);
     ASSERT_NE(licence, nullptr);
-    EXPECT_TRUE(licence->toPlainText().startsWith(QStringLiteral("MIT License")));
+    EXPECT_TRUE(licence->toPlainText().startsWith(QStringLiteral("Format: ")));
+    EXPECT_TRUE(licence->toPlainText().contains(QStringLiteral("License: MIT")));
     EXPECT_TRUE(licence->isReadOnly());
 }
 

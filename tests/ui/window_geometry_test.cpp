@@ -108,7 +108,7 @@ TEST_P(WindowGeometry, NoControlCrossesAnotherABorderOrACaption) {
         for (const Placed& c : controlsIn(frame)) all.push_back(c);
     }
     ASSERT_EQ(form->findChildren<ClassicFrame*>().size(), 8u);
-    ASSERT_EQ(all.size(), 38u);  // every control of the layout and the menu bar
+    ASSERT_EQ(all.size(), 39u);  // every control of the layout, the menu bar and the checks
 
     // Every control lies inside the window's client area.
     for (const Placed& c : all) {

@@ -1,0 +1,74 @@
+#include "ui/check_list.h"
+
+#include <QStyle>
+
+#include "model/design_rules.h"
+#include "model/number_text.h"
+#include "model/tabel_profil.h"
+#include "model/translate.h"
+#include "run/detailing_warnings.h"
+
+namespace kolom {
+
+namespace {
+
+// The design in the words of the window's own captions.
+std::string designText(const DataKolom& d) {
+    const bool profile = d.idx_profil >= 0 && d.idx_profil < static_cast<int>(kTabelProfil.size());
+    return std::string(d.bentuk == Bentuk::Persegi ? "Persegi" : "Lingkaran") +
+           ", h = " + boxText(d.h) + " mm, " + boxText(d.nbar) + " D" + boxText(d.dbar) + ", " +
+           (profile ? std::string(kTabelProfil[static_cast<std::size_t>(d.idx_profil)].name)
+                    : tr("tanpa profil")) +
+           ", " + (d.sumbu == Sumbu::Kuat ? "Sumbu Kuat" : "Sumbu Lemah");
+}
+
+}  // namespace
+
+CheckListContent checkListContent(const DataKolom& d) {
+    CheckListContent c;
+    c.refusal = designRefusal(d, profileFor(d));
+    c.warnings = detailingWarnings(d);
+    const std::size_t count = c.warnings.size() + (c.refusal ? 1 : 0);
+    c.heading =
+        count == 0 ? tr("Pemeriksaan (%1): tidak ada peringatan.", {designText(d)})
+                   : tr("Pemeriksaan (%1): %2 peringatan.", {designText(d), std::to_string(count)});
+    return c;
+}
+
+CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);  // it shows; the form's tab order stays as drawn
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Icons of the text's height keep a warning to one line where it fits.
+    const int line = fontMetrics().height();
+    setIconSize(QSize(line, line));
+}
+
+void CheckList::showChecks(const DataKolom& d) {
+    const CheckListContent c = checkListContent(d);
+    clear();
+    auto* heading = new QListWidgetItem(QString::fromStdString(c.heading), this);
+    QFont bold = font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    if (c.refusal) {
+        auto* item = new QListWidgetItem(
+            style()->standardIcon(QStyle::SP_MessageBoxCritical),
+            QString::fromStdString(kolom::tr("Tidak dapat dihitung: %1.", {*c.refusal})), this);
+        item->setForeground(QColor(192, 0, 0));
+    }
+    for (const std::string& w : c.warnings)
+        new QListWidgetItem(warning, QString::fromStdString(w), this);
+    for (int k = 0; k < count(); ++k) item(k)->setToolTip(item(k)->text());
+}
+
+QStringList CheckList::texts() const {
+    QStringList out;
+    for (int k = 0; k < count(); ++k) out << item(k)->text();
+    return out;
+}
+
+}  // namespace kolom

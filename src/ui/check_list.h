@@ -1,0 +1,38 @@
+#pragma once
+// The window's list of checks: the detailing warnings of the design as the
+// controls now hold it (profile size, cover, spacing, bar count and ratio,
+// as the run lists them) and the reason it cannot be computed, if any. It
+// shows them only; the questions stay with the compute button.
+
+#include <QListWidget>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/data_kolom.h"
+
+namespace kolom {
+
+// What the list shows for a design: a heading that names the design checked
+// and the number of warnings, then the refusal and each warning.
+struct CheckListContent {
+    std::string heading;
+    std::optional<std::string> refusal;
+    std::vector<std::string> warnings;
+};
+CheckListContent checkListContent(const DataKolom& d);
+
+class CheckList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit CheckList(QWidget* parent);
+
+    // Checks `d` again and shows the result.
+    void showChecks(const DataKolom& d);
+
+    // Each row's text, the heading first.
+    QStringList texts() const;
+};
+
+}  // namespace kolom
