@@ -205,7 +205,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     RunFiles files = runFiles(d, result, {opt.csv});
     if (opt.csv && exactCurve)
         files.add(RunFileKind::Csv, {kExactCurveCsvFileName, curveCsv(*exactCurve)});
-    std::vector<CaseOnCurves> checked;
+    CasesOnCurves checked;
     std::vector<LoadCase> shown;  // the cases the pictures and the PDF show
     bool allCasesOk = true;
     if (loadCases) {

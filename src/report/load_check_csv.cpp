@@ -37,8 +37,8 @@ std::string csvText(const std::string& text) {
     return quotedField(text);
 }
 
-std::string loadCheckCsv(const std::vector<CurveBasis>& bases,
-                         const std::vector<CaseOnCurves>& checked, const UtilisationWords& words) {
+std::string loadCheckCsv(const std::vector<CurveBasis>& bases, const CasesOnCurves& checked,
+                         const UtilisationWords& words) {
     std::string out = "no,name,Pu (kN),Mu (kN-m)";
     for (const CurveBasis b : bases) {
         const std::string_view key = basisInfo(b).csvKey;
@@ -49,7 +49,7 @@ std::string loadCheckCsv(const std::vector<CurveBasis>& bases,
         const CaseOnCurves& c = checked[k];
         out += std::to_string(k + 1);
         out += ',';
-        out += csvText(c.load.name);
+        out += csvText(c.load.name.str());
         out += ',';
         out += boxText(c.load.Pu);
         out += ',';
