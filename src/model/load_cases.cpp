@@ -64,7 +64,7 @@ CaseName CaseNameArena::add(std::string_view text) {
         at = allocate(text.size());  // the open block stays open for the next names
     } else {
         if (text.size() > left_) {
-            blockSize_ = std::min(2 * blockSize_, kBlockLimit);
+            blockSize_ = std::max(std::min(2 * blockSize_, kBlockLimit), text.size());
             free_ = allocate(blockSize_);
             left_ = blockSize_;
         }
