@@ -78,8 +78,7 @@ public:
     CaseUtilisations() = default;
     CaseUtilisations(std::initializer_list<double> u)
         : CaseUtilisations(std::span<const double>(u.begin(), u.size())) {}
-    CaseUtilisations(const std::vector<double>& u)  // NOLINT(google-explicit-constructor)
-        : CaseUtilisations(std::span<const double>(u)) {}
+    CaseUtilisations(const std::vector<double>& u) : CaseUtilisations(std::span<const double>(u)) {}
     // Throws std::length_error for more values than there are bases.
     explicit CaseUtilisations(std::span<const double> u);
 
@@ -89,9 +88,7 @@ public:
     double front() const { return values_[0]; }
     const double* begin() const { return values_.data(); }
     const double* end() const { return values_.data() + size_; }
-    operator std::span<const double>() const {  // NOLINT(google-explicit-constructor)
-        return {values_.data(), size_};
-    }
+    operator std::span<const double>() const { return {values_.data(), size_}; }
 
 private:
     std::array<double, kCapacity> values_{};
@@ -142,9 +139,9 @@ public:
     CasesOnCurves() = default;
     // Cases with their utilisations already known (a test, a few cases).
     CasesOnCurves(std::initializer_list<CaseOnCurves> checked);
-    CasesOnCurves(const std::vector<CaseOnCurves>& checked);  // NOLINT(google-explicit-constructor)
+    CasesOnCurves(const std::vector<CaseOnCurves>& checked);
     // A copy case by case, for code that wants them as values.
-    operator std::vector<CaseOnCurves>() const;  // NOLINT(google-explicit-constructor)
+    operator std::vector<CaseOnCurves>() const;
 
     std::size_t size() const { return cases_.size(); }
     bool empty() const { return cases_.empty(); }

@@ -258,14 +258,16 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 std::vector<CheckedCase> listed;
                 if (loadCases) {
                     listed.reserve(checked.size());
-                    for (const CaseOnCurves& c : checked)
-                        listed.push_back({c.load, c.utilisation.front()});
+                    for (std::size_t k = 0; k < checked.size(); ++k)
+                        listed.push_back({checked.load(k), checked.utilisations(k).front()});
+                } else {
+                    listed = marked;
                 }
                 ReportContent content{
                     d,
                     profile,
                     result,
-                    loadCases ? std::move(listed) : marked,
+                    std::move(listed),
                     marked,
                     cases == nullptr || cases->empty(),
                     warnings,

@@ -48,13 +48,15 @@ CaseName::~CaseName() = default;
 std::ostream& operator<<(std::ostream& out, const CaseName& n) { return out << n.view(); }
 
 struct CaseNameArena::Blocks {
-    std::vector<std::unique_ptr<char[]>> blocks;  // NOLINT(*-avoid-c-arrays): raw bytes
+    std::vector<std::unique_ptr<char[]>> blocks;  // NOLINT(modernize-avoid-c-arrays): raw bytes
 };
 
 CaseNameArena::CaseNameArena() : blocks_(std::make_shared<Blocks>()) {}
 
+// Left uninitialised: every byte handed out is written first.
 char* CaseNameArena::allocate(std::size_t size) {
-    return blocks_->blocks.emplace_back(std::make_unique_for_overwrite<char[]>(size)).get();
+    auto block = std::make_unique_for_overwrite<char[]>(size);  // NOLINT(modernize-avoid-c-arrays)
+    return blocks_->blocks.emplace_back(std::move(block)).get();
 }
 
 CaseName CaseNameArena::add(std::string_view text) {

@@ -22,9 +22,9 @@ namespace kolom {
 class CaseName {
 public:
     CaseName() = default;
-    CaseName(std::string text);       // NOLINT(google-explicit-constructor): a name is text
-    CaseName(const char* text);       // NOLINT(google-explicit-constructor)
-    CaseName(std::string_view text);  // NOLINT(google-explicit-constructor)
+    CaseName(std::string text);  // a name is text: it converts
+    CaseName(const char* text);
+    CaseName(std::string_view text);
 
     CaseName(const CaseName&) = default;
     CaseName& operator=(const CaseName&) = default;
@@ -34,7 +34,7 @@ public:
     ~CaseName();
 
     std::string_view view() const { return {text_.get(), size_}; }
-    operator std::string_view() const { return view(); }  // NOLINT(google-explicit-constructor)
+    operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
 
     const char* data() const { return text_.get(); }
