@@ -22,7 +22,8 @@ namespace kolom {
 class CaseName {
 public:
     CaseName() = default;
-    CaseName(std::string text);  // a name is text: it converts
+    // Implicit, so that any text will do where a case is made.
+    CaseName(std::string text);
     CaseName(const char* text);
     CaseName(std::string_view text);
 

@@ -104,6 +104,14 @@ TEST(CurveList, EachCaseKeepsItsLoadAndItsOwnUtilisations) {
         ++k;
     }
     EXPECT_EQ(k, std::size(loads));
+    // the cases stay where they were read, with their names: no second copy
+    std::vector<LoadCase> moved = cases;
+    const LoadCase* where = moved.data();
+    const char* name = moved[2].name.data();
+    const CasesOnCurves kept = checkOnCurves(curves, std::move(moved));
+    EXPECT_EQ(kept.cases().data(), where);
+    EXPECT_EQ(kept.load(2).name.data(), name);
+    EXPECT_EQ(kept[2].load.name.data(), name);
     // one curve: one utilisation a case, each the case's own
     const CasesOnCurves system = checkOnCurves({curves[0]}, cases);
     ASSERT_EQ(system.size(), std::size(loads));

@@ -50,6 +50,8 @@ TEST(CaseName, CopiesAndMovesKeepTheName) {
                 EXPECT_EQ(copy.name, name);
                 EXPECT_EQ(original.name, name);
                 EXPECT_EQ(copy.name.size(), name.size());
+                // a copy shares the text: a million copies cost no name twice
+                EXPECT_EQ(copy.name.data(), original.name.data());
 
                 LoadCase assigned{"other name, longer than a string keeps inside", 0, 0, 9};
                 assigned = original;
