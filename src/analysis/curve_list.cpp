@@ -87,7 +87,7 @@ std::vector<double> utilisations(const CurveList& curves, double Pu, double Mu) 
     return u;
 }
 
-double worstUtilisation(const std::vector<double>& u) {
+double worstUtilisation(std::span<const double> u) {
     double worst = 0;
     for (const double x : u) {
         if (std::isnan(x)) return x;
@@ -96,24 +96,52 @@ double worstUtilisation(const std::vector<double>& u) {
     return worst;
 }
 
-bool withinEveryCurve(const std::vector<double>& u) {
+bool withinEveryCurve(std::span<const double> u) {
     return !u.empty() && std::all_of(u.begin(), u.end(), [](double x) { return x <= 1; });
 }
 
-std::vector<CaseOnCurves> checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases) {
-    std::vector<CaseOnCurves> checked;
-    checked.reserve(cases.size());
-    for (LoadCase& c : cases) {
-        std::vector<double> u = utilisations(curves, c.Pu, c.Mu);
-        checked.push_back({std::move(c), std::move(u)});
+CaseUtilisations::CaseUtilisations(std::span<const double> u) : size_(u.size()) {
+    if (u.size() > kCapacity) throw std::length_error("more utilisations than curve bases");
+    std::copy(u.begin(), u.end(), values_.begin());
+}
+
+CasesOnCurves::CasesOnCurves(std::initializer_list<CaseOnCurves> checked) {
+    for (const CaseOnCurves& c : checked) add(c);
+}
+
+CasesOnCurves::CasesOnCurves(const std::vector<CaseOnCurves>& checked) {
+    for (const CaseOnCurves& c : checked) add(c);
+}
+
+CasesOnCurves::operator std::vector<CaseOnCurves>() const { return {begin(), end()}; }
+
+void CasesOnCurves::add(const CaseOnCurves& c) {
+    if (cases_.empty()) curves_ = c.utilisation.size();
+    if (c.utilisation.size() != curves_)
+        throw std::invalid_argument("every case needs one utilisation per curve");
+    cases_.push_back(c.load);
+    utilisation_.insert(utilisation_.end(), c.utilisation.begin(), c.utilisation.end());
+}
+
+CasesOnCurves checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases) {
+    if (curves.size() > CaseUtilisations::kCapacity)
+        throw std::length_error("more curves than curve bases");
+    CasesOnCurves checked;
+    checked.curves_ = curves.size();
+    checked.utilisation_.reserve(cases.size() * curves.size());
+    for (const LoadCase& c : cases) {
+        for (const RunCurve& curve : curves)
+            checked.utilisation_.push_back(utilisation(curve, c.Pu, c.Mu));
     }
+    checked.cases_ = std::move(cases);
     return checked;
 }
 
-std::vector<CheckedCase> worstOfCurves(const std::vector<CaseOnCurves>& checked) {
+std::vector<CheckedCase> worstOfCurves(const CasesOnCurves& checked) {
     std::vector<CheckedCase> worst;
     worst.reserve(checked.size());
-    for (const CaseOnCurves& c : checked) worst.push_back({{}, c.worst()});
+    for (std::size_t k = 0; k < checked.size(); ++k)
+        worst.push_back({{}, worstUtilisation(checked.utilisations(k))});
     return worst;
 }
 

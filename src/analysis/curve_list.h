@@ -5,7 +5,11 @@
 // such list, so a verdict never depends on which of them gave it.
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -87,25 +91,115 @@ const std::vector<OutlinePoint>& designOutlineOf(const RunCurve& c);
 std::vector<double> utilisations(const CurveList& curves, double Pu, double Mu);
 
 // The largest of the utilisations; NaN when any is NaN (a NaN never passes).
-double worstUtilisation(const std::vector<double>& u);
+double worstUtilisation(std::span<const double> u);
 
 // True only when every utilisation is at most 1 (an empty list passes nothing).
-bool withinEveryCurve(const std::vector<double>& u);
+bool withinEveryCurve(std::span<const double> u);
+
+// A case's utilisations, one per curve of the run in the list's order, held
+// in place: a run has at most one curve per basis.
+class CaseUtilisations {
+public:
+    static constexpr std::size_t kCapacity = kCurveBases.size();
+
+    CaseUtilisations() = default;
+    CaseUtilisations(std::initializer_list<double> u)
+        : CaseUtilisations(std::span<const double>(u.begin(), u.size())) {}
+    CaseUtilisations(const std::vector<double>& u) : CaseUtilisations(std::span<const double>(u)) {}
+    // Throws std::length_error for more values than there are bases.
+    explicit CaseUtilisations(std::span<const double> u);
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    double operator[](std::size_t i) const { return values_[i]; }
+    double front() const { return values_[0]; }
+    const double* begin() const { return values_.data(); }
+    const double* end() const { return values_.data() + size_; }
+    operator std::span<const double>() const { return {values_.data(), size_}; }
+
+private:
+    std::array<double, kCapacity> values_{};
+    std::size_t size_ = 0;
+};
 
 // A load case on every curve of a run.
 struct CaseOnCurves {
     LoadCase load;
-    std::vector<double> utilisation;  // one per curve, in the list's order
+    CaseUtilisations utilisation;  // one per curve, in the list's order
     double worst() const { return worstUtilisation(utilisation); }
     bool ok() const { return withinEveryCurve(utilisation); }
 };
 
+// Every case of a run on every curve, in the cases' order. The cases stay in
+// the array they were read into and only their utilisations are added beside
+// them (one number per case and curve), so a million cases are held once.
+// Element k is case k with its utilisations, made when asked for.
+class CasesOnCurves {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = CaseOnCurves;
+        using difference_type = std::ptrdiff_t;
+        using reference = CaseOnCurves;
+        using pointer = void;
+
+        Iterator() = default;
+        Iterator(const CasesOnCurves* of, std::size_t k) : of_(of), k_(k) {}
+        CaseOnCurves operator*() const { return (*of_)[k_]; }
+        Iterator& operator++() {
+            ++k_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++k_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return k_ == other.k_; }
+
+    private:
+        const CasesOnCurves* of_ = nullptr;
+        std::size_t k_ = 0;
+    };
+
+    CasesOnCurves() = default;
+    // Cases with their utilisations already known (a test, a few cases).
+    CasesOnCurves(std::initializer_list<CaseOnCurves> checked);
+    CasesOnCurves(const std::vector<CaseOnCurves>& checked);
+    // A copy case by case, for code that wants them as values.
+    operator std::vector<CaseOnCurves>() const;
+
+    std::size_t size() const { return cases_.size(); }
+    bool empty() const { return cases_.empty(); }
+    std::size_t curveCount() const { return curves_; }
+    CaseOnCurves operator[](std::size_t k) const {
+        return {cases_[k], CaseUtilisations(utilisations(k))};
+    }
+    const LoadCase& load(std::size_t k) const { return cases_[k]; }
+    std::span<const double> utilisations(std::size_t k) const {
+        return std::span(utilisation_).subspan(k * curves_, curves_);
+    }
+    const std::vector<LoadCase>& cases() const { return cases_; }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+
+private:
+    friend CasesOnCurves checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases);
+    void add(const CaseOnCurves& c);
+
+    std::vector<LoadCase> cases_;
+    std::vector<double> utilisation_;  // case k's on curve i at k * curves_ + i
+    std::size_t curves_ = 0;
+};
+
 // Every case on every curve, in the cases' order; the cases move into the
-// result, so a million of them are held once.
-std::vector<CaseOnCurves> checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases);
+// result, so a million of them are held once. Throws std::length_error for
+// more curves than there are bases.
+CasesOnCurves checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases);
 
 // The cases with their worst utilisation, for choosing the cases a picture
 // marks (so the governing case of every curve is among them).
-std::vector<CheckedCase> worstOfCurves(const std::vector<CaseOnCurves>& checked);
+std::vector<CheckedCase> worstOfCurves(const CasesOnCurves& checked);
 
 }  // namespace kolom

@@ -222,7 +222,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (opt.csv && exactCurve)
         files.add(RunFileKind::Csv, {kExactCurveCsvFileName, curveCsv(*exactCurve)});
     appendBasisFiles(files, curves, opt);
-    std::vector<CaseOnCurves> checked;
+    CasesOnCurves checked;
     std::vector<LoadCase> shown;  // the cases the pictures and the PDF show
     bool allCasesOk = true;
     if (loadCases) {
@@ -277,8 +277,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 std::vector<CheckedCase> listed;
                 if (loadCases) {
                     listed.reserve(checked.size());
-                    for (const CaseOnCurves& c : checked)
-                        listed.push_back({c.load, c.utilisation.front()});
+                    for (std::size_t k = 0; k < checked.size(); ++k)
+                        listed.push_back({checked.load(k), checked.utilisations(k).front()});
                 } else {
                     listed = marked;
                 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 
 #include "analysis/design_sizes.h"
@@ -103,7 +104,7 @@ std::string curveNames(const std::vector<CurveBasis>& bases) {
 }
 
 void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
-                        const std::vector<CaseOnCurves>& checked) {
+                        const CasesOnCurves& checked) {
     out << "\n"
         << tr("Kasus beban (utilisasi terhadap setiap kurva: %1)", {curveNames(bases)}) << "\n";
     out << std::setw(4) << "No"
@@ -116,9 +117,9 @@ void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
     }
     out << std::right << "\n";
     const UtilisationWords words = utilisationWords();
-    const CaseOnCurves* governing = nullptr;
+    std::optional<CaseOnCurves> governing;
     for (std::size_t k = 0; k < checked.size(); ++k) {
-        const CaseOnCurves& c = checked[k];
+        const CaseOnCurves c = checked[k];
         out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20)
             << printableText(c.load.name) << std::right << std::setw(11)
             << fixedNumber(c.load.Pu, 1, false) << std::setw(12) << fixedNumber(c.load.Mu, 1, false)
@@ -131,7 +132,7 @@ void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
         // the first case of the largest utilisation; a NaN governs
         if (!governing || c.worst() > governing->worst() ||
             (std::isnan(c.worst()) && !std::isnan(governing->worst())))
-            governing = &c;
+            governing = c;
     }
     if (governing) {
         std::string line =

@@ -37,7 +37,7 @@ std::string curveNames(const std::vector<CurveBasis>& bases);
 // The load cases on every curve of a run, and the governing one (the largest
 // utilisation on any curve).
 void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
-                        const std::vector<CaseOnCurves>& checked);
+                        const CasesOnCurves& checked);
 
 // The bar diameters --bars accepts, mm: from the smallest deformed bar (D6)
 // to the largest rolled (57 mm, the #18 bar of ASTM A615); a diameter

@@ -78,7 +78,7 @@ void appendRight(std::string& line, const std::string& text, std::size_t width) 
 
 // A name for the table: escaped, and padded by characters, not bytes, so that
 // a long or non-ASCII name keeps the columns in line (a long one is not cut).
-void appendName(std::string& line, const std::string& name, std::size_t width) {
+void appendName(std::string& line, std::string_view name, std::size_t width) {
     const std::string shown = printableText(name);
     line += shown;
     const std::size_t n = characterCount(shown);
@@ -128,9 +128,9 @@ void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked) 
     });
 }
 
-void writeLoadCases(std::ostream& out, const std::vector<CaseOnCurves>& checked) {
+void writeLoadCases(std::ostream& out, const CasesOnCurves& checked) {
     writeCaseTable(out, checked.size(), [&](std::size_t k) {
-        return std::pair{&checked[k].load, checked[k].utilisation.front()};
+        return std::pair{&checked.load(k), checked.utilisations(k).front()};
     });
 }
 

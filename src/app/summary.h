@@ -24,7 +24,7 @@ std::string summaryText(const DataKolom& d, const HasilKurva& r);
 // control characters escaped, columns counted by characters.
 void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked);
 // The same for cases checked on the curves of a run, on its first (the system's).
-void writeLoadCases(std::ostream& out, const std::vector<CaseOnCurves>& checked);
+void writeLoadCases(std::ostream& out, const CasesOnCurves& checked);
 std::string loadCasesText(const std::vector<CheckedCase>& checked);
 
 }  // namespace kolom

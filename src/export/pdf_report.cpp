@@ -887,10 +887,10 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
                                {name, caseNumber(k, g.index), printableText(k.load.name),
                                 utilisationCell(g.utilisation), verdict(g.utilisation <= 1)}));
         }
-        lines.push_back(
-            ok ? tr("Semua %1 kasus beban di dalam kurva rencana.", {std::to_string(c.cases.size())})
-               : tr("%1 dari %2 kasus beban melampaui kurva rencana.",
-                    {std::to_string(over), std::to_string(c.cases.size())}));
+        lines.push_back(ok ? tr("Semua %1 kasus beban di dalam kurva rencana.",
+                                {std::to_string(c.cases.size())})
+                           : tr("%1 dari %2 kasus beban melampaui kurva rencana.",
+                                {std::to_string(over), std::to_string(c.cases.size())}));
     } else {
         lines.push_back(tr("Tidak ada kasus beban yang diperiksa."));
     }

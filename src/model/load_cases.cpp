@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <utility>
 
 #include "model/data_items.h"
@@ -11,6 +13,70 @@
 #include "model/translate.h"
 
 namespace kolom {
+
+namespace {
+
+// A name's own text, kept with its owner; an empty name owns nothing.
+std::shared_ptr<const char> ownText(const std::shared_ptr<const std::string>& owner) {
+    if (owner->empty()) return nullptr;
+    return {owner, owner->data()};
+}
+
+}  // namespace
+
+CaseName::CaseName(std::string text)
+    : CaseName(std::make_shared<const std::string>(std::move(text))) {}
+
+CaseName::CaseName(const std::shared_ptr<const std::string>& owner)
+    : text_(ownText(owner)), size_(owner->size()) {}
+
+CaseName::CaseName(const char* text) : CaseName(std::string(text)) {}
+
+CaseName::CaseName(std::string_view text) : CaseName(std::string(text)) {}
+
+CaseName::CaseName(CaseName&& other) noexcept
+    : text_(std::move(other.text_)), size_(std::exchange(other.size_, 0)) {}
+
+CaseName& CaseName::operator=(CaseName&& other) noexcept {
+    text_ = std::move(other.text_);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+}
+
+CaseName::~CaseName() = default;
+
+std::ostream& operator<<(std::ostream& out, const CaseName& n) { return out << n.view(); }
+
+struct CaseNameArena::Blocks {
+    std::vector<std::unique_ptr<char[]>> blocks;  // NOLINT(modernize-avoid-c-arrays): raw bytes
+};
+
+CaseNameArena::CaseNameArena() : blocks_(std::make_shared<Blocks>()) {}
+
+// Left uninitialised: every byte handed out is written first.
+char* CaseNameArena::allocate(std::size_t size) {
+    auto block = std::make_unique_for_overwrite<char[]>(size);  // NOLINT(modernize-avoid-c-arrays)
+    return blocks_->blocks.emplace_back(std::move(block)).get();
+}
+
+CaseName CaseNameArena::add(std::string_view text) {
+    if (text.empty()) return {};
+    char* at = nullptr;
+    if (text.size() > kOwnBlock) {
+        at = allocate(text.size());  // the open block stays open for the next names
+    } else {
+        if (text.size() > left_) {
+            blockSize_ = std::max(std::min(2 * blockSize_, kBlockLimit), text.size());
+            free_ = allocate(blockSize_);
+            left_ = blockSize_;
+        }
+        at = free_;
+        free_ += text.size();
+        left_ -= text.size();
+    }
+    std::copy(text.begin(), text.end(), at);
+    return {std::shared_ptr<const char>(blocks_, at), text.size()};
+}
 
 namespace {
 
@@ -293,6 +359,7 @@ struct Evidence {
 
 struct LoadCaseReader::State {
     LoadCaseFile file;
+    CaseNameArena names;  // every case's name, without an allocation of its own
     std::string pending;  // the text not yet read: at most the record being read
     std::size_t retryAt = 0;
     int line = 1;
@@ -311,6 +378,7 @@ struct LoadCaseReader::State {
     void refuse(std::string why) {
         const char separator = file.separator;
         file = LoadCaseFile{};
+        names = CaseNameArena{};
         file.separator = separator;
         file.refusal = std::move(why);
         stopped = true;
@@ -404,7 +472,7 @@ struct LoadCaseReader::State {
             addProblem(std::move(p));
             return;
         }
-        file.cases.push_back({std::move(fields[0]), Pu, Mu, file.cases.size() + 1});
+        file.cases.push_back({names.add(fields[0]), Pu, Mu, file.cases.size() + 1});
         grouped.push_back(static_cast<unsigned char>((groupedPu ? 1 : 0) | (groupedMu ? 2 : 0)));
     }
 

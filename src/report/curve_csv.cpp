@@ -36,4 +36,28 @@ std::string curveCsv(const HasilKurva& r) {
     return out;
 }
 
+namespace {
+
+// The text in double quotes, each quote doubled: a CSV field, and also the
+// string of a spreadsheet formula.
+std::string quotedField(const std::string& text) {
+    std::string field = "\"";
+    for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return field + "\"";
+}
+
+}  // namespace
+
+std::string csvText(std::string_view view) {
+    const std::string text(view);
+    // A leading tab or carriage return also starts a formula once a
+    // spreadsheet trims it; such a name goes in as a formula of the text.
+    if (!text.empty() && (text.front() == '\t' || text.front() == '\r'))
+        return quotedField("=" + quotedField(text));
+    std::string label = csvLabel(text);
+    if (label != text) return label;  // already a quoted formula field
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    return quotedField(text);
+}
+
 }  // namespace kolom

@@ -2,6 +2,7 @@
 // Both curves as comma-separated values, for spreadsheets and plots.
 
 #include <string>
+#include <string_view>
 
 #include "analysis/kurva.h"
 
@@ -17,5 +18,10 @@ std::string curveCsv(const HasilKurva& r);
 // becomes "=""--""" (the formula ="--"); labels that cannot start a formula
 // stay as they are.
 std::string csvLabel(const std::string& label);
+
+// A free text (a case's name) as one CSV field that a spreadsheet shows as
+// the text it is: quoted when it holds a separator, a quote or a line end,
+// and written as a formula of the text when it could start a formula.
+std::string csvText(std::string_view text);
 
 }  // namespace kolom

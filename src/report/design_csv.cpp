@@ -9,15 +9,6 @@
 
 namespace kolom {
 
-std::string csvTextField(const std::string& text) {
-    std::string label = csvLabel(text);
-    if (label != text) return label;  // already a quoted formula
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (const char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 std::string designCsv(const DesignSearchResult& result, const std::vector<LoadCase>& cases,
                       const std::vector<CurveBasis>& bases) {
     std::string out =
@@ -30,7 +21,7 @@ std::string designCsv(const DesignSearchResult& result, const std::vector<LoadCa
     }
     out += "\r\n";
     auto caseName = [&](std::size_t k) {
-        return k < cases.size() ? csvTextField(cases[k].name) : std::string();
+        return k < cases.size() ? csvText(cases[k].name) : std::string();
     };
     for (std::size_t k = 0; k < result.valid.size(); ++k) {
         const Candidate& c = result.valid[k];

@@ -21,9 +21,4 @@ inline constexpr const char* kDesignCsvFileName = "Kolom-desain.csv";
 std::string designCsv(const DesignSearchResult& result, const std::vector<LoadCase>& cases,
                       const std::vector<CurveBasis>& bases = {});
 
-// A text as one CSV field: quoted when it holds a comma, a quote or a line
-// end, with inner quotes doubled; a text a spreadsheet would take for a
-// formula as csvLabel gives it.
-std::string csvTextField(const std::string& text);
-
 }  // namespace kolom

@@ -16,29 +16,10 @@ std::string utilisationField(double u) {
     return boxText(u);
 }
 
-// The text in double quotes, each quote doubled: a CSV field, and also the
-// string of a spreadsheet formula.
-std::string quotedField(const std::string& text) {
-    std::string field = "\"";
-    for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return field + "\"";
-}
-
 }  // namespace
 
-std::string csvText(const std::string& text) {
-    // A leading tab or carriage return also starts a formula once a
-    // spreadsheet trims it; such a name goes in as a formula of the text.
-    if (!text.empty() && (text.front() == '\t' || text.front() == '\r'))
-        return quotedField("=" + quotedField(text));
-    std::string label = csvLabel(text);
-    if (label != text) return label;  // already a quoted formula field
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    return quotedField(text);
-}
-
-std::string loadCheckCsv(const std::vector<CurveBasis>& bases,
-                         const std::vector<CaseOnCurves>& checked, const UtilisationWords& words) {
+std::string loadCheckCsv(const std::vector<CurveBasis>& bases, const CasesOnCurves& checked,
+                         const UtilisationWords& words) {
     std::string out = "no,name,Pu (kN),Mu (kN-m)";
     for (const CurveBasis b : bases) {
         const std::string_view key = basisInfo(b).csvKey;
@@ -49,7 +30,7 @@ std::string loadCheckCsv(const std::vector<CurveBasis>& bases,
         const CaseOnCurves& c = checked[k];
         out += std::to_string(k + 1);
         out += ',';
-        out += csvText(c.load.name);
+        out += csvText(c.load.name.str());
         out += ',';
         out += boxText(c.load.Pu);
         out += ',';

@@ -18,12 +18,7 @@ inline constexpr const char* kLoadCheckCsvFileName = "Kolom-beban.csv";
 // case. Utilisations in plain form with 15 significant digits ("inf" for a
 // ray that misses the outline), the verdict OK only when every utilisation is
 // at most 1; names as spreadsheet-safe fields; CR LF.
-std::string loadCheckCsv(const std::vector<CurveBasis>& bases,
-                         const std::vector<CaseOnCurves>& checked, const UtilisationWords& words);
-
-// A free text (a case's name) as one CSV field that a spreadsheet shows as
-// the text it is: quoted when it holds a separator, a quote or a line end,
-// and written as a formula of the text when it could start a formula.
-std::string csvText(const std::string& text);
+std::string loadCheckCsv(const std::vector<CurveBasis>& bases, const CasesOnCurves& checked,
+                         const UtilisationWords& words);
 
 }  // namespace kolom

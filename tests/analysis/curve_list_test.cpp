@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <variant>
 
 #include "model/tabel_profil.h"
@@ -91,6 +94,86 @@ TEST(CurveList, TheCodesCurveIsCheckedAtItsTopCut) {
     EXPECT_LT(checked[1].utilisation[1], 1);
     EXPECT_TRUE(checked[0].ok());
     EXPECT_FALSE(checked[1].ok());
+}
+
+// Several cases on two curves: each keeps its name, number and loads, and
+// has its own utilisation on each curve (on the plateau Pu / phiPn of point
+// 2 of that curve; the origin 0), by index and by iteration alike.
+TEST(CurveList, EachCaseKeepsItsLoadAndItsOwnUtilisations) {
+    const DataKolom d = exampleDesign();
+    const CurveList curves =
+        computeCurves(d, profileFor(d), {CurveBasis::System, CurveBasis::Exact});
+    ASSERT_EQ(curves.size(), 2u);
+    const double phiPn[] = {std::get<HasilKurva>(curves[0].curve).TitikKurvaReduksi[1].phiPn,
+                            std::get<HasilKurva>(curves[1].curve).TitikKurvaReduksi[1].phiPn};
+    const struct {
+        const char* name;
+        double Pu;
+    } loads[] = {{"P500", 500},
+                 {"origin", 0},
+                 {"P1500, a name longer than a string holds", 1500},
+                 {"P2000", 2000},
+                 {"", 1000}};
+    std::vector<LoadCase> cases;
+    for (const auto& l : loads) cases.push_back({l.name, l.Pu, 0, cases.size() + 11});
+    const CasesOnCurves checked = checkOnCurves(curves, cases);
+    ASSERT_EQ(checked.size(), std::size(loads));
+    ASSERT_EQ(checked.curveCount(), 2u);
+    std::size_t k = 0;
+    for (const CaseOnCurves& c : checked) {
+        SCOPED_TRACE(k);
+        const CaseOnCurves byIndex = checked[k];
+        for (const CaseOnCurves& each : {c, byIndex}) {
+            EXPECT_EQ(each.load.name, loads[k].name);
+            EXPECT_EQ(each.load.Pu, loads[k].Pu);
+            EXPECT_EQ(each.load.number, k + 11);
+            ASSERT_EQ(each.utilisation.size(), 2u);
+            for (std::size_t i = 0; i < 2; ++i)
+                EXPECT_NEAR(each.utilisation[i], loads[k].Pu / phiPn[i], 1e-12) << i;
+            EXPECT_EQ(each.worst(), std::max(each.utilisation[0], each.utilisation[1]));
+        }
+        EXPECT_EQ(worstOfCurves(checked)[k].utilisation, c.worst());
+        ++k;
+    }
+    EXPECT_EQ(k, std::size(loads));
+    // the cases stay where they were read, with their names: no second copy
+    std::vector<LoadCase> moved = cases;
+    const LoadCase* where = moved.data();
+    const char* name = moved[2].name.data();
+    const CasesOnCurves kept = checkOnCurves(curves, std::move(moved));
+    EXPECT_EQ(kept.cases().data(), where);
+    EXPECT_EQ(kept.load(2).name.data(), name);
+    EXPECT_EQ(kept[2].load.name.data(), name);
+    // one curve: one utilisation a case, each the case's own
+    const CasesOnCurves system = checkOnCurves({curves[0]}, cases);
+    ASSERT_EQ(system.size(), std::size(loads));
+    for (std::size_t j = 0; j < system.size(); ++j) {
+        ASSERT_EQ(system[j].utilisation.size(), 1u);
+        EXPECT_NEAR(system[j].utilisation[0], loads[j].Pu / phiPn[0], 1e-12) << j;
+    }
+}
+
+TEST(CurveList, CasesGivenWithTheirUtilisationsAreKeptAsGiven) {
+    const CasesOnCurves given = {{{"a", 1, 2, 1}, {0.5, 0.7}}, {{"b", 3, 4, 2}, {1.2, 0.1}}};
+    ASSERT_EQ(given.size(), 2u);
+    EXPECT_EQ(given[1].load.name, "b");
+    EXPECT_EQ(given[1].utilisation[0], 1.2);
+    EXPECT_EQ(given[0].utilisation[1], 0.7);
+    EXPECT_FALSE(given[1].ok());
+    const std::vector<CaseOnCurves> values = given;
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].load.name, "a");
+    EXPECT_EQ(values[0].utilisation[1], 0.7);
+    // a case with another number of curves than the rest, or more values
+    // than there are bases, is a fault of the caller, never a short row
+    EXPECT_THROW((CasesOnCurves{{{"a", 1, 2}, {0.5, 0.7}}, {{"b", 3, 4}, {1.2}}}),
+                 std::invalid_argument);
+    const std::vector<double> tooMany(CaseUtilisations::kCapacity + 1, 0.5);
+    EXPECT_THROW((CaseUtilisations{tooMany}), std::length_error);
+    const DataKolom d = exampleDesign();
+    const CurveList one = computeCurves(d, profileFor(d), {CurveBasis::System});
+    const CurveList repeated(CaseUtilisations::kCapacity + 1, one.front());
+    EXPECT_THROW(checkOnCurves(repeated, {{"K", 1, 1}}), std::length_error);
 }
 
 }  // namespace

@@ -100,6 +100,22 @@ TEST(CheckLoadCases, VerdictsAgainstTheExampleCurve) {
     EXPECT_EQ(checked[2].load.number, 3u);
 }
 
+// The window keeps its cases and checks a copy of them after every
+// computation: the checked cases share the names read, never copy them.
+TEST(CheckLoadCases, TheCheckedCasesShareTheNamesRead) {
+    const HasilKurva r = curve(Bentuk::Persegi);
+    const LoadCaseFile file = parseLoadCases(
+        "name,Pu,Mu\nKombinasi 1: 1.2D + 1.6L with a name longer than a string holds,1500,150\n"
+        "K2,9000,100\n");
+    ASSERT_EQ(file.cases.size(), 2u);
+    const auto checked = checkLoadCases(r, file.cases);
+    ASSERT_EQ(checked.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(checked[k].load.name, file.cases[k].name);
+        EXPECT_EQ(checked[k].load.name.data(), file.cases[k].name.data()) << k;
+    }
+}
+
 TEST(CasesToMark, TheHighestUpToTheLimitInTheirOrder) {
     std::vector<CheckedCase> checked;
     for (const double u : {0.5, 2.0, 0.1, 0.9, 2.0, 0.3}) checked.push_back({LoadCase{}, u});

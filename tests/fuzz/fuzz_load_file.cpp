@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string quoted(const std::string& s) {
+std::string quoted(std::string_view s) {
     std::string out = "\"";
     for (const char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
     return out + "\"";

@@ -59,20 +59,5 @@ TEST(DesignCsv, AColumnPairPerCurve) {
               "1,4,10,none,300,0,300,3,3,\"K,2\",0.75,0.5,K1,,,0.75,\"K,2\"\r\n");
 }
 
-TEST(DesignCsv, TextFields) {
-    struct Case {
-        const char* text;
-        const char* field;
-    };
-    const Case cases[] = {
-        {"K1", "K1"},
-        {"a,b", "\"a,b\""},
-        {"say \"hi\"", "\"say \"\"hi\"\"\""},
-        {"-Gempa", "\"=\"\"-Gempa\"\"\""},  // a formula to a spreadsheet
-        {"", ""},
-    };
-    for (const Case& k : cases) EXPECT_EQ(csvTextField(k.text), k.field) << k.text;
-}
-
 }  // namespace
 }  // namespace kolom

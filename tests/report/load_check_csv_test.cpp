@@ -4,9 +4,13 @@
 
 #include <limits>
 
+#include "report/curve_csv.h"
+
 namespace kolom {
 namespace {
 
+// Both CSVs that carry case names (Kolom-beban.csv, Kolom-desain.csv) write
+// them through this one field rule.
 TEST(LoadCheckCsv, NamesAreFieldsASpreadsheetShowsAsThemselves) {
     const struct {
         const char* name;
@@ -18,6 +22,7 @@ TEST(LoadCheckCsv, NamesAreFieldsASpreadsheetShowsAsThemselves) {
         {"say \"hi\"", R"x("say ""hi""")x"},
         {"two\nlines", "\"two\nlines\""},
         {"-x", R"x("=""-x""")x"},
+        {"-Gempa", R"x("=""-Gempa""")x"},
         {"=1+1,2", R"x("=""=1+1,2""")x"},  // a formula start and a comma: one formula field
         {"\tx", "\"=\"\"\tx\"\"\""},       // a tab a spreadsheet trims would start a formula
         {"\rx", "\"=\"\"\rx\"\"\""},
