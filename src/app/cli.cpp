@@ -56,15 +56,15 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std
                 << "\n";
             break;
         case StartupSource::Unreadable:
-            err << "kolom: " << start.problem << "; " << tr("tidak ada yang dihitung atau ditulis")
-                << "\n";
+            err << "kolom: " << printableText(start.problem) << "; "
+                << tr("tidak ada yang dihitung atau ditulis") << "\n";
             return kExitFileError;
         case StartupSource::Refused:
             // (a file refused for its size names itself in the problem)
             err << "kolom: "
                 << tr("%1 tidak dapat dibaca: %2; berkas dibiarkan apa adanya dan tidak ada "
                       "laporan yang ditulis",
-                      {dataPath, start.problem})
+                      {dataPath, printableText(start.problem)})
                 << "\n";
             return kExitRefused;
     }
@@ -75,13 +75,13 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std
 // status.
 std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::path& path,
                                                        std::ostream& err) {
-    const std::string where = "kolom: --loads: " + path.string();
+    const std::string where = "kolom: --loads: " + printableText(path.string());
     std::optional<LoadCaseFile> read;
     try {
         read = readLoadFile(path);
     } catch (const std::exception& e) {
-        err << "kolom: --loads: " << e.what() << "; " << tr("tidak ada yang dihitung atau ditulis")
-            << "\n";
+        err << "kolom: --loads: " << printableText(e.what()) << "; "
+            << tr("tidak ada yang dihitung atau ditulis") << "\n";
         return kExitFileError;
     }
     if (!read) {
@@ -303,11 +303,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             }
         }
     } catch (const std::exception& e) {
-        err << "kolom: " << tr("%1; tidak ada yang ditulis", {e.what()}) << "\n";
+        err << "kolom: " << tr("%1; tidak ada yang ditulis", {printableText(e.what())}) << "\n";
         return kExitFileError;
     }
     if (const auto failure = writeRunFiles(folder, files)) {
-        err << "kolom: " << *failure << "\n";
+        err << "kolom: " << printableText(*failure) << "\n";
         return kExitFileError;
     }
 

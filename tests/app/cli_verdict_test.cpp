@@ -117,7 +117,20 @@ TEST_F(Verdict, RefusedCommandsWriteNothing) {
          {"-C", "odd\x1b[2J"},
          2,
          "odd\\x1b[2J/default.txt tidak dapat dibaca"},
+        {"a missing load file whose name moves the cursor",
+         {"--loads", "gone\x1b[2J.csv"},
+         1,
+         "--loads: ./gone\\x1b[2J.csv: berkas tidak ada"},
+        {"a load file whose name moves the cursor, with a bad row",
+         {"--loads", "bad\x1b[2J.csv"},
+         2,
+         "--loads: ./bad\\x1b[2J.csv, baris 2"},
+        {"a load file that is a folder whose name moves the cursor",
+         {"--loads", "odd\x1b[2J"},
+         1,
+         "odd\\x1b[2J"},
     };
+    writeBytes(dir_ / "bad\x1b[2J.csv", "name,Pu,Mu\nK1,12x,3\n");
     fs::create_directory(dir_ / "odd\x1b[2J");
     writeBytes(dir_ / "odd\x1b[2J" / "default.txt", "500,60\r\n");  // ends before its items
     const std::set<std::string> before = namesIn(dir_);
