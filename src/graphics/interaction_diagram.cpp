@@ -177,7 +177,7 @@ void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vect
 void plotLoadCases(DrawingSurface& surface, const CurveList& curves,
                    const std::vector<LoadCase>& cases) {
     if (curves.empty()) return;
-    const HasilKurva& first = std::get<HasilKurva>(curves.front().curve);  // the standard curve
+    const auto& first = std::get<HasilKurva>(curves.front().curve);  // the standard curve
     DataKolom noLoadPoint;  // Pu = Mu = 0 draws no load point
     Plot_KurvaINT(surface, noLoadPoint, first);
     for (std::size_t k = 1; k < curves.size(); ++k)

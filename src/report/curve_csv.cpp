@@ -48,8 +48,8 @@ std::string quotedField(const std::string& text) {
 
 }  // namespace
 
-std::string csvText(std::string_view view) {
-    const std::string text(view);
+std::string csvText(std::string_view name) {
+    std::string text(name);
     // A leading tab or carriage return also starts a formula once a
     // spreadsheet trims it; such a name goes in as a formula of the text.
     if (!text.empty() && (text.front() == '\t' || text.front() == '\r'))

@@ -22,6 +22,6 @@ std::string csvLabel(const std::string& label);
 // A free text (a case's name) as one CSV field that a spreadsheet shows as
 // the text it is: quoted when it holds a separator, a quote or a line end,
 // and written as a formula of the text when it could start a formula.
-std::string csvText(std::string_view text);
+std::string csvText(std::string_view name);
 
 }  // namespace kolom
