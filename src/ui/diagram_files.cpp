@@ -141,7 +141,7 @@ OutputFile calculationReport(const DiagramContent& c, const std::string& title,
                       casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
                       warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
                       std::string("kolom ") + kVersion,
-                      c.exact ? std::optional<HasilKurva>(*c.exact) : std::nullopt});
+                      exactOnly(c.exact)});
 }
 
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,
