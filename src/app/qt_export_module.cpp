@@ -36,10 +36,9 @@ bool modulePngPictures(const kolom::PictureJob* job, std::vector<kolom::OutputFi
 bool moduleAnnotatedPng(const kolom::AnnotatedJob* job, kolom::OutputFile* file,
                         std::string* error) {
     return caught(error, [&] {
-        *file = kolom::qtExporter().annotatedPng(*job->design, *job->result, *job->cases,
-                                                 job->scale,
-                                                 job->further ? *job->further : kolom::CurveList{},
-                                                 job->caseCount);
+        *file = kolom::qtExporter().annotatedPng(
+            *job->design, *job->result, *job->cases, job->scale,
+            job->further ? *job->further : kolom::CurveList{}, job->caseCount);
     });
 }
 

@@ -757,8 +757,8 @@ void loadTable(Pages& pages, const ReportContent& c) {
     rows.reserve(c.cases.size());
     for (std::size_t i = 0; i < c.cases.size(); ++i) {
         const CheckedCase& k = c.cases[i];
-        rows.push_back({caseNumber(k, i), printableText(k.load.name), num(k.load.Pu, 1),
-                        num(k.load.Mu, 1)});
+        rows.push_back(
+            {caseNumber(k, i), printableText(k.load.name), num(k.load.Pu, 1), num(k.load.Mu, 1)});
         for (const std::vector<double>& on : u) {
             rows.back().push_back(utilisationCell(on[i]));
             rows.back().push_back(verdict(on[i] <= 1));
@@ -766,9 +766,12 @@ void loadTable(Pages& pages, const ReportContent& c) {
     }
     std::vector<Column> cols;
     if (bases.size() == 1) {
-        cols = {{tr("No"), 30, Qt::AlignRight},         {tr("Nama"), 165, Qt::AlignLeft},
-                {"Pu (kN)", 75, Qt::AlignRight},        {"Mu (kN-m)", 75, Qt::AlignRight},
-                {tr("Utilisasi"), 75, Qt::AlignRight}, {tr("Hasil"), kContentWidth - 420, Qt::AlignLeft}};
+        cols = {{tr("No"), 30, Qt::AlignRight},
+                {tr("Nama"), 165, Qt::AlignLeft},
+                {"Pu (kN)", 75, Qt::AlignRight},
+                {"Mu (kN-m)", 75, Qt::AlignRight},
+                {tr("Utilisasi"), 75, Qt::AlignRight},
+                {tr("Hasil"), kContentWidth - 420, Qt::AlignLeft}};
     } else if (bases.size() == 2) {
         const LoadColumns second = loadColumns(bases[1]);
         cols = {{tr("No"), 24, Qt::AlignRight},

@@ -539,9 +539,9 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
                                                   : tr("Beban, utilisasi ≤ 1 pada semua kurva")});
     }
     if (anyFail) {
-        entries.push_back({LegendEntry::Fail, further.empty()
-                                                  ? tr("Beban, utilisasi > 1")
-                                                  : tr("Beban, utilisasi > 1 pada salah satu kurva")});
+        entries.push_back({LegendEntry::Fail,
+                           further.empty() ? tr("Beban, utilisasi > 1")
+                                           : tr("Beban, utilisasi > 1 pada salah satu kurva")});
     }
     if (layout.caseCount > cases.size()) {
         entries.push_back({LegendEntry::Note,
