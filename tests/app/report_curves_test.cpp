@@ -58,12 +58,22 @@ protected:
 // 1.704 on each.
 TEST_F(ReportCurves, TheCodeCurveIsTabledWithItsStrainAndCheckedInItsOwnColumn) {
     writeBytes(dir_ / "beban.csv", "nama;Pu;Mu\r\nG1;9000;0\r\n");
-    for (const bool code : {false, true}) {
-        SCOPED_TRACE(code ? "--code sni2847-2019" : "standard and exact curves");
-        const auto done = run(std::string("-q --pdf --exact --loads beban.csv") +
-                              (code ? " --code sni2847-2019" : ""));
+    const struct {
+        const char* curves;
+        bool code, exact;
+        const char* caseRow;  // the case with its utilisation and verdict on each curve
+    } runs[] = {
+        {"--exact", false, true, "1G19.000,00,01,704TIDAKOK1,704TIDAKOK"},
+        {"--code sni2847-2019", true, false, "1G19.000,00,01,704TIDAKOK1,704TIDAKOK"},
+        {"--exact --code sni2847-2019", true, true,
+         "1G19.000,00,01,704TIDAKOK1,704TIDAKOK1,704TIDAKOK"},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.curves);
+        const auto done = run(std::string("-q --pdf --loads beban.csv ") + r.curves);
         ASSERT_EQ(done.status, 3) << done.err;
         const std::string text = glued(pdfText());
+        EXPECT_NE(text.find(r.caseRow), std::string::npos) << text;
         for (const char* row : {
                  "KurvainteraksiSNI2847:2019",
                  "NoKeteranganPn(kN)Mn(kN-m)εtφφPn(kN)φMn(kN-m)c(mm)",
@@ -71,16 +81,18 @@ TEST_F(ReportCurves, TheCodeCurveIsTabledWithItsStrainAndCheckedInItsOwnColumn) 
                  "0,002000,650",
                  "0,005000,900",
                  "UtilisasiSNIHasilSNI",
-                 // the case on each of the three curves
-                 "1G19.000,00,01,704TIDAKOK1,704TIDAKOK1,704TIDAKOK",
                  "KasuspenentuterhadapkurvaSNI2847:2019:no.1(G1),utilisasi1,704,TIDAKOK",
                  "KurvaSNI2847:2019:kasuspenentuno.1(G1),utilisasi1,704,TIDAKOK",
              }) {
-            EXPECT_EQ(text.find(row) != std::string::npos, code) << row << "\n" << text;
+            EXPECT_EQ(text.find(row) != std::string::npos, r.code) << row << "\n" << text;
         }
-        // the exact section's column and governing line stay in both
-        EXPECT_NE(text.find("Kasuspenentuterhadapkurvapenampangeksak:no.1(G1),utilisasi1,704"),
-                  std::string::npos);
+        for (const char* row : {
+                 "Kurvainteraksipenampangeksak",
+                 "UtilisasieksakHasileksak",
+                 "Kasuspenentuterhadapkurvapenampangeksak:no.1(G1),utilisasi1,704,TIDAKOK",
+             }) {
+            EXPECT_EQ(text.find(row) != std::string::npos, r.exact) << row << "\n" << text;
+        }
     }
 }
 
