@@ -35,6 +35,7 @@
 #include "report/curve_csv.h"
 #include "report/load_check_csv.h"
 #include "report/report.h"
+#include "report/report_identification.h"
 #include "report/utilisation_text.h"
 #include "run/detailing_warnings.h"
 #include "run/run.h"
@@ -132,6 +133,20 @@ std::string curveRefusalText(CurveBasis b, const std::string& why) {
     return tr("ditolak: %1: %2; tidak ada yang ditulis", {curveTexts(b).inSentence, why});
 }
 
+// A run on a design code reports its detailing rules as a table: each rule
+// with its value, limit, clause and verdict. A broken rule is then a row of
+// the table and no longer one of the listed warnings as well.
+void reportDetailing(ReportContent& content, const DetailingSettings& settings) {
+    for (const DetailingCheck& check : detailingChecks(content.design, content.profile, settings)) {
+        DetailingCheckText t = detailingCheckText(check);
+        content.detailing.push_back({std::move(t.rule), std::move(t.value), std::move(t.limit),
+                                     std::string(check.clause), check.ok});
+        if (check.ok) continue;
+        const std::string said = detailingRuleWarning(check);
+        std::erase(content.warnings, said);
+    }
+}
+
 // A path the system cannot take, said as such.
 bool pathTooLong(const std::filesystem::path& path) {
     std::error_code ec;
@@ -218,6 +233,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const HasilKurva& result = std::get<HasilKurva>(curves.front().curve);
     const HasilKurva* exactCurve = findCurve(curves, CurveBasis::Exact);
 
+    // The curves after the system's, each drawn dashed and judged beside it.
+    const CurveList further(curves.begin() + 1, curves.end());
+
     RunFiles files = runFiles(d, result, {opt.csv});
     if (opt.csv && exactCurve)
         files.add(RunFileKind::Csv, {kExactCurveCsvFileName, curveCsv(*exactCurve)});
@@ -258,18 +276,19 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         // The pictures go into the same write as the report.
         const std::vector<LoadCase>* cases = loadCases ? &shown : nullptr;
         if (opt.svg)
-            files.addAll(RunFileKind::Picture, svgPictures(d, profile, result, opt.scale, cases));
+            files.addAll(RunFileKind::Picture,
+                         svgPictures(d, profile, result, opt.scale, cases, further));
         if (opt.png)
             files.addAll(RunFileKind::Picture,
-                         exportModule().pngPictures(d, profile, result, opt.scale, cases));
+                         exportModule().pngPictures(d, profile, result, opt.scale, cases, further));
         if (opt.annotated || opt.pdf) {
             const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
             if (opt.annotated && opt.svg)
                 files.add(RunFileKind::Picture,
-                          annotatedSvg(d, result, marked, opt.scale, exactCurve, checked.size()));
+                          annotatedSvg(d, result, marked, opt.scale, further, checked.size()));
             if (opt.annotated && opt.png)
                 files.add(RunFileKind::Picture,
-                          exportModule().annotatedPng(d, result, marked, opt.scale, exactCurve,
+                          exportModule().annotatedPng(d, result, marked, opt.scale, further,
                                                       checked.size()));
             if (opt.pdf) {
                 // The report lists every case under its own number, with its
@@ -282,23 +301,27 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 } else {
                     listed = marked;
                 }
-                ReportContent content{
-                    d,
-                    profile,
-                    result,
-                    std::move(listed),
-                    marked,
-                    cases == nullptr || cases->empty(),
-                    warnings,
-                    opt.title ? *opt.title : folderTitle(folder),
-                    reportDate(opt.date, std::getenv("SOURCE_DATE_EPOCH")),
-                    sourceDateSeconds(std::getenv("SOURCE_DATE_EPOCH")),
-                    std::string("kolom ") + kVersion,
-                    exactCurve ? std::optional<HasilKurva>(*exactCurve) : std::nullopt};
-                // The cover block: what the command line gives of it.
-                content.identification.nama = opt.title;
-                content.identification.revisi = opt.revision;
-                content.identification.tanggal = content.date;
+                // The cover block: the project file's [proyek], each field the
+                // command line gives over it.
+                ReportIdentification id = identificationFrom(basis.proyek);
+                if (opt.title) id.nama = opt.title;
+                if (opt.revision) id.revisi = opt.revision;
+                const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+                ReportContent content{d,
+                                      profile,
+                                      result,
+                                      std::move(listed),
+                                      marked,
+                                      cases == nullptr || cases->empty(),
+                                      warnings,
+                                      id.nama ? *id.nama : folderTitle(folder),
+                                      reportDate(opt.date ? opt.date : id.tanggal, epoch),
+                                      sourceDateSeconds(epoch),
+                                      std::string("kolom ") + kVersion,
+                                      further};
+                id.tanggal = content.date;
+                content.identification = std::move(id);
+                if (basis.code) reportDetailing(content, basis.detailing);
                 files.add(RunFileKind::Pdf, exportModule().pdfReport(content));
             }
         }

@@ -72,8 +72,9 @@ public:
 
     std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p,
                                         const HasilKurva& r, double scale,
-                                        const std::vector<LoadCase>* loadCases) const override {
-        const PictureJob job{&d, &p, &r, scale, loadCases};
+                                        const std::vector<LoadCase>* loadCases,
+                                        const CurveList& further) const override {
+        const PictureJob job{&d, &p, &r, scale, loadCases, &further};
         std::vector<OutputFile> files;
         std::string error;
         if (!moduleTable().pngPictures(&job, &files, &error)) throw std::runtime_error(error);
@@ -82,8 +83,8 @@ public:
 
     OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                             const std::vector<CheckedCase>& cases, double scale,
-                            const HasilKurva* exact, std::size_t caseCount) const override {
-        const AnnotatedJob job{&d, &r, &cases, scale, exact, caseCount};
+                            const CurveList& further, std::size_t caseCount) const override {
+        const AnnotatedJob job{&d, &r, &cases, scale, &further, caseCount};
         OutputFile file;
         std::string error;
         if (!moduleTable().annotatedPng(&job, &file, &error)) throw std::runtime_error(error);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "export/exporter.h"
 #include "export/report_export.h"
@@ -30,14 +31,15 @@ struct PictureJob {
     const HasilKurva* result = nullptr;
     double scale = 1;
     const std::vector<LoadCase>* loadCases = nullptr;  // may be null
+    const CurveList* further = nullptr;                // the run's further curves; may be null
 };
 struct AnnotatedJob {
     const DataKolom* design = nullptr;
     const HasilKurva* result = nullptr;
     const std::vector<CheckedCase>* cases = nullptr;
     double scale = 1;
-    const HasilKurva* exact = nullptr;  // the exact-section curve, drawn dashed; may be null
-    std::size_t caseCount = 0;          // the run's cases when `cases` holds only some; else 0
+    const CurveList* further = nullptr;  // the run's further curves, drawn dashed; may be null
+    std::size_t caseCount = 0;           // the run's cases when `cases` holds only some; else 0
 };
 
 // The module's exports: each makes its files and returns true, or puts the
@@ -52,7 +54,7 @@ struct ExportModuleTable {
 // number changes with the table, so that a module of another build is
 // refused by name instead of called with the wrong layout.
 using ExportModuleEntry = const ExportModuleTable* (*)();
-inline constexpr const char* kExportModuleEntryName = "kolom_export_module_1";
+inline constexpr const char* kExportModuleEntryName = "kolom_export_module_2";
 
 // The folders searched for the module, in order.
 std::vector<std::string> moduleFolders();

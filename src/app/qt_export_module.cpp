@@ -28,15 +28,17 @@ bool modulePngPictures(const kolom::PictureJob* job, std::vector<kolom::OutputFi
                        std::string* error) {
     return caught(error, [&] {
         *files = kolom::qtExporter().pngPictures(*job->design, *job->profile, *job->result,
-                                                 job->scale, job->loadCases);
+                                                 job->scale, job->loadCases,
+                                                 job->further ? *job->further : kolom::CurveList{});
     });
 }
 
 bool moduleAnnotatedPng(const kolom::AnnotatedJob* job, kolom::OutputFile* file,
                         std::string* error) {
     return caught(error, [&] {
-        *file = kolom::qtExporter().annotatedPng(*job->design, *job->result, *job->cases,
-                                                 job->scale, job->exact, job->caseCount);
+        *file = kolom::qtExporter().annotatedPng(
+            *job->design, *job->result, *job->cases, job->scale,
+            job->further ? *job->further : kolom::CurveList{}, job->caseCount);
     });
 }
 
@@ -51,6 +53,6 @@ constexpr kolom::ExportModuleTable kTable{modulePngPictures, moduleAnnotatedPng,
 
 // The module's only visible symbol; its name is kExportModuleEntryName.
 extern "C" __attribute__((visibility("default"))) const kolom::ExportModuleTable*
-kolom_export_module_1() {
+kolom_export_module_2() {
     return &kTable;
 }

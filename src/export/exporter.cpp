@@ -8,15 +8,17 @@ namespace kolom {
 
 bool MissingExporter::available() const { return false; }
 
-std::vector<OutputFile> MissingExporter::pngPictures(
-    const DataKolom& /*d*/, const ProfileValues& /*p*/, const HasilKurva& /*r*/, double /*scale*/,
-    const std::vector<LoadCase>* /*loadCases*/) const {
+std::vector<OutputFile> MissingExporter::pngPictures(const DataKolom& /*d*/,
+                                                     const ProfileValues& /*p*/,
+                                                     const HasilKurva& /*r*/, double /*scale*/,
+                                                     const std::vector<LoadCase>* /*loadCases*/,
+                                                     const CurveList& /*further*/) const {
     throw std::runtime_error(tr("ekspor PNG tidak tersedia: kolom ini dibangun tanpa Qt"));
 }
 
 OutputFile MissingExporter::annotatedPng(const DataKolom& /*d*/, const HasilKurva& /*r*/,
                                          const std::vector<CheckedCase>& /*cases*/,
-                                         double /*scale*/, const HasilKurva* /*exact*/,
+                                         double /*scale*/, const CurveList& /*further*/,
                                          std::size_t /*caseCount*/) const {
     throw std::runtime_error(tr("ekspor PNG tidak tersedia: kolom ini dibangun tanpa Qt"));
 }

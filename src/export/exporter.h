@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "export/report_export.h"
@@ -33,15 +34,17 @@ public:
     virtual bool available() const = 0;
 
     // Kolom-penampang.png and Kolom-diagram.png (with load cases also
-    // Kolom-beban.png), `scale` device pixels per window pixel.
+    // Kolom-beban.png, every case judged on `r` and every `further` curve,
+    // which are drawn dashed), `scale` device pixels per window pixel.
     virtual std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p,
                                                 const HasilKurva& r, double scale,
-                                                const std::vector<LoadCase>* loadCases) const = 0;
+                                                const std::vector<LoadCase>* loadCases,
+                                                const CurveList& further) const = 0;
 
-    // Kolom-diagram-anotasi.png; `exact` and `caseCount` as for annotatedSvg.
+    // Kolom-diagram-anotasi.png; `further` and `caseCount` as for annotatedSvg.
     virtual OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                                     const std::vector<CheckedCase>& cases, double scale,
-                                    const HasilKurva* exact, std::size_t caseCount) const = 0;
+                                    const CurveList& further, std::size_t caseCount) const = 0;
 
     // Kolom.pdf, A4.
     virtual OutputFile pdfReport(const ReportContent& content) const = 0;
@@ -56,10 +59,11 @@ public:
     bool available() const override;
     std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p,
                                         const HasilKurva& r, double scale,
-                                        const std::vector<LoadCase>* loadCases) const override;
+                                        const std::vector<LoadCase>* loadCases,
+                                        const CurveList& further) const override;
     OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                             const std::vector<CheckedCase>& cases, double scale,
-                            const HasilKurva* exact, std::size_t caseCount) const override;
+                            const CurveList& further, std::size_t caseCount) const override;
     OutputFile pdfReport(const ReportContent& content) const override;
 };
 

@@ -22,8 +22,11 @@
 #include <cmath>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <variant>
 
 #include "analysis/compression_block.h"
 #include "analysis/curve_list.h"
@@ -341,6 +344,13 @@ void exactDesignRows(std::vector<std::vector<std::string>>& rows, const HasilKur
     rows.push_back({tr("Pn_batas, penampang eksak"), num(e.totals.Pn_batas / 1000, 1) + " kN"});
 }
 
+// A code curve's own beta1, Pn,max and balanced load.
+void codeDesignRows(std::vector<std::vector<std::string>>& rows, const BasisCurve& b) {
+    rows.push_back({tr("β1, SNI 2847:2019"), num(b.beta1, 3)});
+    rows.push_back({tr("Pn,max, SNI 2847:2019"), num(b.PnMax, 1) + " kN"});
+    rows.push_back({tr("Titik balans, SNI 2847:2019"), tr("Pnb = %1 kN", {num(b.Pnb, 1)})});
+}
+
 // A dimension line between two points (in points on the page) with end ticks
 // and its text beside the middle: below a horizontal line, left of a vertical
 // one, or right of it with `right`.
@@ -448,7 +458,10 @@ void designBlock(Pages& pages, const ReportContent& c) {
     if (gaps.bars) rows.push_back({tr("Jarak bersih antar tulangan"), num(*gaps.bars, 1) + " mm"});
     if (gaps.profile)
         rows.push_back({tr("Jarak bersih profil ke tulangan"), num(*gaps.profile, 1) + " mm"});
-    if (c.exact) exactDesignRows(rows, *c.exact);
+    for (const RunCurve& f : c.further) {
+        if (const auto* e = std::get_if<HasilKurva>(&f.curve)) exactDesignRows(rows, *e);
+        if (const auto* b = std::get_if<BasisCurve>(&f.curve)) codeDesignRows(rows, *b);
+    }
     heading(pages, tr("Data desain"));
     table(pages,
           {{tr("Besaran"), 190, Qt::AlignLeft}, {tr("Nilai"), kContentWidth - 190, Qt::AlignLeft}},
@@ -560,7 +573,7 @@ void diagramBlock(Pages& pages, const ReportContent& c) {
     const double top = pages.y();
     const HasilKurva r = c.result;
     const std::vector<CheckedCase> cases = c.marked;
-    const std::optional<HasilKurva> exact = c.exact;
+    const CurveList further = c.further;
     const std::string title = designTitle(c.design);
     const std::size_t caseCount = c.cases.size();
     pages.add([=](QPainter& p) {
@@ -569,7 +582,7 @@ void diagramBlock(Pages& pages, const ReportContent& c) {
         AnnotatedLayout layout;
         layout.title = title;
         layout.caseCount = caseCount;
-        plotAnnotatedDiagram(surface, r, cases, layout, exact ? &*exact : nullptr);
+        plotAnnotatedDiagram(surface, r, cases, layout, further);
     });
     pages.advance(h + 8);
 }
@@ -594,10 +607,32 @@ void curveTable(Pages& pages, const HasilKurva& r) {
           rows);
 }
 
-void curveBlock(Pages& pages, const ReportContent& c) {
-    heading(pages, tr("Kurva interaksi"));
-    curveTable(pages, c.result);
-    if (!c.exact) return;
+// A code curve's points with the net tensile strain of the deepest layer and
+// the reduction factor it gives, and the neutral-axis depth.
+void codeCurveTable(Pages& pages, const BasisCurve& b) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(b.points.size());
+    for (std::size_t i = 0; i < b.points.size(); ++i) {
+        const BasisPoint& k = b.points[i];
+        rows.push_back({std::to_string(i + 1), k.label, num(k.Pn, 1), num(k.Mn, 1),
+                        k.eps_t ? documentNumber(*k.eps_t, 5, false) : "–",
+                        documentNumber(k.phi, 3, false), num(k.phiPn, 1), num(k.phiMn, 1),
+                        k.c > 0 ? num(k.c, 1) : "–"});
+    }
+    table(pages,
+          {{tr("No"), 24, Qt::AlignRight},
+           {tr("Keterangan"), 100, Qt::AlignLeft},
+           {"Pn (kN)", 58, Qt::AlignRight},
+           {"Mn (kN-m)", 58, Qt::AlignRight},
+           {"εt", 50, Qt::AlignRight},
+           {"φ", 34, Qt::AlignRight},
+           {"φPn (kN)", 58, Qt::AlignRight},
+           {"φMn (kN-m)", 66, Qt::AlignRight},
+           {"c (mm)", kContentWidth - 448, Qt::AlignRight}},
+          rows);
+}
+
+void exactCurveBlock(Pages& pages, const HasilKurva& e) {
     heading(pages, tr("Kurva interaksi penampang eksak"));
     paragraph(pages,
               tr("Analisis yang sama dengan dua koreksi fisik: tulangan dan pias profil di dalam "
@@ -606,7 +641,28 @@ void curveBlock(Pages& pages, const ReportContent& c) {
                  "paling besar h). Kurva di atas tetap kurva standar; kurva ini digambar "
                  "putus-putus pada diagram."));
     pages.advance(4);
-    curveTable(pages, *c.exact);
+    curveTable(pages, e);
+}
+
+void codeCurveBlock(Pages& pages, const BasisCurve& b) {
+    heading(pages, tr("Kurva interaksi SNI 2847:2019"));
+    paragraph(pages,
+              tr("Penampang eksak dengan β1 = %1; φ setiap titik dari regangan tarik neto εt "
+                 "lapis tulangan terdalam (tarik positif, SNI 2847:2019 Tabel 21.2.2); kurva "
+                 "rencana dipotong pada φ Pn,max = φ · %2 kN (pasal 22.4.2.1). Digambar "
+                 "putus-putus jingga pada diagram.",
+                 {num(b.beta1, 3), num(b.PnMax, 1)}));
+    pages.advance(4);
+    codeCurveTable(pages, b);
+}
+
+void curveBlock(Pages& pages, const ReportContent& c) {
+    heading(pages, tr("Kurva interaksi"));
+    curveTable(pages, c.result);
+    for (const RunCurve& f : c.further) {
+        if (const auto* e = std::get_if<HasilKurva>(&f.curve)) exactCurveBlock(pages, *e);
+        if (const auto* b = std::get_if<BasisCurve>(&f.curve)) codeCurveBlock(pages, *b);
+    }
 }
 
 std::string utilisationCell(double u) {
@@ -642,58 +698,122 @@ void fitNumberColumn(const Pages& pages, std::vector<Column>& cols, const Report
     }
 }
 
-// Every case under its own number with its utilisation and verdict, against
-// the system's curve and, when there is one, the exact section's; then the
-// governing case of each curve.
+// Every case's utilisation on each further curve of the report, in its order.
+std::vector<std::vector<double>> furtherUtilisations(const ReportContent& c) {
+    std::vector<std::vector<double>> out;
+    out.reserve(c.further.size());
+    for (const RunCurve& f : c.further) {
+        std::vector<double>& u = out.emplace_back();
+        u.reserve(c.cases.size());
+        for (const CheckedCase& k : c.cases) u.push_back(utilisation(f, k.load.Pu, k.load.Mu));
+    }
+    return out;
+}
+
+// The load table's two column titles of a curve.
+struct LoadColumns {
+    std::string utilisation, verdict;
+};
+
+LoadColumns loadColumns(CurveBasis b) {
+    switch (b) {
+        case CurveBasis::System:
+            return {tr("Utilisasi"), tr("Hasil")};
+        case CurveBasis::Exact:
+            return {tr("Utilisasi eksak"), tr("Hasil eksak")};
+        case CurveBasis::Sni2847:
+            return {tr("Utilisasi SNI"), tr("Hasil SNI")};
+    }
+    return {};
+}
+
+// The line naming a curve's governing case: number, name, utilisation, verdict.
+std::string governingLine(CurveBasis b, std::initializer_list<std::string_view> args) {
+    switch (b) {
+        case CurveBasis::System:
+            return tr("Kasus penentu terhadap kurva standar: no. %1 (%2), utilisasi %3, %4", args);
+        case CurveBasis::Exact:
+            return tr("Kasus penentu terhadap kurva penampang eksak: no. %1 (%2), utilisasi %3, %4",
+                      args);
+        case CurveBasis::Sni2847:
+            return tr("Kasus penentu terhadap kurva SNI 2847:2019: no. %1 (%2), utilisasi %3, %4",
+                      args);
+    }
+    return {};
+}
+
+// Every case under its own number with its utilisation and verdict on each
+// curve of the report, the system's first; then the governing case of each.
 void loadTable(Pages& pages, const ReportContent& c) {
-    std::vector<double> system, exact;
+    std::vector<std::vector<double>> u = furtherUtilisations(c);
+    std::vector<double> system;
+    system.reserve(c.cases.size());
+    for (const CheckedCase& k : c.cases) system.push_back(k.utilisation);
+    u.insert(u.begin(), std::move(system));
+    std::vector<CurveBasis> bases = {CurveBasis::System};
+    for (const RunCurve& f : c.further) bases.push_back(f.basis);
+
     std::vector<std::vector<std::string>> rows;
     rows.reserve(c.cases.size());
     for (std::size_t i = 0; i < c.cases.size(); ++i) {
         const CheckedCase& k = c.cases[i];
-        system.push_back(k.utilisation);
-        rows.push_back({caseNumber(k, i), printableText(k.load.name), num(k.load.Pu, 1),
-                        num(k.load.Mu, 1), utilisationCell(k.utilisation), verdict(k)});
-        if (c.exact) {
-            exact.push_back(utilisation(*c.exact, k.load.Pu, k.load.Mu));
-            rows.back().push_back(utilisationCell(exact.back()));
-            rows.back().push_back(verdict(exact.back() <= 1));
+        rows.push_back(
+            {caseNumber(k, i), printableText(k.load.name), num(k.load.Pu, 1), num(k.load.Mu, 1)});
+        for (const std::vector<double>& on : u) {
+            rows.back().push_back(utilisationCell(on[i]));
+            rows.back().push_back(verdict(on[i] <= 1));
         }
     }
-    std::vector<Column> cols =
-        c.exact ? std::vector<Column>{{tr("No"), 24, Qt::AlignRight},
-                                      {tr("Nama"), 90, Qt::AlignLeft},
-                                      {"Pu (kN)", 60, Qt::AlignRight},
-                                      {"Mu (kN-m)", 60, Qt::AlignRight},
-                                      {tr("Utilisasi"), 50, Qt::AlignRight},
-                                      {tr("Hasil"), 54, Qt::AlignLeft},
-                                      {tr("Utilisasi eksak"), 76, Qt::AlignRight},
-                                      {tr("Hasil eksak"), kContentWidth - 414, Qt::AlignLeft}}
-                : std::vector<Column>{{tr("No"), 30, Qt::AlignRight},
-                                      {tr("Nama"), 165, Qt::AlignLeft},
-                                      {"Pu (kN)", 75, Qt::AlignRight},
-                                      {"Mu (kN-m)", 75, Qt::AlignRight},
-                                      {tr("Utilisasi"), 75, Qt::AlignRight},
-                                      {tr("Hasil"), kContentWidth - 420, Qt::AlignLeft}};
+    std::vector<Column> cols;
+    if (bases.size() == 1) {
+        cols = {{tr("No"), 30, Qt::AlignRight},
+                {tr("Nama"), 165, Qt::AlignLeft},
+                {"Pu (kN)", 75, Qt::AlignRight},
+                {"Mu (kN-m)", 75, Qt::AlignRight},
+                {tr("Utilisasi"), 75, Qt::AlignRight},
+                {tr("Hasil"), kContentWidth - 420, Qt::AlignLeft}};
+    } else if (bases.size() == 2) {
+        const LoadColumns second = loadColumns(bases[1]);
+        cols = {{tr("No"), 24, Qt::AlignRight},
+                {tr("Nama"), 90, Qt::AlignLeft},
+                {"Pu (kN)", 60, Qt::AlignRight},
+                {"Mu (kN-m)", 60, Qt::AlignRight},
+                {tr("Utilisasi"), 50, Qt::AlignRight},
+                {tr("Hasil"), 54, Qt::AlignLeft},
+                {second.utilisation, 76, Qt::AlignRight},
+                {second.verdict, kContentWidth - 414, Qt::AlignLeft}};
+    } else {
+        // Narrower name and load columns, the rest shared by the curves'
+        // pairs; a long title or name wraps in its cell.
+        cols = {{tr("No"), 24, Qt::AlignRight},
+                {tr("Nama"), 72, Qt::AlignLeft},
+                {"Pu (kN)", 60, Qt::AlignRight},
+                {"Mu (kN-m)", 60, Qt::AlignRight}};
+        const double pair = (kContentWidth - 216) / static_cast<double>(bases.size());
+        for (const CurveBasis b : bases) {
+            const LoadColumns t = loadColumns(b);
+            cols.push_back({t.utilisation, pair - 48, Qt::AlignRight});
+            cols.push_back({t.verdict, 48, Qt::AlignLeft});
+        }
+    }
     fitNumberColumn(pages, cols, c);
     table(pages, cols, rows);
 
-    const std::size_t g = governingIndex(system);
-    const CheckedCase& gc = c.cases[g];
-    const std::string number = caseNumber(gc, g), name = printableText(gc.load.name);
-    const std::string u = utilisationCell(gc.utilisation), v = verdict(gc);
-    if (!c.exact) {
-        paragraph(pages, tr("Kasus penentu: no. %1 (%2), utilisasi %3, %4", {number, name, u, v}));
+    if (bases.size() == 1) {
+        const std::size_t g = governingIndex(u[0]);
+        const CheckedCase& gc = c.cases[g];
+        paragraph(pages, tr("Kasus penentu: no. %1 (%2), utilisasi %3, %4",
+                            {caseNumber(gc, g), printableText(gc.load.name),
+                             utilisationCell(gc.utilisation), verdict(gc)}));
         return;
     }
-    paragraph(pages, tr("Kasus penentu terhadap kurva standar: no. %1 (%2), utilisasi %3, %4",
-                        {number, name, u, v}));
-    const std::size_t e = governingIndex(exact);
-    const CheckedCase& ec = c.cases[e];
-    paragraph(pages,
-              tr("Kasus penentu terhadap kurva penampang eksak: no. %1 (%2), utilisasi %3, %4",
-                 {caseNumber(ec, e), printableText(ec.load.name), utilisationCell(exact[e]),
-                  verdict(exact[e] <= 1)}));
+    for (std::size_t j = 0; j < bases.size(); ++j) {
+        const std::size_t g = governingIndex(u[j]);
+        const CheckedCase& gc = c.cases[g];
+        const std::string number = caseNumber(gc, g), name = printableText(gc.load.name);
+        const std::string on = utilisationCell(u[j][g]), v = verdict(u[j][g] <= 1);
+        paragraph(pages, governingLine(bases[j], {number, name, on, v}));
+    }
 }
 
 void detailingTable(Pages& pages, const ReportContent& c) {
@@ -838,7 +958,7 @@ BasisText basisText(CurveBasis b) {
 // The curves of the report, the system's first.
 std::vector<CurveBasis> reportBases(const ReportContent& c) {
     std::vector<CurveBasis> out = {CurveBasis::System};
-    if (c.exact) out.push_back(CurveBasis::Exact);
+    for (const RunCurve& f : c.further) out.push_back(f.basis);
     return out;
 }
 
@@ -869,11 +989,9 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
         std::vector<std::pair<std::string, std::vector<double>>> curves(1);
         curves[0].first = basisText(CurveBasis::System).name;
         for (const CheckedCase& k : c.cases) curves[0].second.push_back(k.utilisation);
-        if (c.exact) {
-            curves.push_back({basisText(CurveBasis::Exact).name, {}});
-            for (const CheckedCase& k : c.cases)
-                curves.back().second.push_back(utilisation(*c.exact, k.load.Pu, k.load.Mu));
-        }
+        std::vector<std::vector<double>> further = furtherUtilisations(c);
+        for (std::size_t j = 0; j < c.further.size(); ++j)
+            curves.emplace_back(basisText(c.further[j].basis).name, std::move(further[j]));
         for (std::size_t i = 0; i < c.cases.size(); ++i) {
             bool caseOk = true;
             for (const auto& [name, u] : curves) caseOk = caseOk && u[i] <= 1;
@@ -1257,6 +1375,12 @@ QByteArray reproducible(const QByteArray& pdf, std::optional<long long> epoch) {
 OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
                         const HasilKurva* exact, std::size_t caseCount) {
+    return annotatedPng(d, r, cases, scale, exactOnly(exact), caseCount);
+}
+
+OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const CurveList& further, std::size_t caseCount) {
     const GuiLayer gui;
     QImage image = surfaceImage(kAnnotatedWidth, kAnnotatedHeight, scale);
     QtSurface surface(image);
@@ -1264,7 +1388,7 @@ OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
     layout.thinLine = thinLineFor(scale);
     layout.title = designTitle(d);
     layout.caseCount = caseCount;
-    plotAnnotatedDiagram(surface, r, cases, layout, exact);
+    plotAnnotatedDiagram(surface, r, cases, layout, further);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -14,7 +14,8 @@ void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKo
 }
 
 std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
-                                    double scale, const std::vector<LoadCase>* loadCases) {
+                                    double scale, const std::vector<LoadCase>* loadCases,
+                                    const CurveList& further) {
     SvgSurface section(kSectionSize, kSectionSize, scale);
     SvgSurface diagram(kDiagramWidth, kDiagramHeight, scale);
     drawPictures(section, diagram, d, p, r);
@@ -23,10 +24,22 @@ std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, 
         {std::string(kDiagramPictureName) + ".svg", diagram.document()}};
     if (loadCases) {
         SvgSurface cases(kDiagramWidth, kDiagramHeight, scale);
-        plotLoadCases(cases, r, *loadCases);
+        if (further.empty()) {
+            plotLoadCases(cases, r, *loadCases);
+        } else {
+            plotLoadCases(cases, withSystemCurve(r, further), *loadCases);
+        }
         files.push_back({std::string(kLoadCasePictureName) + ".svg", cases.document()});
     }
     return files;
+}
+
+CurveList withSystemCurve(const HasilKurva& r, const CurveList& further) {
+    CurveList all;
+    all.reserve(further.size() + 1);
+    all.push_back({CurveBasis::System, r});
+    all.insert(all.end(), further.begin(), further.end());
+    return all;
 }
 
 OutputFile loadCasePictureSvg(const CurveList& curves, const std::vector<LoadCase>& cases,

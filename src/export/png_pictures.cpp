@@ -31,7 +31,8 @@ std::string pngBytes(const QImage& image, std::string_view name) {
 }  // namespace
 
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
-                                    double scale, const std::vector<LoadCase>* loadCases) {
+                                    double scale, const std::vector<LoadCase>* loadCases,
+                                    const CurveList& further) {
     const GuiLayer gui;
 
     QImage sectionImage = surfaceImage(kSectionSize, kSectionSize, scale);
@@ -45,7 +46,11 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
     if (loadCases) {
         QImage casesImage = surfaceImage(kDiagramWidth, kDiagramHeight, scale);
         QtSurface cases(casesImage);
-        plotLoadCases(cases, r, *loadCases);
+        if (further.empty()) {
+            plotLoadCases(cases, r, *loadCases);
+        } else {
+            plotLoadCases(cases, withSystemCurve(r, further), *loadCases);
+        }
         files.push_back({std::string(kLoadCasePictureName) + ".png",
                          pngBytes(casesImage, kLoadCasePictureName)});
     }

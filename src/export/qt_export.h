@@ -17,8 +17,11 @@ namespace kolom {
 // Kolom-beban.png), `scale` device pixels per window pixel. Qt's GUI layer
 // starts on the offscreen platform unless QT_QPA_PLATFORM names another.
 // Throws std::runtime_error when an image cannot be encoded.
+// With `further` curves (the run's after the system's) Kolom-beban.png shows
+// them dashed and judges every case on every curve, as loadCasePicturePng.
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
-                                    double scale, const std::vector<LoadCase>* loadCases = nullptr);
+                                    double scale, const std::vector<LoadCase>* loadCases = nullptr,
+                                    const CurveList& further = {});
 
 // Kolom-beban.png as loadCasePictureSvg draws it, for a program that has its
 // own Qt application (the window).
@@ -30,6 +33,10 @@ OutputFile loadCasePicturePng(const CurveList& curves, const std::vector<LoadCas
 OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
                         const HasilKurva* exact = nullptr, std::size_t caseCount = 0);
+// The same with every further curve of a run dashed.
+OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const CurveList& further, std::size_t caseCount);
 
 // Kolom.pdf, A4. Throws std::runtime_error when it cannot be made.
 OutputFile pdfReport(const ReportContent& content);

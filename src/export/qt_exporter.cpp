@@ -9,13 +9,14 @@ public:
     bool available() const override { return true; }
     std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p,
                                         const HasilKurva& r, double scale,
-                                        const std::vector<LoadCase>* loadCases) const override {
-        return kolom::pngPictures(d, p, r, scale, loadCases);
+                                        const std::vector<LoadCase>* loadCases,
+                                        const CurveList& further) const override {
+        return kolom::pngPictures(d, p, r, scale, loadCases, further);
     }
     OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                             const std::vector<CheckedCase>& cases, double scale,
-                            const HasilKurva* exact, std::size_t caseCount) const override {
-        return kolom::annotatedPng(d, r, cases, scale, exact, caseCount);
+                            const CurveList& further, std::size_t caseCount) const override {
+        return kolom::annotatedPng(d, r, cases, scale, further, caseCount);
     }
     OutputFile pdfReport(const ReportContent& content) const override {
         return kolom::pdfReport(content);

@@ -46,14 +46,26 @@ std::string folderTitle(const std::filesystem::path& folder) {
 
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
-                        const HasilKurva* exact, std::size_t caseCount) {
+                        const CurveList& further, std::size_t caseCount) {
     SvgSurface surface(kAnnotatedWidth, kAnnotatedHeight, scale);
     AnnotatedLayout layout;
     layout.thinLine = thinLineFor(scale);
     layout.title = designTitle(d);
     layout.caseCount = caseCount;
-    plotAnnotatedDiagram(surface, r, cases, layout, exact);
+    plotAnnotatedDiagram(surface, r, cases, layout, further);
     return {std::string(kAnnotatedPictureName) + ".svg", surface.document()};
+}
+
+OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const HasilKurva* exact, std::size_t caseCount) {
+    return annotatedSvg(d, r, cases, scale, exactOnly(exact), caseCount);
+}
+
+CurveList exactOnly(const HasilKurva* exact) {
+    CurveList further;
+    if (exact) further.push_back({CurveBasis::Exact, *exact});
+    return further;
 }
 
 }  // namespace kolom

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "io/atomic_files.h"
@@ -47,9 +48,11 @@ struct ReportContent {
     std::optional<std::string> date;        // none: the document carries no date
     std::optional<long long> creationTime;  // seconds since 1970 for the PDF's metadata
     std::string program;                    // name and version
-    // The exact-section curve when asked for: drawn dashed, tabled, and every
-    // case checked against it as well.
-    std::optional<HasilKurva> exact;
+    // The run's further curves, after the system's `result` and in the run's
+    // order (the exact section's, a design code's): each one drawn dashed,
+    // tabled, named in the verdict and the basis, and every case checked
+    // against it as well.
+    CurveList further;
     // The cover block and the column mark of every page.
     ReportIdentification identification{};
     // The detailing rules checked, each a row of the detailing table; none:
@@ -76,5 +79,12 @@ std::optional<long long> sourceDateSeconds(const char* sourceDateEpoch);
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
                         const HasilKurva* exact = nullptr, std::size_t caseCount = 0);
+// The same with every further curve of a run dashed (see ReportContent).
+OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const CurveList& further, std::size_t caseCount);
+
+// The further curves of a run that has at most the exact section's.
+CurveList exactOnly(const HasilKurva* exact);
 
 }  // namespace kolom

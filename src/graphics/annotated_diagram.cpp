@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <variant>
 
 #include "analysis/utilisation.h"
 #include "graphics/drawings.h"
@@ -26,8 +28,10 @@ constexpr Colour kGuideGrey{110, 110, 110};
 // Darker than the window's pure green, which is hard to read on white paper.
 constexpr Colour kGuideGreen{0, 160, 0};
 constexpr Colour kPassGreen{0, 150, 0};
-// The exact-section curves: dashed, and a colour of their own on screen.
+// The further curves of a run: dashed, each basis in a colour of its own on
+// screen (the exact section's purple, the design code's dark orange).
 constexpr Colour kExactPurple{110, 50, 160};
+constexpr Colour kCodeOrange{200, 90, 0};
 
 struct Box {
     double x0, y0, x1, y1;  // pixels, y down
@@ -42,15 +46,19 @@ struct DataRange {
 // The curve and every case, with the moment axis from 0 (a negative moment is
 // drawn mirrored, as the symmetric section carries it) and 5 % to spare.
 DataRange rangeOf(const HasilKurva& r, const std::vector<CheckedCase>& cases,
-                  const HasilKurva* exact) {
+                  const CurveList& further) {
     double Pmax = 0, Pmin = 0, Mmax = 0;
     auto take = [&](double P, double M) {
         if (std::isfinite(P)) Pmax = std::max(Pmax, P), Pmin = std::min(Pmin, P);
         if (std::isfinite(M)) Mmax = std::max(Mmax, std::fabs(M));
     };
     for (const TitikKurvaRow& k : r.TitikKurva) take(k.Pn, k.Mn);
-    if (exact) {
-        for (const TitikKurvaRow& k : exact->TitikKurva) take(k.Pn, k.Mn);
+    for (const RunCurve& f : further) {
+        if (const auto* e = std::get_if<HasilKurva>(&f.curve)) {
+            for (const TitikKurvaRow& k : e->TitikKurva) take(k.Pn, k.Mn);
+        } else if (const auto* b = std::get_if<BasisCurve>(&f.curve)) {
+            for (const BasisPoint& k : b->points) take(k.Pn, k.Mn);
+        }
     }
     for (const CheckedCase& c : cases) take(c.load.Pu, c.load.Mu);
     double dP = Pmax - Pmin, dM = Mmax;
@@ -203,10 +211,43 @@ void exactCurves(Pixels& px, const HasilKurva& e, double thin) {
     s.setForeColour(fore);
 }
 
-// Within capacity: on the system's design curve and, when it is drawn, on the
-// exact section's too.
-bool withinCapacity(const CheckedCase& c, const HasilKurva* exact) {
-    return c.ok() && (exact == nullptr || utilisation(*exact, c.load.Pu, c.load.Mu) <= 1);
+// A code's curves the same way: the nominal from its points below the top
+// cut, the design along the reduced points, in the code's colour.
+void codeCurves(Pixels& px, const BasisCurve& b, double thin) {
+    DrawingSurface& s = px.surface();
+    const auto& k = b.points;
+    if (k.size() < 2) return;
+    const Colour fore = s.foreColour();
+    s.setForeColour(kCodeOrange);
+    s.setPenStyle(PenStyle::Dashed);
+    s.setPenWidth(thin);
+    s.moveTo(0, k[1].Pn);
+    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(k[i].Mn, k[i].Pn);
+    s.setPenWidth(2 * thin);
+    s.moveTo(0, k[1].phiPn);
+    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(k[i].phiMn, k[i].phiPn);
+    s.setPenStyle(PenStyle::Solid);
+    s.setPenWidth(thin);
+    s.setForeColour(fore);
+}
+
+void furtherCurves(Pixels& px, const CurveList& further, double thin) {
+    for (const RunCurve& f : further) {
+        if (const auto* e = std::get_if<HasilKurva>(&f.curve)) {
+            exactCurves(px, *e, thin);
+        } else if (const auto* b = std::get_if<BasisCurve>(&f.curve)) {
+            codeCurves(px, *b, thin);
+        }
+    }
+}
+
+// Within capacity: on the system's design curve and on every further curve
+// drawn.
+bool withinCapacity(const CheckedCase& c, const CurveList& further) {
+    if (!c.ok()) return false;
+    return std::all_of(further.begin(), further.end(), [&](const RunCurve& f) {
+        return utilisation(f, c.load.Pu, c.load.Mu) <= 1;
+    });
 }
 
 Colour verdictColour(bool ok) { return ok ? kPassGreen : kRed; }
@@ -334,7 +375,18 @@ struct LegendEntry {
     // Note: a line of text without a sample.
     enum Kind { Thin, Thick, ThinDashes, ThickDashes, GreenDots, GreyDots, Pass, Fail, Note } kind;
     std::string text;
+    Colour dashes = kExactPurple;  // the colour of a dashed sample
 };
+
+// The legend's two lines of a further curve.
+std::vector<LegendEntry> furtherEntries(const RunCurve& f) {
+    if (f.basis == CurveBasis::Sni2847) {
+        return {{LegendEntry::ThinDashes, tr("Kurva nominal SNI 2847:2019"), kCodeOrange},
+                {LegendEntry::ThickDashes, tr("Kurva rencana SNI 2847:2019"), kCodeOrange}};
+    }
+    return {{LegendEntry::ThinDashes, tr("Kurva nominal penampang eksak")},
+            {LegendEntry::ThickDashes, tr("Kurva rencana penampang eksak")}};
+}
 
 void legendSample(Pixels& px, const LegendEntry& e, double x, double y, double thin) {
     DrawingSurface& s = px.surface();
@@ -351,7 +403,7 @@ void legendSample(Pixels& px, const LegendEntry& e, double x, double y, double t
         case LegendEntry::ThickDashes:
             s.setPenStyle(PenStyle::Dashed);
             if (e.kind == LegendEntry::ThickDashes) s.setPenWidth(2 * thin);
-            px.line(x, y, x + 24, y, kExactPurple);
+            px.line(x, y, x + 24, y, e.dashes);
             s.setPenStyle(PenStyle::Solid);
             break;
         case LegendEntry::GreenDots:
@@ -458,9 +510,9 @@ std::vector<CheckedCase> casesToCheck(const HasilKurva& r, const DataKolom& d,
 
 void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
                           const std::vector<CheckedCase>& cases, const AnnotatedLayout& layout,
-                          const HasilKurva* exact) {
+                          const CurveList& further) {
     FiniteSurface s(surface);
-    const DataRange g = rangeOf(r, cases, exact);
+    const DataRange g = rangeOf(r, cases, further);
     const double W = layout.width, H = layout.height;
     const double thin = layout.thinLine;
 
@@ -470,24 +522,26 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
         {LegendEntry::GreenDots, tr("Garis e-min dan balans")},
         {LegendEntry::GreyDots, tr("Pn_batas (φ mulai berubah)")},
     };
-    if (exact) {
-        entries.insert(entries.begin() + 2,
-                       {{LegendEntry::ThinDashes, tr("Kurva nominal penampang eksak")},
-                        {LegendEntry::ThickDashes, tr("Kurva rencana penampang eksak")}});
+    std::vector<LegendEntry> dashed;
+    for (const RunCurve& f : further) {
+        for (LegendEntry& e : furtherEntries(f)) dashed.push_back(std::move(e));
     }
+    entries.insert(entries.begin() + 2, dashed.begin(), dashed.end());
     std::vector<bool> ok;
     ok.reserve(cases.size());
-    for (const CheckedCase& c : cases) ok.push_back(withinCapacity(c, exact));
+    for (const CheckedCase& c : cases) ok.push_back(withinCapacity(c, further));
     const bool anyPass = std::find(ok.begin(), ok.end(), true) != ok.end();
     const bool anyFail = std::find(ok.begin(), ok.end(), false) != ok.end();
     if (anyPass) {
-        entries.push_back({LegendEntry::Pass, exact ? tr("Beban, utilisasi ≤ 1 pada kedua kurva")
-                                                    : tr("Beban, utilisasi ≤ 1")});
+        entries.push_back({LegendEntry::Pass, further.empty() ? tr("Beban, utilisasi ≤ 1")
+                                              : further.size() == 1
+                                                  ? tr("Beban, utilisasi ≤ 1 pada kedua kurva")
+                                                  : tr("Beban, utilisasi ≤ 1 pada semua kurva")});
     }
     if (anyFail) {
-        entries.push_back({LegendEntry::Fail, exact
-                                                  ? tr("Beban, utilisasi > 1 pada salah satu kurva")
-                                                  : tr("Beban, utilisasi > 1")});
+        entries.push_back({LegendEntry::Fail,
+                           further.empty() ? tr("Beban, utilisasi > 1")
+                                           : tr("Beban, utilisasi > 1 pada salah satu kurva")});
     }
     if (layout.caseCount > cases.size()) {
         entries.push_back({LegendEntry::Note,
@@ -525,7 +579,7 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
     grid(px, g, thin);
     guideLines(px, r, thin);
     curves(px, r, thin);
-    if (exact) exactCurves(px, *exact, thin);
+    furtherCurves(px, further, thin);
     std::vector<Box> markers;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const CheckedCase& c = cases[i];
@@ -548,6 +602,14 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
     legend(px, entries, plot.y1 + 2 * line + 12, W, thin);
     s.setPenWidth(1);
     s.setPenStyle(PenStyle::Solid);
+}
+
+void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
+                          const std::vector<CheckedCase>& cases, const AnnotatedLayout& layout,
+                          const HasilKurva* exact) {
+    CurveList further;
+    if (exact) further.push_back({CurveBasis::Exact, *exact});
+    plotAnnotatedDiagram(surface, r, cases, layout, further);
 }
 
 }  // namespace kolom

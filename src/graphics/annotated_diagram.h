@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "graphics/drawing_surface.h"
@@ -51,6 +52,13 @@ std::vector<double> roundTicks(double lo, double hi, int count);
 void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
                           const std::vector<CheckedCase>& cases, const AnnotatedLayout& layout,
                           const HasilKurva* exact = nullptr);
+
+// The same with every further curve of a run (those after the system's, in
+// the run's order) dashed in its basis's colour and named in the legend; a
+// case is green only when it lies within every design curve.
+void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
+                          const std::vector<CheckedCase>& cases, const AnnotatedLayout& layout,
+                          const CurveList& further);
 
 // The cases a report checks: the load cases when there are any, otherwise
 // the stored load point when it is a load (Pu or Mu above 0).

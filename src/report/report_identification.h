@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kolom {
 
@@ -21,5 +23,10 @@ struct ReportIdentification {
     std::optional<std::string> revisi;     // revision of the document
     std::optional<std::string> tanggal;    // date; none: the document carries no date
 };
+
+// The fields a project file's [proyek] table gives, by their keys; a key that
+// is no field is left out, a key given twice keeps its last text.
+ReportIdentification identificationFrom(
+    const std::vector<std::pair<std::string, std::string>>& proyek);
 
 }  // namespace kolom

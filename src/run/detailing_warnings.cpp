@@ -5,6 +5,7 @@
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/translate.h"
+#include "report/document_number.h"
 
 namespace kolom {
 
@@ -59,6 +60,17 @@ std::string withUnit(double v, const RuleText& t) {
 }
 
 }  // namespace
+
+DetailingCheckText detailingCheckText(const DetailingCheck& check) {
+    const RuleText t = ruleText(check.rule);
+    // the report's numbers, in the separators of its language
+    const auto shown = [&](double v) {
+        const std::string number = documentNumber(v, t.decimals, false);
+        return t.unit.empty() ? number : number + " " + t.unit;
+    };
+    return {t.what + " (" + t.quantity + ")", shown(check.value),
+            (check.bound == Bound::AtLeast ? "≥ " : "≤ ") + shown(check.limit)};
+}
 
 std::string detailingRuleWarning(const DetailingCheck& check) {
     const RuleText t = ruleText(check.rule);

@@ -21,6 +21,13 @@ std::vector<std::string> detailingWarnings(const DataKolom& d);
 std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile,
                                            const DetailingSettings& settings);
 
+// A detailing rule as the report tables it: what is checked, the design's
+// value and the limit with its bound, each with its unit.
+struct DetailingCheckText {
+    std::string rule, value, limit;
+};
+DetailingCheckText detailingCheckText(const DetailingCheck& check);
+
 // One broken detailing rule as a sentence: what, its clause, the value and the limit.
 std::string detailingRuleWarning(const DetailingCheck& check);
 

@@ -140,8 +140,7 @@ OutputFile calculationReport(const DiagramContent& c, const std::string& title,
                       loaded ? std::move(listed) : casesToCheck(*c.result, *c.design, nullptr),
                       casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
                       warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
-                      std::string("kolom ") + kVersion,
-                      c.exact ? std::optional<HasilKurva>(*c.exact) : std::nullopt});
+                      std::string("kolom ") + kVersion, exactOnly(c.exact)});
 }
 
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

@@ -120,10 +120,21 @@ TEST_F(DesignCli, ExactCurveBesideTheSystemsOne) {
     const auto r = run("--exact --csv --svg --loads loads.csv");
     EXPECT_EQ(r.status, 3) << r.err;
     for (const char* name : {"default.txt", "Kolom.out", "Kolom-kurva.csv", "Kolom-penampang.svg",
-                             "Kolom-diagram.svg", "Kolom-beban.svg"}) {
+                             "Kolom-diagram.svg"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(readBytes(dir_ / name), readBytes(dir_ / "plain" / name));
     }
+    // Kolom-beban.svg judges the case on both curves: a green dot and number
+    // (#009600) on the system's alone, a red cross and number (#ff0000) with
+    // the exact section's curve dashed beside it.
+    const std::string plainCases = readBytes(dir_ / "plain" / "Kolom-beban.svg");
+    const std::string bothCases = readBytes(dir_ / "Kolom-beban.svg");
+    EXPECT_NE(plainCases.find("fill=\"#009600\""), std::string::npos);
+    EXPECT_EQ(plainCases.find("fill=\"#ff0000\""), std::string::npos);
+    EXPECT_EQ(plainCases.find("stroke-dasharray=\"8,6\""), std::string::npos);
+    EXPECT_EQ(bothCases.find("fill=\"#009600\""), std::string::npos);
+    EXPECT_NE(bothCases.find("fill=\"#ff0000\""), std::string::npos);
+    EXPECT_NE(bothCases.find("stroke-dasharray=\"8,6\""), std::string::npos);
     const std::string exact = readBytes(dir_ / "Kolom-kurva-eksak.csv");
     EXPECT_EQ(exact.substr(0, exact.find("\r\n")),
               "point,label,Pn (kN),Mn (kN-m),phi,phiPn (kN),phiMn (kN-m)");

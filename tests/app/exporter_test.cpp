@@ -24,8 +24,8 @@ TEST(MissingExporter, RefusesEveryExportAndSaysWhy) {
         const char* kind;
         std::function<void()> run;
     } exports[] = {
-        {"PNG", [&] { stub.pngPictures(d, p, r, 1, nullptr); }},
-        {"PNG", [&] { stub.annotatedPng(d, r, {}, 1, nullptr, 0); }},
+        {"PNG", [&] { stub.pngPictures(d, p, r, 1, nullptr, CurveList{}); }},
+        {"PNG", [&] { stub.annotatedPng(d, r, {}, 1, CurveList{}, 0); }},
         {"PDF", [&] { stub.pdfReport(content); }},
     };
     for (const auto& e : exports) {
