@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/kurva.h"
+#include "app/module_folders.h"
 #include "export/exporter.h"
 #include "export/report_export.h"
 #include "io/atomic_files.h"
@@ -53,9 +54,6 @@ struct ExportModuleTable {
 // refused by name instead of called with the wrong layout.
 using ExportModuleEntry = const ExportModuleTable* (*)();
 inline constexpr const char* kExportModuleEntryName = "kolom_export_module_1";
-
-// The folders searched for the module, in order.
-std::vector<std::string> moduleFolders();
 
 // kolom's exporter. Built with Qt: the module, opened once a process on the
 // first export, whose failure to open is each export's std::runtime_error
