@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -312,10 +314,19 @@ bool readFileInPieces(const fs::path& path, std::size_t limit,
                                {path.string(), std::to_string(limit)}));
     };
     if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > limit) throw tooLarge();
-    std::vector<char> buffer(std::size_t{1} << 20);
+    // A piece of up to 1 MiB, but no larger than a regular file needs with a
+    // little room to see its end (or that it grew) at once; left unfilled,
+    // since read() writes what is used: a data file of a hundred bytes then
+    // costs one page, not a megabyte of zeros.
+    constexpr std::uintmax_t kPiece = std::uintmax_t{1} << 20;
+    const std::size_t size = static_cast<std::size_t>(
+        S_ISREG(st.st_mode) ? std::clamp<std::uintmax_t>(
+                                  static_cast<std::uintmax_t>(st.st_size) + 1, 4096, kPiece)
+                            : kPiece);
+    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(size);
     std::size_t total = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+        const ssize_t n = ::read(fd.get(), buffer.get(), size);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -325,7 +336,7 @@ bool readFileInPieces(const fs::path& path, std::size_t limit,
         // the file may grow while it is read
         if (static_cast<std::size_t>(n) > limit - total) throw tooLarge();
         total += static_cast<std::size_t>(n);
-        piece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+        piece(std::string_view(buffer.get(), static_cast<std::size_t>(n)));
     }
     return true;
 }
