@@ -2,17 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -68,13 +69,31 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The letters come from the kernel's generator, a few bytes a name: no
+// generator to set up and seed in every run, which cost more than the two
+// names a plain run makes. Should it fail, the clock and a count make the
+// name; a name that is taken only costs another attempt (freshName).
 std::string randomTemporaryName() {
     static constexpr std::string_view kLetters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::array<unsigned char, kTemporaryLetters> bytes{};
+    if (::getrandom(bytes.data(), bytes.size(), GRND_NONBLOCK) !=
+        static_cast<ssize_t>(bytes.size())) {
+        static std::atomic<std::uint64_t> count{0};
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        std::uint64_t x = static_cast<std::uint64_t>(now.tv_nsec) ^
+                          (static_cast<std::uint64_t>(now.tv_sec) << 30) ^
+                          (static_cast<std::uint64_t>(::getpid()) << 40) ^
+                          (++count * 0x9E3779B97F4A7C15ULL);
+        for (unsigned char& b : bytes) {
+            x ^= x >> 29;
+            x *= 0xBF58476D1CE4E5B9ULL;
+            b = static_cast<unsigned char>(x >> 56);
+        }
+    }
     std::string name(kTemporaryPrefix);
-    for (std::size_t k = 0; k < kTemporaryLetters; ++k) name += kLetters[pick(generator)];
+    for (const unsigned char b : bytes) name += kLetters[b % kLetters.size()];
     return name;
 }
 
