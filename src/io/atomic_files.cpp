@@ -339,9 +339,10 @@ bool readFileInPieces(const fs::path& path, std::size_t limit,
     // costs one page, not a megabyte of zeros.
     constexpr std::uintmax_t kPiece = std::uintmax_t{1} << 20;
     const std::size_t size = static_cast<std::size_t>(
-        S_ISREG(st.st_mode) ? std::clamp<std::uintmax_t>(
-                                  static_cast<std::uintmax_t>(st.st_size) + 1, 4096, kPiece)
-                            : kPiece);
+        S_ISREG(st.st_mode)
+            ? std::clamp<std::uintmax_t>(static_cast<std::uintmax_t>(st.st_size) + 1, 4096, kPiece)
+            : kPiece);
+    // NOLINTNEXTLINE(modernize-avoid-c-arrays): raw bytes, not zero-filled
     const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(size);
     std::size_t total = 0;
     for (;;) {

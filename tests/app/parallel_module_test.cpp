@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,9 +23,10 @@ using testing::writeBytes;
 std::string commandOutput(const std::string& command) {
     std::string out;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
+        std::array<char, 4096> buffer{};
         std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            out.append(buffer.data(), n);
         ::pclose(pipe);
     }
     return out;
@@ -45,7 +47,7 @@ protected:
     std::string loadedBy(const fs::path& binary, const std::string& args,
                          std::string* out = nullptr) const {
         const fs::path outPath = dir_ / ".stdout";
-        const std::string account =
+        std::string account =
             commandOutput("cd '" + dir_.string() + "' && LD_DEBUG=libs '" + binary.string() + "' " +
                           args + " 2>&1 >'" + outPath.string() + "' </dev/null");
         if (out != nullptr) *out = testing::readBytes(outPath);
