@@ -4,11 +4,14 @@
 # empty program made to load what kolom loads (the C++ runtime's libraries,
 # then libtbb too), so that the difference of each pair is what that part of
 # the loading costs. Then the dynamic loader's own account (LD_DEBUG=statistics).
-#   bench/plain-run.sh [KOLOM] [RUNS]     (defaults: build/ci/src/app/kolom, 200)
+#   bench/plain-run.sh [KOLOM] [RUNS] [OTHER_KOLOM]
+# (defaults: build/ci/src/app/kolom, 200; OTHER_KOLOM, such as a build from
+# before a change, is timed in the same rounds as "kolom-other").
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kolom=$(realpath "${1:-$root/build/ci/src/app/kolom}")
 runs=${2:-200}
+other=${3:+$(realpath "$3")}
 folder=$(mktemp -d /dev/shm/kolom-plain-run.XXXXXX)
 trap 'rm -rf "$folder"' EXIT
 
@@ -31,7 +34,8 @@ mkdir "$folder/run"  # the example design: the first (unmeasured) run writes def
     "empty=$folder/empty" \
     "empty+c++rt=$folder/empty+c++runtime" \
     "empty+c++rt+tbb=$folder/empty+c++runtime+tbb" \
-    "kolom=$kolom --quiet"
+    "kolom=$kolom --quiet" \
+    ${other:+"kolom-other=$other --quiet"}
 
 echo
 echo "The dynamic loader's account of a plain run (LD_DEBUG=statistics; the run of the 20 with"

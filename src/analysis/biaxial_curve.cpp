@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <execution>
 #include <limits>
 #include <map>
 #include <optional>
@@ -12,6 +10,7 @@
 #include <utility>
 
 #include "analysis/design_outline.h"
+#include "analysis/parallel_for.h"
 #include "analysis/utilisation.h"
 #include "model/number_text.h"
 #include "model/translate.h"
@@ -279,18 +278,8 @@ void computeCurves(const BiaxialDesign& b, const std::vector<double>& betas,
     std::sort(missing.begin(), missing.end());
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     std::vector<std::optional<HasilKurva>> found(missing.size());
-    std::vector<std::exception_ptr> failures(missing.size());
-    std::vector<std::size_t> index(missing.size());
-    for (std::size_t k = 0; k < index.size(); ++k) index[k] = k;
-    std::for_each(std::execution::par, index.begin(), index.end(), [&](std::size_t k) {
-        try {
-            found[k] = curveInDirection(b, missing[k]);
-        } catch (...) {
-            failures[k] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& e : failures)
-        if (e) std::rethrow_exception(e);
+    auto work = [&](std::size_t k) { found[k] = curveInDirection(b, missing[k]); };
+    forEachIndexInParallel(missing.size(), work);
     for (std::size_t k = 0; k < missing.size(); ++k)
         curves.emplace(missing[k], std::move(*found[k]));
 }

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <execution>
-#include <numeric>
 #include <string>
 
 #include "analysis/curve_list.h"
 #include "analysis/detailing_rules.h"
 #include "analysis/kurva.h"
+#include "analysis/parallel_for.h"
 #include "analysis/utilisation.h"
 #include "model/design_rules.h"
 #include "model/input_checks.h"
@@ -96,12 +95,10 @@ void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases,
 
 template <class F>
 void forEachIndex(bool parallel, std::size_t n, F f) {
-    std::vector<std::size_t> index(n);
-    std::iota(index.begin(), index.end(), std::size_t{0});
     if (parallel) {
-        std::for_each(std::execution::par, index.begin(), index.end(), f);
+        forEachIndexInParallel(n, f);
     } else {
-        std::for_each(index.begin(), index.end(), f);
+        for (std::size_t k = 0; k < n; ++k) f(k);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
+#include "app/module_folders.h"
 #include "export/exporter.h"
 #include "export/report_export.h"
 #include "io/atomic_files.h"
@@ -55,9 +56,6 @@ struct ExportModuleTable {
 // refused by name instead of called with the wrong layout.
 using ExportModuleEntry = const ExportModuleTable* (*)();
 inline constexpr const char* kExportModuleEntryName = "kolom_export_module_2";
-
-// The folders searched for the module, in order.
-std::vector<std::string> moduleFolders();
 
 // kolom's exporter. Built with Qt: the module, opened once a process on the
 // first export, whose failure to open is each export's std::runtime_error

@@ -48,7 +48,9 @@ protected:
     }
 
 private:
-    std::array<char, 1 << 16> buffer_{};
+    // Not zero-filled: only what is put is written out, and a quiet run then
+    // touches none of its pages.
+    std::array<char, 1 << 16> buffer_;
     int error_ = 0;
 };
 

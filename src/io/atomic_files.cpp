@@ -2,15 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <random>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -66,13 +69,31 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The letters come from the kernel's generator, a few bytes a name: no
+// generator to set up and seed in every run, which cost more than the two
+// names a plain run makes. Should it fail, the clock and a count make the
+// name; a name that is taken only costs another attempt (freshName).
 std::string randomTemporaryName() {
     static constexpr std::string_view kLetters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::array<unsigned char, kTemporaryLetters> bytes{};
+    if (::getrandom(bytes.data(), bytes.size(), GRND_NONBLOCK) !=
+        static_cast<ssize_t>(bytes.size())) {
+        static std::atomic<std::uint64_t> count{0};
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        std::uint64_t x = static_cast<std::uint64_t>(now.tv_nsec) ^
+                          (static_cast<std::uint64_t>(now.tv_sec) << 30) ^
+                          (static_cast<std::uint64_t>(::getpid()) << 40) ^
+                          (++count * 0x9E3779B97F4A7C15ULL);
+        for (unsigned char& b : bytes) {
+            x ^= x >> 29;
+            x *= 0xBF58476D1CE4E5B9ULL;
+            b = static_cast<unsigned char>(x >> 56);
+        }
+    }
     std::string name(kTemporaryPrefix);
-    for (std::size_t k = 0; k < kTemporaryLetters; ++k) name += kLetters[pick(generator)];
+    for (const unsigned char b : bytes) name += kLetters[b % kLetters.size()];
     return name;
 }
 
@@ -312,10 +333,20 @@ bool readFileInPieces(const fs::path& path, std::size_t limit,
                                {path.string(), std::to_string(limit)}));
     };
     if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > limit) throw tooLarge();
-    std::vector<char> buffer(std::size_t{1} << 20);
+    // A piece of up to 1 MiB, but no larger than a regular file needs with a
+    // little room to see its end (or that it grew) at once; left unfilled,
+    // since read() writes what is used: a data file of a hundred bytes then
+    // costs one page, not a megabyte of zeros.
+    constexpr std::uintmax_t kPiece = std::uintmax_t{1} << 20;
+    const std::size_t size = static_cast<std::size_t>(
+        S_ISREG(st.st_mode)
+            ? std::clamp<std::uintmax_t>(static_cast<std::uintmax_t>(st.st_size) + 1, 4096, kPiece)
+            : kPiece);
+    // NOLINTNEXTLINE(modernize-avoid-c-arrays): raw bytes, not zero-filled
+    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(size);
     std::size_t total = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+        const ssize_t n = ::read(fd.get(), buffer.get(), size);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -325,7 +356,7 @@ bool readFileInPieces(const fs::path& path, std::size_t limit,
         // the file may grow while it is read
         if (static_cast<std::size_t>(n) > limit - total) throw tooLarge();
         total += static_cast<std::size_t>(n);
-        piece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+        piece(std::string_view(buffer.get(), static_cast<std::size_t>(n)));
     }
     return true;
 }
