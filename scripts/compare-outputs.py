@@ -3,6 +3,7 @@
 they write, byte for byte.
 
     scripts/compare-outputs.py OLD_KOLOM NEW_KOLOM [--count N] [--seed S] [--png]
+                               [--ignore NAME ...]
 
 Each design is written as a default.txt into two fresh folders; both binaries
 run there with --csv --svg (and --png when asked) and a load-case file, and
@@ -10,7 +11,8 @@ the exit status and the files they leave must be the same. A file only the new
 binary writes (a CSV the old one did not have, such as Kolom-beban.csv of the
 load checks) is skipped, and so is said once in the summary: it cannot differ
 from what was never written. A file the old binary wrote and the new one did
-not is a difference. Standard output and standard error are not compared:
+not is a difference. `--ignore NAME` leaves out a file whose change is intended
+(say which in the commit that changes it). Standard output and standard error are not compared:
 their wording may change, the files may not.
 Exits 1 on the first few differences (kept under --keep DIR), 0 when all agree.
 """
@@ -84,7 +86,7 @@ def run(binary, folder, png):
 
 
 def compare(job):
-    old, new, text, png, keep, index = job
+    old, new, text, png, keep, index, ignored = job
     with tempfile.TemporaryDirectory(prefix="kolom-compare-") as tmp:
         results = []
         for side, binary in (("old", old), ("new", new)):
@@ -101,6 +103,8 @@ def compare(job):
             problems.append(f"exit status {old_status} != {new_status}")
         new_only = sorted(set(new_files) - set(old_files))
         for name in sorted(old_files):
+            if name in ignored:
+                continue
             if old_files[name] != new_files.get(name):
                 problems.append(f"{name} differs" if name in new_files else f"{name} not written")
         if problems and keep:
@@ -116,10 +120,12 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--png", action="store_true")
     parser.add_argument("--keep", default="", help="folder to keep differing runs in")
+    parser.add_argument("--ignore", action="append", default=[], metavar="NAME",
+                        help="a file whose change is intended (may be given again)")
     args = parser.parse_args()
     rng = random.Random(args.seed)
     jobs = [(os.path.abspath(args.old), os.path.abspath(args.new), design(rng), args.png,
-             args.keep, k) for k in range(args.count)]
+             args.keep, k, frozenset(args.ignore)) for k in range(args.count)]
     failures = 0
     skipped = set()
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
