@@ -20,6 +20,7 @@ struct ReportIdentification {
     std::optional<std::string> penyetuju;  // the approver
     std::optional<std::string> revisi;     // revision of the document
     std::optional<std::string> tanggal;    // date; none: the document carries no date
+    bool operator==(const ReportIdentification&) const = default;
 };
 
 }  // namespace kolom

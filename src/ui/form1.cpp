@@ -42,6 +42,7 @@ void Form1::Form_Load() {
     state_.keepDataFile = start.keepDataFile;
     if (start.note) qInfo("kolom-gui: %s", start.note->c_str());
     if (start.message) tell(*start.message);
+    loadProjectSettings();
     bacaData(start.content);
     fillBoxes(start.content);
     if (start.compute) Hitung();
@@ -88,12 +89,28 @@ void Form1::Hitung() {
     // The copy of the unused file goes first, before default.txt replaces it.
     RunFiles files = runFiles(state_.d, hasil, {.dataFileName = dataFileName_});
     if (kept) files.add(RunFileKind::Backup, *kept);
+    // Changed settings go with the design they were computed for, right behind it.
+    std::optional<ProjectFileWrite> project;
+    if (state_.projectChanged) {
+        project = projectFileWrite(kFolder, state_.project);
+        if (project->error) {
+            tell(*project->error);
+            ChangeInterface();
+            return;
+        }
+        if (project->backup) files.add(RunFileKind::Backup, *project->backup);
+        files.add(RunFileKind::Design, project->file);
+    }
     const std::optional<std::string> failure = writeRunFiles(kFolder, files, writeFault_);
-    if (!failure) state_.keepDataFile = false;
+    if (!failure) {
+        state_.keepDataFile = false;
+        state_.projectChanged = false;
+    }
 
     state_.hasil = std::move(hasil);
     state_.hasilDesign = state_.d;
     computeExactCurve();
+    computeCodeCurve();
     checkLoadedCases();
     Tabulasi(*grid_, state_.hasil->TitikKurva, decimalSeparator());
     Plot_Penampang();
@@ -113,6 +130,11 @@ void Form1::Hitung() {
     if (kept) {
         tell(kolom::tr("Berkas data yang tidak dapat dipakai saat mulai disimpan sebagai %1.",
                        {kept->name}));
+    }
+    if (project && project->backup) {
+        tell(
+            kolom::tr("%1 ditulis baru dengan pengaturan jendela; berkas lama disimpan sebagai %2.",
+                      {std::string(kProjectFileName), project->backup->name}));
     }
 }
 
@@ -138,11 +160,16 @@ void Form1::Plot_KurvaINT() {
     // The loaded load cases are marked over the diagram, which is drawn as always.
     const std::vector<LoadCase> marked = casesShown(state_.checkedCases);
     picture1_->draw([this, &marked](DrawingSurface& s) {
+        const HasilKurva* exact = state_.hasilExact ? &*state_.hasilExact : nullptr;
+        if (state_.hasilCode && !marked.empty()) {
+            // Each case judged on every curve shown, the code's among them.
+            plotLoadCases(s, curvesShown(*state_.hasil, exact, &*state_.hasilCode), marked);
+            return;
+        }
         kolom::Plot_KurvaINT(s, state_.hasilDesign, *state_.hasil);
-        if (state_.hasilExact) markExactCurve(s, *state_.hasilExact);
-        if (!marked.empty())
-            markLoadCases(s, *state_.hasil, marked,
-                          state_.hasilExact ? &*state_.hasilExact : nullptr);
+        if (exact) markExactCurve(s, *exact);
+        if (state_.hasilCode) dashedOutline(s, designOutlineOf(*state_.hasilCode));
+        if (!marked.empty()) markLoadCases(s, *state_.hasil, marked, exact);
     });
 }
 
@@ -177,7 +204,7 @@ void Form1::markBox(Field f, const BoxReading& reading) {
 
 void Form1::ChangeInterface() { command1_->setText(QLatin1String(kStaleCaption)); }
 
-void Form1::refreshChecks() { checkList_->showChecks(state_.d); }
+void Form1::refreshChecks() { checkList_->showChecks(state_.d, state_.project.detailing); }
 
 void Form1::boxChanged(Field f) {
     const BoxReading reading = readBox(boxes_[static_cast<std::size_t>(f)]->text().toStdString());
