@@ -162,8 +162,12 @@ void Form1::saveDesignAs() {
         oldKeep && QFileInfo(oldFolder + QLatin1Char('/') + QString::fromStdString(oldName)) ==
                        QFileInfo(target.absoluteFilePath());
     // The design saved in another folder takes the settings it was computed
-    // with into that folder's kolom.toml.
-    if (QDir(oldFolder) != QDir(target.absolutePath())) state_.projectChanged = true;
+    // with into that folder's kolom.toml; no file there and the defaults on
+    // screen already agree.
+    if (QDir(oldFolder) != QDir(target.absolutePath()) &&
+        (state_.project != ProjectSettings{} ||
+         QFileInfo::exists(QString::fromStdString(std::string(kProjectFileName)))))
+        state_.projectChanged = true;
     Command1_Click();
     if (command1_->text() == QLatin1String(kCurrentCaption)) {
         rememberDesign(target.absoluteFilePath());

@@ -309,6 +309,8 @@ DesignSearchOptions DesignOptionsDialog::options() const {
         if (profiles_[k]->isChecked())
             o.profiles.push_back(k == 0 ? kNoProfile : static_cast<int>(k) - 1);
     }
+    // Every one ticked is the search's own default, in its own order.
+    if (o.profiles.size() == profiles_.size()) o.profiles.clear();
     ProjectSettings s = settings_;
     s.code = withCode_->isChecked() ? std::optional(CurveBasis::Sni2847) : std::nullopt;
     o.curves = runBases(s, true);

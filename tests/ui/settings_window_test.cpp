@@ -321,6 +321,13 @@ TEST_F(SettingsWindowTest, OpeningADesignReadsItsFoldersSettings) {
     trigger("openDesignAction");
     EXPECT_TRUE(form->state().hasilCode);
     EXPECT_EQ(form->state().project.code, CurveBasis::Sni2847);
+
+    // Saved into a third folder, the design takes its settings along.
+    const fs::path third = fs::current_path().parent_path() / "ketiga";
+    fs::create_directory(third);
+    files.saves.push_back(SaveChoice{(third / "default.txt").string(), 0});
+    trigger("saveDesignAsAction");
+    EXPECT_TRUE(contains(readBytes(third / "kolom.toml"), "kode = \"sni2847-2019\"\n"));
 }
 
 // The cover block entered in the window is the PDF's: every field on its
