@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "model/translate.h"
 
@@ -192,7 +194,7 @@ std::string tomlString(std::string_view text) {
                 break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-                    static constexpr char kHex[] = "0123456789ABCDEF";
+                    constexpr std::string_view kHex = "0123456789ABCDEF";
                     const auto u = static_cast<unsigned char>(c);
                     out += "\\u00";
                     out += kHex[u >> 4];
@@ -253,7 +255,10 @@ std::optional<std::string> editProjectFile(std::string_view old,
                 continue;
             }
             const std::size_t indent = line.find_first_not_of(" \t");
-            line = line.substr(0, indent) + entry + line.substr(valueEnd(line, *start));
+            std::string changed = line.substr(0, indent);
+            changed += entry;
+            changed += line.substr(valueEnd(line, *start));
+            line = std::move(changed);
         } else if (v.toml) {
             std::size_t lastLine = header;
             for (const auto& [k, node] : *table)
@@ -268,7 +273,11 @@ std::optional<std::string> editProjectFile(std::string_view old,
     }
     for (const auto& [table, entries] : added) {
         if (!out.empty()) out += eol;
-        out += "[" + table + "]" + eol + entries;
+        out += "[";
+        out += table;
+        out += "]";
+        out += eol;
+        out += entries;
     }
     return out;
 }

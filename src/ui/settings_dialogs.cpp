@@ -240,7 +240,7 @@ DesignOptionsDialog::DesignOptionsDialog(const ProjectSettings& s, QWidget* pare
     setObjectName(QStringLiteral("designOptionsDialog"));
     setWindowTitle(q(kolom::tr("Desain")));
     auto* barBox = new QGroupBox(q(kolom::tr("Diameter tulangan yang dicoba (mm)")), this);
-    auto* barGrid = new QGridLayout(barBox);
+    auto* barGrid = new QGridLayout;
     for (std::size_t k = 0; k < kDefaultBarDiameters.size(); ++k) {
         auto* c = new QCheckBox(QStringLiteral("D") + q(boxText(kDefaultBarDiameters[k])), barBox);
         c->setObjectName(QStringLiteral("bar") + q(boxText(kDefaultBarDiameters[k])));
@@ -248,8 +248,9 @@ DesignOptionsDialog::DesignOptionsDialog(const ProjectSettings& s, QWidget* pare
         barGrid->addWidget(c, static_cast<int>(k / 4), static_cast<int>(k % 4));
         bars_.push_back(c);
     }
+    barBox->setLayout(barGrid);
     auto* profileBox = new QGroupBox(q(kolom::tr("Profil yang dicoba")), this);
-    auto* profileGrid = new QGridLayout(profileBox);
+    auto* profileGrid = new QGridLayout;
     auto* none = new QCheckBox(q(kolom::tr("tanpa profil")), profileBox);
     none->setObjectName(QStringLiteral("profileNone"));
     profiles_.push_back(none);
@@ -264,6 +265,7 @@ DesignOptionsDialog::DesignOptionsDialog(const ProjectSettings& s, QWidget* pare
         profiles_[k]->setChecked(true);
         profileGrid->addWidget(profiles_[k], static_cast<int>(k / 3), static_cast<int>(k % 3));
     }
+    profileBox->setLayout(profileGrid);
     auto* curves = new QGroupBox(q(kolom::tr("Setiap kasus beban harus berada di dalam")), this);
     auto* standard =
         new QRadioButton(q(kolom::tr("kurva standar dan kurva penampang eksak")), curves);
