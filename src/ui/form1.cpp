@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "analysis/basis_sni2847.h"
 #include "analysis/utilisation.h"
 #include "graphics/drawings.h"
 #include "io/atomic_files.h"
@@ -204,7 +205,16 @@ void Form1::markBox(Field f, const BoxReading& reading) {
 
 void Form1::ChangeInterface() { command1_->setText(QLatin1String(kStaleCaption)); }
 
-void Form1::refreshChecks() { checkList_->showChecks(state_.d, state_.project.detailing); }
+// With the code's curve asked for, a spiral round a square is listed at once,
+// as the other checks are; the computation then leaves that curve out.
+void Form1::refreshChecks() {
+    std::vector<std::string> more;
+    if (state_.project.code) {
+        if (const auto why = transverseRefusal(state_.d, state_.project.basis))
+            more.push_back(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1", {*why}));
+    }
+    checkList_->showChecks(state_.d, state_.project.detailing, more);
+}
 
 void Form1::boxChanged(Field f) {
     const BoxReading reading = readBox(boxes_[static_cast<std::size_t>(f)]->text().toStdString());

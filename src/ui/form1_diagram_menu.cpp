@@ -61,15 +61,13 @@ void Form1::computeExactCurve() {
 }
 
 // The code's curve of the design on screen, on the basis the settings give;
-// a design it refuses keeps the other curves and says why.
+// a design it refuses keeps the other curves.
 void Form1::computeCodeCurve() {
     state_.hasilCode.reset();
     if (!state_.project.code || !state_.hasil) return;
     const CurveBasis code = *state_.project.code;
-    if (const auto why = transverseRefusal(state_.hasilDesign, state_.project.basis)) {
-        tell(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1.", {*why}));
-        return;
-    }
+    // A spiral round a square: the list of checks says so, without a question.
+    if (transverseRefusal(state_.hasilDesign, state_.project.basis)) return;
     try {
         state_.hasilCode =
             computeCurve(state_.hasilDesign, state_.hasilProfile(), code, state_.project.basis);

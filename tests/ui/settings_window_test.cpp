@@ -310,6 +310,34 @@ TEST_F(SettingsWindowTest, ASettingNotWrittenIsWrittenByTheNextComputation) {
     EXPECT_TRUE(contains(readBytes("kolom.toml"), "selimut = 45\n"));
 }
 
+// A spiral is offered for a circle only; a square later under a spiral
+// setting is listed among the checks at once and leaves the code's curve out,
+// without a question.
+TEST_F(SettingsWindowTest, ASpiralIsForACircleAndASquareUnderOneIsListed) {
+    start();
+    form->findChild<QRadioButton*>("Option2")->click();
+    form->findChild<QPushButton*>("Command1")->click();
+    ASSERT_EQ(form->state().d.bentuk, Bentuk::Lingkaran);
+    fill = [](QDialog& d) {
+        child<QRadioButton>(d, "withSni2847")->setChecked(true);
+        EXPECT_TRUE(child<QRadioButton>(d, "spiralOption")->isEnabled());
+        child<QRadioButton>(d, "spiralOption")->setChecked(true);
+        return true;
+    };
+    trigger("basisAction");
+    EXPECT_TRUE(contains(readBytes("kolom.toml"), "tulangan_transversal = \"spiral\"\n"));
+    ASSERT_TRUE(form->state().hasilCode);
+    EXPECT_FALSE(checksMention("spiral"));
+
+    prompter.messages.clear();
+    form->findChild<QRadioButton*>("Option1")->click();
+    EXPECT_TRUE(checksMention("22.4.2.1")) << checks().join('\n').toStdString();
+    form->findChild<QPushButton*>("Command1")->click();
+    EXPECT_FALSE(form->state().hasilCode);
+    for (const MessageCall& m : prompter.messages)
+        EXPECT_FALSE(contains(m.text, "spiral")) << m.text;
+}
+
 // Opening a design in another folder reads that folder's kolom.toml.
 TEST_F(SettingsWindowTest, OpeningADesignReadsItsFoldersSettings) {
     start();
