@@ -178,9 +178,16 @@ void Form1::Plot_KurvaINT() {
 std::string Form1::loadPointTip() const {
     if (!state_.hasil) return {};
     const DataKolom& d = state_.hasilDesign;
-    return kolom::tr(
+    std::string tip = kolom::tr(
         "Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
         {boxText(d.Pu), boxText(d.Mu), utilisationText(utilisation(*state_.hasil, d.Pu, d.Mu))});
+    // On the code's curve too, in the words of the command line's summary.
+    if (state_.hasilCode) {
+        tip += "\n" + kolom::tr("Titik beban terhadap %1: utilisasi %2",
+                                {kolom::tr("kurva SNI 2847:2019"),
+                                 utilisationText(utilisation(*state_.hasilCode, d.Pu, d.Mu))});
+    }
+    return tip;
 }
 
 void Form1::showUtilisation() {

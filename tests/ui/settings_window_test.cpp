@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "model/tabel_profil.h"
+#include "report/utilisation_text.h"
 #include "support/example.h"
 #include "support/files.h"
 #include "support/scripted_file_chooser.h"
@@ -149,6 +150,12 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     EXPECT_TRUE(checksMention(kCoverClause)) << checks().join('\n').toStdString();
     // Read, not written: nothing changed.
     EXPECT_EQ(readBytes("kolom.toml"), toml);
+    // The load point's tooltip names its utilisation on the code's curve too.
+    const std::string tip = form->findChild<DrawingView*>("Picture1")->toolTip().toStdString();
+    EXPECT_TRUE(
+        contains(tip, "\nTitik beban terhadap kurva SNI 2847:2019: utilisasi " +
+                          utilisationText(utilisation(*form->state().hasilCode, 1500, 150))))
+        << tip;
 
     // Every case on both curves, the code's second, as kolom lists them.
     loadCases();
