@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "model/translate.h"
 
@@ -116,7 +118,169 @@ void readProyek(std::string_view file, const toml::table& t, ProjectFile& out) {
     }
 }
 
+// The line split after each line end, so that joining them gives the text back.
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end + 1;
+        lines.emplace_back(text.substr(start, stop - start));
+        start = stop;
+    }
+    return lines;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the value of `key = value` starts on the line, when the line is that
+// bare key and nothing else (no dotted or quoted key).
+std::optional<std::size_t> valueStart(const std::string& line, std::string_view key) {
+    std::size_t k = 0;
+    while (k < line.size() && isBlank(line[k])) ++k;
+    if (line.compare(k, key.size(), key) != 0) return std::nullopt;
+    k += key.size();
+    while (k < line.size() && isBlank(line[k])) ++k;
+    if (k >= line.size() || line[k] != '=') return std::nullopt;
+    ++k;
+    while (k < line.size() && isBlank(line[k])) ++k;
+    return k;
+}
+
+// The end of a one-line value that starts at `k`: past a quoted string, or
+// the bare value up to a blank, a comment or the line end.
+std::size_t valueEnd(const std::string& line, std::size_t k) {
+    if (k < line.size() && (line[k] == '"' || line[k] == '\'')) {
+        const char quote = line[k];
+        for (std::size_t j = k + 1; j < line.size(); ++j) {
+            if (quote == '"' && line[j] == '\\') {
+                ++j;
+            } else if (line[j] == quote) {
+                return j + 1;
+            }
+        }
+        return line.size();
+    }
+    while (k < line.size() && !isBlank(line[k]) && line[k] != '#' && line[k] != '\r' &&
+           line[k] != '\n')
+        ++k;
+    return k;
+}
+
+std::string lineEndOf(std::string_view text) {
+    return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+}
+
 }  // namespace
+
+std::string tomlString(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                    constexpr std::string_view kHex = "0123456789ABCDEF";
+                    const auto u = static_cast<unsigned char>(c);
+                    out += "\\u00";
+                    out += kHex[u >> 4];
+                    out += kHex[u & 15];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::optional<std::string> editProjectFile(std::string_view old,
+                                           const std::vector<ProjectValue>& values) {
+    toml::table root;
+    try {
+        root = toml::parse(old);
+    } catch (const toml::parse_error&) {
+        return std::nullopt;
+    }
+    const std::string eol = lineEndOf(old);
+    std::vector<std::string> lines = linesOf(old);
+    if (!lines.empty() && lines.back().back() != '\n') lines.back() += eol;
+    // What goes below line k (1-based; 0 is above the first), and the tables
+    // that must be added at the end.
+    std::vector<std::string> below(lines.size() + 1);
+    std::vector<bool> removed(lines.size() + 1, false);
+    std::vector<std::pair<std::string, std::string>> added;  // table, its lines
+    for (const ProjectValue& v : values) {
+        const std::string entry = v.toml ? v.key + " = " + *v.toml : std::string();
+        toml::node* tableNode = root.get(v.table);
+        if (tableNode == nullptr) {
+            if (!v.toml) continue;
+            auto at = std::find_if(added.begin(), added.end(),
+                                   [&](const auto& a) { return a.first == v.table; });
+            if (at == added.end()) {
+                added.emplace_back(v.table, "");
+                at = std::prev(added.end());
+            }
+            at->second += entry + eol;
+            continue;
+        }
+        toml::table* table = tableNode->as_table();
+        if (table == nullptr || table->is_inline()) return std::nullopt;
+        const auto header = static_cast<std::size_t>(table->source().begin.line);
+        if (header == 0 || header > lines.size() ||
+            lines[header - 1].find('[') == std::string::npos)
+            return std::nullopt;  // a table made by dotted keys alone
+        if (toml::node* n = table->get(v.key)) {
+            const auto first = static_cast<std::size_t>(n->source().begin.line);
+            const auto last = static_cast<std::size_t>(n->source().end.line);
+            if (first != last || first == 0 || first > lines.size()) return std::nullopt;
+            std::string& line = lines[first - 1];
+            const auto start = valueStart(line, v.key);
+            if (!start) return std::nullopt;
+            if (!v.toml) {
+                removed[first] = true;
+                continue;
+            }
+            const std::size_t indent = line.find_first_not_of(" \t");
+            std::string changed = line.substr(0, indent);
+            changed += entry;
+            changed += line.substr(valueEnd(line, *start));
+            line = std::move(changed);
+        } else if (v.toml) {
+            std::size_t lastLine = header;
+            for (const auto& [k, node] : *table)
+                lastLine = std::max(lastLine, static_cast<std::size_t>(node.source().end.line));
+            below[std::min(lastLine, lines.size())] += entry + eol;
+        }
+    }
+    std::string out = below[0];
+    for (std::size_t k = 1; k <= lines.size(); ++k) {
+        if (!removed[k]) out += lines[k - 1];
+        out += below[k];
+    }
+    for (const auto& [table, entries] : added) {
+        if (!out.empty()) out += eol;
+        out += "[";
+        out += table;
+        out += "]";
+        out += eol;
+        out += entries;
+    }
+    return out;
+}
 
 ProjectFile readProjectFile(std::string_view text, std::string_view name) {
     toml::table root;

@@ -36,4 +36,26 @@ public:
 // Reads the text of a project file; `name` is how messages name it.
 ProjectFile readProjectFile(std::string_view text, std::string_view name);
 
+// One key of a project file as a rewrite sets it: its table, its name and its
+// value as TOML text (a quoted string, a number, true or false); no value
+// removes the key.
+struct ProjectValue {
+    std::string table;
+    std::string key;
+    std::optional<std::string> toml;
+};
+
+// A TOML basic string holding `text`.
+std::string tomlString(std::string_view text);
+
+// `old` with the values set in place: a key's line keeps its indent and its
+// comment, a missing key goes below the last line of its table, a missing
+// table at the end; every other line (comments, keys and tables this program
+// does not know) stays as it was, line ends included. Nothing when `old` is
+// not a project file that can be edited line by line (not TOML, a table
+// written inline or a key written dotted or across lines): then only a new
+// file can hold the values.
+std::optional<std::string> editProjectFile(std::string_view old,
+                                           const std::vector<ProjectValue>& values);
+
 }  // namespace kolom

@@ -10,6 +10,7 @@ enum class Transverse { Tied, Spiral };
 
 struct BasisSettings {
     Transverse transverse = Transverse::Tied;
+    bool operator==(const BasisSettings&) const = default;
 };
 
 struct DetailingSettings {
@@ -18,6 +19,7 @@ struct DetailingSettings {
     double agregat = 20;   // largest aggregate size, mm
     bool srpmk = false;    // column of a special moment frame
     Transverse transverse = Transverse::Tied;
+    bool operator==(const DetailingSettings&) const = default;
 };
 
 }  // namespace kolom

@@ -11,12 +11,8 @@
 
 namespace kolom {
 
-namespace {
-
-// default.txt.bak, or the first of default.txt.bak.1, .2, ... that is free, so
-// that an older copy is not lost either.
-std::string freeBackupName(const std::filesystem::path& folder) {
-    const std::string base = std::string(kDataFileName) + ".bak";
+std::string freeBackupName(const std::filesystem::path& folder, std::string_view fileName) {
+    const std::string base = std::string(fileName) + ".bak";
     std::string name = base;
     std::error_code ec;
     for (int k = 1; std::filesystem::exists(folder / name, ec) || ec; ++k) {
@@ -24,8 +20,6 @@ std::string freeBackupName(const std::filesystem::path& folder) {
     }
     return name;
 }
-
-}  // namespace
 
 DataFileContent contentOf(const DataKolom& d) {
     DataFileContent c;
@@ -98,7 +92,7 @@ DataFileCopy copyOfUnusedDataFile(const std::filesystem::path& folder) {
     DataFileCopy c;
     try {
         if (auto bytes = readFileIfExists(folder / kDataFileName, kDataFileSizeLimit)) {
-            c.copy = OutputFile{freeBackupName(folder), std::move(*bytes)};
+            c.copy = OutputFile{freeBackupName(folder, kDataFileName), std::move(*bytes)};
         }
     } catch (const std::exception& e) {
         c.error =

@@ -81,4 +81,8 @@ struct DataFileCopy {
 };
 DataFileCopy copyOfUnusedDataFile(const std::filesystem::path& folder);
 
+// NAME.bak, or the first of NAME.bak.1, .2, ... that is free in the folder, so
+// that an older copy is not lost either.
+std::string freeBackupName(const std::filesystem::path& folder, std::string_view fileName);
+
 }  // namespace kolom

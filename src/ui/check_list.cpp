@@ -24,10 +24,12 @@ std::string designText(const DataKolom& d) {
 
 }  // namespace
 
-CheckListContent checkListContent(const DataKolom& d) {
+CheckListContent checkListContent(const DataKolom& d, const DetailingSettings& detailing,
+                                  const std::vector<std::string>& more) {
     CheckListContent c;
     c.refusal = designRefusal(d, profileFor(d));
-    c.warnings = detailingWarnings(d);
+    c.warnings = detailingWarnings(d, profileFor(d), detailing);
+    c.warnings.insert(c.warnings.end(), more.begin(), more.end());
     const std::size_t count = c.warnings.size() + (c.refusal ? 1 : 0);
     c.heading =
         count == 0 ? tr("Pemeriksaan (%1): tidak ada peringatan.", {designText(d)})
@@ -46,8 +48,9 @@ CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
     setIconSize(QSize(line, line));
 }
 
-void CheckList::showChecks(const DataKolom& d) {
-    const CheckListContent c = checkListContent(d);
+void CheckList::showChecks(const DataKolom& d, const DetailingSettings& detailing,
+                           const std::vector<std::string>& more) {
+    const CheckListContent c = checkListContent(d, detailing, more);
     clear();
     auto* heading = new QListWidgetItem(QString::fromStdString(c.heading), this);
     QFont bold = font();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/basis_settings.h"
 #include "model/data_kolom.h"
 
 namespace kolom {
@@ -21,7 +22,10 @@ struct CheckListContent {
     std::optional<std::string> refusal;
     std::vector<std::string> warnings;
 };
-CheckListContent checkListContent(const DataKolom& d);
+// The detailing rules are those of `detailing` (cover, tie, aggregate, frame);
+// `more` are further warnings of the design's settings, listed after them.
+CheckListContent checkListContent(const DataKolom& d, const DetailingSettings& detailing = {},
+                                  const std::vector<std::string>& more = {});
 
 class CheckList : public QListWidget {
     Q_OBJECT
@@ -29,7 +33,8 @@ public:
     explicit CheckList(QWidget* parent);
 
     // Checks `d` again and shows the result.
-    void showChecks(const DataKolom& d);
+    void showChecks(const DataKolom& d, const DetailingSettings& detailing = {},
+                    const std::vector<std::string>& more = {});
 
     // Each row's text, the heading first.
     QStringList texts() const;

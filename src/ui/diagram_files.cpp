@@ -73,11 +73,23 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
     return reading;
 }
 
-CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact) {
+CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact, const RunCurve* code) {
     CurveList curves = {{CurveBasis::System, result}};
     if (exact) curves.push_back({CurveBasis::Exact, *exact});
+    if (code) curves.push_back(*code);
     return curves;
 }
+
+namespace {
+
+// The curves shown after the standard one: the exact and the code curve.
+CurveList furtherCurves(const DiagramContent& c) {
+    CurveList curves = curvesShown(*c.result, c.exact, c.code);
+    curves.erase(curves.begin());
+    return curves;
+}
+
+}  // namespace
 
 std::vector<LoadCase> casesShown(const std::vector<CaseOnCurves>& checked) {
     std::vector<LoadCase> shown;
@@ -109,23 +121,26 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
     const std::string name = std::string(kDiagramPictureName) + pictureSuffix(kind);
     switch (kind) {
         case PictureKind::Png:
-            if (loaded) return loadCasePicturePng(curvesShown(*c.result, c.exact), shown, 1);
+            if (loaded)
+                return loadCasePicturePng(curvesShown(*c.result, c.exact, c.code), shown, 1);
             return picked(pngPictures(*c.design, profileFor(*c.design), *c.result, 1), name);
         case PictureKind::Svg:
-            if (loaded) return loadCasePictureSvg(curvesShown(*c.result, c.exact), shown, 1);
+            if (loaded)
+                return loadCasePictureSvg(curvesShown(*c.result, c.exact, c.code), shown, 1);
             return picked(svgPictures(*c.design, profileFor(*c.design), *c.result, 1), name);
         case PictureKind::AnnotatedPng:
             return annotatedPng(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
-                                c.exact, loaded ? c.cases->size() : 0);
+                                furtherCurves(c), loaded ? c.cases->size() : 0);
         case PictureKind::AnnotatedSvg:
             return annotatedSvg(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
-                                c.exact, loaded ? c.cases->size() : 0);
+                                furtherCurves(c), loaded ? c.cases->size() : 0);
     }
     throw std::logic_error("unknown picture kind");
 }
 
 OutputFile calculationReport(const DiagramContent& c, const std::string& title,
-                             const std::vector<std::string>& warnings) {
+                             const std::vector<std::string>& warnings,
+                             const ReportIdentification& identification) {
     const bool loaded = c.cases != nullptr && !c.cases->empty();
     const std::vector<LoadCase> shown = loaded ? casesShown(*c.cases) : std::vector<LoadCase>{};
     // The report lists every case under its own number, with its utilisation
@@ -136,11 +151,21 @@ OutputFile calculationReport(const DiagramContent& c, const std::string& title,
         for (const CaseOnCurves& k : *c.cases) listed.push_back({k.load, k.utilisation.front()});
     }
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    return pdfReport({*c.design, profileFor(*c.design), *c.result,
-                      loaded ? std::move(listed) : casesToCheck(*c.result, *c.design, nullptr),
-                      casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr), !loaded,
-                      warnings, title, reportDate(std::nullopt, epoch), sourceDateSeconds(epoch),
-                      std::string("kolom ") + kVersion, exactOnly(c.exact)});
+    ReportContent content{*c.design,
+                          profileFor(*c.design),
+                          *c.result,
+                          loaded ? std::move(listed) : casesToCheck(*c.result, *c.design, nullptr),
+                          casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr),
+                          !loaded,
+                          warnings,
+                          title,
+                          reportDate(identification.tanggal, epoch),
+                          sourceDateSeconds(epoch),
+                          std::string("kolom ") + kVersion,
+                          furtherCurves(c)};
+    content.identification = identification;
+    content.identification.tanggal = content.date;
+    return pdfReport(content);
 }
 
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

@@ -17,6 +17,7 @@
 #include "model/data_kolom.h"
 #include "model/load_cases.h"
 #include "model/tabel_profil.h"
+#include "report/report_identification.h"
 
 namespace kolom {
 
@@ -28,9 +29,11 @@ struct LoadCaseReading {
 LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);
 
 // The curves the window shows, in the order of a run's list: the system's
-// design curve, and the exact section's when it is on. The cases are checked
-// on these, as the command line checks them on its list.
-CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact);
+// design curve, the exact section's when it is on, and the code's when the
+// settings ask for it. The cases are checked on these, as the command line
+// checks them on its list.
+CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact,
+                      const RunCurve* code = nullptr);
 
 // The cases the diagram, the pictures and the report mark: at most as many as
 // the command line marks, those with the highest utilisation on any curve, so
@@ -57,6 +60,7 @@ struct DiagramContent {
     const std::vector<CaseOnCurves>* cases =
         nullptr;                        // the loaded cases on curvesShown; may be empty
     const HasilKurva* exact = nullptr;  // the exact-section curve, when asked for
+    const RunCurve* code = nullptr;     // the code's curve, when the settings ask for it
 };
 
 // The diagram as kolom writes it: with load cases the picture of them all
@@ -66,9 +70,12 @@ struct DiagramContent {
 // picture cannot be made.
 OutputFile diagramPicture(const DiagramContent& c, PictureKind kind);
 
-// Kolom.pdf of the design, titled `title`, with its warnings.
+// Kolom.pdf of the design, titled `title`, with its warnings and the cover
+// block `identification`; its date is the one given there, else the day of
+// SOURCE_DATE_EPOCH, else none.
 OutputFile calculationReport(const DiagramContent& c, const std::string& title,
-                             const std::vector<std::string>& warnings);
+                             const std::vector<std::string>& warnings,
+                             const ReportIdentification& identification = {});
 
 // Writes `file`'s bytes as `path`, whole or not at all; the failure, if any.
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

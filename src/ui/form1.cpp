@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "analysis/basis_sni2847.h"
 #include "analysis/utilisation.h"
 #include "graphics/drawings.h"
 #include "io/atomic_files.h"
@@ -42,6 +43,7 @@ void Form1::Form_Load() {
     state_.keepDataFile = start.keepDataFile;
     if (start.note) qInfo("kolom-gui: %s", start.note->c_str());
     if (start.message) tell(*start.message);
+    loadProjectSettings();
     bacaData(start.content);
     fillBoxes(start.content);
     if (start.compute) Hitung();
@@ -88,12 +90,28 @@ void Form1::Hitung() {
     // The copy of the unused file goes first, before default.txt replaces it.
     RunFiles files = runFiles(state_.d, hasil, {.dataFileName = dataFileName_});
     if (kept) files.add(RunFileKind::Backup, *kept);
+    // Changed settings go with the design they were computed for, right behind it.
+    std::optional<ProjectFileWrite> project;
+    if (state_.projectChanged) {
+        project = projectFileWrite(kFolder, state_.project);
+        if (project->error) {
+            tell(*project->error);
+            ChangeInterface();
+            return;
+        }
+        if (project->backup) files.add(RunFileKind::Backup, *project->backup);
+        files.add(RunFileKind::Design, project->file);
+    }
     const std::optional<std::string> failure = writeRunFiles(kFolder, files, writeFault_);
-    if (!failure) state_.keepDataFile = false;
+    if (!failure) {
+        state_.keepDataFile = false;
+        state_.projectChanged = false;
+    }
 
     state_.hasil = std::move(hasil);
     state_.hasilDesign = state_.d;
     computeExactCurve();
+    computeCodeCurve();
     checkLoadedCases();
     Tabulasi(*grid_, state_.hasil->TitikKurva, decimalSeparator());
     Plot_Penampang();
@@ -113,6 +131,11 @@ void Form1::Hitung() {
     if (kept) {
         tell(kolom::tr("Berkas data yang tidak dapat dipakai saat mulai disimpan sebagai %1.",
                        {kept->name}));
+    }
+    if (project && project->backup) {
+        tell(
+            kolom::tr("%1 ditulis baru dengan pengaturan jendela; berkas lama disimpan sebagai %2.",
+                      {std::string(kProjectFileName), project->backup->name}));
     }
 }
 
@@ -138,11 +161,16 @@ void Form1::Plot_KurvaINT() {
     // The loaded load cases are marked over the diagram, which is drawn as always.
     const std::vector<LoadCase> marked = casesShown(state_.checkedCases);
     picture1_->draw([this, &marked](DrawingSurface& s) {
+        const HasilKurva* exact = state_.hasilExact ? &*state_.hasilExact : nullptr;
+        if (state_.hasilCode && !marked.empty()) {
+            // Each case judged on every curve shown, the code's among them.
+            plotLoadCases(s, curvesShown(*state_.hasil, exact, &*state_.hasilCode), marked);
+            return;
+        }
         kolom::Plot_KurvaINT(s, state_.hasilDesign, *state_.hasil);
-        if (state_.hasilExact) markExactCurve(s, *state_.hasilExact);
-        if (!marked.empty())
-            markLoadCases(s, *state_.hasil, marked,
-                          state_.hasilExact ? &*state_.hasilExact : nullptr);
+        if (exact) markExactCurve(s, *exact);
+        if (state_.hasilCode) dashedOutline(s, designOutlineOf(*state_.hasilCode));
+        if (!marked.empty()) markLoadCases(s, *state_.hasil, marked, exact);
     });
 }
 
@@ -150,9 +178,16 @@ void Form1::Plot_KurvaINT() {
 std::string Form1::loadPointTip() const {
     if (!state_.hasil) return {};
     const DataKolom& d = state_.hasilDesign;
-    return kolom::tr(
+    std::string tip = kolom::tr(
         "Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
         {boxText(d.Pu), boxText(d.Mu), utilisationText(utilisation(*state_.hasil, d.Pu, d.Mu))});
+    // On the code's curve too, in the words of the command line's summary.
+    if (state_.hasilCode) {
+        tip += "\n" + kolom::tr("Titik beban terhadap %1: utilisasi %2",
+                                {kolom::tr("kurva SNI 2847:2019"),
+                                 utilisationText(utilisation(*state_.hasilCode, d.Pu, d.Mu))});
+    }
+    return tip;
 }
 
 void Form1::showUtilisation() {
@@ -177,7 +212,16 @@ void Form1::markBox(Field f, const BoxReading& reading) {
 
 void Form1::ChangeInterface() { command1_->setText(QLatin1String(kStaleCaption)); }
 
-void Form1::refreshChecks() { checkList_->showChecks(state_.d); }
+// With the code's curve asked for, a spiral round a square is listed at once,
+// as the other checks are; the computation then leaves that curve out.
+void Form1::refreshChecks() {
+    std::vector<std::string> more;
+    if (state_.project.code) {
+        if (const auto why = transverseRefusal(state_.d, state_.project.basis))
+            more.push_back(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1", {*why}));
+    }
+    checkList_->showChecks(state_.d, state_.project.detailing, more);
+}
 
 void Form1::boxChanged(Field f) {
     const BoxReading reading = readBox(boxes_[static_cast<std::size_t>(f)]->text().toStdString());

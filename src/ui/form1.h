@@ -23,6 +23,7 @@
 #include "ui/window_state.h"
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QAction;
 class QCloseEvent;
@@ -81,6 +82,13 @@ public:
         const DesignSearchResult& result, const std::vector<LoadCase>& cases)>;
     void setDesignChooser(DesignChooser choose) { chooseDesign_ = std::move(choose); }
 
+    // The settings dialogs (basis, detail, report data, design choices) are
+    // shown through `run`, which returns whether the user confirmed; by
+    // default each is modal. A test fills the dialog's fields and presses its
+    // buttons there.
+    using DialogRunner = std::function<bool(QDialog& dialog)>;
+    void setDialogRunner(DialogRunner run) { runDialog_ = std::move(run); }
+
 private:
     void buildControls();
     void placeCheckList();
@@ -116,6 +124,14 @@ private:
     void showAbout();
     void closeEvent(QCloseEvent* event) override;
 
+    // The design's settings in kolom.toml (form1_settings.cpp).
+    void loadProjectSettings();
+    void editBasis();
+    void editDetail();
+    void editReportData();
+    void applySettings(const ProjectSettings& s);
+    bool confirmed(QDialog& dialog);
+
     // The diagram's context menu (form1_diagram_menu.cpp).
     void loadCasesFromCsv();
     void clearLoadCases();
@@ -125,6 +141,7 @@ private:
     void applyDesign(const Candidate& c);
     void checkLoadedCases();
     void computeExactCurve();
+    void computeCodeCurve();
     void showExactCurve(bool on);
     DiagramContent diagramContent() const;
     bool haveResults();
@@ -173,6 +190,7 @@ private:
     QtFileChooser qtFiles_{this};
     FileChooser* files_ = &qtFiles_;
     DesignChooser chooseDesign_;
+    DialogRunner runDialog_;
     WriteFault writeFault_;
     QMenu* diagramMenu_ = nullptr;
     LoadCaseWindow* caseWindow_ = nullptr;

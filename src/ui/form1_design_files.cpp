@@ -103,6 +103,7 @@ void Form1::openDesignFile(const QString& path) {
     dataFileName_ = name;
     state_.keepDataFile = false;
     forgetResultsAndCases();
+    loadProjectSettings();
     // As at start-up: the selections, the boxes, then the computation, which
     // writes the design and Kolom.out in its folder.
     bacaData(read.content);
@@ -116,6 +117,7 @@ void Form1::openDesignFile(const QString& path) {
 void Form1::forgetResultsAndCases() {
     state_.hasil.reset();
     state_.hasilExact.reset();
+    state_.hasilCode.reset();
     state_.loadCases.clear();
     state_.checkedCases.clear();
     if (caseWindow_ != nullptr) caseWindow_->hide();
@@ -147,6 +149,7 @@ void Form1::saveDesignAs() {
     const QString oldFolder = QDir::currentPath();
     const std::string oldName = dataFileName_;
     const bool oldKeep = state_.keepDataFile;
+    const bool oldProjectChanged = state_.projectChanged;
     if (!target.absoluteDir().exists() || !QDir::setCurrent(target.absolutePath())) {
         tell(kolom::tr("Folder %1 tidak dapat dibuka.", {native(target.absolutePath())}));
         return;
@@ -158,6 +161,13 @@ void Form1::saveDesignAs() {
     state_.keepDataFile =
         oldKeep && QFileInfo(oldFolder + QLatin1Char('/') + QString::fromStdString(oldName)) ==
                        QFileInfo(target.absoluteFilePath());
+    // The design saved in another folder takes the settings it was computed
+    // with into that folder's kolom.toml; no file there and the defaults on
+    // screen already agree.
+    if (QDir(oldFolder) != QDir(target.absolutePath()) &&
+        (state_.project != ProjectSettings{} ||
+         QFileInfo::exists(QString::fromStdString(std::string(kProjectFileName)))))
+        state_.projectChanged = true;
     Command1_Click();
     if (command1_->text() == QLatin1String(kCurrentCaption)) {
         rememberDesign(target.absoluteFilePath());
@@ -166,6 +176,7 @@ void Form1::saveDesignAs() {
     QDir::setCurrent(oldFolder);
     dataFileName_ = oldName;
     state_.keepDataFile = oldKeep;
+    state_.projectChanged = oldProjectChanged;
     tell(kolom::tr("Rancangan tidak disimpan sebagai %1; jendela tetap bekerja dengan %2.",
                    {native(target.absoluteFilePath()),
                     native(QString::fromStdString(designFile().string()))}));

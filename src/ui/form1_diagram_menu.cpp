@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <algorithm>
 #include <stdexcept>
 
+#include "analysis/basis_sni2847.h"
 #include "export/report_export.h"
 #include "model/number_text.h"
 #include "model/translate.h"
@@ -18,6 +20,7 @@
 #include "ui/form1.h"
 #include "ui/form1_locale.h"
 #include "ui/load_case_window.h"
+#include "ui/settings_dialogs.h"
 
 namespace kolom {
 
@@ -35,7 +38,8 @@ void Form1::checkLoadedCases() {
     if (state_.loadCases.empty()) return;
     if (state_.hasil) {
         state_.checkedCases = checkOnCurves(
-            curvesShown(*state_.hasil, state_.hasilExact ? &*state_.hasilExact : nullptr),
+            curvesShown(*state_.hasil, state_.hasilExact ? &*state_.hasilExact : nullptr,
+                        state_.hasilCode ? &*state_.hasilCode : nullptr),
             state_.loadCases);
     }
     if (caseWindow_ == nullptr) caseWindow_ = new LoadCaseWindow(this);  // places itself
@@ -56,6 +60,22 @@ void Form1::computeExactCurve() {
     }
 }
 
+// The code's curve of the design on screen, on the basis the settings give;
+// a design it refuses keeps the other curves.
+void Form1::computeCodeCurve() {
+    state_.hasilCode.reset();
+    if (!state_.project.code || !state_.hasil) return;
+    const CurveBasis code = *state_.project.code;
+    // A spiral round a square: the list of checks says so, without a question.
+    if (transverseRefusal(state_.hasilDesign, state_.project.basis)) return;
+    try {
+        state_.hasilCode =
+            computeCurve(state_.hasilDesign, state_.hasilProfile(), code, state_.project.basis);
+    } catch (const Refused& e) {
+        tell(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1.", {e.what()}));
+    }
+}
+
 void Form1::showExactCurve(bool on) {
     state_.exactCurve = on;
     computeExactCurve();
@@ -65,7 +85,8 @@ void Form1::showExactCurve(bool on) {
 
 DiagramContent Form1::diagramContent() const {
     return {&state_.hasilDesign, &*state_.hasil, &state_.checkedCases,
-            state_.hasilExact ? &*state_.hasilExact : nullptr};
+            state_.hasilExact ? &*state_.hasilExact : nullptr,
+            state_.hasilCode ? &*state_.hasilCode : nullptr};
 }
 
 void Form1::loadCasesFromCsv() {
@@ -124,8 +145,12 @@ void Form1::savePdfReport() {
     if (!path.has_extension()) path += ".pdf";
     const DiagramContent content = diagramContent();
     try {
-        const OutputFile report =
-            calculationReport(content, folderTitle("."), detailingWarnings(state_.hasilDesign));
+        // The same cover block and title as kolom --pdf with this kolom.toml.
+        const ReportIdentification& id = state_.project.identification;
+        const OutputFile report = calculationReport(
+            content, id.nama ? *id.nama : folderTitle("."),
+            detailingWarnings(state_.hasilDesign, state_.hasilProfile(), state_.project.detailing),
+            id);
         if (const auto failure = writeChosenFile(path, report)) tell(*failure + ".");
     } catch (const std::exception& e) {
         tell(kolom::tr("Laporan PDF tidak dapat dibuat: %1.", {e.what()}));
@@ -142,8 +167,20 @@ void Form1::runDesign() {
                       "itu."));
         return;
     }
+    DesignOptionsDialog choices(state_.project, this);
+    if (!confirmed(choices)) return;
+    const DesignSearchOptions options = choices.options();
+    // A spiral around a square refuses every candidate alike: said once, before the search.
+    if (std::find(options.curves.begin(), options.curves.end(), CurveBasis::Sni2847) !=
+        options.curves.end()) {
+        if (const auto why = transverseRefusal(state_.d, options.basis)) {
+            tell(kolom::tr("Desain tidak dicari: kurva SNI 2847:2019 tidak dapat dihitung: %1.",
+                           {*why}));
+            return;
+        }
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const DesignSearchResult result = searchDesigns(state_.d, state_.loadCases, {});
+    const DesignSearchResult result = searchDesigns(state_.d, state_.loadCases, options);
     QApplication::restoreOverrideCursor();
     if (result.valid.empty()) {
         tell(noDesignMessage(result, state_.loadCases));

@@ -10,6 +10,7 @@
 #include "analysis/utilisation.h"
 #include "model/data_kolom.h"
 #include "model/tabel_profil.h"
+#include "run/project_settings.h"
 
 namespace kolom {
 
@@ -26,6 +27,14 @@ struct WindowState {
     std::optional<HasilKurva> hasilExact;  // of hasilDesign, when asked for and computable
     // default.txt was not used at start-up: copy it before first replacing it.
     bool keepDataFile = false;
+    // The settings of kolom.toml beside the design, and whether they changed
+    // since the file was read or written: then the next computation writes
+    // it with default.txt and Kolom.out.
+    ProjectSettings project;
+    bool projectChanged = false;
+    // The code's curve of hasilDesign, when the settings ask for one and it
+    // can be computed.
+    std::optional<RunCurve> hasilCode;
 
     // The profile and grade come from the record's two list indexes and are
     // never kept beside it, so what is computed, drawn and saved always agree.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,11 @@ protected:
     Form1& start() {
         form = std::make_unique<Form1>(prompter);
         form->setFileChooser(files);
+        // The design search's choices confirmed as offered: every bar and profile.
+        form->setDialogRunner([](QDialog& d) {
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        });
         form->Form_Load();
         form->show();
         return *form;

@@ -158,8 +158,14 @@ TEST_F(MenuBarTest, MenusCarryTheirCommandsAndMnemonicsInBothLanguages) {
     } menus[] = {
         {"fileMenu", "&Berkas", "&File", {"openDesignAction", "saveDesignAsAction", "quitAction"}},
         {"loadsMenu", "B&eban", "&Loads", {"loadCasesAction", "clearLoadCasesAction"}},
-        {"reportMenu", "&Laporan", "&Report", {"savePdfAction", "savePictureAction"}},
-        {"designMenu", "&Desain", "&Design", {"designAction", "exactCurveAction"}},
+        {"reportMenu",
+         "&Laporan",
+         "&Report",
+         {"savePdfAction", "savePictureAction", "reportDataAction"}},
+        {"designMenu",
+         "&Desain",
+         "&Design",
+         {"designAction", "exactCurveAction", "basisAction", "detailAction"}},
         {"helpMenu", "Ba&ntuan", "&Help", {"helpAction", "aboutAction"}},
     };
     const QByteArray previousLanguage = qgetenv("LANGUAGE");
@@ -187,6 +193,8 @@ TEST_F(MenuBarTest, MenusCarryTheirCommandsAndMnemonicsInBothLanguages) {
         EXPECT_EQ(mnemonics.size(), 5u) << "two menus share a mnemonic";
         if (*language) {
             EXPECT_EQ(action("quitAction")->text().toStdString(), "Exit");
+            EXPECT_EQ(action("basisAction")->text().toStdString(), "De&sign basis…");
+            EXPECT_EQ(action("reportDataAction")->text().toStdString(), "Report &data…");
             saveArtefact(form->findChild<QMenuBar*>("menuBar"), QStringLiteral("menu-bar-en.png"));
         }
         form.reset();

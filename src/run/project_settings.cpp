@@ -1,0 +1,115 @@
+#include "run/project_settings.h"
+
+#include <array>
+
+#include "model/number_text.h"
+#include "model/translate.h"
+#include "run/run.h"
+
+namespace kolom {
+
+namespace {
+
+std::vector<ProjectValue> valuesOf(const ProjectSettings& s) {
+    const DetailingSettings& d = s.detailing;
+    std::vector<ProjectValue> v = {
+        {"dasar", "kode",
+         tomlString(s.code ? std::string(basisInfo(*s.code).codeName) : std::string("sistem"))},
+        {"dasar", "tulangan_transversal",
+         tomlString(s.basis.transverse == Transverse::Spiral ? "spiral" : "sengkang")},
+        {"detail", "selimut", dataFileNumber(d.selimut)},
+        {"detail", "sengkang", dataFileNumber(d.sengkang)},
+        {"detail", "agregat", dataFileNumber(d.agregat)},
+        {"detail", "srpmk", d.srpmk ? "true" : "false"},
+    };
+    // TOML wants a digit before the point.
+    for (ProjectValue& p : v) {
+        if (p.toml && !p.toml->empty() && p.toml->front() == '.') p.toml = "0" + *p.toml;
+    }
+    for (const auto& [key, field] : kProyekKeys) {
+        const std::optional<std::string>& text = s.identification.*field;
+        v.push_back({"proyek", std::string(key),
+                     text && !text->empty() ? std::optional(tomlString(*text)) : std::nullopt});
+    }
+    return v;
+}
+
+}  // namespace
+
+ProjectSettings settingsOf(const ProjectFile& file) {
+    ProjectSettings s;
+    if (file.kode) s.code = codeBasis(*file.kode);
+    if (file.transverse) s.basis.transverse = *file.transverse;
+    s.detailing = file.detailing;
+    s.detailing.transverse = s.basis.transverse;
+    s.identification = identificationFrom(file.proyek);
+    return s;
+}
+
+std::vector<CurveBasis> runBases(const ProjectSettings& s, bool exact) {
+    std::vector<CurveBasis> asked;
+    if (exact) asked.push_back(CurveBasis::Exact);
+    if (s.code) asked.push_back(*s.code);
+    return orderedBases(asked);
+}
+
+ProjectSettingsReading readProjectSettings(const std::filesystem::path& folder) {
+    ProjectSettingsReading r;
+    const std::filesystem::path path = folder / kProjectFileName;
+    std::optional<std::string> text;
+    try {
+        text = readFileIfExists(path);
+    } catch (const std::exception& e) {
+        r.exists = true;
+        r.problem = e.what();
+        return r;
+    }
+    if (!text) return r;
+    r.exists = true;
+    try {
+        const ProjectFile file = readProjectFile(*text, std::string(kProjectFileName));
+        r.settings = settingsOf(file);
+        r.warnings = file.warnings;
+    } catch (const ProjectFileError& e) {
+        r.problem = e.what();
+    }
+    return r;
+}
+
+ProjectFileText projectFileText(const ProjectSettings& s, const std::optional<std::string>& old) {
+    const std::vector<ProjectValue> values = valuesOf(s);
+    if (old) {
+        if (auto edited = editProjectFile(*old, values)) return {*edited, false};
+    }
+    const std::string heading =
+        "# " + tr("Dasar desain, detail dan data laporan rancangan di folder ini (kolom).") + "\n";
+    const auto fresh = editProjectFile(heading, values);
+    return {fresh ? *fresh : heading, old.has_value()};
+}
+
+ProjectFileWrite projectFileWrite(const std::filesystem::path& folder, const ProjectSettings& s) {
+    ProjectFileWrite w;
+    std::optional<std::string> old;
+    try {
+        old = readFileIfExists(folder / kProjectFileName);
+    } catch (const std::exception& e) {
+        w.error =
+            tr("%1, sehingga berkas itu tidak dapat disimpan: berkas tidak diganti.", {e.what()});
+        return w;
+    }
+    bool refused = false;
+    if (old) {
+        try {
+            (void)readProjectFile(*old, kProjectFileName);
+        } catch (const ProjectFileError&) {
+            refused = true;
+        }
+    }
+    const ProjectFileText text = projectFileText(s, old);
+    if (old && (refused || text.rewritten))
+        w.backup = OutputFile{freeBackupName(folder, kProjectFileName), *old};
+    w.file = OutputFile{std::string(kProjectFileName), text.text};
+    return w;
+}
+
+}  // namespace kolom

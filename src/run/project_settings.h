@@ -1,0 +1,67 @@
+#pragma once
+// The settings of a design beyond its data file, as kolom.toml beside it
+// holds them: the bases of its curves, the detailing assumptions and the
+// report's identification. The window reads them at start-up and with every
+// design it opens, and writes them with the files of its next computation;
+// the command line reads the same file.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/curve_list.h"
+#include "input/project_file.h"
+#include "io/atomic_files.h"
+#include "model/basis_settings.h"
+#include "report/report_identification.h"
+
+namespace kolom {
+
+struct ProjectSettings {
+    std::optional<CurveBasis> code;  // the design code whose curve is added, if any
+    BasisSettings basis;             // tied or spiral, for the code's curve
+    DetailingSettings detailing;
+    ReportIdentification identification;
+    bool operator==(const ProjectSettings&) const = default;
+};
+
+// The settings a project file gives, over the defaults.
+ProjectSettings settingsOf(const ProjectFile& file);
+
+// The bases of a run with these settings, in the list's order: the system's,
+// the exact section's when asked for, the code's when there is one.
+std::vector<CurveBasis> runBases(const ProjectSettings& s, bool exact);
+
+// folder/kolom.toml as found: absent (defaults), read, or refused with why.
+struct ProjectSettingsReading {
+    ProjectSettings settings;
+    bool exists = false;
+    std::optional<std::string> problem;  // refused or unreadable: the defaults are used
+    std::vector<std::string> warnings;   // keys and tables the reader ignored
+};
+ProjectSettingsReading readProjectSettings(const std::filesystem::path& folder);
+
+// The text of kolom.toml holding `s`. With the old text, its comments, its
+// unknown keys and tables and the layout of every line stay as they were and
+// only the values change; `rewritten` says when that could not be done and
+// the file was written anew.
+struct ProjectFileText {
+    std::string text;
+    bool rewritten = false;
+};
+ProjectFileText projectFileText(const ProjectSettings& s, const std::optional<std::string>& old);
+
+// What saving the settings into the folder writes: kolom.toml, and first a
+// .bak copy of the old file when it is kept in no other way (the reader
+// refused it, or its lines could not be kept). An error, and nothing to
+// write, when the old file exists but cannot be read.
+struct ProjectFileWrite {
+    std::optional<OutputFile> backup;
+    OutputFile file;
+    std::optional<std::string> error;
+};
+ProjectFileWrite projectFileWrite(const std::filesystem::path& folder, const ProjectSettings& s);
+
+}  // namespace kolom
