@@ -34,10 +34,7 @@ Solved atDepth(const SectionModel& m, double c) {
 Solved forLoad(const SectionModel& m, int number, double load) {
     AxisSearch found = iterasi_cariM(m, load);
     if (!found.converged) {
-        throw Refused(
-            tr("pencarian garis netral untuk titik %1 (Pn = %2 kN) tidak konvergen: tidak ada "
-               "kedalaman garis netral sampai 3 x h yang memikul beban ini",
-               {std::to_string(number), fixedNumber(load / 1000, 1, false)}));
+        throw Refused(notConvergedText(number, load));
     }
     return {found.state.c, load, found.Mn};
 }

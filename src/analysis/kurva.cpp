@@ -74,6 +74,17 @@ SectionTotals sectionTotals(const DataKolom& d, const ProfileValues& p, const Se
     return t;
 }
 
+}  // namespace
+
+std::string notConvergedText(int number, double load) {
+    return tr(
+        "pencarian garis netral untuk titik %1 (Pn = %2 kN) tidak konvergen: tidak ada "
+        "kedalaman garis netral sampai 3 x h yang memikul beban ini",
+        {std::to_string(number), fixedNumber(load / 1000, 1, false)});
+}
+
+namespace {
+
 // One point of the curve: the neutral-axis depth that carries `load` (N).
 struct SolvedPoint {
     AnalysedPoint point;
@@ -83,10 +94,7 @@ struct SolvedPoint {
 SolvedPoint solvePoint(const SectionModel& m, int number, PointKind kind, double load) {
     AxisSearch found = iterasi_cariM(m, load);
     if (!found.converged) {
-        throw Refused(
-            tr("pencarian garis netral untuk titik %1 (Pn = %2 kN) tidak konvergen: tidak ada "
-               "kedalaman garis netral sampai 3 x h yang memikul beban ini",
-               {std::to_string(number), fixedNumber(load / 1000, 1, false)}));
+        throw Refused(notConvergedText(number, load));
     }
     return {{number, kind, load, std::move(found.state)}, found.Mn};
 }

@@ -78,6 +78,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The refusal of curve point `number` whose neutral-axis search for `load`
+// (N) does not converge.
+std::string notConvergedText(int number, double load);
+
 // The strength reduction factor of a point of nominal load P: phi_kolom
 // above Pn_batas, falling linearly to phi_balok at zero load, phi_balok for
 // zero and tension. P and Pn_batas in the same unit.

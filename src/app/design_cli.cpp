@@ -48,17 +48,6 @@ std::string barsText(const Candidate& c) { return boxText(c.nbar) + " D" + boxTe
 
 std::string percent(double ratio) { return fixedNumber(ratio * 100, 2, false); }
 
-// The utilisation and the verdict of a candidate. One that breaks a detailing
-// rule is not OK whatever its utilisation, and its verdict names the rule.
-std::string verdictText(const Candidate& c) {
-    if (!c.computed) return "-";
-    if (!c.failure || *c.failure == CandidateFailure::LoadCase)
-        return utilisationText(c.utilisation);
-    const std::string number =
-        std::isfinite(c.utilisation) ? fixedNumber(c.utilisation, 3, false) : std::string("inf");
-    return number + " " + tr("TIDAK OK") + " (" + candidateFailureText(*c.failure) + ")";
-}
-
 }  // namespace
 
 void printExactSummary(std::ostream& out, const HasilKurva& exact) {
@@ -229,7 +218,7 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
             << fixedNumber(c.steelArea(), 1, false) << std::setw(13) << percent(c.barRatio())
             << std::setw(15) << percent(c.steelArea() / c.Ag) << "  " << std::left << std::setw(20)
             << (c.computed ? printableText(cases[c.governingCase].name) : std::string("-"))
-            << verdictText(c) << std::right << "\n";
+            << candidateVerdict(c) << std::right << "\n";
     };
     if (!result.valid.empty()) {
         header();
