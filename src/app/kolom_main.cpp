@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -57,10 +56,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The user's locale for the C library's own messages (strerror) only: the
-    // number categories stay "C", so no number can be read or written with a
-    // decimal comma, whatever the locale.
-    std::setlocale(LC_MESSAGES, "");
+    // No setlocale: every category stays "C", so no number can be read or
+    // written with a decimal comma whatever the user's locale; our own texts
+    // choose their language from the environment (translate.h).
     // A closed pipe is then a write error we report, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
     StandardOutput standardOutput;

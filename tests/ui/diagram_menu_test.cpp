@@ -107,7 +107,7 @@ protected:
         return m->data(m->index(row, column)).toString();
     }
 
-    // The diagram the window should show: the spec's drawing of the results
+    // The diagram the window should show: the standard drawing of the results
     // with the cases' markers over it, rendered apart at the view's size.
     QImage expectedDiagram(const std::vector<LoadCase>& cases) {
         const QImage& shown = picture1()->image();
@@ -189,7 +189,7 @@ TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
     EXPECT_TRUE(
         caseWindow()->summary().contains(QString::fromStdString(fixedNumber(worst, 3, false))));
 
-    // The diagram is drawn again, now with the markers over the spec's drawing.
+    // The diagram is drawn again, now with the markers over the standard drawing.
     EXPECT_EQ(picture1()->drawCount(), draws + 1);
     EXPECT_EQ(picture1()->image(), expectedDiagram(cases));
     EXPECT_NE(picture1()->image(), before);
@@ -269,7 +269,7 @@ TEST_F(DiagramMenuTest, AFileRefusedWholeSaysWhyAndKeepsTheCasesLoadedBefore) {
 
 TEST_F(DiagramMenuTest, SavesThePicturesOfTheResultsOnScreenAsTheCommandLineMakesThem) {
     start();
-    // Without cases the picture is the spec's diagram.
+    // Without cases the picture is the standard diagram.
     files.saves.push_back(SaveChoice{"diagram", 0});  // no suffix: the filter's
     trigger("savePictureAction");
     ASSERT_EQ(files.offeredFilters.size(), 1u);
@@ -346,7 +346,7 @@ QAction* exactAction(Form1& form) {
 }
 
 // The exact-section curve, checked in the menu, is drawn dashed over the
-// spec's drawing, checks the cases a second time and goes into the saved
+// standard drawing, checks the cases a second time and goes into the saved
 // files; unchecked, the window is as before.
 TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
     start();
@@ -385,7 +385,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
         const LoadCase& c = cases[static_cast<std::size_t>(row)];
         const double u = utilisation(r, c.Pu, c.Mu);
         const double e = utilisation(curve, c.Pu, c.Mu);
-        // the exact section carries no more than the spec's model
+        // the exact section carries no more than the standard model
         EXPECT_GE(e, u * (1 - 1e-12)) << row;
         EXPECT_EQ(cell(row, 4).toStdString(), fixedNumber(u, 3, false));
         EXPECT_EQ(cell(row, 5).toStdString(), u <= 1 ? "OK" : "TIDAK OK");
@@ -412,7 +412,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
     EXPECT_EQ(cell(2, 6).toStdString(),
               fixedNumber(utilisation(larger, cases[2].Pu, cases[2].Mu), 3, false));
 
-    // Unchecked: the spec's drawing and the one check, as before.
+    // Unchecked: the standard drawing and the one check, as before.
     exact->setChecked(false);
     EXPECT_FALSE(form->state().hasilExact.has_value());
     EXPECT_EQ(picture1()->image(), expectedDiagram(cases));
