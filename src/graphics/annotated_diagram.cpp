@@ -192,43 +192,45 @@ void curves(Pixels& px, const HasilKurva& r, double thin) {
 
 // The exact section's curves on the same plan as the system's: the nominal
 // thin, the design twice as wide, both dashed.
-void exactCurves(Pixels& px, const HasilKurva& e, double thin) {
-    DrawingSurface& s = px.surface();
-    const auto& k = e.TitikKurva;
-    const auto& d = e.TitikKurvaReduksi;
-    if (k.size() < 2 || d.size() < k.size()) return;
+// A further curve pair, dashed in its colour: the nominal curve thin, the
+// design curve thick, each from the Pn axis at its top cut through points
+// 1 .. n-1 (`nominal(i)` and `design(i)` give a point's Mn and Pn).
+template <class Nominal, class Design>
+void dashedCurvePair(DrawingSurface& s, Colour colour, double thin, std::size_t n, Nominal nominal,
+                     Design design) {
     const Colour fore = s.foreColour();
-    s.setForeColour(kExactPurple);
+    s.setForeColour(colour);
     s.setPenStyle(PenStyle::Dashed);
     s.setPenWidth(thin);
-    s.moveTo(0, k[1].Pn);
-    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(k[i].Mn, k[i].Pn);
+    s.moveTo(0, nominal(1).second);
+    for (std::size_t i = 1; i < n; ++i) s.lineTo(nominal(i).first, nominal(i).second);
     s.setPenWidth(2 * thin);
-    s.moveTo(0, d[1].phiPn);
-    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(d[i].phiMn, d[i].phiPn);
+    s.moveTo(0, design(1).second);
+    for (std::size_t i = 1; i < n; ++i) s.lineTo(design(i).first, design(i).second);
     s.setPenStyle(PenStyle::Solid);
     s.setPenWidth(thin);
     s.setForeColour(fore);
 }
 
+void exactCurves(Pixels& px, const HasilKurva& e, double thin) {
+    const auto& k = e.TitikKurva;
+    const auto& d = e.TitikKurvaReduksi;
+    if (k.size() < 2 || d.size() < k.size()) return;
+    dashedCurvePair(
+        px.surface(), kExactPurple, thin, k.size(),
+        [&](std::size_t i) { return std::pair(k[i].Mn, k[i].Pn); },
+        [&](std::size_t i) { return std::pair(d[i].phiMn, d[i].phiPn); });
+}
+
 // A code's curves the same way: the nominal from its points below the top
 // cut, the design along the reduced points, in the code's colour.
 void codeCurves(Pixels& px, const BasisCurve& b, double thin) {
-    DrawingSurface& s = px.surface();
     const auto& k = b.points;
     if (k.size() < 2) return;
-    const Colour fore = s.foreColour();
-    s.setForeColour(kCodeOrange);
-    s.setPenStyle(PenStyle::Dashed);
-    s.setPenWidth(thin);
-    s.moveTo(0, k[1].Pn);
-    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(k[i].Mn, k[i].Pn);
-    s.setPenWidth(2 * thin);
-    s.moveTo(0, k[1].phiPn);
-    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(k[i].phiMn, k[i].phiPn);
-    s.setPenStyle(PenStyle::Solid);
-    s.setPenWidth(thin);
-    s.setForeColour(fore);
+    dashedCurvePair(
+        px.surface(), kCodeOrange, thin, k.size(),
+        [&](std::size_t i) { return std::pair(k[i].Mn, k[i].Pn); },
+        [&](std::size_t i) { return std::pair(k[i].phiMn, k[i].phiPn); });
 }
 
 void furtherCurves(Pixels& px, const CurveList& further, double thin) {

@@ -113,23 +113,29 @@ void Gbr_Profil(DrawingSurface& s, Sumbu sumbu, const ProfileValues& pv) {
     }
 }
 
-}  // namespace
-
-void Plot_Penampang(DrawingSurface& surface, const DataKolom& d, const ProfileValues& p) {
-    FiniteSurface s(surface);
-    // A 1.08 h square: the section fills it but for a 0.04 h margin. Without a
-    // positive size there is no scale, and the picture stays empty.
+// The concrete and its bars on a 1.08 h square: the section fills it but for
+// a 0.04 h margin. Without a positive size there is no scale, the picture
+// stays empty and the answer is false.
+bool drawColumn(FiniteSurface& s, const DataKolom& d) {
     const bool sized = std::isfinite(d.h) && d.h > 0;
     if (sized) s.setCoordinates(-0.54 * d.h, -0.54 * d.h, 0.54 * d.h, 0.54 * d.h);
     s.clear();
     s.setFillColour(kWhite);
     s.setFillSolid(true);
-    if (!sized) return;
+    if (!sized) return false;
     if (d.bentuk == Bentuk::Persegi) {
         Gambar_Kolom_Persegi(s, d);
     } else {
         Gambar_Kolom_Lingkaran(s, d);
     }
+    return true;
+}
+
+}  // namespace
+
+void Plot_Penampang(DrawingSurface& surface, const DataKolom& d, const ProfileValues& p) {
+    FiniteSurface s(surface);
+    if (!drawColumn(s, d)) return;
     Gbr_Profil(s, d.sumbu, p);
 }
 
@@ -139,17 +145,7 @@ bool hasProfile(const DataKolom& d, const ProfileValues& p) {
 
 void plotReportSection(DrawingSurface& surface, const DataKolom& d, const ProfileValues& p) {
     FiniteSurface s(surface);
-    const bool sized = std::isfinite(d.h) && d.h > 0;
-    if (sized) s.setCoordinates(-0.54 * d.h, -0.54 * d.h, 0.54 * d.h, 0.54 * d.h);
-    s.clear();
-    s.setFillColour(kWhite);
-    s.setFillSolid(true);
-    if (!sized) return;
-    if (d.bentuk == Bentuk::Persegi) {
-        Gambar_Kolom_Persegi(s, d);
-    } else {
-        Gambar_Kolom_Lingkaran(s, d);
-    }
+    if (!drawColumn(s, d)) return;
     // No profile, no outline: the outline of zero sizes is a dot at the centre.
     if (hasProfile(d, p)) Gbr_Profil(s, d.sumbu, p);
     s.setFillSolid(false);
