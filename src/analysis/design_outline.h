@@ -5,6 +5,7 @@
 // measures against it and the diagram draws it (all but the closing edge,
 // which lies on the load axis).
 
+#include <cstddef>
 #include <vector>
 
 namespace kolom {
@@ -16,7 +17,23 @@ struct OutlinePoint {
     double P = 0;  // kN
 };
 
-// Empty when the curve has fewer than two points: no outline exists.
+// The outline of any curve whose points carry phiMn and phiPn, point 1 (the
+// squash load) left out: phi PnMax caps the design load. Empty when the curve
+// has fewer than two points: no outline exists.
+template <class Point>
+std::vector<OutlinePoint> outlineOfPoints(const std::vector<Point>& design) {
+    std::vector<OutlinePoint> outline;
+    if (design.size() < 2) return outline;
+    const double top = design[1].phiPn;
+    outline.reserve(design.size() + 1);
+    outline.push_back({0, top});
+    for (std::size_t k = 1; k < design.size(); ++k)
+        outline.push_back({design[k].phiMn, design[k].phiPn});
+    outline.push_back({0, top});
+    return outline;
+}
+
+// The outline of the system's and the exact section's design curves.
 std::vector<OutlinePoint> designOutline(const std::vector<TitikKurvaReduksiRow>& design);
 
 }  // namespace kolom
