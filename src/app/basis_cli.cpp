@@ -8,6 +8,7 @@
 #include "model/number_text.h"
 #include "model/translate.h"
 #include "report/basis_csv.h"
+#include "run/project_settings.h"
 
 namespace kolom {
 
@@ -36,9 +37,11 @@ std::variant<BasisRun, int> prepareBasis(const std::filesystem::path& folder, co
             ProjectFile project = readProjectFile(*text, path.string());
             for (const std::string& w : project.warnings)
                 err << "kolom: " << tr("peringatan") << ": " << w << "\n";
-            if (project.kode) basis.code = codeBasis(*project.kode);
-            if (project.transverse) basis.settings.transverse = *project.transverse;
-            basis.detailing = project.detailing;
+            // the window reads the file into the same settings
+            const ProjectSettings settings = settingsOf(project);
+            basis.code = settings.code;
+            basis.settings = settings.basis;
+            basis.detailing = settings.detailing;
             basis.proyek = std::move(project.proyek);
         } catch (const ProjectFileError& e) {
             err << "kolom: " << e.what() << "; " << tr("tidak ada yang dihitung atau ditulis")
