@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/biaxial_curve.h"
 #include "analysis/curve_list.h"
 #include "analysis/design_search.h"
 #include "analysis/kurva.h"
@@ -77,5 +78,19 @@ struct DesignRequest {
 // when --apply found a design: d then holds it for a normal run.
 std::optional<int> runDesignMode(const DesignRequest& request, const std::vector<LoadCase>& cases,
                                  DataKolom& d, std::ostream& out, std::ostream& err);
+
+// A biaxial case of design mode: its name, its place in the file (from 1)
+// and its loads.
+struct NamedBiaxialLoad {
+    CaseName name;
+    std::size_t number = 0;
+    BiaxialLoad load;
+};
+
+// The same with biaxial cases: the search checks each case in its own
+// moment direction on every curve of the request.
+std::optional<int> runDesignMode(const DesignRequest& request,
+                                 const std::vector<NamedBiaxialLoad>& cases, DataKolom& d,
+                                 std::ostream& out, std::ostream& err);
 
 }  // namespace kolom
