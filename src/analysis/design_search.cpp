@@ -97,7 +97,8 @@ void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases,
 }
 
 // The candidate's design ready for biaxial checks on one basis.
-BiaxialDesign biaxialDesignOn(const DataKolom& d, CurveBasis basis, const BasisSettings&) {
+BiaxialDesign biaxialDesignOn(const DataKolom& d, CurveBasis basis,
+                              const BasisSettings& /*settings*/) {
     if (basis == CurveBasis::Sni2847)
         throw std::invalid_argument("biaxial curves of a design code are not available");
     return prepareBiaxial(d, profileFor(d), basis == CurveBasis::Exact);
