@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 #include "analysis/curve_list.h"
@@ -97,11 +96,8 @@ void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases,
 }
 
 // The candidate's design ready for biaxial checks on one basis.
-BiaxialDesign biaxialDesignOn(const DataKolom& d, CurveBasis basis,
-                              const BasisSettings& /*settings*/) {
-    if (basis == CurveBasis::Sni2847)
-        throw std::invalid_argument("biaxial curves of a design code are not available");
-    return prepareBiaxial(d, profileFor(d), basis == CurveBasis::Exact);
+BiaxialDesign biaxialDesignOn(const DataKolom& d, CurveBasis basis, const BasisSettings& settings) {
+    return prepareBiaxial(d, profileFor(d), basis, settings);
 }
 
 template <class F>
@@ -331,7 +327,7 @@ std::optional<std::size_t> casesOnBasis(const BiaxialDesign& b,
             }
             continue;
         }
-        const HasilKurva curve = curveInDirection(b, g.beta);
+        const RunCurve curve = runCurveInDirection(b, g.beta);
         for (const std::size_t k : g.cases) {
             u[k] = utilisation(curve, loads[k].Pu, std::hypot(loads[k].Mux, loads[k].Muy));
             if (beyond(k)) return k;

@@ -343,7 +343,7 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
 }
 
 std::optional<int> runDesignMode(const DesignRequest& request,
-                                 const std::vector<NamedBiaxialLoad>& cases, DataKolom& d,
+                                 const std::vector<BiaxialCase>& cases, DataKolom& d,
                                  std::ostream& out, std::ostream& err) {
     // The table and the CSV read the cases' names alone; the loads stay
     // biaxial, so no resultant is ever taken for a moment about one axis.
@@ -351,9 +351,9 @@ std::optional<int> runDesignMode(const DesignRequest& request,
     std::vector<BiaxialLoad> loads;
     names.reserve(cases.size());
     loads.reserve(cases.size());
-    for (const NamedBiaxialLoad& c : cases) {
+    for (const BiaxialCase& c : cases) {
         names.push_back({c.name, std::nan(""), std::nan(""), c.number});
-        loads.push_back(c.load);
+        loads.push_back({c.Pu, c.Mux, c.Muy});
     }
     return designMode(request, names, loads, d, out, err);
 }

@@ -79,18 +79,10 @@ struct DesignRequest {
 std::optional<int> runDesignMode(const DesignRequest& request, const std::vector<LoadCase>& cases,
                                  DataKolom& d, std::ostream& out, std::ostream& err);
 
-// A biaxial case of design mode: its name, its place in the file (from 1)
-// and its loads.
-struct NamedBiaxialLoad {
-    CaseName name;
-    std::size_t number = 0;
-    BiaxialLoad load;
-};
-
 // The same with biaxial cases: the search checks each case in its own
 // moment direction on every curve of the request.
 std::optional<int> runDesignMode(const DesignRequest& request,
-                                 const std::vector<NamedBiaxialLoad>& cases, DataKolom& d,
+                                 const std::vector<BiaxialCase>& cases, DataKolom& d,
                                  std::ostream& out, std::ostream& err);
 
 }  // namespace kolom

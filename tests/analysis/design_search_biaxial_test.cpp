@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/biaxial_curve.h"
 #include "analysis/design_search.h"
 #include "analysis/design_sizes.h"
@@ -23,19 +24,23 @@ DesignSearchOptions plainSquareOptions() {
     return o;
 }
 
-// Every case on every curve of the search, as the run's biaxial check gives
-// it: the largest utilisation.
+// Every case on every curve of the search, by the run's own biaxial check:
+// the largest utilisation, and each curve's largest in perCurve.
 double runCheck(const DataKolom& d, const std::vector<BiaxialLoad>& loads,
-                const std::vector<CurveBasis>& bases, std::vector<double>* perCurve = nullptr) {
-    double worst = 0;
-    for (const CurveBasis b : bases) {
-        const BiaxialDesign design = prepareBiaxial(d, profileFor(d), b == CurveBasis::Exact);
-        const std::vector<double> u = biaxialUtilisations(design, loads);
-        const double w = *std::max_element(u.begin(), u.end());
-        if (perCurve) perCurve->push_back(w);
-        worst = std::max(worst, w);
+                const std::vector<CurveBasis>& bases, std::vector<double>* perCurve = nullptr,
+                const BasisSettings& settings = {}) {
+    std::vector<BiaxialCase> cases;
+    for (const BiaxialLoad& l : loads) cases.push_back({"", l.Pu, l.Mux, l.Muy, cases.size() + 1});
+    const CurveList curves = computeCurves(d, profileFor(d), bases, settings);
+    const BiaxialCasesOnCurves checked =
+        checkBiaxialOnCurves(d, profileFor(d), curves, cases, settings);
+    for (std::size_t j = 0; perCurve && j < bases.size(); ++j) {
+        double w = 0;
+        for (std::size_t k = 0; k < checked.size(); ++k)
+            w = std::max(w, checked.utilisations(k)[j]);
+        perCurve->push_back(w);
     }
-    return worst;
+    return checked.worst(checked.governing());
 }
 
 TEST(BiaxialDesignSearch, ACornerColumnNeedsMoreSteelThanItsLargerMomentAlone) {
@@ -84,6 +89,7 @@ struct BiaxialSet {
     const char* name;
     DataKolom base;
     int cases;
+    bool code;  // the design code's curve too (a circle with a spiral)
 };
 
 class BiaxialSets : public ::testing::TestWithParam<BiaxialSet> {};
@@ -101,6 +107,12 @@ TEST_P(BiaxialSets, TheVerdictIsTheRunsCheckOnTheChosenDesign) {
     DesignSearchOptions o;
     o.bars = {19, 25, 32};
     o.profiles = {kNoProfile, 3};  // none and WH 250
+    if (set.code) {
+        o.curves.push_back(CurveBasis::Sni2847);
+        const bool circle = set.base.bentuk == Bentuk::Lingkaran;
+        o.basis.transverse = circle ? Transverse::Spiral : Transverse::Tied;
+        o.detailing.transverse = o.basis.transverse;
+    }
     const std::vector<BiaxialLoad> loads = randomLoads(set.cases, 7);
     const DesignSearchResult r = searchDesigns(set.base, loads, o);
     ASSERT_FALSE(r.valid.empty());
@@ -108,7 +120,8 @@ TEST_P(BiaxialSets, TheVerdictIsTheRunsCheckOnTheChosenDesign) {
     for (const std::size_t k : {std::size_t{0}, r.valid.size() - 1}) {
         const Candidate& c = r.valid[k];
         std::vector<double> perCurve;
-        EXPECT_EQ(c.utilisation, runCheck(applyCandidate(set.base, c), loads, bases, &perCurve));
+        EXPECT_EQ(c.utilisation,
+                  runCheck(applyCandidate(set.base, c), loads, bases, &perCurve, o.basis));
         ASSERT_EQ(c.onCurves.size(), perCurve.size());
         for (std::size_t j = 0; j < perCurve.size(); ++j)
             EXPECT_EQ(c.onCurves[j].utilisation, perCurve[j]);
@@ -120,7 +133,7 @@ TEST_P(BiaxialSets, TheVerdictIsTheRunsCheckOnTheChosenDesign) {
     fewer.nbar -= set.base.bentuk == Bentuk::Persegi ? 4 : 1;
     const DataKolom smaller = applyCandidate(set.base, fewer);
     ASSERT_FALSE(detailingFailure(smaller, o.detailing));
-    EXPECT_GT(runCheck(smaller, loads, bases), 1);
+    EXPECT_GT(runCheck(smaller, loads, bases, nullptr, o.basis), 1);
 }
 
 DataKolom circleWithProfile() {
@@ -132,9 +145,12 @@ DataKolom circleWithProfile() {
 }
 
 INSTANTIATE_TEST_SUITE_P(BiaxialDesignSearch, BiaxialSets,
-                         ::testing::Values(BiaxialSet{"square20", exampleDesign(), 20},
-                                           BiaxialSet{"circle20", circleWithProfile(), 20},
-                                           BiaxialSet{"square40", exampleDesign(), 40}),
+                         ::testing::Values(BiaxialSet{"square20", exampleDesign(), 20, false},
+                                           BiaxialSet{"circle20", circleWithProfile(), 20, false},
+                                           BiaxialSet{"square40", exampleDesign(), 40, false},
+                                           BiaxialSet{"circle20code", circleWithProfile(), 20,
+                                                      true},
+                                           BiaxialSet{"square40code", exampleDesign(), 40, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BiaxialDesignSearch, NothingCarriesTheCasesGivesTheClosestCheckedInFull) {

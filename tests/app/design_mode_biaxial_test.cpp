@@ -39,8 +39,8 @@ protected:
 TEST_F(BiaxialDesignMode, TheCornerCaseGovernsAndNamesItself) {
     // The same Pu with 250 kN-m about one axis, and 250 kN-m about each: the
     // corner's resultant of 353.6 kN-m across the square's diagonal governs.
-    const std::vector<NamedBiaxialLoad> cases = {{"tepi", 1, {1500, 250, 0}},
-                                                 {"sudut", 2, {1500, 250, 250}}};
+    const std::vector<BiaxialCase> cases = {{"tepi", 1500, 250, 0, 1},
+                                            {"sudut", 1500, 250, 250, 2}};
     DataKolom d = exampleDesign();
     std::ostringstream out, err;
     EXPECT_EQ(runDesignMode(request_, cases, d, out, err), kExitDone);
@@ -60,7 +60,7 @@ TEST_F(BiaxialDesignMode, TheCornerCaseGovernsAndNamesItself) {
 }
 
 TEST_F(BiaxialDesignMode, ApplyStoresTheBestAndNothingCarriesExitsThree) {
-    const std::vector<NamedBiaxialLoad> corner = {{"sudut", 1, {1500, 250, 250}}};
+    const std::vector<BiaxialCase> corner = {{"sudut", 1500, 250, 250, 1}};
     DataKolom d = exampleDesign();
     d.nbar = 4;
     d.dbar = 13;
@@ -72,13 +72,13 @@ TEST_F(BiaxialDesignMode, ApplyStoresTheBestAndNothingCarriesExitsThree) {
     DesignSearchOptions o;
     o.bars = {16, 19, 22, 25};
     o.profiles = {kNoProfile};
-    std::vector<BiaxialLoad> loads = {corner[0].load};
+    const std::vector<BiaxialLoad> loads = {{1500, 250, 250}};
     const DesignSearchResult r = searchDesigns(exampleDesign(), loads, o);
     ASSERT_FALSE(r.valid.empty());
     EXPECT_EQ(d.nbar, r.valid.front().nbar);
     EXPECT_EQ(d.dbar, r.valid.front().dbar);
 
-    const std::vector<NamedBiaxialLoad> huge = {{"besar", 1, {9000, 900, 900}}};
+    const std::vector<BiaxialCase> huge = {{"besar", 9000, 900, 900, 1}};
     std::ostringstream out2, err2;
     DataKolom e = exampleDesign();
     EXPECT_EQ(runDesignMode(request_, huge, e, out2, err2), kExitOverloaded);
