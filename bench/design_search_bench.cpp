@@ -4,7 +4,8 @@
 // the worst case: no candidate meets the rules (h < 5 d1), so the curve of
 // every candidate is computed to find the closest. The biaxial benchmarks
 // search the same candidates with 20 cases of random moment directions (each
-// candidate's cases on both curves in their own directions): with d1 = 65
+// candidate's cases on the system's and the exact curve in their own
+// directions, and on the code's curve too): with d1 = 65
 // many candidates carry them; with the cases scaled up none does, so every
 // candidate is given up at a case and then checked in full for the closest.
 
@@ -51,6 +52,8 @@ void searchBiaxial(benchmark::State& state, double scale) {
         cases.push_back({scale * P(random), scale * M(random), scale * M(random)});
     DesignSearchOptions o;
     o.parallel = state.range(0) != 0;
+    const bool code = state.range(1) != 0;
+    if (code) o.curves.push_back(CurveBasis::Sni2847);
     std::size_t candidates = 0;
     std::size_t valid = 0;
     for (auto _ : state) {
@@ -59,8 +62,9 @@ void searchBiaxial(benchmark::State& state, double scale) {
         valid = r.valid.size();
         benchmark::DoNotOptimize(r);
     }
-    state.SetLabel((o.parallel ? "every core, " : "one thread, ") + std::to_string(candidates) +
-                   " candidates, " + std::to_string(valid) + " valid");
+    state.SetLabel((o.parallel ? "every core, " : "one thread, ") +
+                   std::string(code ? "three curves, " : "two curves, ") +
+                   std::to_string(candidates) + " candidates, " + std::to_string(valid) + " valid");
 }
 
 void BM_DesignSearchBiaxial(benchmark::State& state) { searchBiaxial(state, 1); }
@@ -68,8 +72,11 @@ void BM_DesignSearchBiaxialNoneCarries(benchmark::State& state) { searchBiaxial(
 
 BENCHMARK(BM_DesignSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesignSearchEveryCurve)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DesignSearchBiaxial)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DesignSearchBiaxialNoneCarries)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// {every core, with the code's curve}
+BENCHMARK(BM_DesignSearchBiaxial)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignSearchBiaxialNoneCarries)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kolom
