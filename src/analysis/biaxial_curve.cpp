@@ -400,7 +400,8 @@ struct TableCase {
 
 }  // namespace
 
-std::vector<double> biaxialUtilisations(const BiaxialDesign& b, std::span<const BiaxialLoad> loads) {
+std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
+                                        std::span<const BiaxialLoad> loads) {
     std::vector<double> result(loads.size(), 0);
     std::map<double, std::vector<std::size_t>> byDirection;
     for (std::size_t k = 0; k < loads.size(); ++k) {
