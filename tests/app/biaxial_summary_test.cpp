@@ -27,7 +27,7 @@ TEST(BiaxialSummary, EveryCaseWithItsAngleAndTheGoverningOne) {
              "   1  A                        1500.0       150.0         0.0     90.0  0.363 OK    "
              "    0.400 OK\n",
              "   2  B                        -200.0      -100.0       100.0    -45.0  0.900 OK    "
-             "      1.200 TIDAK OK\n",
+             "    1.200 TIDAK OK\n",
              "   3  C                          10.0         0.0       -50.0    180.0  0.500 OK    "
              "    0.600 OK\n",
              "Kasus penentu: B (Pu -200.0 kN, Mux -100.0 kN-m, Muy 100.0 kN-m, sudut -45.0 "
