@@ -280,7 +280,7 @@ constexpr double kEpsTension = 0.005;  // tension-controlled limit, SNI 2847:201
 // full tension. phi from eps_t of that bar (Table 21.2.2), the outline cut at
 // phi Pn,max (Table 22.4.2.1).
 BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
-    const BasisCurve& stored = std::get<BasisCurve>(b.stored.curve);
+    const auto& stored = std::get<BasisCurve>(b.stored.curve);
     const DataKolom& d = b.d;
     const BiaxialSection& s = b.section;
     BasisCurve curve;

@@ -89,9 +89,9 @@ TEST(BiaxialCodeCurve, ASpiralCircleKeepsItsOwnFactors) {
     for (const BasisPoint& q : c.points) EXPECT_GE(q.phi, 0.75) << q.label;
     EXPECT_NEAR(c.outline.front().P, 0.75 * 0.85 * c.Po, 1e-9 * c.Po);
     // a spiral around a square is refused as the code's curve refuses it
-    EXPECT_THROW(prepareBiaxial(exampleDesign(), profileFor(exampleDesign()), CurveBasis::Sni2847,
-                                spiral),
-                 Refused);
+    EXPECT_THROW(
+        prepareBiaxial(exampleDesign(), profileFor(exampleDesign()), CurveBasis::Sni2847, spiral),
+        Refused);
 }
 
 // Every case on every curve of the run, in the list's order. A moment about
@@ -102,7 +102,7 @@ TEST(BiaxialCheck, EveryCurveOfTheRunInItsOrder) {
     const ProfileValues p = profileFor(d);
     const CurveList curves = computeCurves(d, p, kAllBases);
     std::vector<BiaxialCase> cases = {
-        {"along", 2000, 400, 0, 1}, {"against", 0, -300, 0, 2},  {"tension", -1500, 150, 0, 3},
+        {"along", 2000, 400, 0, 1},  {"against", 0, -300, 0, 2},    {"tension", -1500, 150, 0, 3},
         {"skew", 2500, 300, 200, 4}, {"beyond", 2000, 900, 900, 5}, {"none", 1000, 0, 0, 6},
     };
     const BiaxialCasesOnCurves checked = checkBiaxialOnCurves(d, p, curves, cases);
