@@ -191,5 +191,47 @@ TEST(BiaxialCheck, SharedDirectionsStayWithinHalfAPercentOnEveryBasis) {
     EXPECT_EQ(designsChecked, 6);
 }
 
+TEST(BiaxialContour, TheMomentOfAnOutlineAtALoad) {
+    // the plateau at 10, down to (6, 0) and (0, -4), back up the load axis
+    const std::vector<OutlinePoint> outline = {{0, 10}, {5, 10}, {5, 8}, {6, 0}, {0, -4}, {0, 10}};
+    EXPECT_EQ(designMomentAt(outline, 10), 5);
+    EXPECT_EQ(designMomentAt(outline, 9), 5);
+    EXPECT_EQ(designMomentAt(outline, 4), 5.5);  // 5 + 1 x (8 - 4) / 8
+    EXPECT_EQ(designMomentAt(outline, -2), 3);   // 6 - 6 x 2 / 4
+    EXPECT_TRUE(std::isnan(designMomentAt(outline, 10.5)));
+    EXPECT_TRUE(std::isnan(designMomentAt(outline, -5)));
+}
+
+// Every point of a contour lies on its direction's curve: a load there has
+// the utilisation 1, on every basis; along the stored axis it is the stored
+// curve's moment, and a circle of many bars without profile is round.
+TEST(BiaxialContour, EveryPointIsAtTheSurface) {
+    const DataKolom d = exampleDesign();
+    const ProfileValues p = profileFor(d);
+    for (const CurveBasis basis : kAllBases) {
+        const BiaxialDesign b = prepareBiaxial(d, p, basis);
+        for (const double Pu : {0.0, 2000.0, -1000.0}) {
+            const std::vector<MomentPair> contour = designContour(b, Pu, 16);
+            ASSERT_EQ(contour.size(), 16u);
+            for (const MomentPair& m : contour) {
+                EXPECT_NEAR(biaxialUtilisation(b, {Pu, m.Mux, m.Muy}), 1, 1e-9)
+                    << static_cast<int>(basis) << " at " << Pu << " kN: " << m.Mux << ", " << m.Muy;
+            }
+            // direction 12 of 16 is +90 degrees: +Mux, the stored axis
+            EXPECT_EQ(contour[12].Mux, designMomentAt(designOutlineOf(b.stored), Pu));
+        }
+        EXPECT_TRUE(designContour(b, 1e6, 8).empty());
+    }
+    DataKolom round = exampleDesign();
+    round.bentuk = Bentuk::Lingkaran;
+    round.h = 600;
+    round.nbar = 40;
+    round.idx_profil = -1;
+    const BiaxialDesign b = prepareBiaxial(round, profileFor(round));
+    const double radius = designMomentAt(designOutlineOf(b.stored), 1500);
+    for (const MomentPair& m : designContour(b, 1500, 24))
+        EXPECT_NEAR(std::hypot(m.Mux, m.Muy), radius, 1e-3 * radius);
+}
+
 }  // namespace
 }  // namespace kolom
