@@ -363,9 +363,10 @@ TEST(Biaxial, TheNeutralAxisIsFoundForEveryDirection) {
     profileOnly.idx_profil = 10;
     profileOnly.nbar = 4;
     profileOnly.dbar = 13;
-    for (const Design& t : {Design{"square weak", squareDesign(Sumbu::Lemah)},
-                            Design{"circle 7 bars", circleDesign(7, 8)},
-                            Design{"WH 428 with 4 D13, exact section", profileOnly, CurveBasis::Exact}}) {
+    for (const Design& t :
+         {Design{"square weak", squareDesign(Sumbu::Lemah)},
+          Design{"circle 7 bars", circleDesign(7, 8)},
+          Design{"WH 428 with 4 D13, exact section", profileOnly, CurveBasis::Exact}}) {
         SCOPED_TRACE(t.name);
         const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.basis, t.settings());
         const SectionTotals& totals = b.storedRows().totals;
