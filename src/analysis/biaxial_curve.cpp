@@ -419,8 +419,7 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
             result[k] = utilisation(curve, loads[k].Pu, std::hypot(loads[k].Mux, loads[k].Muy));
     };
     // A few directions: each its own curve.
-    constexpr std::size_t kOwnCurves = 24;
-    if (byDirection.size() <= kOwnCurves) {
+    if (byDirection.size() <= kOwnDirectionCurves) {
         std::vector<double> betas;
         betas.reserve(byDirection.size());
         for (const auto& [beta, cases] : byDirection) betas.push_back(beta);

@@ -12,6 +12,7 @@
 
 #include <span>
 #include <variant>
+#include <cstddef>
 #include <vector>
 
 #include "analysis/biaxial_section.h"
@@ -108,6 +109,9 @@ double biaxialUtilisation(const BiaxialDesign& b, const BiaxialLoad& load);
 // directions are read from a table of curves refined around the cases until
 // a straight line between neighbouring directions is within 0.02 % at their
 // middle; the utilisation is read from the parabola through three of them.
+// Up to this many directions among the cases, each gets a curve of its own;
+// beyond it the utilisations are read from the table of directions.
+inline constexpr std::size_t kOwnDirectionCurves = 24;
 std::vector<double> biaxialUtilisations(const BiaxialDesign& b, std::span<const BiaxialLoad> loads);
 
 }  // namespace kolom

@@ -289,11 +289,11 @@ BiaxialDirections biaxialDirections(const std::vector<BiaxialLoad>& loads) {
     return out;
 }
 
-// As many directions as the run's biaxial check (biaxialUtilisations) gives
-// a curve of their own; beyond it the check reads them from its table of
-// directions, and so does the search, through that function. The tests
-// compare the search's figures with the run's check on both sides of it.
-constexpr std::size_t kOwnCurves = 24;
+// Beyond kOwnDirectionCurves directions the run's biaxial check reads the
+// cases from its table of directions, and so does the search, through that
+// function. The tests compare the search's figures with the run's check on
+// both sides of it.
+constexpr std::size_t kOwnCurves = kOwnDirectionCurves;
 
 // Every case on the candidate's biaxial design of one basis: the value the
 // run's check gives (biaxialUtilisations). Each direction's curve is
