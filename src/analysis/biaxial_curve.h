@@ -10,9 +10,9 @@
 // each basis: the system's section, the exact one and the design code's
 // (basis_sni2847.h), whose points, beta1, phi and top cut are its own.
 
+#include <cstddef>
 #include <span>
 #include <variant>
-#include <cstddef>
 #include <vector>
 
 #include "analysis/biaxial_section.h"
