@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -612,9 +613,9 @@ TEST_F(WindowTest, TheScreenshotAfterStartUpShowsBothDrawings) {
     auto inSection = [&](double x, double y) {
         return testing::drawnAt(*form, *section, field, x, y, -270, -270, 270, 270);
     };
-    const double grid[] = {-190, -190 + 126.67, 190 - 126.67, 190};
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
+    const std::array<double, 4> grid = {-190, -190 + 126.67, 190 - 126.67, 190};
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t j = 0; j < 4; ++j) {
             const bool bar = i == 0 || i == 3 || j == 0 || j == 3;
             EXPECT_EQ(testing::colourNear(shot, inSection(grid[i], grid[j]), red, 1), bar)
                 << "bar position " << i << "," << j;
