@@ -11,8 +11,11 @@
 #include <QDir>
 #include <QImage>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -71,6 +74,37 @@ inline QImage expectScreenshotShowsDrawings(QWidget& window, const QString& name
         EXPECT_GE(colours.size(), 3u) << viewName;
     }
     return saved;
+}
+
+// Whether a pixel of about `colour` (each channel within 96 of it: lines are
+// drawn smoothed, so a black line of one pixel shows dark grey) lies within
+// `radius` pixels of `at` in `shot`: where a drawing puts a line or a mark,
+// give or take its rounding.
+inline bool colourNear(const QImage& shot, QPoint at, QRgb colour, int radius = 2) {
+    auto close = [](int a, int b) { return std::abs(a - b) <= 96; };
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (!shot.valid(p)) continue;
+            const QRgb c = shot.pixel(p);
+            if (close(qRed(c), qRed(colour)) && close(qGreen(c), qGreen(colour)) &&
+                close(qBlue(c), qBlue(colour))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The pixel of the screenshot `window` at which `view`'s drawing shows the
+// point (x, y) of its coordinates, whose left, top, right and bottom edges
+// are given (the drawing's scale, as its own code sets it).
+inline QPoint drawnAt(const QWidget& window, const QWidget& view, QSizeF image, double x, double y,
+                      double left, double top, double right, double bottom) {
+    const QPoint origin = view.mapTo(&window, view.contentsRect().topLeft());
+    return origin +
+           QPoint(static_cast<int>(std::lround((x - left) / (right - left) * image.width())),
+                  static_cast<int>(std::lround((y - top) / (bottom - top) * image.height())));
 }
 
 }  // namespace kolom::testing

@@ -13,11 +13,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "analysis/design_search.h"
 #include "model/data_file.h"
@@ -591,11 +594,68 @@ TEST_F(WindowTest, FocusMovesInTheLayoutsOrder) {
 }
 
 // A picture of the window after start-up for a person to look at, which
-// shows the diagram and the section as they were drawn.
+// shows the diagram and the section as they were drawn, each to its scale.
 TEST_F(WindowTest, TheScreenshotAfterStartUpShowsBothDrawings) {
     start();
     QApplication::processEvents();
-    testing::expectScreenshotShowsDrawings(*form, QStringLiteral("form1-startup.png"));
+    const QImage shot =
+        testing::expectScreenshotShowsDrawings(*form, QStringLiteral("form1-startup.png"));
+    ASSERT_FALSE(shot.isNull());
+    const QRgb black = qRgb(0, 0, 0), red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+
+    // The section of the example, 500 mm square, on a 1.08 h = 540 mm field
+    // from -270 mm: 12 D19 on a 4 x 4 grid at a = 250 - 60 = 190 mm from the
+    // centre, pitch 2 a / 3 = 126.67 mm; the tie's side at 190 + 19 / 2 =
+    // 199.5 mm, the concrete's at 250 mm.
+    DrawingView* section = picture("Picture2");
+    ASSERT_NE(section, nullptr);
+    const QSizeF field = section->image().size();
+    auto inSection = [&](double x, double y) {
+        return testing::drawnAt(*form, *section, field, x, y, -270, -270, 270, 270);
+    };
+    const std::array<double, 4> grid = {-190, -190 + 126.67, 190 - 126.67, 190};
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t j = 0; j < 4; ++j) {
+            const bool bar = i == 0 || i == 3 || j == 0 || j == 3;
+            EXPECT_EQ(testing::colourNear(shot, inSection(grid[i], grid[j]), red, 1), bar)
+                << "bar position " << i << "," << j;
+        }
+    }
+    // midway down each side, where no bar is
+    for (const double side : {-1.0, 1.0}) {
+        EXPECT_TRUE(testing::colourNear(shot, inSection(250 * side, 0), black)) << side;
+        EXPECT_TRUE(testing::colourNear(shot, inSection(0, 250 * side), black)) << side;
+        EXPECT_TRUE(testing::colourNear(shot, inSection(199.5 * side, 0), blue)) << side;
+        EXPECT_FALSE(testing::colourNear(shot, inSection(225 * side, 0), black, 1)) << side;
+    }
+
+    // The diagram: the moment from -5 % of the largest Mn to 105 %, the load
+    // from 5 % above the largest Pn to 5 % below the least. Every point but
+    // the first lies on the curve; the load (1500 kN, 150 kN-m) is a red
+    // circle of radius 1.8 % of the moment range.
+    DrawingView* diagram = picture("Picture1");
+    ASSERT_NE(diagram, nullptr);
+    ASSERT_TRUE(form->state().hasil.has_value());
+    const std::vector<TitikKurvaRow>& rows = form->state().hasil->TitikKurva;
+    double Pmax = 0, Pmin = 0, Mmax = 0;
+    for (const TitikKurvaRow& r : rows) {
+        Pmax = std::max(Pmax, r.Pn);
+        Pmin = std::min(Pmin, r.Pn);
+        Mmax = std::max(Mmax, r.Mn);
+    }
+    const double dP = Pmax - Pmin;
+    auto inDiagram = [&](double M, double P) {
+        return testing::drawnAt(*form, *diagram, diagram->image().size(), M, P, -0.05 * Mmax,
+                                Pmax + 0.05 * dP, 1.05 * Mmax, Pmin - 0.05 * dP);
+    };
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        EXPECT_TRUE(testing::colourNear(shot, inDiagram(rows[k].Mn, rows[k].Pn), black))
+            << "point " << k + 1;
+    }
+    EXPECT_TRUE(testing::colourNear(shot, inDiagram(150 + 0.018 * Mmax, 1500), red));
+    EXPECT_TRUE(testing::colourNear(shot, inDiagram(150 - 0.018 * Mmax, 1500), red));
+    // beyond the curve, past the balanced point's moment at the top load
+    EXPECT_FALSE(testing::colourNear(shot, inDiagram(Mmax, Pmax), black, 3));
 }
 
 }  // namespace
@@ -818,9 +878,7 @@ TEST_F(WindowTest, TheListOfChecksOfASmallCircleNamesEachRule) {
     EXPECT_TRUE(prompter.inputs.empty());
     EXPECT_TRUE(prompter.messages.empty());
     QApplication::processEvents();
-    const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
-    ASSERT_TRUE(QDir().mkpath(dir));
-    EXPECT_TRUE(form->grab().save(dir + "/form1-checks-small-circle.png"));
+    testing::expectScreenshotShowsDrawings(*form, QStringLiteral("form1-checks-small-circle.png"));
 }
 
 }  // namespace

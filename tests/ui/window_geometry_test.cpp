@@ -2,7 +2,8 @@
 // no control crosses another control, a frame's border or a frame's caption,
 // every caption fits its control, and the grid ends above the frame below it
 // with as many whole rows as fit. A screenshot per style is saved for a person
-// to look at.
+// to look at and checked: it shows the drawings as drawn, and each frame's
+// line open behind its caption.
 
 #include <gtest/gtest.h>
 
@@ -187,11 +188,41 @@ TEST_P(WindowGeometry, GridEndsAboveFrame6WithWholeRows) {
 }
 
 // Under every style the screenshot shows the drawings where the views are
-// (a style's frame margins move their contents).
+// (a style's frame margins move their contents) and each caption on its
+// frame's line.
 TEST_P(WindowGeometry, TheScreenshotShowsTheDrawings) {
     start(3);
     const QString style = QString::fromStdString(GetParam()).toLower();
     const QImage shot = testing::expectScreenshotShowsDrawings(*form, "form1-" + style + ".png");
+    ASSERT_EQ(shot.size(), form->size());
+    // Each frame's top line as the screenshot shows it: the etched line up to
+    // the caption, open behind it with a pixel of air either side, the line
+    // again after it, and the caption's letters inked in the opening.
+    int captions = 0;
+    for (const ClassicFrame* f : form->findChildren<ClassicFrame*>()) {
+        if (!f->isVisible() || f->caption().isEmpty()) continue;
+        ++captions;
+        const std::string name = f->objectName().toStdString();
+        const QPoint origin = f->mapTo(form.get(), QPoint(0, 0));
+        const int y = origin.y() + f->borderTop();
+        const QRgb dark = f->palette().color(QPalette::Dark).rgb();
+        const QRgb air = f->palette().color(QPalette::Window).rgb();
+        const QRect caption = f->captionRect().translated(origin);
+        const int open = origin.x() + ClassicFrame::kCaptionIndent - 1;  // first open pixel
+        const int closed = open + caption.width() + 2;                   // first pixel after
+        EXPECT_EQ(shot.pixel(open - 1, y), dark) << name;
+        EXPECT_EQ(shot.pixel(open, y), air) << name;
+        EXPECT_EQ(shot.pixel(closed - 1, y), air) << name;
+        EXPECT_EQ(shot.pixel(closed, y), dark) << name;
+        int inked = 0;
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            for (int row = caption.top(); row <= caption.bottom(); ++row) {
+                inked += qGray(shot.pixel(x, row)) < 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, caption.width() / 2) << name;
+    }
+    EXPECT_GE(captions, 5);
     // The frames of the right-hand column, three times as large, for a
     // person to see where each caption meets its border line.
     const QRect column(form->width() - 200, 280, 200, form->height() - 280);
