@@ -1,8 +1,11 @@
 #include "app/cli_options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 #include "app/cli.h"
 #include "app/design_cli.h"
@@ -72,9 +75,35 @@ std::optional<std::string> optionSpelledBy(const CLI::App& app, const std::strin
 
 }  // namespace
 
-// Parses the options; returns the exit status when there is nothing more to do.
+bool parsePlainOptions(const std::vector<std::string>& args, Options& opt) {
+    Options plain = opt;
+    const std::array<std::pair<std::string_view, bool Options::*>, 5> flags = {{
+        {"-q", &Options::quiet},
+        {"--quiet", &Options::quiet},
+        {"--csv", &Options::csv},
+        {"--exact", &Options::exact},
+        {"--svg", &Options::svg},
+    }};
+    for (const std::string& arg : args) {
+        const auto* flag =
+            std::find_if(flags.begin(), flags.end(), [&](const auto& f) { return f.first == arg; });
+        // Anything else, or a flag given twice, is for the full parser to
+        // read or to refuse in its own words.
+        if (flag == flags.end() || plain.*(flag->second)) return false;
+        plain.*(flag->second) = true;
+    }
+    opt = std::move(plain);
+    return true;
+}
+
 std::optional<int> parseOptions(const std::vector<std::string>& args, Options& opt,
                                 std::ostream& out, std::ostream& err) {
+    if (parsePlainOptions(args, opt)) return std::nullopt;
+    return parseOptionsInFull(args, opt, out, err);
+}
+
+std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Options& opt,
+                                      std::ostream& out, std::ostream& err) {
     CLI::App app{tr("kolom: diagram interaksi beban aksial - momen lentur kolom komposit.\n"
                     "Membaca default.txt di folder kerja (atau mulai dari contoh bawaan bila\n"
                     "berkas itu tidak ada), menghitung kurva dan menulis Kolom.out dan "

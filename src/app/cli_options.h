@@ -34,11 +34,22 @@ struct Options {
     std::string sizes;                      // --sizes FROM:TO:STEP with --design
     std::optional<std::string> code;        // --code: sni2847-2019 or sistem
     std::optional<std::string> transverse;  // --transverse: tied or spiral
+    bool operator==(const Options&) const = default;
 };
 
 // Parses the options; returns the exit status when there is nothing more to
 // do (--help, --version, or a usage error, which is written to `err`).
 std::optional<int> parseOptions(const std::vector<std::string>& args, Options& opt,
                                 std::ostream& out, std::ostream& err);
+
+// The everyday command (nothing, or only --quiet, --csv, --exact and --svg,
+// each at most once) read without building the full parser, whose forty
+// options cost a plain run a third of its time. False, and `opt` untouched,
+// for any other command; parseOptions then reads it in full.
+bool parsePlainOptions(const std::vector<std::string>& args, Options& opt);
+
+// parseOptions without that shortcut: the reference the shortcut must equal.
+std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Options& opt,
+                                      std::ostream& out, std::ostream& err);
 
 }  // namespace kolom
