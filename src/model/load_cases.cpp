@@ -245,6 +245,13 @@ std::string shortText(std::string_view text) {
     return std::string(text.substr(0, cut)) + "...";
 }
 
+// Whether a header field names a moment: its first letter is an M (Mux,
+// Mx, M3, "Momen X").
+bool namesAMoment(std::string_view f) {
+    const std::size_t first = f.find_first_not_of(" \t");
+    return first != std::string_view::npos && (f[first] == 'M' || f[first] == 'm');
+}
+
 // Whether a header field starts like a number: a sign, then a digit or a
 // decimal separator. Such a first line is a case with a typo, never a header.
 bool startsLikeNumber(std::string_view t) {
@@ -484,6 +491,21 @@ struct LoadCaseReader::State {
                     fields.begin() + 1, fields.begin() + static_cast<std::ptrdiff_t>(n),
                     [](const std::string& f) { return !f.empty() && !startsLikeNumber(f); })) {
                 file.header = true;
+                // A four-column sheet whose header names something other than
+                // two moments ("Pu,Mu,Vu" with a shear column) is not a biaxial
+                // load file: read as one, the shear would be taken for Muy.
+                if (n == 4) {
+                    for (const std::size_t k : {std::size_t{2}, std::size_t{3}}) {
+                        if (!namesAMoment(fields[k])) {
+                            refuse(
+                                tr("baris %1: kolom ke-%2 berjudul \"%3\", bukan momen; berkas "
+                                   "beban empat kolom memuat nama, Pu, Mux, Muy",
+                                   {std::to_string(at), std::to_string(k + 1),
+                                    printableText(shortText(fields[k]))}));
+                            return;
+                        }
+                    }
+                }
                 return;
             }
         }

@@ -361,6 +361,11 @@ TEST(LoadFile, BiaxialFilesRefuseMixedRowsAndNameTheirFields) {
         {"name,Pu,Mux,Muy\nA,1,2,\n", "baris 2, Muy: \"\" bukan angka"},
         {"A,1,2e9,3\n", "baris 1, Mux: \"2e9\" melebihi 1e9 kN-m"},
         {"A,x,2,y\n", "baris 1, Pu: \"x\" bukan angka; Muy: \"y\" bukan angka"},
+        // a sheet with a shear column is not a biaxial file: Vu would be read as Muy
+        {"Kasus;Pu;Mu;Vu\r\nK1;1500;150;80\r\n",
+         "baris 1: kolom ke-4 berjudul \"Vu\", bukan momen; berkas beban empat kolom memuat "
+         "nama, Pu, Mux, Muy"},
+        {"name,Pu,Vu,My\nA,1,2,3\n", "kolom ke-3 berjudul \"Vu\", bukan momen"},
     };
     for (const Case& c : cases) {
         const LoadCaseFile f = parseLoadCases(c.text);
