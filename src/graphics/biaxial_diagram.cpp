@@ -170,7 +170,7 @@ void levelLabels(Pixels& px, const BiaxialPicture& pic, std::vector<Box>& taken)
             const double dy = std::sin(degrees * 3.14159265358979 / 180);
             const double r = contourRadius(c, dx, dy);
             const double x = px.x(r * dx), y = px.y(r * dy);
-            if (const auto b = place(px, x, y, w, h, 2, taken)) {
+            if (const auto b = place(px, x, y, w, h, 4, taken)) {
                 taken.push_back(*b);
                 px.text(b->x0, b->y0, t, basisColour(c.basis));
                 break;
@@ -221,7 +221,11 @@ std::vector<LegendEntry> legendEntries(const BiaxialPicture& pic) {
             further.push_back(c.basis);
         }
     }
-    e.push_back({LegendEntry::Thick, tr("Kontur rencana (φMnx, φMny) pada Pu kasus penentu")});
+    // A picture of one case (the window's) names its contour for that case.
+    const bool oneCase = !pic.subtitle.empty() && pic.marks.size() == 1;
+    e.push_back(
+        {LegendEntry::Thick, oneCase ? tr("Kontur rencana (φMnx, φMny) pada Pu kasus ini")
+                                     : tr("Kontur rencana (φMnx, φMny) pada Pu kasus penentu")});
     if (others) e.push_back({LegendEntry::Thin, tr("Kontur rencana pada Pu lain")});
     for (const CurveBasis b : further) {
         e.push_back({LegendEntry::Dashes,
