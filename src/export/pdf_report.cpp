@@ -855,10 +855,10 @@ void biaxialTable(Pages& pages, const BiaxialReport& b) {
         rows.back().push_back(verdict(checked.ok(k)));
     }
     std::vector<Column> cols = {
-        {tr("No"), 24, Qt::AlignRight},     {tr("Nama"), 70, Qt::AlignLeft},
-        {"Pu (kN)", 54, Qt::AlignRight},    {"Mux (kN-m)", 54, Qt::AlignRight},
-        {"Muy (kN-m)", 54, Qt::AlignRight}, {tr("Sudut (°)"), 42, Qt::AlignRight}};
-    const double left = kContentWidth - 298 - 52;  // for the utilisations
+        {tr("No"), 24, Qt::AlignRight},     {tr("Nama"), 48, Qt::AlignLeft},
+        {"Pu (kN)", 60, Qt::AlignRight},    {"Mux (kN-m)", 66, Qt::AlignRight},
+        {"Muy (kN-m)", 66, Qt::AlignRight}, {tr("Sudut (°)"), 52, Qt::AlignRight}};
+    const double left = kContentWidth - 316 - 52;  // for the utilisations
     for (std::size_t j = 0; j < curves; ++j) {
         cols.push_back({loadColumns(b.bases[j]).utilisation, left / static_cast<double>(curves),
                         Qt::AlignRight});
@@ -1239,16 +1239,17 @@ void basisBlock(Pages& pages, const ReportContent& c) {
         paragraph(pages, s, true);
     }
     heading(pages, tr("Yang tidak diperiksa laporan ini"));
-    for (const std::string& s : {
-             tr("Kelangsingan dan efek orde kedua: momen yang dimasukkan harus sudah memuatnya "
-                "(SNI 2847:2019 pasal 6.6)."),
-             tr("Lentur biaksial: setiap kasus memuat satu momen terhadap sumbu lentur yang "
-                "dipilih."),
-             tr("Geser, sengkang dan pengekangan (SNI 2847:2019 pasal 22.5, 25.7 dan 18.7.5)."),
-             tr("Panjang penyaluran, sambungan lewatan dan penghubung geser profil."),
-         }) {
-        paragraph(pages, s, true);
-    }
+    std::vector<std::string> unchecked = {
+        tr("Kelangsingan dan efek orde kedua: momen yang dimasukkan harus sudah memuatnya "
+           "(SNI 2847:2019 pasal 6.6)."),
+        tr("Lentur biaksial: setiap kasus memuat satu momen terhadap sumbu lentur yang "
+           "dipilih."),
+        tr("Geser, sengkang dan pengekangan (SNI 2847:2019 pasal 22.5, 25.7 dan 18.7.5)."),
+        tr("Panjang penyaluran, sambungan lewatan dan penghubung geser profil."),
+    };
+    // A run of biaxial cases checks both moments.
+    if (c.biaxial) unchecked.erase(unchecked.begin() + 1);
+    for (const std::string& s : unchecked) paragraph(pages, s, true);
 }
 
 // The balanced point worked out: the strains at each bar layer and the

@@ -158,14 +158,18 @@ std::optional<Box> place(const Pixels& px, double x, double y, double w, double 
     return std::nullopt;
 }
 
-// Each system contour's Pu beside it, at the first of a few directions in
-// the upper right where it finds room.
+// Each system contour's Pu beside it, at the first of a few directions
+// where it finds room; each level starts at a direction of its own, so that
+// the labels of contours close together stand apart.
 void levelLabels(Pixels& px, const BiaxialPicture& pic, std::vector<Box>& taken) {
+    constexpr std::array<double, 8> kDirections = {60, 30, 120, 150, 45, 135, 75, 105};
+    std::size_t level = 0;
     for (const BiaxialContour& c : pic.contours) {
         if (c.basis != CurveBasis::System || c.points.empty()) continue;
         const std::string t = levelText(c.Pu);
         const auto [w, h] = px.extent(t);
-        for (const double degrees : {50.0, 35.0, 65.0, 20.0, 80.0, 140.0, 110.0}) {
+        for (std::size_t k = 0; k < kDirections.size(); ++k) {
+            const double degrees = kDirections[(level + k) % kDirections.size()];
             const double dx = std::cos(degrees * 3.14159265358979 / 180);
             const double dy = std::sin(degrees * 3.14159265358979 / 180);
             const double r = contourRadius(c, dx, dy);
@@ -176,6 +180,7 @@ void levelLabels(Pixels& px, const BiaxialPicture& pic, std::vector<Box>& taken)
                 break;
             }
         }
+        ++level;
     }
 }
 
@@ -351,12 +356,16 @@ BiaxialMark markOf(const BiaxialCasesOnCurves& checked, std::size_t k) {
     return {c.number > 0 ? c.number : k + 1, {c.Pu, c.Mux, c.Muy}, checked.ok(k)};
 }
 
-// Every design's contours at the levels, the system's first.
+// The system's contours at every level, the further curves' at the first
+// (the governing load) alone, so that the picture stays readable.
 std::vector<BiaxialContour> contoursAt(std::span<const BiaxialDesign> designs,
                                        const std::vector<double>& levels) {
     std::vector<BiaxialContour> all;
-    for (const BiaxialDesign& b : designs) {
-        for (BiaxialContour& c : biaxialContours(b, levels)) all.push_back(std::move(c));
+    if (designs.empty() || levels.empty()) return all;
+    all = biaxialContours(designs.front(), levels);
+    for (const BiaxialDesign& b : designs.subspan(1)) {
+        for (BiaxialContour& c : biaxialContours(b, std::span(levels).first(1)))
+            all.push_back(std::move(c));
     }
     return all;
 }
@@ -387,7 +396,10 @@ BiaxialPicture biaxialPicture(const DataKolom& d, std::span<const BiaxialDesign>
     pic.governingPu = g < checked.size() ? checked.load(g).Pu : 0;
     if (designs.empty()) return pic;
     const LoadRange range = loadRangeOf(designOutlineOf(designs.front().stored));
-    pic.contours = contoursAt(designs, contourLevels(pic.governingPu, loads, range));
+    std::vector<double> levels = contourLevels(pic.governingPu, loads, range);
+    // A governing load outside the system's curve has no contour to lead with.
+    if (!levels.empty() && levels.front() != pic.governingPu) levels.insert(levels.begin(), pic.governingPu);
+    pic.contours = contoursAt(designs, levels);
     return pic;
 }
 

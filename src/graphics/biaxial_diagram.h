@@ -40,9 +40,10 @@ struct BiaxialPicture {
     std::size_t caseCount = 0;       // the run's cases when marks holds only some; else 0
 };
 
-// The picture of a run's biaxial cases: every curve's contours at the
-// levels of contourLevels (from the governing case and the cases' loads,
-// within the system's curve), and at most `limit` cases, the worst first.
+// The picture of a run's biaxial cases: the system's contours at the levels
+// of contourLevels (from the governing case and the cases' loads, within the
+// system's curve), each further curve's at the governing case's Pu, and at
+// most `limit` cases, the worst first.
 // `designs` are the run's curves prepared (prepareBiaxialCurves), the
 // system's first, as `checked` was checked on them. Throws Refused when a
 // direction's curve cannot be found.
