@@ -1,8 +1,13 @@
 #include "analysis/biaxial_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include "analysis/parallel_for.h"
 
 namespace kolom {
 
@@ -62,6 +67,39 @@ BiaxialCasesOnCurves checkBiaxialOnCurves(std::span<const BiaxialDesign> designs
     }
     checked.cases_ = std::move(cases);
     return checked;
+}
+
+double designMomentAt(const std::vector<OutlinePoint>& outline, double Pu) {
+    double farthest = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
+        const OutlinePoint a = outline[k], b = outline[k + 1];
+        if (Pu < std::min(a.P, b.P) || Pu > std::max(a.P, b.P)) continue;
+        const double M =
+            a.P == b.P ? std::max(a.M, b.M) : a.M + (b.M - a.M) * (Pu - a.P) / (b.P - a.P);
+        if (!(M <= farthest)) farthest = M;
+    }
+    return farthest;
+}
+
+std::vector<MomentPair> designContour(const BiaxialDesign& b, double Pu, std::size_t directions) {
+    constexpr double kPiFull = 3.141592653589793;  // angles of directions only
+    std::vector<std::optional<double>> moments(directions);
+    auto work = [&](std::size_t k) {
+        const double beta =
+            -kPiFull + 2 * kPiFull * static_cast<double>(k) / static_cast<double>(directions);
+        moments[k] = designMomentAt(designOutlineOf(runCurveInDirection(b, beta)), Pu);
+    };
+    forEachIndexInParallel(directions, work);
+    std::vector<MomentPair> contour;
+    contour.reserve(directions);
+    for (std::size_t k = 0; k < directions; ++k) {
+        const double M = *moments[k];
+        if (std::isnan(M)) return {};
+        const double beta =
+            -kPiFull + 2 * kPiFull * static_cast<double>(k) / static_cast<double>(directions);
+        contour.push_back({M * std::sin(beta), M * std::cos(beta)});
+    }
+    return contour;
 }
 
 BiaxialCasesOnCurves checkBiaxialOnCurves(const DataKolom& d, const ProfileValues& p,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <numbers>
 
@@ -13,24 +12,6 @@ LoadRange loadRangeOf(const std::vector<OutlinePoint>& outline) {
     LoadRange r{outline.front().P, outline.front().P};
     for (const OutlinePoint& o : outline) r.bottom = std::min(r.bottom, o.P);
     return r;
-}
-
-std::optional<double> designMomentAt(const std::vector<OutlinePoint>& outline, double Pu) {
-    if (outline.size() < 2 || !std::isfinite(Pu)) return std::nullopt;
-    const LoadRange r = loadRangeOf(outline);
-    if (Pu > r.top || Pu < r.bottom) return std::nullopt;
-    double M = 0;
-    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
-        const OutlinePoint& a = outline[k];
-        const OutlinePoint& b = outline[k + 1];
-        if (Pu < std::min(a.P, b.P) || Pu > std::max(a.P, b.P)) continue;
-        if (a.P == b.P) {  // the plateau of the top cut
-            M = std::max({M, a.M, b.M});
-        } else {
-            M = std::max(M, a.M + (b.M - a.M) * (Pu - a.P) / (b.P - a.P));
-        }
-    }
-    return M;
 }
 
 namespace {
@@ -81,8 +62,7 @@ private:
         Capacities M;
         M.reserve(levels_.size());
         for (const double Pu : levels_)
-            M.push_back(
-                designMomentAt(outline, Pu).value_or(std::numeric_limits<double>::quiet_NaN()));
+            M.push_back(designMomentAt(outline, Pu));  // NaN outside the outline
         return table_.emplace(key, std::move(M)).first->second;
     }
 

@@ -280,7 +280,7 @@ constexpr double kEpsTension = 0.005;  // tension-controlled limit, SNI 2847:201
 // full tension. phi from eps_t of that bar (Table 21.2.2), the outline cut at
 // phi Pn,max (Table 22.4.2.1).
 BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
-    const BasisCurve& stored = std::get<BasisCurve>(b.stored.curve);
+    const auto& stored = std::get<BasisCurve>(b.stored.curve);
     const DataKolom& d = b.d;
     const BiaxialSection& s = b.section;
     BasisCurve curve;
@@ -400,7 +400,8 @@ struct TableCase {
 
 }  // namespace
 
-std::vector<double> biaxialUtilisations(const BiaxialDesign& b, std::span<const BiaxialLoad> loads) {
+std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
+                                        std::span<const BiaxialLoad> loads) {
     std::vector<double> result(loads.size(), 0);
     std::map<double, std::vector<std::size_t>> byDirection;
     for (std::size_t k = 0; k < loads.size(); ++k) {

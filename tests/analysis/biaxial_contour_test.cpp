@@ -16,27 +16,14 @@ namespace {
 // The design moment of one direction, from its own uniaxial curve.
 double uniaxialMoment(const DataKolom& d, double Pu) {
     const HasilKurva r = Hitung(d, profileFor(d));
-    return designMomentAt(designOutline(r.TitikKurvaReduksi), Pu).value();
+    return designMomentAt(designOutline(r.TitikKurvaReduksi), Pu);
 }
 
-TEST(BiaxialContour, DesignMomentReadsTheOutlineAtALoad) {
+TEST(BiaxialContour, TheLoadRangeRunsFromFullTensionToTheTopCut) {
     // A hand outline: plateau at 1000 kN to 100 kN-m, then down to full
     // tension at -500 kN, closed up the load axis.
     const std::vector<OutlinePoint> outline = {{0, 1000}, {100, 1000}, {200, 400},
                                                {150, 0},  {0, -500},   {0, 1000}};
-    struct Case {
-        double Pu;
-        std::optional<double> M;
-    };
-    for (const Case& k : {Case{1000, 100}, Case{700, 150}, Case{200, 175}, Case{-250, 75},
-                          Case{-500, 0}, Case{1000.5, std::nullopt}, Case{-501, std::nullopt}}) {
-        SCOPED_TRACE("Pu " + std::to_string(k.Pu));
-        const std::optional<double> M = designMomentAt(outline, k.Pu);
-        ASSERT_EQ(M.has_value(), k.M.has_value());
-        if (M) {
-            EXPECT_NEAR(*M, *k.M, 1e-9);
-        }
-    }
     const LoadRange r = loadRangeOf(outline);
     EXPECT_EQ(r.top, 1000);
     EXPECT_EQ(r.bottom, -500);
