@@ -17,7 +17,7 @@ LoadRange loadRangeOf(const std::vector<OutlinePoint>& outline) {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kStartSteps = 32;          // 11.25 degrees
+constexpr int kHalfTurn = 16;            // starting steps in 180 degrees: 11.25 degrees
 constexpr double kFinest = kPi / 512;    // 0.35 degrees
 using Capacities = std::vector<double>;  // per level, NaN where the level is outside
 
@@ -41,8 +41,7 @@ public:
         // k pi / 16: multiples by powers of two, so 0, pi/2, pi and -pi/2 are
         // exactly the principal directions momentAngle gives.
         std::vector<double> start;
-        for (int k = -kStartSteps / 2 + 1; k <= kStartSteps / 2; ++k)
-            start.push_back(kPi * k / (kStartSteps / 2));
+        for (int k = -kHalfTurn + 1; k <= kHalfTurn; ++k) start.push_back(kPi * k / kHalfTurn);
         for (const double beta : start) at(beta);
         for (std::size_t k = 0; k < start.size(); ++k) {
             const double b0 = start[k];

@@ -21,7 +21,7 @@ namespace {
 
 std::string words(const std::string& s) { return std::regex_replace(s, std::regex("\\s+"), " "); }
 
-class BiaxialReport : public ::testing::Test {
+class BiaxialFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         d = exampleDesign();
@@ -29,9 +29,9 @@ protected:
         curves = computeCurves(d, p, {CurveBasis::System, CurveBasis::Exact});
         designs = prepareBiaxialCurves(d, p, curves);
         // 45, 90 and 180 degrees; the third far beyond the weak axis.
-        checked = checkBiaxialOnCurves(designs, {{"ringan", 800, 100, 100, 1},
-                                                 {"kuat", 500, 300, 0, 2},
-                                                 {"berat", 900, 0, -900, 3}});
+        checked = checkBiaxialOnCurves(
+            designs,
+            {{"ringan", 800, 100, 100, 1}, {"kuat", 500, 300, 0, 2}, {"berat", 900, 0, -900, 3}});
         picture = biaxialPicture(d, designs, checked);
     }
     std::string artefact(const OutputFile& f) const {
@@ -50,7 +50,7 @@ protected:
     BiaxialPicture picture;
 };
 
-TEST_F(BiaxialReport, ThePicturesAreNamedAndMarkEveryCase) {
+TEST_F(BiaxialFiles, ThePicturesAreNamedAndMarkEveryCase) {
     ASSERT_EQ(checked.size(), 3U);
     EXPECT_TRUE(checked.ok(0));
     EXPECT_FALSE(checked.ok(2));
@@ -65,7 +65,7 @@ TEST_F(BiaxialReport, ThePicturesAreNamedAndMarkEveryCase) {
     artefact(png);
 }
 
-TEST_F(BiaxialReport, ThePdfHasTheMxMyPageAndItsVerdict) {
+TEST_F(BiaxialFiles, ThePdfHasTheMxMyPageAndItsVerdict) {
     ReportContent content;
     content.design = d;
     content.profile = p;
@@ -73,7 +73,7 @@ TEST_F(BiaxialReport, ThePdfHasTheMxMyPageAndItsVerdict) {
     content.further = {curves[1]};
     content.title = "uji";
     content.program = "kolom";
-    content.biaxial = kolom::BiaxialReport{picture, {CurveBasis::System, CurveBasis::Exact}, checked};
+    content.biaxial = BiaxialReport{picture, {CurveBasis::System, CurveBasis::Exact}, checked};
     const std::string pdf = artefact(pdfReport(content));
     const std::string text =
         words(testing::commandOutput("pdftotext -layout '" + pdf + "' - 2>&1"));
