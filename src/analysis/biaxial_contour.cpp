@@ -66,7 +66,7 @@ std::vector<Direction> sweep(const BiaxialDesign& b, std::span<const double> lev
                              double tolerance) {
     // k pi / 16: multiples by powers of two, so 0, pi/2, pi and -pi/2 are
     // exactly the principal directions momentAngle gives.
-    std::vector<Direction> dirs(2 * kHalfTurn);
+    std::vector<Direction> dirs(std::size_t{2} * kHalfTurn);
     for (int k = -kHalfTurn + 1; k <= kHalfTurn; ++k)
         dirs[static_cast<std::size_t>(k + kHalfTurn - 1)].beta = kPi * k / kHalfTurn;
     evaluate(b, levels, dirs);
