@@ -67,6 +67,28 @@ TEST(BiaxialContour, ASquareContourIsSymmetricAboutBothAxes) {
     }
 }
 
+// Between its vertices the polygon stays within 0.25 % of the surface (half
+// the 0.5 % a picture may miss it by; 32 directions alone miss it by more
+// near the axes): at the middle of every edge, against the curve of that
+// very direction.
+TEST(BiaxialContour, ThePolygonFollowsTheSurfaceBetweenItsVertices) {
+    const DataKolom d = exampleDesign();
+    const BiaxialDesign b = prepareBiaxial(d, profileFor(d));
+    const std::vector<double> levels = {0, 3000};
+    const std::vector<BiaxialContour> contours = biaxialContours(b, levels);
+    ASSERT_EQ(contours.size(), 2U);
+    for (const BiaxialContour& c : contours) {
+        for (std::size_t k = 0; k < c.points.size(); ++k) {
+            const ContourPoint p = c.points[k], q = c.points[(k + 1) % c.points.size()];
+            const double x = (p.Mux + q.Mux) / 2, y = (p.Muy + q.Muy) / 2;
+            const double beta = momentAngle(x, y);
+            const double M = designMomentAt(designOutlineOf(runCurveInDirection(b, beta)), c.Pu);
+            SCOPED_TRACE("Pu " + std::to_string(c.Pu) + ", beta " + std::to_string(beta));
+            EXPECT_NEAR(contourRadius(c, x, y), M, 0.0025 * M);
+        }
+    }
+}
+
 TEST(BiaxialContour, ItCrossesTheAxesAtTheUniaxialCurvesMoments) {
     // The profile makes the two axes differ: Mux is about its strong axis,
     // Muy about its weak one, each the curve of the design turned that way.
