@@ -20,9 +20,9 @@ BasisCurveVariant systemCurve(const DataKolom& d, const ProfileValues& p, const 
 
 }  // namespace
 
-double systemTopCut(const BasisSettings&) { return 0.8; }
+double systemTopCut(const BasisSettings& /*s*/) { return 0.8; }
 
-double systemPhi(const DataKolom& d, const BasisSettings&, const PointState& point) {
+double systemPhi(const DataKolom& d, const BasisSettings& /*s*/, const PointState& point) {
     return reductionFactor(point.Pn, point.Pn_batas, d.phi_kolom, d.phi_balok);
 }
 
