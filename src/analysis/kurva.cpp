@@ -171,6 +171,13 @@ std::vector<TitikKurvaReduksiRow> designCurve(const HasilKurva& r, const DataKol
 
 }  // namespace
 
+std::size_t HasilKurva::indexOf(PointKind kind) const {
+    for (std::size_t k = 0; k < TitikKurva.size(); ++k) {
+        if (TitikKurva[k].kind == kind) return k;
+    }
+    throw std::logic_error("a curve without the point asked for");
+}
+
 std::string_view pointLabel(PointKind kind) {
     switch (kind) {
         case PointKind::Pn0:

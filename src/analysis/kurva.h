@@ -70,6 +70,18 @@ struct HasilKurva {
     std::vector<TitikKurvaRow> TitikKurva;  // rows 1..n_titik at index 0..
     std::vector<TitikKurvaReduksiRow> TitikKurvaReduksi;
     std::vector<OutlinePoint> outline;  // designOutline(TitikKurvaReduksi)
+
+    // The row of the balanced point (3 + n_tambahan) and of the top cut,
+    // Pn,max with the moment at minimum eccentricity (row 2), in both tables
+    // at the same index.
+    std::size_t balancedIndex() const { return indexOf(PointKind::Balans); }
+    std::size_t topIndex() const { return indexOf(PointKind::PnMax); }
+    const TitikKurvaRow& balanced() const { return TitikKurva[balancedIndex()]; }
+    const TitikKurvaRow& top() const { return TitikKurva[topIndex()]; }
+
+private:
+    // Throws std::logic_error for a curve without that point.
+    std::size_t indexOf(PointKind kind) const;
 };
 
 // A design the computation cannot handle, or a point whose neutral-axis search
