@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/design_basis.h"
 #include "analysis/kurva.h"
 #include "analysis/neutral_axis.h"
 #include "model/design_rules.h"
@@ -68,20 +69,18 @@ namespace {
 // The code's section of a design: the exact section with the code's block.
 struct CodeSection {
     SectionModel m;
-    double d_t = 0;     // depth of the deepest bar layer, mm
-    double eps_ty = 0;  // fy / Es
+    double d_t = 0;  // depth of the deepest bar layer, mm
 };
 
 CodeSection codeSection(const DataKolom& d, const ProfileValues& p, const BasisSettings& settings) {
     if (const auto why = designRefusal(d, p)) throw Refused(*why);
-    if (const auto why = transverseRefusal(d, settings)) throw Refused(*why);
+    if (const auto why = kSni2847Basis.refusal(d, settings)) throw Refused(*why);
     CodeSection k;
     k.m = buildSectionModel(d, p);
-    k.m.exactSection = true;
-    k.m.beta1 = beta1Sni2847(d.fc);
+    k.m.section = kSni2847Basis.section;
+    k.m.beta1 = kSni2847Basis.beta1(d.fc);
     // The deepest bar layer gives the net tensile strain; the profile does not count.
     k.d_t = k.m.layers.rows.back().y;
-    k.eps_ty = d.fy / kEs;
     return k;
 }
 
@@ -95,9 +94,19 @@ BasisPoint pointOf(const CodeSection& k, std::string_view label, const Solved& s
     return b;
 }
 
-void applyPhi(BasisPoint& b, const CodeSection& k, Transverse t) {
-    // Full tension has no strain limit: it is tension-controlled.
-    b.phi = b.eps_t ? phiSni2847(*b.eps_t, k.eps_ty, t) : 0.90;
+// Table 21.2.2 from the point's net tensile strain; full tension has no strain
+// and is tension-controlled.
+double codePhi(const DataKolom& d, const BasisSettings& s, const PointState& point) {
+    return point.eps_t ? phiSni2847(*point.eps_t, d.fy / kEs, s.transverse) : 0.90;
+}
+
+// Table 22.4.2.1: 0.80 Po with ties, 0.85 Po with a spiral.
+double codeTopCut(const BasisSettings& s) {
+    return s.transverse == Transverse::Spiral ? 0.85 : 0.80;
+}
+
+void applyPhi(BasisPoint& b, const DataKolom& d, const BasisSettings& s) {
+    b.phi = kSni2847Basis.phi(d, s, {b.Pn, 0, b.eps_t});
     b.phiPn = b.phi * b.Pn;
     b.phiMn = b.phi * b.Mn;
     for (const double v : {b.Pn, b.Mn, b.phiPn, b.phiMn}) {
@@ -114,7 +123,7 @@ BasisPoint sni2847AtLoad(const DataKolom& d, const ProfileValues& p, const Basis
                          double Pn) {
     const CodeSection k = codeSection(d, p, s);
     BasisPoint b = pointOf(k, "", forLoad(k.m, 0, Pn * 1000));
-    applyPhi(b, k, s.transverse);
+    applyPhi(b, d, s);
     return b;
 }
 
@@ -130,8 +139,7 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
     const double Aprofil = m.strips.Aprop;
     // 22.4.2.2: the concrete net of bars and profile, the steel at yield.
     const double Po = 0.85 * d.fc * (Ag - Ast - Aprofil) + d.fy * Ast + p.fyp * Aprofil;
-    // Table 22.4.2.1: 0.80 Po with ties, 0.85 Po with a spiral.
-    const double PnMax = (settings.transverse == Transverse::Spiral ? 0.85 : 0.80) * Po;
+    const double PnMax = kSni2847Basis.topCut(settings) * Po;
 
     auto point = [&](std::string_view label, const Solved& s) { return pointOf(k, label, s); };
 
@@ -168,12 +176,30 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
     bottom.Pn = -(Ast * d.fy + Aprofil * p.fyp) / 1000;
     pts.push_back(bottom);
 
-    for (BasisPoint& b : pts) applyPhi(b, k, settings.transverse);
+    for (BasisPoint& b : pts) applyPhi(b, d, settings);
     curve.Po = Po / 1000;
     curve.PnMax = PnMax / 1000;
     curve.Pnb = balanced.P / 1000;
     curve.outline = basisOutline(pts);
     return curve;
 }
+
+namespace {
+
+BasisTexts codeTexts() {
+    return {tr("kurva rencana SNI 2847:2019"), tr("kurva SNI 2847:2019"), tr("utilisasi SNI"),
+            "SNI 2847:2019"};
+}
+
+BasisCurveVariant codeCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {
+    return sni2847Curve(d, p, s);
+}
+
+}  // namespace
+
+const DesignBasis kSni2847Basis{
+    CurveBasis::Sni2847, kSni2847Id, kSni2847Id, codeTexts,         SectionKind::Exact,
+    beta1Sni2847,        codeTopCut, codePhi,    transverseRefusal, codeCurve,
+};
 
 }  // namespace kolom

@@ -1,7 +1,7 @@
 #pragma once
 // The curve of a design code's basis: points with their state, reduction
 // factors and the outline the checks use. A code basis is one file with its
-// producer and one row of the run's list of bases (curve_list.h).
+// producer and its DesignBasis (design_basis.h).
 
 #include <optional>
 #include <string>

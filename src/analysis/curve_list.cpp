@@ -6,21 +6,13 @@
 #include <utility>
 #include <variant>
 
-#include "analysis/basis_sni2847.h"
 #include "analysis/utilisation.h"
 
 namespace kolom {
 
-const CurveBasisInfo& basisInfo(CurveBasis b) {
-    for (const CurveBasisInfo& info : kCurveBases) {
-        if (info.basis == b) return info;
-    }
-    throw std::logic_error("curve basis without an entry in kCurveBases");
-}
-
 std::optional<CurveBasis> codeBasis(std::string_view name) {
-    for (const CurveBasisInfo& info : kCurveBases) {
-        if (!info.codeName.empty() && info.codeName == name) return info.basis;
+    for (const DesignBasis* basis : kDesignBases) {
+        if (!basis->codeName.empty() && basis->codeName == name) return basis->basis;
     }
     return std::nullopt;
 }
@@ -28,24 +20,16 @@ std::optional<CurveBasis> codeBasis(std::string_view name) {
 std::vector<CurveBasis> orderedBases(std::vector<CurveBasis> asked) {
     asked.push_back(CurveBasis::System);
     std::vector<CurveBasis> ordered;
-    for (const CurveBasisInfo& info : kCurveBases) {
-        if (std::find(asked.begin(), asked.end(), info.basis) != asked.end())
-            ordered.push_back(info.basis);
+    for (const DesignBasis* basis : kDesignBases) {
+        if (std::find(asked.begin(), asked.end(), basis->basis) != asked.end())
+            ordered.push_back(basis->basis);
     }
     return ordered;
 }
 
 RunCurve computeCurve(const DataKolom& d, const ProfileValues& p, CurveBasis b,
                       const BasisSettings& s) {
-    switch (b) {
-        case CurveBasis::System:
-            return {b, Hitung(d, p)};
-        case CurveBasis::Exact:
-            return {b, Hitung(d, p, true)};
-        case CurveBasis::Sni2847:
-            return {b, sni2847Curve(d, p, s)};
-    }
-    throw std::logic_error("curve basis without a curve");
+    return {b, basisInfo(b).curve(d, p, s)};
 }
 
 CurveList computeCurves(const DataKolom& d, const ProfileValues& p,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analysis/curve_basis.h"
+#include "analysis/design_basis.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "model/basis_settings.h"
@@ -22,42 +23,12 @@
 
 namespace kolom {
 
-enum class CurveBasis {
-    System,   // the gross-section model of Kolom.out
-    Exact,    // bars and strips inside the block less the concrete they displace
-    Sni2847,  // SNI 2847:2019: the exact section, its beta1, top cut and phi (basis_sni2847.h)
-};
-
-// What a basis is called where a run names it: the column suffix of the
-// load-check CSV ("utilisation exact"; empty for the system's curve), and for
-// a design code the name --code and kolom.toml give it (empty for the others).
-struct CurveBasisInfo {
-    CurveBasis basis;
-    std::string_view csvKey;
-    std::string_view codeName;
-};
-
-// Every basis, in the order a run lists its curves; a new basis is one more
-// row here and its producer in computeCurve.
-inline constexpr std::array<CurveBasisInfo, 3> kCurveBases = {{
-    {CurveBasis::System, "", ""},
-    {CurveBasis::Exact, "exact", ""},
-    {CurveBasis::Sni2847, "sni2847-2019", "sni2847-2019"},
-}};
-
-const CurveBasisInfo& basisInfo(CurveBasis b);
-
 // The design code of that name (as --code gives it), or nothing.
 std::optional<CurveBasis> codeBasis(std::string_view name);
 
-// The bases asked, in the order of kCurveBases, the system's always first and
+// The bases asked, in the order of kDesignBases, the system's always first and
 // none twice.
 std::vector<CurveBasis> orderedBases(std::vector<CurveBasis> asked);
-
-// The curve of a basis: the system's and the exact section's as the report's
-// tables hold them, a code's as its points with their states and the outline
-// cut at phi Pn,max.
-using BasisCurveVariant = std::variant<HasilKurva, BasisCurve>;
 
 // A curve of the run carrying its basis.
 struct RunCurve {
@@ -100,7 +71,7 @@ bool withinEveryCurve(std::span<const double> u);
 // in place: a run has at most one curve per basis.
 class CaseUtilisations {
 public:
-    static constexpr std::size_t kCapacity = kCurveBases.size();
+    static constexpr std::size_t kCapacity = kDesignBases.size();
 
     CaseUtilisations() = default;
     CaseUtilisations(std::initializer_list<double> u)

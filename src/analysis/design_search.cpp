@@ -13,6 +13,7 @@
 #include "analysis/utilisation.h"
 #include "model/design_rules.h"
 #include "model/input_checks.h"
+#include "model/section_geometry.h"
 #include "model/section_model.h"
 #include "model/tabel_profil.h"
 
@@ -111,11 +112,9 @@ void forEachIndex(bool parallel, std::size_t n, F f) {
 
 }  // namespace
 
-double clearBarSpacing(const DataKolom& d) {
-    if (d.bentuk == Bentuk::Persegi) return (d.h - 2 * d.d1) / (d.nbar / 4) - d.dbar;
-    // chord between neighbouring bar centres on the circle of radius h/2 - d1
-    return 2 * (d.h / 2 - d.d1) * std::sin(kPi / d.nbar) - d.dbar;
-}
+// The centre distance of neighbouring bars, as the section geometry places
+// them, less one bar diameter.
+double clearBarSpacing(const DataKolom& d) { return barPitch(d) - d.dbar; }
 
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
                                                  const DetailingSettings& settings) {

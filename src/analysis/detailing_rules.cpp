@@ -6,37 +6,17 @@
 
 #include "analysis/design_search.h"
 #include "model/design_rules.h"
+#include "model/section_geometry.h"
 #include "model/section_model.h"
 
 namespace kolom {
 
 std::vector<BarPosition> barPositions(const DataKolom& d) {
+    // the section geometry's bars, seen from the compression face
+    const SectionGeometry g = barGeometry(d);
     std::vector<BarPosition> bars;
-    if (d.bentuk == Bentuk::Persegi) {
-        // nbar / 4 spaces along each face of the square of bar centres
-        const double spaces = std::max(1.0, std::round(d.nbar / 4));
-        const double side = d.h - 2 * d.d1;
-        const double step = side / spaces;
-        for (double j = 0; j <= spaces; ++j) {
-            bars.push_back({-side / 2 + j * step, d.d1});
-            bars.push_back({-side / 2 + j * step, d.h - d.d1});
-        }
-        for (double j = 1; j < spaces; ++j) {
-            bars.push_back({-side / 2, d.d1 + j * step});
-            bars.push_back({side / 2, d.d1 + j * step});
-        }
-        return bars;
-    }
-    // as the layers: an odd count has a bar at the compression face, an even one
-    // pairs symmetric about the plane of bending
-    const double n = std::round(d.nbar);
-    const double step = 2 * kPi / n;
-    const double start = std::fmod(n, 2.0) != 0 ? 0 : step / 2;
-    const double r = d.h / 2 - d.d1;
-    for (double k = 0; k < n; ++k) {
-        const double angle = start + k * step;
-        bars.push_back({r * std::sin(angle), d.h / 2 - r * std::cos(angle)});
-    }
+    bars.reserve(g.bars.size());
+    for (const GeometryBar& b : g.bars) bars.push_back({facePlace(g, b).along, b.depth});
     return bars;
 }
 

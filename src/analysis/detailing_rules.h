@@ -44,8 +44,8 @@ std::vector<DetailingCheck> detailingChecks(const DataKolom& d, const ProfileVal
 struct BarPosition {
     double x = 0, y = 0;
 };
-// Where the layers put the bars: along the four faces of the square, or on the
-// circle of bar centres.
+// Where the section geometry puts the bars: along the four faces of the
+// square, or on the circle of bar centres.
 std::vector<BarPosition> barPositions(const DataKolom& d);
 
 // The least clear distance from a bar's surface to the profile's outline

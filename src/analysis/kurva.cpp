@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/design_basis.h"
 #include "analysis/neutral_axis.h"
 #include "model/design_rules.h"
 #include "model/number_text.h"
@@ -56,7 +57,8 @@ std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
 }
 
 // Areas, steel ratios, the squash load and its 0.8 share, the factor limit.
-SectionTotals sectionTotals(const DataKolom& d, const ProfileValues& p, const SectionModel& m) {
+SectionTotals sectionTotals(const DataKolom& d, const ProfileValues& p, const SectionModel& m,
+                            double topCut) {
     SectionTotals t;
     t.n_titik = 5 + 2 * static_cast<int>(d.n_tambahan);
     t.Ag = d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
@@ -67,7 +69,7 @@ SectionTotals sectionTotals(const DataKolom& d, const ProfileValues& p, const Se
     t.rho_total = (t.As_tot + t.Aprop) / t.Ag * 100;
     // The squash load deducts the bars and the profile from the concrete area.
     t.Pn0 = 0.85 * d.fc * ((t.Ag - t.As_tot) - t.Aprop) + t.As_tot * d.fy + t.Aprop * p.fyp;
-    t.PnMax = t.Pn0 * 0.8;
+    t.PnMax = t.Pn0 * topCut;
     // Below 0.1 fc Ag (or the balanced load, if smaller) the factor moves
     // from phi_kolom towards phi_balok; the balanced load is set later.
     t.Pn_batas = t.Ag * (0.1 * d.fc);
@@ -143,20 +145,38 @@ void nominalCurve(HasilKurva& r, const DataKolom& d) {
     row(5 + 2 * n) = curveRow(-t.As_tot * d.fy - t.Aprop * r.model.fyp, 0, PointKind::FullTarik);
 }
 
-// The design curve: the nominal one, each row scaled by its reduction factor.
-std::vector<TitikKurvaReduksiRow> designCurve(const std::vector<TitikKurvaRow>& nominal,
-                                              const SectionTotals& t, const DataKolom& d) {
-    const double Pn_batas = t.Pn_batas / 1000;  // kN, as the rows
+// The net tensile strain of the deepest bar layer at a point's depth c.
+double netTensileStrain(const SectionModel& m, double c) {
+    return 0.003 * (m.layers.rows.back().y - c) / c;
+}
+
+// The design curve: the nominal one, each row scaled by the basis's reduction
+// factor of its state.
+std::vector<TitikKurvaReduksiRow> designCurve(const HasilKurva& r, const DataKolom& d,
+                                              const DesignBasis& basis, const BasisSettings& s) {
+    const double Pn_batas = r.totals.Pn_batas / 1000;  // kN, as the rows
+    std::vector<std::optional<double>> eps_t(r.TitikKurva.size());
+    for (const AnalysedPoint& point : r.points)
+        eps_t[static_cast<std::size_t>(point.number - 1)] =
+            netTensileStrain(r.model, point.state.c);
     std::vector<TitikKurvaReduksiRow> design;
-    design.reserve(nominal.size());
-    for (const TitikKurvaRow& k : nominal) {
-        const double phi = reductionFactor(k.Pn, Pn_batas, d.phi_kolom, d.phi_balok);
-        design.push_back({k.Pn * phi, k.Mn * phi, phi});
+    design.reserve(r.TitikKurva.size());
+    for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
+        const TitikKurvaRow& row = r.TitikKurva[k];
+        const double phi = basis.phi(d, s, {row.Pn, Pn_batas, eps_t[k]});
+        design.push_back({row.Pn * phi, row.Mn * phi, phi});
     }
     return design;
 }
 
 }  // namespace
+
+std::size_t HasilKurva::indexOf(PointKind kind) const {
+    for (std::size_t k = 0; k < TitikKurva.size(); ++k) {
+        if (TitikKurva[k].kind == kind) return k;
+    }
+    throw std::logic_error("a curve without the point asked for");
+}
 
 std::string_view pointLabel(PointKind kind) {
     switch (kind) {
@@ -184,20 +204,29 @@ double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_b
     return phi_balok;
 }
 
-HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection) {
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, const DesignBasis& basis,
+                  const BasisSettings& s) {
     if (const auto why = designRefusal(d, p)) throw Refused(*why);
+    if (const auto why = basis.refusal(d, s)) throw Refused(*why);
     HasilKurva r;
     r.model = buildSectionModel(d, p);
-    r.model.exactSection = exactSection;
-    r.totals = sectionTotals(d, p, r.model);
+    r.model.section = basis.section;
+    r.model.beta1 = basis.beta1(d.fc);
+    r.totals = sectionTotals(d, p, r.model, basis.topCut(s));
     nominalCurve(r, d);
-    r.TitikKurvaReduksi = designCurve(r.TitikKurva, r.totals, d);
+    r.TitikKurvaReduksi = designCurve(r, d, basis, s);
     r.outline = designOutline(r.TitikKurvaReduksi);
     if (const auto where = nonFiniteResult(r)) {
         throw Refused(
             tr("%1: ukuran dan kekuatan rancangan ini di luar jangkauan perhitungan", {*where}));
     }
     return r;
+}
+
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) { return Hitung(d, p, kSystemBasis); }
+
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection) {
+    return Hitung(d, p, exactSection ? kExactBasis : kSystemBasis);
 }
 
 }  // namespace kolom

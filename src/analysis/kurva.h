@@ -12,6 +12,7 @@
 
 #include "analysis/design_outline.h"
 #include "analysis/section_forces.h"
+#include "model/basis_settings.h"
 #include "model/data_kolom.h"
 #include "model/design_rules.h"
 #include "model/tabel_profil.h"
@@ -69,6 +70,18 @@ struct HasilKurva {
     std::vector<TitikKurvaRow> TitikKurva;  // rows 1..n_titik at index 0..
     std::vector<TitikKurvaReduksiRow> TitikKurvaReduksi;
     std::vector<OutlinePoint> outline;  // designOutline(TitikKurvaReduksi)
+
+    // The row of the balanced point (3 + n_tambahan) and of the top cut,
+    // Pn,max with the moment at minimum eccentricity (row 2), in both tables
+    // at the same index.
+    std::size_t balancedIndex() const { return indexOf(PointKind::Balans); }
+    std::size_t topIndex() const { return indexOf(PointKind::PnMax); }
+    const TitikKurvaRow& balanced() const { return TitikKurva[balancedIndex()]; }
+    const TitikKurvaRow& top() const { return TitikKurva[topIndex()]; }
+
+private:
+    // Throws std::logic_error for a curve without that point.
+    std::size_t indexOf(PointKind kind) const;
 };
 
 // A design the computation cannot handle, or a point whose neutral-axis search
@@ -87,9 +100,18 @@ std::string notConvergedText(int number, double load);
 // zero and tension. P and Pn_batas in the same unit.
 double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok);
 
-// Computes the whole curve. Throws Refused for a design that designRefusal
-// refuses and for a point whose search does not converge. With exactSection
-// the same point rules run on the exact section, with its own Pnb and Pn_batas.
-HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection = false);
+struct DesignBasis;
+
+// Computes the whole curve on the system's basis. Throws Refused for a design
+// that designRefusal refuses and for a point whose search does not converge.
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p);
+// The same point rules on another basis's section, block, top cut and
+// reduction factor (the exact section: its own Pnb and Pn_batas). Throws
+// Refused also for what the basis refuses.
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, const DesignBasis& basis,
+                  const BasisSettings& s = {});
+// The exact section's curve when exactSection is set, for the callers that
+// still choose the basis by a flag; Hitung(d, p, kExactBasis) is the same.
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection);
 
 }  // namespace kolom

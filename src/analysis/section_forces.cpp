@@ -62,7 +62,7 @@ inline double layerForce(double y, double area, double fs, double yieldStrain, d
 // block depth is beta1 c, not limited (the circle's block stops by itself).
 inline double blockDepth(const SectionModel& m, double beta1, double c) {
     const double a = c * beta1;
-    if (m.exactSection && m.bentuk == Bentuk::Persegi && a > m.h) return m.h;
+    if (m.section == SectionKind::Exact && m.bentuk == Bentuk::Persegi && a > m.h) return m.h;
     return a;
 }
 
@@ -86,7 +86,7 @@ void SectionEvaluator::eachLayer(double c, double a, Visit&& visit) const {
     const std::vector<LapisTul>& bars = m_.layers.rows;
     for (std::size_t i = 0; i < bars.size(); ++i) {
         double gaya = layerForce(bars[i].y, bars[i].As, m_.fy, barYield_, c, reg);
-        if (m_.exactSection) {
+        if (m_.section == SectionKind::Exact) {
             const double share = circleShareInBlock(bars[i].y, m_.dbar, a);
             if (share > 0) gaya = gaya + displaced * (share * bars[i].As);
         }
@@ -95,7 +95,7 @@ void SectionEvaluator::eachLayer(double c, double a, Visit&& visit) const {
     const std::vector<LapisProfil>& strips = m_.strips.rows;
     for (std::size_t i = 0; i < strips.size(); ++i) {
         double gaya = layerForce(strips[i].yp, strips[i].Ap, m_.fyp, stripYield_, c, reg);
-        if (m_.exactSection) {
+        if (m_.section == SectionKind::Exact) {
             const double share = stripShareInBlock(strips[i].yp, strips[i].t, a);
             if (share > 0) gaya = gaya + displaced * (share * strips[i].Ap);
         }

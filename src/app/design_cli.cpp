@@ -4,7 +4,9 @@
 #include <iomanip>
 #include <optional>
 #include <ostream>
+#include <utility>
 
+#include "analysis/design_basis.h"
 #include "analysis/design_sizes.h"
 #include "analysis/utilisation.h"
 #include "app/cli.h"
@@ -73,17 +75,9 @@ void printExactSummary(std::ostream& out, const HasilKurva& exact) {
 }
 
 CurveTexts curveTexts(CurveBasis b) {
-    switch (b) {
-        case CurveBasis::System:
-            return {tr("kurva rencana"), tr("kurva standar"), tr("utilisasi"), tr("utilisasi")};
-        case CurveBasis::Exact:
-            return {tr("kurva rencana penampang eksak"), tr("kurva penampang eksak"),
-                    tr("utilisasi eksak"), tr("eksak")};
-        case CurveBasis::Sni2847:
-            return {tr("kurva rencana SNI 2847:2019"), tr("kurva SNI 2847:2019"),
-                    tr("utilisasi SNI"), "SNI 2847:2019"};
-    }
-    return {};
+    BasisTexts t = basisInfo(b).texts();
+    return {std::move(t.name), std::move(t.inSentence), std::move(t.column),
+            std::move(t.shortName)};
 }
 
 std::string curveNames(const std::vector<CurveBasis>& bases) {

@@ -2,13 +2,14 @@
 // millimetres from the section centre with y growing downwards, so the top
 // edge is the compression face.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
 #include "graphics/report_section.h"
-#include "model/number_text.h"
-#include "model/section_model.h"
+#include "model/section_geometry.h"
 
 namespace kolom {
 
@@ -27,6 +28,13 @@ void gbrTul(DrawingSurface& s, double dbar, double x, double y) {
     s.circle(x, y, dbar / 2, kRed, true);
 }
 
+// The bars in the drawing's frame, compression face up: x along the face, y
+// (downwards) away from it.
+void drawBar(DrawingSurface& s, const SectionGeometry& g, const GeometryBar& b) {
+    const FacePlace f = facePlace(g, b);
+    gbrTul(s, b.d, f.along, -f.across);
+}
+
 void Gambar_Kolom_Persegi(DrawingSurface& s, const DataKolom& d) {
     const double h = d.h;
     s.setPenWidth(2);
@@ -35,18 +43,17 @@ void Gambar_Kolom_Persegi(DrawingSurface& s, const DataKolom& d) {
     s.setPenWidth(1);
     s.rectangle(-t, t, t, -t, kBlue);
 
-    // The perimeter of an m x m grid of bar positions: 4 (m - 1) = nbar bars.
-    const double a = 0.5 * h - d.d1;
-    const double m = d.nbar / 4 + 1;
-    if (!barsDrawable(d.nbar) || m == 1) return;  // m = 1: no bars and no spacing
-    const double p = 2 * a / (m - 1);
-    for (double i = 1; i <= m; ++i) {
-        const double x = -a + (i - 1) * p;  // left to right
-        for (double j = 1; j <= m; ++j) {
-            const double y = a - (j - 1) * p;  // bottom to top
-            if (i == 1 || i == m || j == 1 || j == m) gbrTul(s, d.dbar, x, y);
-        }
-    }
+    // The perimeter of an m x m grid of bar positions: 4 (m - 1) = nbar bars;
+    // m = 1 has no bars and no spacing.
+    if (!barsDrawable(d.nbar) || d.nbar / 4 + 1 == 1) return;
+    const SectionGeometry g = barGeometry(d);
+    // Column by column from the left, each from the far face up.
+    std::vector<GeometryBar> bars = g.bars;
+    std::stable_sort(bars.begin(), bars.end(), [&](const GeometryBar& l, const GeometryBar& r) {
+        const FacePlace a = facePlace(g, l), b = facePlace(g, r);
+        return a.along != b.along ? a.along < b.along : a.across < b.across;
+    });
+    for (const GeometryBar& b : bars) drawBar(s, g, b);
 }
 
 void Gambar_Kolom_Lingkaran(DrawingSurface& s, const DataKolom& d) {
@@ -57,23 +64,17 @@ void Gambar_Kolom_Lingkaran(DrawingSurface& s, const DataKolom& d) {
     s.setPenWidth(1);
     s.circle(0, 0, t, kBlue, true);
 
-    // Angles from the top of the circle: pairs mirrored about the vertical
-    // axis; an odd count puts its first bar alone at the top.
-    const double R = 0.5 * h - d.d1;
     if (!barsDrawable(d.nbar)) return;
-    const double step = 360 / d.nbar;  // degrees; a count of 0 gives no pairs below
-    const bool odd = std::fmod(roundHalfEven(d.nbar), 2.0) != 0;
-    const double k = odd ? (d.nbar + 1) / 2 : d.nbar / 2;
-    const double first = odd ? 0 : step / 2;
-    for (double i = 1; i <= k; ++i) {
-        const double angle = (first + (i - 1) * step) * kPi / 180;
-        const double yb = -R * std::cos(angle);
-        const double xb = R * std::sin(angle);
-        if (i == 1 && odd) {
-            gbrTul(s, d.dbar, 0, yb);
+    // Layer by layer from the compression face, the pair's right bar first.
+    const SectionGeometry g = barGeometry(d);
+    for (std::size_t i = 0; i < g.bars.size(); ++i) {
+        const bool pair = i + 1 < g.bars.size() && g.bars[i + 1].depth == g.bars[i].depth;
+        if (pair) {
+            drawBar(s, g, g.bars[i + 1]);
+            drawBar(s, g, g.bars[i]);
+            ++i;
         } else {
-            gbrTul(s, d.dbar, xb, yb);
-            gbrTul(s, d.dbar, -xb, yb);
+            drawBar(s, g, g.bars[i]);
         }
     }
 }

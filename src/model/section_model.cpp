@@ -1,56 +1,20 @@
 #include "model/section_model.h"
 
-#include <cmath>
-
-#include "model/number_text.h"
+#include "model/section_geometry.h"
 
 namespace kolom {
 
 double LuasTul(double d) { return kPi * ((d / 2) * (d / 2)); }
 
 BarLayers LayerTul_Kol_Persegi(double h, double d1, double nbar, double dbar) {
-    BarLayers layers;
-    // The two faces parallel to the bending axis hold n_layer bars each, corners
-    // included; every inner layer holds one bar on each of the other faces.
-    layers.n_layer = nbar / 4 + 1;
-    const double s = (h - d1 * 2) / (layers.n_layer - 1);
-    for (double i = 1; i <= layers.n_layer; ++i) {
-        LapisTul row;
-        row.y = d1 + (i - 1) * s;
-        row.As =
-            (i == 1 || i == layers.n_layer) ? layers.n_layer * LuasTul(dbar) : 2 * LuasTul(dbar);
-        layers.rows.push_back(row);
-    }
-    return layers;
+    return layersFromGeometry(squareBars(h, d1, nbar, dbar, Sumbu::Kuat));
 }
 
 BarLayers LayerTul_Kol_Bulat(double h, double d1, double nbar, double dbar) {
-    BarLayers layers;
-    const double step = 360 / nbar;  // degrees
-    double start = step / 2;
-    const double r = h * 0.5 - d1;
-    const bool odd = std::fmod(roundHalfEven(nbar), 2.0) != 0;
-    if (odd) {
-        // one bar at the compression face, then pairs
-        layers.n_layer = (nbar + 1) / 2;
-        start = 0;
-    } else {
-        layers.n_layer = nbar / 2;  // pairs symmetric about the plane of bending
-    }
-    for (double i = 1; i <= layers.n_layer; ++i) {
-        const double angle = start + (i - 1) * step;  // from the compression face
-        LapisTul row;
-        row.y = h * 0.5 - std::cos(kPi * angle / 180) * r;
-        row.As = (i == 1 && odd) ? LuasTul(dbar) : 2 * LuasTul(dbar);
-        layers.rows.push_back(row);
-    }
-    return layers;
+    return layersFromGeometry(circleBars(h, d1, nbar, dbar, Sumbu::Kuat));
 }
 
-BarLayers barLayers(const DataKolom& d) {
-    return d.bentuk == Bentuk::Persegi ? LayerTul_Kol_Persegi(d.h, d.d1, d.nbar, d.dbar)
-                                       : LayerTul_Kol_Bulat(d.h, d.d1, d.nbar, d.dbar);
-}
+BarLayers barLayers(const DataKolom& d) { return layersFromGeometry(barGeometry(d)); }
 
 ProfileStrips konversi_bajaSbKuat(double h, const ProfileValues& p) {
     ProfileStrips strips;

@@ -51,6 +51,13 @@ ProfileStrips konversi_bajaSbLemah(double h, const ProfileValues& p);
 // The strips for the design's axis.
 ProfileStrips profileStrips(const DataKolom& d, const ProfileValues& p);
 
+// How the concrete block meets the steel. Gross: the block acts on the gross
+// section, the steel inside it counted as concrete too. Exact: the square
+// block stops at the far face (a <= h), and the part of each bar's circle and
+// each strip inside the block carries its stress less 0.85 fc, the concrete it
+// displaces.
+enum class SectionKind { Gross, Exact };
+
 // The whole section model of a computation: sizes, strengths, bar layers and
 // profile strips.
 struct SectionModel {
@@ -61,11 +68,7 @@ struct SectionModel {
     Sumbu sumbu = Sumbu::Kuat;
     BarLayers layers;
     ProfileStrips strips;
-    // The exact section: the square block stops at the far face (a <= h), and
-    // the part of each bar's circle and each strip inside the block carries its
-    // stress less 0.85 fc, the concrete it displaces. Off, the block acts on
-    // the gross section.
-    bool exactSection = false;
+    SectionKind section = SectionKind::Gross;
 };
 
 // The section model of a design: layers, strips and materials.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/design_basis.h"
 #include "analysis/kurva.h"
 #include "analysis/section_forces.h"
 #include "model/tabel_profil.h"
@@ -28,7 +29,7 @@ DataKolom plainSquare() {
 
 SectionState evaluate(const DataKolom& d, double c, bool exact) {
     SectionModel m = buildSectionModel(d, profileFor(d));
-    m.exactSection = exact;
+    m.section = exact ? SectionKind::Exact : SectionKind::Gross;
     SectionState s;
     GayaPenampang(m, c, 0, s);
     return s;
@@ -145,7 +146,7 @@ TEST(ExactSection, AxialLoadNeverFallsAsTheNeutralAxisDeepens) {
     weak.sumbu = Sumbu::Lemah;
     for (const DataKolom& d : {circle, square, weak}) {
         SectionModel m = buildSectionModel(d, profileFor(d));
-        m.exactSection = true;
+        m.section = SectionKind::Exact;
         const SectionEvaluator e(m);
         double last = -e.axialSum(0.01, 0);
         for (double c = 0.02; c < 3 * d.h; c += 0.01) {
@@ -209,12 +210,13 @@ TEST(ExactSection, SquashAndFullTensionLoadsAreTheSystemsAndMomentsAreLower) {
     circle.sumbu = Sumbu::Lemah;
     for (const DataKolom& d : {plainSquare(), example, bigProfile, circle}) {
         const HasilKurva plain = Hitung(d, profileFor(d));
-        const HasilKurva exact = Hitung(d, profileFor(d), true);
+        const HasilKurva exact = Hitung(d, profileFor(d), kExactBasis);
         ASSERT_EQ(exact.TitikKurva.size(), plain.TitikKurva.size());
         EXPECT_EQ(exact.TitikKurva.front().Pn, plain.TitikKurva.front().Pn);  // Pn0
         EXPECT_EQ(exact.TitikKurva.back().Pn, plain.TitikKurva.back().Pn);    // full tension
         EXPECT_EQ(exact.TitikKurva[1].Pn, plain.TitikKurva[1].Pn);            // PnMax
-        EXPECT_FALSE(exact.model.exactSection == plain.model.exactSection);
+        EXPECT_EQ(exact.model.section, SectionKind::Exact);
+        EXPECT_EQ(plain.model.section, SectionKind::Gross);
         // its own balanced load, lower than the gross section's, and its own
         // Pn_batas from it
         const std::size_t balanced = 2 + static_cast<std::size_t>(d.n_tambahan);

@@ -85,6 +85,12 @@ TEST(Hitung, PointsAndTheirOrder) {
     for (const AnalysedPoint& p : two.points) order.push_back(p.number);
     EXPECT_EQ(order, (std::vector<int>{2, 5, 3, 4, 6, 7, 8}));
     EXPECT_EQ(two.TitikKurva[7].Pn, 0);
+    // the balanced row is row 3 + n, the top cut row 2, in both tables
+    EXPECT_EQ(none.balancedIndex(), 2u);
+    EXPECT_EQ(two.balancedIndex(), 4u);
+    EXPECT_EQ(two.topIndex(), 1u);
+    EXPECT_EQ(&two.balanced(), &two.TitikKurva[4]);
+    EXPECT_EQ(&two.top(), &two.TitikKurva[1]);
 }
 
 // The worked example's nominal curve (three extra points a zone): the loads
@@ -97,6 +103,8 @@ TEST(Hitung, ExtraPointLoadsOfTheWorkedExample) {
     for (std::size_t k = 0; k < std::size(expected); ++k) {
         EXPECT_NEAR(r.TitikKurva[k].Pn, expected[k], 0.05) << "point " << k + 1;
     }
+    EXPECT_NEAR(r.balanced().Pn, 2964.1, 0.05);
+    EXPECT_NEAR(r.top().Pn, 8127.1, 0.05);
 }
 
 TEST(ReductionFactor, FromColumnToBeamBelowTheLimit) {

@@ -155,5 +155,49 @@ TEST(SectionGeometry, ProfileLiesWithItsFlangesParallelToXForEitherAxis) {
     }
 }
 
+TEST(SectionGeometry, NeighbouringBarsStandOnePitchApart) {
+    // Square: (h - 2 d1) / (nbar / 4); circle: the chord 2 r sin(180 / nbar).
+    const struct {
+        Bentuk shape;
+        double h, d1, nbar, pitch;
+    } cases[] = {
+        {Bentuk::Persegi, 400, 50, 8, 150},
+        {Bentuk::Persegi, 500, 40, 16, 105},
+        {Bentuk::Lingkaran, 400, 50, 6, 150},                       // 2 x 150 x sin 30
+        {Bentuk::Lingkaran, 400, 50, 4, 300 / std::sqrt(2.0)},      // 2 x 150 x sin 45
+        {Bentuk::Lingkaran, 600, 60, 5, 480 * std::sin(M_PI / 5)},  // odd count
+    };
+    for (const auto& c : cases) {
+        for (const Sumbu axis : {Sumbu::Kuat, Sumbu::Lemah}) {
+            const DataKolom d = design(c.shape, axis, c.h, c.d1, c.nbar, 19);
+            const SectionGeometry g = barGeometry(d);
+            SCOPED_TRACE("nbar " + std::to_string(c.nbar));
+            EXPECT_NEAR(g.pitch, c.pitch, 1e-9);
+            EXPECT_EQ(barPitch(d), g.pitch);
+            // the nearest neighbour of every bar is one pitch away
+            for (const GeometryBar& a : g.bars) {
+                double nearest = INFINITY;
+                for (const GeometryBar& b : g.bars) {
+                    if (&a != &b) nearest = std::min(nearest, std::hypot(a.x - b.x, a.y - b.y));
+                }
+                EXPECT_NEAR(nearest, c.pitch, 1e-9);
+            }
+        }
+    }
+}
+
+TEST(SectionGeometry, TheFaceFrameTurnsTheWeakAxisAQuarter) {
+    // Square 400, d1 50, 8 bars: the first layer stands 150 towards the
+    // compression face in either frame, along it at -150, 0, 150.
+    for (const Sumbu axis : {Sumbu::Kuat, Sumbu::Lemah}) {
+        const SectionGeometry g = barGeometry(design(Bentuk::Persegi, axis, 400, 50, 8, 19));
+        for (std::size_t i = 0; i < 3; ++i) {
+            const FacePlace f = facePlace(g, g.bars[i]);
+            EXPECT_EQ(f.across, 150);
+            EXPECT_EQ(f.along, -150 + 150 * static_cast<double>(i));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kolom

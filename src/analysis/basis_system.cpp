@@ -1,0 +1,34 @@
+// The system's basis: the curve of Kolom.out. The block acts on the gross
+// section, Pn,max is 0.8 of the squash load, and phi moves from phi_kolom to
+// phi_balok below Pn_batas by the point's load alone.
+
+#include "analysis/compression_block.h"
+#include "analysis/design_basis.h"
+#include "model/translate.h"
+
+namespace kolom {
+
+namespace {
+
+BasisTexts systemTexts() {
+    return {tr("kurva rencana"), tr("kurva standar"), tr("utilisasi"), tr("utilisasi")};
+}
+
+BasisCurveVariant systemCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {
+    return Hitung(d, p, kSystemBasis, s);
+}
+
+}  // namespace
+
+double systemTopCut(const BasisSettings& /*s*/) { return 0.8; }
+
+double systemPhi(const DataKolom& d, const BasisSettings& /*s*/, const PointState& point) {
+    return reductionFactor(point.Pn, point.Pn_batas, d.phi_kolom, d.phi_balok);
+}
+
+const DesignBasis kSystemBasis{
+    CurveBasis::System, "",        "",        systemTexts, SectionKind::Gross, Beta1,
+    systemTopCut,       systemPhi, noRefusal, systemCurve,
+};
+
+}  // namespace kolom

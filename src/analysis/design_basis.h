@@ -1,0 +1,92 @@
+#pragma once
+// A design basis: the rules one curve is computed by. Each basis is one file
+// that defines its DesignBasis (basis_system.cpp, basis_exact.cpp,
+// basis_sni2847.cpp); its registration is its CurveBasis value and its place
+// in kDesignBases below, the order a run lists its curves in.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "analysis/curve_basis.h"
+#include "analysis/kurva.h"
+#include "model/basis_settings.h"
+#include "model/data_kolom.h"
+#include "model/section_model.h"
+#include "model/tabel_profil.h"
+
+namespace kolom {
+
+enum class CurveBasis {
+    System,   // the gross-section model of Kolom.out
+    Exact,    // bars and strips inside the block less the concrete they displace
+    Sni2847,  // SNI 2847:2019: the exact section, its beta1, top cut and phi (basis_sni2847.h)
+};
+
+// The curve of a basis: the system's and the exact section's as the report's
+// tables hold them, a code's as its points with their states and the outline
+// cut at phi Pn,max.
+using BasisCurveVariant = std::variant<HasilKurva, BasisCurve>;
+
+// What a basis is called, in the user's language: the curve of design values
+// ("kurva rencana ..."), the curve in a sentence, the utilisation column of
+// the case tables and the short name of the PDF's tables.
+struct BasisTexts {
+    std::string name, inSentence, column, shortName;
+};
+
+// The state of a curve point that its reduction factor reads.
+struct PointState {
+    double Pn = 0;                // nominal axial load, kN
+    double Pn_batas = 0;          // kN: the system's limit below which phi moves to phi_balok
+    std::optional<double> eps_t;  // net tensile strain of the deepest bar layer, tension
+                                  // positive; none for the squash load and full tension
+};
+
+// One basis. Every member is set: a basis without a refusal of its own gives
+// noRefusal.
+struct DesignBasis {
+    CurveBasis basis;
+    // The column suffix of the load-check CSV ("utilisation exact"; empty for
+    // the system's curve) and, for a design code, the name --code and
+    // kolom.toml give it (empty for the others).
+    std::string_view csvKey;
+    std::string_view codeName;
+    BasisTexts (*texts)();
+    SectionKind section;                       // the gross block or the exact section
+    double (*beta1)(double fc);                // block depth over neutral-axis depth
+    double (*topCut)(const BasisSettings& s);  // Pn,max over the squash load
+    // The strength reduction factor of a point from its state.
+    double (*phi)(const DataKolom& d, const BasisSettings& s, const PointState& point);
+    // Why the basis cannot compute this design with these settings, or nothing.
+    std::optional<std::string> (*refusal)(const DataKolom& d, const BasisSettings& s);
+    // The points of its curve; throws Refused as Hitung does.
+    BasisCurveVariant (*curve)(const DataKolom& d, const ProfileValues& p, const BasisSettings& s);
+};
+
+// For a basis that refuses nothing beyond the design's own refusal.
+std::optional<std::string> noRefusal(const DataKolom& d, const BasisSettings& s);
+
+// The system's top cut (0.8) and reduction factor (phi_kolom above Pn_batas,
+// falling to phi_balok at zero load), for the bases that share them.
+double systemTopCut(const BasisSettings& s);
+double systemPhi(const DataKolom& d, const BasisSettings& s, const PointState& point);
+
+// The registered bases, each defined in its own file.
+extern const DesignBasis kSystemBasis;
+extern const DesignBasis kExactBasis;
+extern const DesignBasis kSni2847Basis;
+
+// Every basis, in the order a run lists its curves.
+inline constexpr std::array<const DesignBasis*, 3> kDesignBases = {
+    &kSystemBasis,
+    &kExactBasis,
+    &kSni2847Basis,
+};
+
+// The basis of a CurveBasis value.
+const DesignBasis& basisInfo(CurveBasis b);
+
+}  // namespace kolom
