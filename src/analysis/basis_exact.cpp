@@ -11,8 +11,19 @@ namespace kolom {
 namespace {
 
 BasisTexts exactTexts() {
-    return {tr("kurva rencana penampang eksak"), tr("kurva penampang eksak"), tr("utilisasi eksak"),
-            tr("eksak")};
+    return {tr("kurva rencana penampang eksak"),
+            tr("kurva penampang eksak"),
+            tr("utilisasi eksak"),
+            tr("eksak"),
+            tr("Kurva penampang eksak"),
+            tr("beton yang digantikan baja dikurangi"),
+            tr("tulangan dan pias profil di dalam blok tekan memikul tegangannya "
+               "dikurangi 0,85 fc, blok tekan persegi berhenti di tepi (a paling besar "
+               "h), Pn,max = 0,80 Po"),
+            tr("φ seperti kurva standar"),
+            tr("Utilisasi eksak"),
+            tr("Hasil eksak"),
+            tr("Kasus penentu terhadap kurva penampang eksak: no. %1 (%2), utilisasi %3, %4")};
 }
 
 BasisCurveVariant exactCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {

@@ -187,8 +187,21 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
 namespace {
 
 BasisTexts codeTexts() {
-    return {tr("kurva rencana SNI 2847:2019"), tr("kurva SNI 2847:2019"), tr("utilisasi SNI"),
-            "SNI 2847:2019"};
+    return {tr("kurva rencana SNI 2847:2019"),
+            tr("kurva SNI 2847:2019"),
+            tr("utilisasi SNI"),
+            "SNI 2847:2019",
+            tr("Kurva SNI 2847:2019"),
+            tr("SNI 2847:2019, φ dari regangan tarik"),
+            tr("penampang eksak, εcu = 0,003, blok 0,85 fc setinggi β1 c dengan β1 menurut "
+               "Tabel 22.2.2.4.3, Pn,max = 0,80 Po (sengkang) atau 0,85 Po (spiral) "
+               "(Tabel 22.4.2.1)"),
+            tr("φ dari regangan tarik neto εt tulangan terluar (Tabel 21.2.2): 0,65 "
+               "(sengkang) atau 0,75 (spiral) bila εt ≤ εty, 0,90 bila εt ≥ 0,005, linear "
+               "di antaranya"),
+            tr("Utilisasi SNI"),
+            tr("Hasil SNI"),
+            tr("Kasus penentu terhadap kurva SNI 2847:2019: no. %1 (%2), utilisasi %3, %4")};
 }
 
 BasisCurveVariant codeCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {

@@ -11,7 +11,20 @@ namespace kolom {
 namespace {
 
 BasisTexts systemTexts() {
-    return {tr("kurva rencana"), tr("kurva standar"), tr("utilisasi"), tr("utilisasi")};
+    return {tr("kurva rencana"),
+            tr("kurva standar"),
+            tr("utilisasi"),
+            tr("utilisasi"),
+            tr("Kurva standar"),
+            tr("blok bruto, φ menurut beban aksial"),
+            tr("blok tekan 0,85 fc pada penampang bruto (beton yang digantikan tulangan "
+               "dan profil tidak dikurangi), Pn,max = 0,80 Po"),
+            tr("φ menurut beban aksial nominal (aturan gaya SNI 03-2847-2002): φ kolom di "
+               "atas Pn_batas = min(0,1 fc Ag; Pnb), berubah linear ke φ balok pada Pn = "
+               "0; bukan aturan regangan tarik SNI 2847:2019 Tabel 21.2.2"),
+            tr("Utilisasi"),
+            tr("Hasil"),
+            tr("Kasus penentu terhadap kurva standar: no. %1 (%2), utilisasi %3, %4")};
 }
 
 BasisCurveVariant systemCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {

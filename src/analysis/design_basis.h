@@ -32,9 +32,14 @@ using BasisCurveVariant = std::variant<HasilKurva, BasisCurve>;
 
 // What a basis is called, in the user's language: the curve of design values
 // ("kurva rencana ..."), the curve in a sentence, the utilisation column of
-// the case tables and the short name of the PDF's tables.
+// the case tables and the short name of the PDF's tables. The report adds its
+// title, a few words for the verdict's one-line basis, its section model, its
+// reduction-factor rule, the titles of its load-table columns, and the line
+// naming its governing case (%1 number, %2 name, %3 utilisation, %4 verdict).
 struct BasisTexts {
     std::string name, inSentence, column, shortName;
+    std::string reportName, brief, model, phi;
+    std::string utilisationTitle, verdictTitle, governingLine;
 };
 
 // The state of a curve point that its reduction factor reads.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "analysis/design_basis.h"
 #include "app/cli.h"
 #include "app/design_cli.h"
 #include "app/export_module.h"
@@ -55,6 +56,17 @@ std::string extrasText(const std::vector<std::string>& extras) {
 }
 
 std::string tryHelp() { return tr("Coba 'kolom --help'."); }
+
+// What --code accepts: the name of every design code registered as a basis,
+// and "sistem" for none.
+std::vector<std::string> codeChoices() {
+    std::vector<std::string> names;
+    for (const DesignBasis* b : kDesignBases) {
+        if (!b->codeName.empty()) names.emplace_back(b->codeName);
+    }
+    names.emplace_back("sistem");
+    return names;
+}
 
 // The name of one of the app's options that a value spells ("--svg",
 // "-q", "--title=x"), or nothing: such a value is an option the user gave
@@ -183,7 +195,7 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
     app.add_option("--code", opt.code,
                    tr("Juga kurva SNI 2847:2019 (sni2847-2019) di samping kurva standar;\n"
                       "sistem: tanpa kurva itu. Bawaan dari kolom.toml"))
-        ->check(CLI::IsMember({"sni2847-2019", "sistem"}))
+        ->check(CLI::IsMember(codeChoices()))
         ->option_text(tr("DASAR"));
     app.add_option("--transverse", opt.transverse,
                    tr("Dengan --code: tulangan transversal tied (sengkang, bawaan) atau\n"

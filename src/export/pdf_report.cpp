@@ -718,30 +718,13 @@ struct LoadColumns {
 };
 
 LoadColumns loadColumns(CurveBasis b) {
-    switch (b) {
-        case CurveBasis::System:
-            return {tr("Utilisasi"), tr("Hasil")};
-        case CurveBasis::Exact:
-            return {tr("Utilisasi eksak"), tr("Hasil eksak")};
-        case CurveBasis::Sni2847:
-            return {tr("Utilisasi SNI"), tr("Hasil SNI")};
-    }
-    return {};
+    BasisTexts t = basisInfo(b).texts();
+    return {std::move(t.utilisationTitle), std::move(t.verdictTitle)};
 }
 
 // The line naming a curve's governing case: number, name, utilisation, verdict.
 std::string governingLine(CurveBasis b, std::initializer_list<std::string_view> args) {
-    switch (b) {
-        case CurveBasis::System:
-            return tr("Kasus penentu terhadap kurva standar: no. %1 (%2), utilisasi %3, %4", args);
-        case CurveBasis::Exact:
-            return tr("Kasus penentu terhadap kurva penampang eksak: no. %1 (%2), utilisasi %3, %4",
-                      args);
-        case CurveBasis::Sni2847:
-            return tr("Kasus penentu terhadap kurva SNI 2847:2019: no. %1 (%2), utilisasi %3, %4",
-                      args);
-    }
-    return {};
+    return fillIn(basisInfo(b).texts().governingLine, args);
 }
 
 // Every case under its own number with its utilisation and verdict on each
@@ -1014,32 +997,9 @@ struct BasisText {
     std::string name, brief, model, phi;
 };
 
-// A new basis is one more case here and its curve in the list below.
 BasisText basisText(CurveBasis b) {
-    switch (b) {
-        case CurveBasis::System:
-            return {tr("Kurva standar"), tr("blok bruto, φ menurut beban aksial"),
-                    tr("blok tekan 0,85 fc pada penampang bruto (beton yang digantikan tulangan "
-                       "dan profil tidak dikurangi), Pn,max = 0,80 Po"),
-                    tr("φ menurut beban aksial nominal (aturan gaya SNI 03-2847-2002): φ kolom di "
-                       "atas Pn_batas = min(0,1 fc Ag; Pnb), berubah linear ke φ balok pada Pn = "
-                       "0; bukan aturan regangan tarik SNI 2847:2019 Tabel 21.2.2")};
-        case CurveBasis::Exact:
-            return {tr("Kurva penampang eksak"), tr("beton yang digantikan baja dikurangi"),
-                    tr("tulangan dan pias profil di dalam blok tekan memikul tegangannya "
-                       "dikurangi 0,85 fc, blok tekan persegi berhenti di tepi (a paling besar "
-                       "h), Pn,max = 0,80 Po"),
-                    tr("φ seperti kurva standar")};
-        case CurveBasis::Sni2847:
-            return {tr("Kurva SNI 2847:2019"), tr("SNI 2847:2019, φ dari regangan tarik"),
-                    tr("penampang eksak, εcu = 0,003, blok 0,85 fc setinggi β1 c dengan β1 menurut "
-                       "Tabel 22.2.2.4.3, Pn,max = 0,80 Po (sengkang) atau 0,85 Po (spiral) "
-                       "(Tabel 22.4.2.1)"),
-                    tr("φ dari regangan tarik neto εt tulangan terluar (Tabel 21.2.2): 0,65 "
-                       "(sengkang) atau 0,75 (spiral) bila εt ≤ εty, 0,90 bila εt ≥ 0,005, linear "
-                       "di antaranya")};
-    }
-    return {};
+    BasisTexts t = basisInfo(b).texts();
+    return {std::move(t.reportName), std::move(t.brief), std::move(t.model), std::move(t.phi)};
 }
 
 // The curves of the report, the system's first.

@@ -29,7 +29,10 @@ std::string tr(std::string_view indonesian) {
 }
 
 std::string tr(std::string_view indonesian, std::initializer_list<std::string_view> args) {
-    const std::string text = tr(indonesian);
+    return fillIn(tr(indonesian), args);
+}
+
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> args) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t k = 0; k < text.size(); ++k) {

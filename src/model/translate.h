@@ -17,4 +17,8 @@ std::string tr(std::string_view indonesian);
 // The message with %1, %2, ... replaced by the arguments, in the user's language.
 std::string tr(std::string_view indonesian, std::initializer_list<std::string_view> args);
 
+// A message already in the user's language (tr() of a text kept for later)
+// with %1, %2, ... replaced by the arguments.
+std::string fillIn(std::string_view translated, std::initializer_list<std::string_view> args);
+
 }  // namespace kolom
