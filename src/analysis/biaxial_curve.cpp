@@ -13,6 +13,7 @@
 
 #include "analysis/basis_sni2847.h"
 #include "analysis/curve_basis.h"
+#include "analysis/design_basis.h"
 #include "analysis/design_outline.h"
 #include "analysis/parallel_for.h"
 #include "analysis/section_forces.h"
@@ -193,10 +194,10 @@ BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, RunCurv
     // A square grid and an even count on the circle stand mirrored across
     // both axes; an odd count has its single bar on one face only.
     const bool mirrored = d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
-    const bool exact = stored.basis != CurveBasis::System;
-    const std::optional<double> beta1 =
-        stored.basis == CurveBasis::Sni2847 ? std::optional(beta1Sni2847(d.fc)) : std::nullopt;
-    BiaxialSection section(sectionGeometry(d, p), d.fc, d.fy, p.fyp, exact, beta1);
+    // the section model and block of the stored curve's basis
+    const DesignBasis& rules = basisInfo(stored.basis);
+    const bool exact = rules.section == SectionKind::Exact;
+    BiaxialSection section(sectionGeometry(d, p), d.fc, d.fy, p.fyp, exact, rules.beta1(d.fc));
     const CurveBasis basis = stored.basis;
     return {d, basis, s, std::move(stored), std::move(section), mirrored};
 }
@@ -329,9 +330,9 @@ BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
     auto at = pts.begin() + 2;
     while (at != pts.end() && at->Pn >= tension.Pn) ++at;
     pts.insert(at, tension);
-    const double eps_ty = d.fy / kEs;
+    const DesignBasis& rules = basisInfo(b.basis);
     for (BasisPoint& p : pts) {
-        p.phi = phiSni2847(*p.eps_t, eps_ty, b.settings.transverse);
+        p.phi = rules.phi(d, b.settings, {p.Pn, 0, p.eps_t});
         p.phiPn = p.phi * p.Pn;
         p.phiMn = p.phi * p.Mn;
     }
@@ -346,12 +347,14 @@ BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
 
 RunCurve runCurveInDirection(const BiaxialDesign& b, double beta) {
     if (isStoredDirection(b, beta)) return b.stored;
-    if (b.basis == CurveBasis::Sni2847) return {b.basis, codeCurveInDirection(b, beta)};
+    // a code's curve is its points with their states, as its stored curve is
+    if (std::holds_alternative<BasisCurve>(b.stored.curve))
+        return {b.basis, codeCurveInDirection(b, beta)};
     return {b.basis, systemCurveInDirection(b, beta)};
 }
 
 HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
-    if (b.basis == CurveBasis::Sni2847)
+    if (std::holds_alternative<BasisCurve>(b.stored.curve))
         throw std::logic_error("the code basis's curve is a BasisCurve: runCurveInDirection");
     if (isStoredDirection(b, beta)) return b.storedRows();
     return systemCurveInDirection(b, beta);
