@@ -209,10 +209,11 @@ HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
         return std::cos(beta) * f.Muy + std::sin(beta) * f.Mux;
     };
     auto refused = [&](int k, double load) {
-        return Refused(
-            tr("arah momen %1 derajat: garis netral titik %2 (Pn = %3 kN) tidak "
-               "ditemukan",
-               {degrees(beta), std::to_string(k), fixedNumber(load / 1000, 1, false)}));
+        return Refused(Refusal{"point " + std::to_string(k), degrees(beta),
+                               msg("arah momen %1 derajat: garis netral titik %2 (Pn = %3 kN) "
+                                   "tidak ditemukan",
+                                   {degrees(beta), std::to_string(k),
+                                    fixedNumber(load / 1000, 1, false)})});
     };
     auto solved = [&](int k, PointKind kind, double load) {
         const BiaxialAxis axis = solveBiaxialAxis(s, beta, load);

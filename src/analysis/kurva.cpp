@@ -1,6 +1,7 @@
 #include "analysis/kurva.h"
 
 #include <cmath>
+#include <utility>
 
 #include "analysis/neutral_axis.h"
 #include "model/design_rules.h"
@@ -76,11 +77,21 @@ SectionTotals sectionTotals(const DataKolom& d, const ProfileValues& p, const Se
 
 }  // namespace
 
-std::string notConvergedText(int number, double load) {
-    return tr(
-        "pencarian garis netral untuk titik %1 (Pn = %2 kN) tidak konvergen: tidak ada "
-        "kedalaman garis netral sampai 3 x h yang memikul beban ini",
-        {std::to_string(number), fixedNumber(load / 1000, 1, false)});
+Refused::Refused(Refusal refusal)
+    : std::runtime_error(translated(refusal)), refusal_(std::move(refusal)) {}
+
+Refusal notConverged(int number, double load) {
+    const std::string kN = fixedNumber(load / 1000, 1, false);
+    return Refusal{"point " + std::to_string(number), kN,
+                   msg("pencarian garis netral untuk titik %1 (Pn = %2 kN) tidak konvergen: tidak "
+                       "ada kedalaman garis netral sampai 3 x h yang memikul beban ini",
+                       {std::to_string(number), kN})};
+}
+
+Refusal outOfRange(const std::string& where) {
+    return Refusal{
+        "", where,
+        msg("%1: ukuran dan kekuatan rancangan ini di luar jangkauan perhitungan", {where})};
 }
 
 namespace {
@@ -94,7 +105,7 @@ struct SolvedPoint {
 SolvedPoint solvePoint(const SectionModel& m, int number, PointKind kind, double load) {
     AxisSearch found = iterasi_cariM(m, load);
     if (!found.converged) {
-        throw Refused(notConvergedText(number, load));
+        throw Refused(notConverged(number, load));
     }
     return {{number, kind, load, std::move(found.state)}, found.Mn};
 }
@@ -194,8 +205,7 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection)
     r.TitikKurvaReduksi = designCurve(r.TitikKurva, r.totals, d);
     r.outline = designOutline(r.TitikKurvaReduksi);
     if (const auto where = nonFiniteResult(r)) {
-        throw Refused(
-            tr("%1: ukuran dan kekuatan rancangan ini di luar jangkauan perhitungan", {*where}));
+        throw Refused(outOfRange(*where));
     }
     return r;
 }
