@@ -102,7 +102,7 @@ void applyPhi(BasisPoint& b, const CodeSection& k, Transverse t) {
     b.phiMn = b.phi * b.Mn;
     for (const double v : {b.Pn, b.Mn, b.phiPn, b.phiMn}) {
         if (!std::isfinite(v)) {
-            throw Refused(outOfRange(b.label + " = " + boxText(v)));
+            throw Refused(outOfRange(b.label + " = " + boxText(v), boxText(v)));
         }
     }
 }

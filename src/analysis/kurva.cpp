@@ -17,13 +17,15 @@ namespace {
 // formulas (a circle's h^3 becomes infinite, its tiny segment area 0) while
 // every search still converges; the first value that the report would print as
 // NaN or Infinity is named here instead.
-std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
-    std::optional<std::string> found;
+std::optional<Refusal> nonFiniteResult(const HasilKurva& r) {
+    std::optional<Refusal> found;
     // point 0: a section total
-    auto check = [&](std::string_view name, int point, double v) {
+    auto check = [&](const Message& name, int point, double v) {
         if (found || std::isfinite(v)) return;
-        found = point > 0 ? tr("%1 titik %2 = %3", {name, std::to_string(point), boxText(v)})
-                          : std::string(name) + " = " + boxText(v);
+        const Message where =
+            point > 0 ? msg("%1 titik %2 = %3", {name, std::to_string(point), boxText(v)})
+                      : joined({name, " = " + boxText(v)});
+        found = outOfRange(where, boxText(v));
     };
     const SectionTotals& t = r.totals;
     check("Ag", 0, t.Ag);
@@ -39,10 +41,10 @@ std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
         check("y0", point.number, s.y0);
         for (const auto* layers : {&s.bars, &s.strips}) {
             for (const LayerState& l : *layers) {
-                // The names are translated only for a value that is refused:
-                // this loop runs over every layer of every point.
-                if (!std::isfinite(l.reg)) check(tr("regangan suatu lapis"), point.number, l.reg);
-                if (!std::isfinite(l.gaya)) check(tr("gaya suatu lapis"), point.number, l.gaya);
+                // The names are made only for a value that is refused: this
+                // loop runs over every layer of every point.
+                if (!std::isfinite(l.reg)) check(msg("regangan suatu lapis"), point.number, l.reg);
+                if (!std::isfinite(l.gaya)) check(msg("gaya suatu lapis"), point.number, l.gaya);
             }
         }
     }
@@ -88,9 +90,9 @@ Refusal notConverged(int number, double load) {
                        {std::to_string(number), kN})};
 }
 
-Refusal outOfRange(const std::string& where) {
+Refusal outOfRange(const Message& where, const std::string& value) {
     return Refusal{
-        "", where,
+        "", value,
         msg("%1: ukuran dan kekuatan rancangan ini di luar jangkauan perhitungan", {where})};
 }
 
@@ -204,9 +206,7 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection)
     nominalCurve(r, d);
     r.TitikKurvaReduksi = designCurve(r.TitikKurva, r.totals, d);
     r.outline = designOutline(r.TitikKurvaReduksi);
-    if (const auto where = nonFiniteResult(r)) {
-        throw Refused(outOfRange(*where));
-    }
+    if (auto why = nonFiniteResult(r)) throw Refused(std::move(*why));
     return r;
 }
 

@@ -90,8 +90,8 @@ private:
 Refusal notConverged(int number, double load);
 
 // The refusal of a design whose values overflow the computation at `where`
-// ("Pn = inf").
-Refusal outOfRange(const std::string& where);
+// ("Pn titik 3 = inf"), which holds `value`.
+Refusal outOfRange(const Message& where, const std::string& value);
 
 // The strength reduction factor of a point of nominal load P: phi_kolom
 // above Pn_batas, falling linearly to phi_balok at zero load, phi_balok for
