@@ -2,7 +2,7 @@
 // A text before it is put into the user's language: the Indonesian source
 // text (the catalogue's msgid) and its arguments, which are texts of the same
 // kind. Low layers return these; a front end turns one into a sentence with
-// translated() (model/translate.h) when it shows it.
+// translated() (translate.h) when it shows it.
 
 #include <initializer_list>
 #include <string>
