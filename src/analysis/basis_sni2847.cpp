@@ -35,18 +35,18 @@ Solved atDepth(const SectionModel& m, double c) {
 Solved forLoad(const SectionModel& m, int number, double load) {
     AxisSearch found = iterasi_cariM(m, load);
     if (!found.converged) {
-        throw Refused(notConvergedText(number, load));
+        throw Refused(notConverged(number, load));
     }
     return {found.state.c, load, found.Mn};
 }
 
 }  // namespace
 
-std::optional<std::string> transverseRefusal(const DataKolom& d, const BasisSettings& s) {
+std::optional<Refusal> transverseRefusal(const DataKolom& d, const BasisSettings& s) {
     if (s.transverse == Transverse::Spiral && d.bentuk == Bentuk::Persegi) {
-        return tr(
-            "tulangan spiral hanya untuk kolom bulat (SNI 2847:2019 Tabel 22.4.2.1); kolom "
-            "persegi memakai sengkang");
+        return Refusal{"transverse", "spiral",
+                       msg("tulangan spiral hanya untuk kolom bulat (SNI 2847:2019 Tabel "
+                           "22.4.2.1); kolom persegi memakai sengkang")};
     }
     return std::nullopt;
 }
@@ -111,8 +111,7 @@ void applyPhi(BasisPoint& b, const DataKolom& d, const BasisSettings& s) {
     b.phiMn = b.phi * b.Mn;
     for (const double v : {b.Pn, b.Mn, b.phiPn, b.phiMn}) {
         if (!std::isfinite(v)) {
-            throw Refused(tr("%1: ukuran dan kekuatan rancangan ini di luar jangkauan perhitungan",
-                             {b.label + " = " + boxText(v)}));
+            throw Refused(outOfRange(b.label + " = " + boxText(v), boxText(v)));
         }
     }
 }

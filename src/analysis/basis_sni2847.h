@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/curve_basis.h"
+#include "model/refusal.h"
 
 namespace kolom {
 
@@ -14,7 +15,7 @@ inline constexpr std::string_view kSni2847Id = "sni2847-2019";
 
 // Why the settings do not fit the shape (a spiral around a square), or nothing.
 // The same for every design of that shape, so a design search asks it once.
-std::optional<std::string> transverseRefusal(const DataKolom& d, const BasisSettings& s);
+std::optional<Refusal> transverseRefusal(const DataKolom& d, const BasisSettings& s);
 
 // beta1 of Table 22.2.2.4.3.
 double beta1Sni2847(double fc);

@@ -212,9 +212,10 @@ namespace {
 
 Refused directionRefused(double beta, int k, double load) {
     return Refused(
-        tr("arah momen %1 derajat: garis netral titik %2 (Pn = %3 kN) tidak "
-           "ditemukan",
-           {degrees(beta), std::to_string(k), fixedNumber(load / 1000, 1, false)}));
+        Refusal{"point " + std::to_string(k), degrees(beta),
+                msg("arah momen %1 derajat: garis netral titik %2 (Pn = %3 kN) "
+                    "tidak ditemukan",
+                    {degrees(beta), std::to_string(k), fixedNumber(load / 1000, 1, false)})});
 }
 
 // The resultant moment's share along beta: all of it once converged.

@@ -4,7 +4,7 @@
 
 namespace kolom {
 
-std::optional<std::string> noRefusal(const DataKolom& /*d*/, const BasisSettings& /*s*/) {
+std::optional<Refusal> noRefusal(const DataKolom& /*d*/, const BasisSettings& /*s*/) {
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include "analysis/kurva.h"
 #include "model/basis_settings.h"
 #include "model/data_kolom.h"
+#include "model/refusal.h"
 #include "model/section_model.h"
 #include "model/tabel_profil.h"
 
@@ -66,13 +67,13 @@ struct DesignBasis {
     // The strength reduction factor of a point from its state.
     double (*phi)(const DataKolom& d, const BasisSettings& s, const PointState& point);
     // Why the basis cannot compute this design with these settings, or nothing.
-    std::optional<std::string> (*refusal)(const DataKolom& d, const BasisSettings& s);
+    std::optional<Refusal> (*refusal)(const DataKolom& d, const BasisSettings& s);
     // The points of its curve; throws Refused as Hitung does.
     BasisCurveVariant (*curve)(const DataKolom& d, const ProfileValues& p, const BasisSettings& s);
 };
 
 // For a basis that refuses nothing beyond the design's own refusal.
-std::optional<std::string> noRefusal(const DataKolom& d, const BasisSettings& s);
+std::optional<Refusal> noRefusal(const DataKolom& d, const BasisSettings& s);
 
 // The system's top cut (0.8) and reduction factor (phi_kolom above Pn_batas,
 // falling to phi_balok at zero load), for the bases that share them.

@@ -1,6 +1,7 @@
 #include "analysis/kurva.h"
 
 #include <cmath>
+#include <utility>
 
 #include "analysis/design_basis.h"
 #include "analysis/neutral_axis.h"
@@ -17,13 +18,15 @@ namespace {
 // formulas (a circle's h^3 becomes infinite, its tiny segment area 0) while
 // every search still converges; the first value that the report would print as
 // NaN or Infinity is named here instead.
-std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
-    std::optional<std::string> found;
+std::optional<Refusal> nonFiniteResult(const HasilKurva& r) {
+    std::optional<Refusal> found;
     // point 0: a section total
-    auto check = [&](std::string_view name, int point, double v) {
+    auto check = [&](const Message& name, int point, double v) {
         if (found || std::isfinite(v)) return;
-        found = point > 0 ? tr("%1 titik %2 = %3", {name, std::to_string(point), boxText(v)})
-                          : std::string(name) + " = " + boxText(v);
+        const Message where =
+            point > 0 ? msg("%1 titik %2 = %3", {name, std::to_string(point), boxText(v)})
+                      : joined({name, " = " + boxText(v)});
+        found = outOfRange(where, boxText(v));
     };
     const SectionTotals& t = r.totals;
     check("Ag", 0, t.Ag);
@@ -39,10 +42,10 @@ std::optional<std::string> nonFiniteResult(const HasilKurva& r) {
         check("y0", point.number, s.y0);
         for (const auto* layers : {&s.bars, &s.strips}) {
             for (const LayerState& l : *layers) {
-                // The names are translated only for a value that is refused:
-                // this loop runs over every layer of every point.
-                if (!std::isfinite(l.reg)) check(tr("regangan suatu lapis"), point.number, l.reg);
-                if (!std::isfinite(l.gaya)) check(tr("gaya suatu lapis"), point.number, l.gaya);
+                // The names are made only for a value that is refused: this
+                // loop runs over every layer of every point.
+                if (!std::isfinite(l.reg)) check(msg("regangan suatu lapis"), point.number, l.reg);
+                if (!std::isfinite(l.gaya)) check(msg("gaya suatu lapis"), point.number, l.gaya);
             }
         }
     }
@@ -78,11 +81,21 @@ SectionTotals sectionTotals(const DataKolom& d, const ProfileValues& p, const Se
 
 }  // namespace
 
-std::string notConvergedText(int number, double load) {
-    return tr(
-        "pencarian garis netral untuk titik %1 (Pn = %2 kN) tidak konvergen: tidak ada "
-        "kedalaman garis netral sampai 3 x h yang memikul beban ini",
-        {std::to_string(number), fixedNumber(load / 1000, 1, false)});
+Refused::Refused(Refusal refusal)
+    : std::runtime_error(translated(refusal)), refusal_(std::move(refusal)) {}
+
+Refusal notConverged(int number, double load) {
+    const std::string kN = fixedNumber(load / 1000, 1, false);
+    return Refusal{"point " + std::to_string(number), kN,
+                   msg("pencarian garis netral untuk titik %1 (Pn = %2 kN) tidak konvergen: tidak "
+                       "ada kedalaman garis netral sampai 3 x h yang memikul beban ini",
+                       {std::to_string(number), kN})};
+}
+
+Refusal outOfRange(const Message& where, const std::string& value) {
+    return Refusal{
+        "", value,
+        msg("%1: ukuran dan kekuatan rancangan ini di luar jangkauan perhitungan", {where})};
 }
 
 namespace {
@@ -96,7 +109,7 @@ struct SolvedPoint {
 SolvedPoint solvePoint(const SectionModel& m, int number, PointKind kind, double load) {
     AxisSearch found = iterasi_cariM(m, load);
     if (!found.converged) {
-        throw Refused(notConvergedText(number, load));
+        throw Refused(notConverged(number, load));
     }
     return {{number, kind, load, std::move(found.state)}, found.Mn};
 }
@@ -216,10 +229,7 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, const DesignBasis&
     nominalCurve(r, d);
     r.TitikKurvaReduksi = designCurve(r, d, basis, s);
     r.outline = designOutline(r.TitikKurvaReduksi);
-    if (const auto where = nonFiniteResult(r)) {
-        throw Refused(
-            tr("%1: ukuran dan kekuatan rancangan ini di luar jangkauan perhitungan", {*where}));
-    }
+    if (auto why = nonFiniteResult(r)) throw Refused(std::move(*why));
     return r;
 }
 

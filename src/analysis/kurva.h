@@ -15,6 +15,7 @@
 #include "model/basis_settings.h"
 #include "model/data_kolom.h"
 #include "model/design_rules.h"
+#include "model/refusal.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {
@@ -85,15 +86,25 @@ private:
 };
 
 // A design the computation cannot handle, or a point whose neutral-axis search
-// did not converge. The message names the field and value, or the point.
+// did not converge: the refusal names the field and value, or the point. A
+// front end shows translated(refusal()); what() holds the same text for a
+// handler that knows only std::exception.
 class Refused : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Refused(Refusal refusal);
+    const Refusal& refusal() const { return refusal_; }
+
+private:
+    Refusal refusal_;
 };
 
 // The refusal of curve point `number` whose neutral-axis search for `load`
 // (N) does not converge.
-std::string notConvergedText(int number, double load);
+Refusal notConverged(int number, double load);
+
+// The refusal of a design whose values overflow the computation at `where`
+// ("Pn titik 3 = inf"), which holds `value`.
+Refusal outOfRange(const Message& where, const std::string& value);
 
 // The strength reduction factor of a point of nominal load P: phi_kolom
 // above Pn_batas, falling linearly to phi_balok at zero load, phi_balok for

@@ -204,7 +204,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     // A spiral around a square refuses every candidate alike: said once, before a search.
     if (basis.code == CurveBasis::Sni2847) {
         if (const auto why = transverseRefusal(d, basis.settings)) {
-            err << "kolom: " << curveRefusalText(CurveBasis::Sni2847, *why) << "\n";
+            err << "kolom: " << curveRefusalText(CurveBasis::Sni2847, translated(*why)) << "\n";
             return kExitRefused;
         }
     }
@@ -225,7 +225,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         try {
             curves.push_back(computeCurve(d, profile, b, basis.settings));
         } catch (const Refused& e) {
-            err << "kolom: " << curveRefusalText(b, e.what()) << "\n";
+            err << "kolom: " << curveRefusalText(b, translated(e.refusal())) << "\n";
             return kExitRefused;
         }
     }

@@ -34,9 +34,11 @@ std::vector<Entry> inFileOrder(const toml::table& t) {
 
 // A refusal that names where the value is and what would be accepted.
 [[noreturn]] void refuse(std::string_view file, const toml::node& n, const std::string& key,
-                         const std::string& accepted) {
-    throw ProjectFileError(tr("%1 baris %2: nilai %3 tidak dapat dipakai; yang diterima: %4",
-                              {std::string(file), lineOf(n), key, accepted}));
+                         const Message& accepted) {
+    throw ProjectFileError(
+        Refusal{key, "",
+                msg("%1 baris %2: nilai %3 tidak dapat dipakai; yang diterima: %4",
+                    {std::string(file), lineOf(n), key, accepted})});
 }
 
 std::string unknownKey(std::string_view file, const toml::node& n, const std::string& key) {
@@ -44,7 +46,7 @@ std::string unknownKey(std::string_view file, const toml::node& n, const std::st
 }
 
 std::string textOf(std::string_view file, const toml::node& n, const std::string& key,
-                   const std::string& accepted) {
+                   const Message& accepted) {
     const auto* s = n.as_string();
     if (!s) refuse(file, n, key, accepted);
     return s->get();
@@ -52,7 +54,7 @@ std::string textOf(std::string_view file, const toml::node& n, const std::string
 
 // A size in mm: a TOML integer or float, finite and above zero.
 double sizeOf(std::string_view file, const toml::node& n, const std::string& key) {
-    const std::string accepted = tr("bilangan lebih besar dari 0 (mm)");
+    const Message accepted = msg("bilangan lebih besar dari 0 (mm)");
     double v = 0;
     if (const auto* i = n.as_integer()) {
         v = static_cast<double>(i->get());
@@ -114,7 +116,7 @@ void readProyek(std::string_view file, const toml::table& t, ProjectFile& out) {
     for (const auto& [k, node] : inFileOrder(t)) {
         const std::string key = "proyek." + std::string(k);
         out.proyek.emplace_back(std::string(k),
-                                textOf(file, *node, key, tr("teks dalam tanda kutip")));
+                                textOf(file, *node, key, msg("teks dalam tanda kutip")));
     }
 }
 
@@ -282,21 +284,26 @@ std::optional<std::string> editProjectFile(std::string_view old,
     return out;
 }
 
+ProjectFileError::ProjectFileError(Refusal refusal)
+    : std::runtime_error(translated(refusal)), refusal_(std::move(refusal)) {}
+
 ProjectFile readProjectFile(std::string_view text, std::string_view name) {
     toml::table root;
     try {
         root = toml::parse(text, name);
     } catch (const toml::parse_error& e) {
-        throw ProjectFileError(tr("%1 baris %2: bukan TOML yang sah (%3)",
-                                  {std::string(name), std::to_string(e.source().begin.line),
-                                   std::string(e.description())}));
+        throw ProjectFileError(
+            Refusal{"", "",
+                    msg("%1 baris %2: bukan TOML yang sah (%3)",
+                        {std::string(name), std::to_string(e.source().begin.line),
+                         std::string(e.description())})});
     }
     ProjectFile out;
     for (const auto& [section, n] : inFileOrder(root)) {
         const toml::node& node = *n;
         const auto* table = node.as_table();
         if (!table && (section == "dasar" || section == "detail" || section == "proyek")) {
-            refuse(name, node, std::string(section), tr("tabel [%1]", {std::string(section)}));
+            refuse(name, node, std::string(section), msg("tabel [%1]", {std::string(section)}));
         }
         if (section == "dasar") {
             readDasar(name, *table, out);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/basis_settings.h"
+#include "model/refusal.h"
 
 namespace kolom {
 
@@ -26,11 +27,16 @@ struct ProjectFile {
     std::vector<std::string> warnings;  // unknown tables and keys, with their lines
 };
 
-// A file that cannot be read as a project file: the message names the file,
-// the line, the key and the values it accepts.
+// A file that cannot be read as a project file: the refusal names the file,
+// the line, the key and the values it accepts; what() holds its text for a
+// handler that knows only std::exception.
 class ProjectFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ProjectFileError(Refusal refusal);
+    const Refusal& refusal() const { return refusal_; }
+
+private:
+    Refusal refusal_;
 };
 
 // Reads the text of a project file; `name` is how messages name it.

@@ -4,7 +4,6 @@
 
 #include "model/data_items.h"
 #include "model/number_text.h"
-#include "model/translate.h"
 
 namespace kolom {
 
@@ -23,17 +22,17 @@ constexpr std::array<Field, kFieldCount> kFileFields = {
 // clang-format on
 
 // The name of item k (1-based) in messages.
-std::string itemName(std::size_t k) {
+Message itemName(std::size_t k) {
     if (k <= kFieldCount) return std::string(fieldName(kFileFields[k - 1]));
     switch (k) {
         case 12:
-            return tr("bentuk penampang");
+            return msg("bentuk penampang");
         case 13:
-            return tr("indeks profil");
+            return msg("indeks profil");
         case 14:
-            return tr("indeks mutu baja");
+            return msg("indeks mutu baja");
         default:
-            return tr("sumbu profil");
+            return msg("sumbu profil");
     }
 }
 
@@ -43,12 +42,14 @@ std::string itemDescription(const DataItem& item) {
 }
 
 // "line 7, item 13 (profile index)": where a message points.
-std::string place(int line, std::size_t k) {
-    return tr("baris %1, butir %2 (%3)", {std::to_string(line), std::to_string(k), itemName(k)});
+Message place(int line, std::size_t k) {
+    return msg("baris %1, butir %2 (%3)", {std::to_string(line), std::to_string(k), itemName(k)});
 }
 
-DataFileError refuse(const DataItem& item, std::size_t k, const std::string& why) {
-    return DataFileError{place(item.line, k) + ": " + why};
+std::string itemKey(std::size_t k) { return "item " + std::to_string(k); }
+
+Refusal refuse(const DataItem& item, std::size_t k, const Message& why) {
+    return Refusal{itemKey(k), itemDescription(item), joined({place(item.line, k), ": ", why})};
 }
 
 std::optional<bool> truthOf(const DataItem& item) {
@@ -66,28 +67,28 @@ std::optional<bool> truthOf(const DataItem& item) {
 }
 
 // Items 12 and 15: a truth value, a number (true unless 0), or TRUE/FALSE.
-std::variant<bool, DataFileError> truthItem(const DataItem& item, std::size_t k) {
+std::variant<bool, Refusal> truthItem(const DataItem& item, std::size_t k) {
     if (const auto t = truthOf(item)) return *t;
-    const std::string form =
-        k == 12 ? tr("bentuk ditulis #TRUE# (persegi) atau #FALSE# (lingkaran)")
-                : tr("sumbu ditulis #TRUE# (sumbu kuat) atau #FALSE# (sumbu lemah)");
+    const Message form = k == 12
+                             ? msg("bentuk ditulis #TRUE# (persegi) atau #FALSE# (lingkaran)")
+                             : msg("sumbu ditulis #TRUE# (sumbu kuat) atau #FALSE# (sumbu lemah)");
     return refuse(item, k,
-                  tr("berisi %1, bukan nilai kebenaran; %2", {itemDescription(item), form}));
+                  msg("berisi %1, bukan nilai kebenaran; %2", {itemDescription(item), form}));
 }
 
 // Items 13 and 14: a number, rounded halves to even, within -1..last.
-std::variant<int, DataFileError> indexItem(const DataItem& item, std::size_t k, int last) {
-    const std::string form =
-        tr("butir ini ditulis sebagai bilangan bulat dari -1 sampai %1 (-1: tidak ada pilihan)",
-           {std::to_string(last)});
+std::variant<int, Refusal> indexItem(const DataItem& item, std::size_t k, int last) {
+    const Message form =
+        msg("butir ini ditulis sebagai bilangan bulat dari -1 sampai %1 (-1: tidak ada pilihan)",
+            {std::to_string(last)});
     const auto n = item.kind == ItemKind::Truth ? std::nullopt : itemNumber(item.text);
     if (!n)
-        return refuse(item, k, tr("berisi %1, bukan bilangan; %2", {itemDescription(item), form}));
+        return refuse(item, k, msg("berisi %1, bukan bilangan; %2", {itemDescription(item), form}));
     const double r = roundHalfEven(*n);
     if (!(r >= -1 && r <= last)) {
         return refuse(item, k,
-                      tr("berisi %1, di luar -1..%2; %3",
-                         {itemDescription(item), std::to_string(last), form}));
+                      msg("berisi %1, di luar -1..%2; %3",
+                          {itemDescription(item), std::to_string(last), form}));
     }
     return static_cast<int>(r);
 }
@@ -108,31 +109,34 @@ FieldItem fieldItemOf(const DataItem& item) {
 
 DataFileResult bacaData(std::string_view bytes) {
     if (looksLikeUtf16(bytes)) {
-        return DataFileError{
-            tr("berkas tersimpan sebagai teks UTF-16 (Unicode), yang tidak dapat dibaca; simpan "
-               "ulang sebagai teks biasa (ANSI atau UTF-8), misalnya di Notepad dengan Simpan "
-               "Sebagai, Pengodean: ANSI atau UTF-8")};
+        return Refusal{
+            "", "UTF-16",
+            msg("berkas tersimpan sebagai teks UTF-16 (Unicode), yang tidak dapat dibaca; simpan "
+                "ulang sebagai teks biasa (ANSI atau UTF-8), misalnya di Notepad dengan Simpan "
+                "Sebagai, Pengodean: ANSI atau UTF-8")};
     }
     // A NUL first and no UTF-16 (a file of zero bytes, an image): no text at
     // all. A NUL later only ends an item's number, as the box rule reads it.
     if (!bytes.empty() && bytes[0] == '\0') {
-        return DataFileError{
-            tr("berkas bukan berkas teks (memuat byte nol); default.txt adalah teks biasa yang "
-               "ditulis oleh program ini")};
+        return Refusal{
+            "", "\\x00",
+            msg("berkas bukan berkas teks (memuat byte nol); default.txt adalah teks biasa yang "
+                "ditulis oleh program ini")};
     }
     auto read = readItems(bytes, kItemCount);
     if (const auto* e = std::get_if<ItemError>(&read)) {
-        return DataFileError{place(e->line, static_cast<std::size_t>(e->item)) + ": " + e->message};
+        const auto k = static_cast<std::size_t>(e->item);
+        return Refusal{itemKey(k), "", joined({place(e->line, k), ": ", e->reason})};
     }
     const DataItems& file = std::get<DataItems>(read);
     if (file.items.size() < kItemCount) {
         const std::size_t k = file.items.size() + 1;
-        return DataFileError{
-            tr("baris %1: berkas berakhir setelah %2 dari 15 butirnya; butir %3 "
-               "(%4) tidak ada. default.txt memuat 15 butir yang dipisah koma "
-               "atau akhir baris",
-               {std::to_string(file.lastLine), std::to_string(k - 1), std::to_string(k),
-                itemName(k)})};
+        return Refusal{itemKey(k), "",
+                       msg("baris %1: berkas berakhir setelah %2 dari 15 butirnya; butir %3 "
+                           "(%4) tidak ada. default.txt memuat 15 butir yang dipisah koma "
+                           "atau akhir baris",
+                           {std::to_string(file.lastLine), std::to_string(k - 1),
+                            std::to_string(k), itemName(k)})};
     }
     const auto& items = file.items;
 
@@ -142,19 +146,19 @@ DataFileResult bacaData(std::string_view bytes) {
     }
 
     const auto shape = truthItem(items[11], 12);
-    if (const auto* e = std::get_if<DataFileError>(&shape)) return *e;
+    if (const auto* e = std::get_if<Refusal>(&shape)) return *e;
     content.bentuk = std::get<bool>(shape) ? Bentuk::Persegi : Bentuk::Lingkaran;
 
     const auto profil = indexItem(items[12], 13, 10);
-    if (const auto* e = std::get_if<DataFileError>(&profil)) return *e;
+    if (const auto* e = std::get_if<Refusal>(&profil)) return *e;
     content.idx_profil = std::get<int>(profil);
 
     const auto mutu = indexItem(items[13], 14, 2);
-    if (const auto* e = std::get_if<DataFileError>(&mutu)) return *e;
+    if (const auto* e = std::get_if<Refusal>(&mutu)) return *e;
     content.idx_mutu = std::get<int>(mutu);
 
     const auto axis = truthItem(items[14], 15);
-    if (const auto* e = std::get_if<DataFileError>(&axis)) return *e;
+    if (const auto* e = std::get_if<Refusal>(&axis)) return *e;
     content.sumbu = std::get<bool>(axis) ? Sumbu::Kuat : Sumbu::Lemah;
     return content;
 }

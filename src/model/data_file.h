@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "model/data_kolom.h"
+#include "model/refusal.h"
 
 namespace kolom {
 
@@ -32,12 +33,9 @@ struct DataFileContent {
     Sumbu sumbu = Sumbu::Kuat;
 };
 
-// A file that cannot be read: which item is wrong and what it holds.
-struct DataFileError {
-    std::string message;
-};
-
-using DataFileResult = std::variant<DataFileContent, DataFileError>;
+// The content, or the refusal of a file that cannot be read: which item
+// ("item 13") is wrong, what it holds, and the form the file needs.
+using DataFileResult = std::variant<DataFileContent, Refusal>;
 
 // bacaData: parses the bytes of default.txt.
 DataFileResult bacaData(std::string_view bytes);

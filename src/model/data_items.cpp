@@ -1,7 +1,6 @@
 #include "model/data_items.h"
 
 #include "model/number_scan.h"
-#include "model/translate.h"
 
 namespace kolom {
 
@@ -56,9 +55,9 @@ private:
         if (close == std::string_view::npos) {
             return ItemError{
                 line_, itemNumber,
-                tr("%1 dibuka dengan tanda petik tanpa petik penutup; butir berpetik ditulis "
-                   "\"...\" dengan petik penutup sebelum \",\" atau akhir baris",
-                   {shownItem(s_.substr(pos_))})};
+                msg("%1 dibuka dengan tanda petik tanpa petik penutup; butir berpetik ditulis "
+                    "\"...\" dengan petik penutup sebelum \",\" atau akhir baris",
+                    {shownItem(s_.substr(pos_))})};
         }
         item.kind = ItemKind::Quoted;
         item.text = std::string(s_.substr(pos_ + 1, close - pos_ - 1));
@@ -73,9 +72,9 @@ private:
         while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
         if (pos_ < s_.size() && !isLineEnd(s_[pos_]) && s_[pos_] != ',') {
             return ItemError{line_, itemNumber,
-                             tr("%1 diikuti %2 setelah petik penutupnya; setelah petik penutup "
-                                "hanya boleh spasi, lalu \",\" atau akhir baris",
-                                {shownItem(item.text), shownItem(s_.substr(pos_, 10))})};
+                             msg("%1 diikuti %2 setelah petik penutupnya; setelah petik penutup "
+                                 "hanya boleh spasi, lalu \",\" atau akhir baris",
+                                 {shownItem(item.text), shownItem(s_.substr(pos_, 10))})};
         }
         endItem();
         return item;

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "model/message.h"
+
 namespace kolom {
 
 enum class ItemKind { Unquoted, Quoted, Truth };
@@ -24,7 +26,7 @@ struct DataItem {
 struct ItemError {
     int line = 1;
     int item = 1;  // the item being read
-    std::string message;
+    Message reason;
 };
 
 // What readItems gives: up to `count` items (fewer when the file ends), and

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "model/input_checks.h"
 #include "model/number_text.h"
@@ -14,6 +15,11 @@ namespace kolom {
 namespace {
 
 std::string fieldIs(Field f, double v) { return fieldCaption(f) + " = " + boxText(v); }
+
+// The refusal of field f, which holds v.
+Refusal refusalOf(Field f, double v, Message why) {
+    return Refusal{std::string(fieldName(f)), boxText(v), std::move(why)};
+}
 
 bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
@@ -42,30 +48,43 @@ double grossArea(const DataKolom& d) {
 
 double barArea(const DataKolom& d) { return d.nbar * 0.25 * kPi * (d.dbar * d.dbar); }
 
-std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues& p) {
+std::optional<Refusal> designRefusal(const DataKolom& d, const ProfileValues& p) {
     for (const Field f : kBoxOrder) {
         if (!std::isfinite(fieldValue(d, f)))
-            return tr("%1 bukan bilangan terhingga", {fieldIs(f, fieldValue(d, f))});
+            return refusalOf(f, fieldValue(d, f),
+                             msg("%1 bukan bilangan terhingga", {fieldIs(f, fieldValue(d, f))}));
     }
     if (!(d.h > 0))
-        return tr("%1: ukuran kolom harus lebih besar dari 0", {fieldIs(Field::h, d.h)});
+        return refusalOf(
+            Field::h, d.h,
+            msg("%1: ukuran kolom harus lebih besar dari 0", {fieldIs(Field::h, d.h)}));
     // The gross area h x h must neither underflow to 0 nor overflow.
     if (!(d.h * d.h > 0 && std::isfinite(d.h * d.h))) {
-        return tr("%1: ukuran kolom terlalu kecil atau terlalu besar untuk dihitung",
-                  {fieldIs(Field::h, d.h)});
+        return refusalOf(Field::h, d.h,
+                         msg("%1: ukuran kolom terlalu kecil atau terlalu besar untuk dihitung",
+                             {fieldIs(Field::h, d.h)}));
     }
     if (!(d.dbar > 0))
-        return tr("%1: diameter tulangan harus lebih besar dari 0", {fieldIs(Field::dbar, d.dbar)});
+        return refusalOf(
+            Field::dbar, d.dbar,
+            msg("%1: diameter tulangan harus lebih besar dari 0", {fieldIs(Field::dbar, d.dbar)}));
     if (!(d.fc > 0))
-        return tr("%1: kuat tekan beton harus lebih besar dari 0", {fieldIs(Field::fc, d.fc)});
+        return refusalOf(
+            Field::fc, d.fc,
+            msg("%1: kuat tekan beton harus lebih besar dari 0", {fieldIs(Field::fc, d.fc)}));
     if (!(d.fy > 0))
-        return tr("%1: tegangan leleh tulangan harus lebih besar dari 0",
-                  {fieldIs(Field::fy, d.fy)});
+        return refusalOf(Field::fy, d.fy,
+                         msg("%1: tegangan leleh tulangan harus lebih besar dari 0",
+                             {fieldIs(Field::fy, d.fy)}));
     if (d.d1 < 0)
-        return tr("%1: jarak tulangan ke tepi tidak boleh negatif", {fieldIs(Field::d1, d.d1)});
+        return refusalOf(
+            Field::d1, d.d1,
+            msg("%1: jarak tulangan ke tepi tidak boleh negatif", {fieldIs(Field::d1, d.d1)}));
     if (!(d.h > 2 * d.d1)) {
-        return tr("%1 dengan %2: tidak ada ruang untuk tulangan (h harus lebih dari 2 x d1)",
-                  {fieldIs(Field::d1, d.d1), fieldIs(Field::h, d.h)});
+        return Refusal{std::string(fieldName(Field::d1)), boxText(d.d1),
+                       msg("%1 dengan %2: tidak ada ruang untuk tulangan (h harus lebih dari 2 x "
+                           "d1)",
+                           {fieldIs(Field::d1, d.d1), fieldIs(Field::h, d.h)})};
     }
     if (d.bentuk == Bentuk::Persegi) {
         // The layer table holds 100 layers: nbar / 4 + 1 <= 100.
@@ -73,31 +92,35 @@ std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues
             // The refusal carries the count the bar-count check would offer.
             const auto offer = squareBarCountQuestion(d.nbar);
             const double offered = offer ? boxRule(offer->offered) : 0;
-            const std::string suggestion =
+            const Message suggestion =
                 offered >= 4 && offered <= 396
-                    ? tr("; usulan: %1 = %2", {fieldCaption(Field::nbar), offer->offered})
-                    : "";
+                    ? msg("; usulan: %1 = %2", {fieldCaption(Field::nbar), offer->offered})
+                    : Message();
             // The window's own words lead, then ours in brackets.
-            return "Jumlah tulangan harus kelipatan 4 (" +
-                   tr("%1; penampang persegi memuat 4 sampai 396 tulangan%2",
-                      {fieldIs(Field::nbar, d.nbar), suggestion}) +
-                   ")";
+            return Refusal{std::string(fieldName(Field::nbar)), boxText(d.nbar),
+                           joined({"Jumlah tulangan harus kelipatan 4 (",
+                                   msg("%1; penampang persegi memuat 4 sampai 396 tulangan%2",
+                                       {fieldIs(Field::nbar, d.nbar), suggestion}),
+                                   ")"})};
         }
     } else if (!(isWhole(d.nbar) && d.nbar >= 1 && d.nbar <= 200)) {
-        return tr("%1: penampang lingkaran memuat bilangan bulat 1 sampai 200 tulangan",
-                  {fieldIs(Field::nbar, d.nbar)});
+        return refusalOf(Field::nbar, d.nbar,
+                         msg("%1: penampang lingkaran memuat bilangan bulat 1 sampai 200 tulangan",
+                             {fieldIs(Field::nbar, d.nbar)}));
     }
     if (!(isWhole(d.n_tambahan) && d.n_tambahan >= 0 && d.n_tambahan <= 22)) {
-        return tr("%1: jumlah titik tambahan harus bilangan bulat dari 0 sampai 22",
-                  {fieldIs(Field::n_tambahan, d.n_tambahan)});
+        return refusalOf(Field::n_tambahan, d.n_tambahan,
+                         msg("%1: jumlah titik tambahan harus bilangan bulat dari 0 sampai 22",
+                             {fieldIs(Field::n_tambahan, d.n_tambahan)}));
     }
     // Without a positive factor the design curve collapses to the origin and
     // no load point could ever be judged.
     for (const Field f : {Field::phi_kolom, Field::phi_balok}) {
         if (!(fieldValue(d, f) > 0)) {
-            return tr(
-                "%1: faktor reduksi harus lebih besar dari 0; tanpanya tidak ada kurva rencana",
-                {fieldIs(f, fieldValue(d, f))});
+            return refusalOf(f, fieldValue(d, f),
+                             msg("%1: faktor reduksi harus lebih besar dari 0; tanpanya tidak ada "
+                                 "kurva rencana",
+                                 {fieldIs(f, fieldValue(d, f))}));
         }
     }
     // The squash load deducts bars and profile from the concrete; when they
@@ -106,11 +129,12 @@ std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues
     const double As_tot = barArea(d);
     const double Aprop = profileStrips(d, p).Aprop;
     if (!(As_tot + Aprop < Ag)) {
-        return tr(
-            "As_tot = %1 mm2 dan Aprop = %2 mm2 bersama tidak lebih kecil dari Ag = %3 mm2: "
-            "tulangan dan profil mengisi seluruh penampang, tidak ada beton tersisa",
-            {fixedNumber(As_tot, 0, false), fixedNumber(Aprop, 0, false),
-             fixedNumber(Ag, 0, false)});
+        return Refusal{
+            "", "",
+            msg("As_tot = %1 mm2 dan Aprop = %2 mm2 bersama tidak lebih kecil dari Ag = %3 mm2: "
+                "tulangan dan profil mengisi seluruh penampang, tidak ada beton tersisa",
+                {fixedNumber(As_tot, 0, false), fixedNumber(Aprop, 0, false),
+                 fixedNumber(Ag, 0, false)})};
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/data_kolom.h"
+#include "model/refusal.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {
@@ -25,7 +26,7 @@ double barArea(const DataKolom& d);
 // Why the computation cannot run on this design, if it cannot: a value that
 // is not finite, a size, strength or count out of range, a reduction factor
 // <= 0 (no design curve exists), bars and profile that leave no concrete.
-std::optional<std::string> designRefusal(const DataKolom& d, const ProfileValues& p);
+std::optional<Refusal> designRefusal(const DataKolom& d, const ProfileValues& p);
 
 // Warnings for a design that designRefusal accepts: a reduction factor above 1
 // (it raises the capacity above the nominal one) and a bar ratio outside the

@@ -68,4 +68,10 @@ ProfileLabels profileLabels(const ProfileValues& p, char decimalSeparator = '.')
 // room for the bar cover and the bar.
 bool profileTooLarge(const DataKolom& d, const ProfileValues& p);
 
+// The warning the window shows after a profile too large for the column, which
+// the command line repeats on standard error.
+inline constexpr std::string_view kProfilTerlaluBesarText = "Profil terlalu besar ";
+inline constexpr std::string_view kProfilTerlaluBesarTitle =
+    "Evaluasi ukuran profil terhadap kolom";
+
 }  // namespace kolom

@@ -1,5 +1,7 @@
 #include "model/translate.h"
 
+#include <vector>
+
 #include "model/message_catalogue.h"
 
 namespace kolom {
@@ -28,18 +30,18 @@ std::string tr(std::string_view indonesian) {
     return std::string(indonesian);
 }
 
-std::string tr(std::string_view indonesian, std::initializer_list<std::string_view> args) {
-    return fillIn(tr(indonesian), args);
-}
+namespace {
 
-std::string fillIn(std::string_view text, std::initializer_list<std::string_view> args) {
+// The text with %1, %2, ... replaced by the arguments; a placeholder beyond
+// them stays as written.
+std::string filled(const std::string& text, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t k = 0; k < text.size(); ++k) {
         if (text[k] == '%' && k + 1 < text.size() && text[k + 1] >= '1' && text[k + 1] <= '9') {
             const auto n = static_cast<std::size_t>(text[k + 1] - '1');
             if (n < args.size()) {
-                out += *(args.begin() + n);
+                out += args[n];
                 ++k;
                 continue;
             }
@@ -48,5 +50,34 @@ std::string fillIn(std::string_view text, std::initializer_list<std::string_view
     }
     return out;
 }
+
+}  // namespace
+
+std::string tr(std::string_view indonesian, std::initializer_list<std::string_view> args) {
+    return fillIn(tr(indonesian), args);
+}
+
+std::string fillIn(std::string_view translated, std::initializer_list<std::string_view> args) {
+    return filled(std::string(translated), std::vector<std::string>(args.begin(), args.end()));
+}
+
+std::string translated(const Message& m) {
+    std::vector<std::string> parts;
+    parts.reserve(m.parts.size());
+    for (const Message& part : m.parts) parts.push_back(translated(part));
+    switch (m.kind) {
+        case Message::Kind::Verbatim:
+            return m.text;
+        case Message::Kind::Translated:
+            return filled(tr(m.text), parts);
+        case Message::Kind::Joined:
+            break;
+    }
+    std::string out;
+    for (const std::string& part : parts) out += part;
+    return out;
+}
+
+std::string translated(const Refusal& r) { return translated(r.reason); }
 
 }  // namespace kolom

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "model/message.h"
+#include "model/refusal.h"
+
 namespace kolom {
 
 // The message in the user's language.
@@ -20,5 +23,12 @@ std::string tr(std::string_view indonesian, std::initializer_list<std::string_vi
 // A message already in the user's language (tr() of a text kept for later)
 // with %1, %2, ... replaced by the arguments.
 std::string fillIn(std::string_view translated, std::initializer_list<std::string_view> args);
+
+// The message in the user's language: its msgid translated, its arguments
+// each in its own kind, verbatim texts as they stand.
+std::string translated(const Message& m);
+
+// The reason of a refusal in the user's language.
+std::string translated(const Refusal& r);
 
 }  // namespace kolom

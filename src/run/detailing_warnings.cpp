@@ -1,7 +1,7 @@
 #include "run/detailing_warnings.h"
 
 #include "model/design_rules.h"
-#include "model/dialog_texts.h"
+#include "model/tabel_profil.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/translate.h"

@@ -54,9 +54,9 @@ StartupDesign readStartupDesign(const std::filesystem::path& folder, std::string
         return s;
     }
     const DataFileResult parsed = bacaData(*bytes);
-    if (const auto* e = std::get_if<DataFileError>(&parsed)) {
+    if (const auto* e = std::get_if<Refusal>(&parsed)) {
         s.source = StartupSource::Refused;
-        s.problem = e->message;
+        s.problem = translated(*e);
         return s;
     }
     s.source = StartupSource::File;

@@ -27,7 +27,7 @@ std::string designText(const DataKolom& d) {
 CheckListContent checkListContent(const DataKolom& d, const DetailingSettings& detailing,
                                   const std::vector<std::string>& more) {
     CheckListContent c;
-    c.refusal = designRefusal(d, profileFor(d));
+    if (const auto why = designRefusal(d, profileFor(d))) c.refusal = translated(*why);
     c.warnings = detailingWarnings(d, profileFor(d), detailing);
     c.warnings.insert(c.warnings.end(), more.begin(), more.end());
     const std::size_t count = c.warnings.size() + (c.refusal ? 1 : 0);

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "model/dialog_texts.h"
+#include "model/tabel_profil.h"
 #include "ui/form1.h"
 #include "ui/form1_locale.h"
 

@@ -1,4 +1,5 @@
 #include "analysis/kurva.h"
+#include "model/translate.h"
 
 #include <gtest/gtest.h>
 
@@ -184,9 +185,10 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
     for (const Case& c : cases) {
         DataKolom d = exampleDesign();
         c.change(d);
-        const auto why = designRefusal(d, profileFor(d));
-        ASSERT_TRUE(why.has_value()) << c.mentions;
-        EXPECT_NE(why->find(c.mentions), std::string::npos) << *why;
+        const auto refusal = designRefusal(d, profileFor(d));
+        ASSERT_TRUE(refusal.has_value()) << c.mentions;
+        const std::string why = translated(*refusal);
+        EXPECT_NE(why.find(c.mentions), std::string::npos) << why;
         EXPECT_THROW(compute(d), Refused);
     }
     DataKolom circle = exampleDesign();

@@ -12,6 +12,7 @@
 
 #include "model/data_file.h"
 #include "model/number_text.h"
+#include "model/translate.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ bool allFinite(const kolom::DataKolom& d) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const kolom::DataFileResult parsed = kolom::bacaData(bytes);
-    if (const auto* e = std::get_if<kolom::DataFileError>(&parsed)) {
-        if (e->message.empty()) std::abort();  // a refusal always says why
+    if (const auto* e = std::get_if<kolom::Refusal>(&parsed)) {
+        if (kolom::translated(*e).empty()) std::abort();  // a refusal always says why
         return 0;
     }
     const kolom::DataKolom d = kolom::recordFromContent(std::get<kolom::DataFileContent>(parsed));

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/translate.h"
 #include "support/example.h"
 
 namespace kolom {
@@ -15,8 +16,8 @@ using kolom::testing::kExampleFile;
 
 DataKolom read(const std::string& bytes) {
     const DataFileResult r = bacaData(bytes);
-    if (const auto* e = std::get_if<DataFileError>(&r)) {
-        ADD_FAILURE() << "refused: " << e->message;
+    if (const auto* e = std::get_if<Refusal>(&r)) {
+        ADD_FAILURE() << "refused: " << translated(*e);
         return {};
     }
     return recordFromContent(std::get<DataFileContent>(r));
@@ -24,7 +25,7 @@ DataKolom read(const std::string& bytes) {
 
 std::string refusal(const std::string& bytes) {
     const DataFileResult r = bacaData(bytes);
-    if (const auto* e = std::get_if<DataFileError>(&r)) return e->message;
+    if (const auto* e = std::get_if<Refusal>(&r)) return translated(*e);
     ADD_FAILURE() << "accepted: " << bytes;
     return "";
 }

@@ -1,4 +1,5 @@
 #include "model/design_rules.h"
+#include "model/translate.h"
 
 #include <gtest/gtest.h>
 
@@ -45,13 +46,14 @@ TEST(DesignRefusal, FactorsAndAreasThatLeaveNoDesign) {
         SCOPED_TRACE(c.what);
         DataKolom d = exampleDesign();
         c.change(d);
-        const auto why = designRefusal(d, profileFor(d));
+        const auto refusal = designRefusal(d, profileFor(d));
         if (c.mentions.empty()) {
-            EXPECT_FALSE(why) << *why;
+            EXPECT_FALSE(refusal) << translated(*refusal);
             continue;
         }
-        ASSERT_TRUE(why);
-        for (const std::string& m : c.mentions) EXPECT_NE(why->find(m), std::string::npos) << *why;
+        ASSERT_TRUE(refusal);
+        const std::string why = translated(*refusal);
+        for (const std::string& m : c.mentions) EXPECT_NE(why.find(m), std::string::npos) << why;
     }
 }
 

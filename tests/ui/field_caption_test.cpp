@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "model/design_rules.h"
+#include "model/translate.h"
 #include "model/tabel_profil.h"
 #include "support/scripted_prompter.h"
 #include "ui/classic_frame.h"
@@ -85,9 +86,10 @@ TEST(FieldCaption, IsTheCaptionBesideTheBox) {
         SCOPED_TRACE(c.caption);
         DataKolom d = exampleDesign();
         fieldRef(d, c.field) = std::numeric_limits<double>::quiet_NaN();
-        const auto why = designRefusal(d, profileFor(d));
-        ASSERT_TRUE(why.has_value());
-        EXPECT_EQ(why->rfind(std::string(c.caption) + " = ", 0), 0u) << *why;
+        const auto refusal = designRefusal(d, profileFor(d));
+        ASSERT_TRUE(refusal.has_value());
+        const std::string why = translated(*refusal);
+        EXPECT_EQ(why.rfind(std::string(c.caption) + " = ", 0), 0u) << why;
     }
 }
 
