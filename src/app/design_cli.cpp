@@ -278,7 +278,8 @@ std::optional<int> designMode(const DesignRequest& request, const std::vector<Lo
         probe.nbar = d.bentuk == Bentuk::Persegi ? 4 : 6;
         probe.dbar = 16;
         if (const auto still = designRefusal(probe, profileFor(probe))) {
-            err << "kolom: " << tr("ditolak: %1; tidak ada yang ditulis", {translated(*still)}) << "\n";
+            err << "kolom: " << tr("ditolak: %1; tidak ada yang ditulis", {translated(*still)})
+                << "\n";
             return kExitRefused;
         }
     }

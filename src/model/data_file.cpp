@@ -135,8 +135,8 @@ DataFileResult bacaData(std::string_view bytes) {
                        msg("baris %1: berkas berakhir setelah %2 dari 15 butirnya; butir %3 "
                            "(%4) tidak ada. default.txt memuat 15 butir yang dipisah koma "
                            "atau akhir baris",
-                           {std::to_string(file.lastLine), std::to_string(k - 1),
-                            std::to_string(k), itemName(k)})};
+                           {std::to_string(file.lastLine), std::to_string(k - 1), std::to_string(k),
+                            itemName(k)})};
     }
     const auto& items = file.items;
 

@@ -1,9 +1,9 @@
 #include "run/detailing_warnings.h"
 
 #include "model/design_rules.h"
-#include "model/tabel_profil.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
+#include "model/tabel_profil.h"
 #include "model/translate.h"
 #include "report/document_number.h"
 

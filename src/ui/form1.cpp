@@ -80,9 +80,11 @@ void Form1::Hitung() {
     } catch (const Refused& e) {
         // Only results that are on screen may be called those of the last
         // computation; at start-up there are none.
-        tell(kolom::tr("Rancangan ini tidak dapat dihitung: %1.", {kolom::translated(e.refusal())}) + "\n\n" +
-             (state_.hasil ? kolom::tr("Hasil yang tampil adalah hasil perhitungan terakhir.")
-                           : kolom::tr("Belum ada hasil yang tampil.")));
+        tell(
+            kolom::tr("Rancangan ini tidak dapat dihitung: %1.", {kolom::translated(e.refusal())}) +
+            "\n\n" +
+            (state_.hasil ? kolom::tr("Hasil yang tampil adalah hasil perhitungan terakhir.")
+                          : kolom::tr("Belum ada hasil yang tampil.")));
         ChangeInterface();
         return;
     }
@@ -218,7 +220,8 @@ void Form1::refreshChecks() {
     std::vector<std::string> more;
     if (state_.project.code) {
         if (const auto why = transverseRefusal(state_.d, state_.project.basis))
-            more.push_back(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1", {kolom::translated(*why)}));
+            more.push_back(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1",
+                                     {kolom::translated(*why)}));
     }
     checkList_->showChecks(state_.d, state_.project.detailing, more);
 }

@@ -56,7 +56,8 @@ void Form1::computeExactCurve() {
     try {
         state_.hasilExact = kolom::Hitung(state_.hasilDesign, state_.hasilProfile(), true);
     } catch (const Refused& e) {
-        tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.", {kolom::translated(e.refusal())}));
+        tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.",
+                       {kolom::translated(e.refusal())}));
     }
 }
 
@@ -72,7 +73,8 @@ void Form1::computeCodeCurve() {
         state_.hasilCode =
             computeCurve(state_.hasilDesign, state_.hasilProfile(), code, state_.project.basis);
     } catch (const Refused& e) {
-        tell(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1.", {kolom::translated(e.refusal())}));
+        tell(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1.",
+                       {kolom::translated(e.refusal())}));
     }
 }
 

@@ -1,11 +1,12 @@
 #include "analysis/kurva.h"
-#include "model/translate.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "model/translate.h"
 
 namespace kolom {
 namespace {

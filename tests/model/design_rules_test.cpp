@@ -1,11 +1,12 @@
 #include "model/design_rules.h"
-#include "model/translate.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "model/translate.h"
 
 namespace kolom {
 namespace {

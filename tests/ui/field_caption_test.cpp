@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "model/design_rules.h"
-#include "model/translate.h"
 #include "model/tabel_profil.h"
+#include "model/translate.h"
 #include "support/scripted_prompter.h"
 #include "ui/classic_frame.h"
 #include "ui/form1.h"
