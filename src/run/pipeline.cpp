@@ -136,15 +136,22 @@ RunResult computeRun(RunRequest q, const Exporter& exporter) {
     const ProfileValues profile = profileFor(d);
     r.bases = requestedBases(q);
     r.warnings = detailingWarnings(d, profile, q.settings.detailing);
+    std::vector<CurveBasis> computed;
     for (const CurveBasis b : r.bases) {
         try {
             r.curves.push_back(computeCurve(d, profile, b, q.settings.basis));
+            computed.push_back(b);
         } catch (const Refused& e) {
+            if (b != CurveBasis::System && q.furtherCurvesOptional) {
+                r.leftOut.push_back({RunStop::CurveRefused, b, e.what()});
+                continue;
+            }
             r.refusal = RunRefusal{RunStop::CurveRefused, b, e.what()};
             r.curves.clear();
             return r;
         }
     }
+    r.bases = std::move(computed);
     const RunOutputs& o = q.outputs;
     r.files = runFiles(d, r.systemCurve(), {o.csv, q.dataFileName});
     if (o.csv) addCurveFiles(r.files, r.curves);

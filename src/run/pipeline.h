@@ -48,6 +48,10 @@ struct RunRequest {
     // The design is the one a search recommended: a case beyond its capacity
     // means the search and the run disagree, and nothing is written.
     bool searched = false;
+    // A further curve that cannot be computed is left out (RunResult::leftOut)
+    // instead of refusing the run: the window keeps the standard curve's
+    // results on screen and says why the other is missing.
+    bool furtherCurvesOptional = false;
 };
 
 // Why a run stops before anything is written.
@@ -71,6 +75,7 @@ struct RunResult {
     std::vector<LoadCase> shown;        // the cases the pictures and the report mark
     bool markedSome = false;            // `shown` is fewer than the cases checked
     std::optional<RunRefusal> refusal;  // set: `files` is not to be written
+    std::vector<RunRefusal> leftOut;    // the further curves left out, and why
     RunFiles files;                     // in the order they are to be written
 
     const HasilKurva& systemCurve() const;  // the first curve

@@ -1,6 +1,6 @@
 #pragma once
 // What the diagram's context menu reads and writes, free of widgets: the load
-// cases of a CSV file (the same reader and rules as kolom --loads), the
+// cases of a CSV file (the run's reader, said in the window's words), the
 // diagram as a picture and the calculation report, made by the same code as
 // the command line's files.
 
@@ -17,7 +17,7 @@
 #include "model/data_kolom.h"
 #include "model/load_cases.h"
 #include "model/tabel_profil.h"
-#include "report/report_identification.h"
+#include "run/project_settings.h"
 
 namespace kolom {
 
@@ -34,11 +34,6 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);
 // checks them on its list.
 CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact,
                       const RunCurve* code = nullptr);
-
-// The cases the diagram, the pictures and the report mark: at most as many as
-// the command line marks, those with the highest utilisation on any curve, so
-// that the governing case of every curve is among them.
-std::vector<LoadCase> casesShown(const std::vector<CaseOnCurves>& checked);
 
 // The kinds of picture "Simpan gambar…" offers, in the order of its filters.
 enum class PictureKind { Png, Svg, AnnotatedPng, AnnotatedSvg };
@@ -70,12 +65,10 @@ struct DiagramContent {
 // picture cannot be made.
 OutputFile diagramPicture(const DiagramContent& c, PictureKind kind);
 
-// Kolom.pdf of the design, titled `title`, with its warnings and the cover
-// block `identification`; its date is the one given there, else the day of
-// SOURCE_DATE_EPOCH, else none.
-OutputFile calculationReport(const DiagramContent& c, const std::string& title,
-                             const std::vector<std::string>& warnings,
-                             const ReportIdentification& identification = {});
+// Kolom.pdf of the design as kolom --pdf makes it with these settings (title,
+// date and cover block from their identification, the detailing table on a
+// design code).
+OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& settings);
 
 // Writes `file`'s bytes as `path`, whole or not at all; the failure, if any.
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

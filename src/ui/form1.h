@@ -16,6 +16,7 @@
 #include "io/atomic_files.h"
 #include "model/data_file.h"
 #include "model/prompter.h"
+#include "run/pipeline.h"
 #include "ui/box_reading.h"
 #include "ui/diagram_files.h"
 #include "ui/file_chooser.h"
@@ -141,7 +142,7 @@ private:
     void applyDesign(const Candidate& c);
     void checkLoadedCases();
     void computeExactCurve();
-    void computeCodeCurve();
+    void showRunCurves(const RunResult& run);
     void showExactCurve(bool on);
     DiagramContent diagramContent() const;
     bool haveResults();

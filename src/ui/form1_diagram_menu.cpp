@@ -13,7 +13,6 @@
 #include "export/report_export.h"
 #include "model/number_text.h"
 #include "model/translate.h"
-#include "run/detailing_warnings.h"
 #include "ui/design_dialog.h"
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
@@ -60,19 +59,23 @@ void Form1::computeExactCurve() {
     }
 }
 
-// The code's curve of the design on screen, on the basis the settings give;
-// a design it refuses keeps the other curves.
-void Form1::computeCodeCurve() {
+// The curves of a computation beside the standard one. A design the exact
+// analysis or the code refuses keeps the other curves and says why; a spiral
+// round a square is said by the list of checks, without a question.
+void Form1::showRunCurves(const RunResult& run) {
+    state_.hasil = run.systemCurve();
+    state_.hasilExact.reset();
     state_.hasilCode.reset();
-    if (!state_.project.code || !state_.hasil) return;
-    const CurveBasis code = *state_.project.code;
-    // A spiral round a square: the list of checks says so, without a question.
-    if (transverseRefusal(state_.hasilDesign, state_.project.basis)) return;
-    try {
-        state_.hasilCode =
-            computeCurve(state_.hasilDesign, state_.hasilProfile(), code, state_.project.basis);
-    } catch (const Refused& e) {
-        tell(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1.", {e.what()}));
+    for (const RunCurve& c : run.curves) {
+        if (c.basis == CurveBasis::Exact) state_.hasilExact = std::get<HasilKurva>(c.curve);
+        if (state_.project.code && c.basis == *state_.project.code) state_.hasilCode = c;
+    }
+    for (const RunRefusal& left : run.leftOut) {
+        if (left.basis == CurveBasis::Exact) {
+            tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.", {left.reason}));
+        } else if (!transverseRefusal(state_.hasilDesign, state_.project.basis)) {
+            tell(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1.", {left.reason}));
+        }
     }
 }
 
@@ -145,12 +148,8 @@ void Form1::savePdfReport() {
     if (!path.has_extension()) path += ".pdf";
     const DiagramContent content = diagramContent();
     try {
-        // The same cover block and title as kolom --pdf with this kolom.toml.
-        const ReportIdentification& id = state_.project.identification;
-        const OutputFile report = calculationReport(
-            content, id.nama ? *id.nama : folderTitle("."),
-            detailingWarnings(state_.hasilDesign, state_.hasilProfile(), state_.project.detailing),
-            id);
+        // The same report as kolom --pdf with this kolom.toml.
+        const OutputFile report = calculationReport(content, state_.project);
         if (const auto failure = writeChosenFile(path, report)) tell(*failure + ".");
     } catch (const std::exception& e) {
         tell(kolom::tr("Laporan PDF tidak dapat dibuat: %1.", {e.what()}));
