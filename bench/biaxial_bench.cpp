@@ -1,13 +1,16 @@
 // Speed of the biaxial check: one case with its design's curves (the stored
 // curve and the curve of the case's direction), and 10,000 cases of random
 // directions and sizes that share their curves (and 20 such cases, the load
-// of one candidate of a design search), on the built-in example.
+// of one candidate of a design search), on the built-in example; then the
+// same on the three curves of a run (the system's, the exact section's and
+// the code's), their stored curves included.
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/biaxial_curve.h"
 
 namespace kolom {
@@ -36,8 +39,37 @@ void BM_BiaxialCases(benchmark::State& state) {
     state.SetLabel(std::to_string(loads.size()) + " cases, every core");
 }
 
+const std::vector<CurveBasis> kThreeCurves = {CurveBasis::System, CurveBasis::Exact,
+                                              CurveBasis::Sni2847};
+
+void BM_BiaxialThreeCurvesOneCase(benchmark::State& state) {
+    const DataKolom d = exampleDesign();
+    const ProfileValues p = profileFor(d);
+    for (auto _ : state) {
+        const CurveList curves = computeCurves(d, p, kThreeCurves);
+        benchmark::DoNotOptimize(checkBiaxialOnCurves(d, p, curves, {{"K1", 2500, 300, 200, 1}}));
+    }
+}
+
+void BM_BiaxialThreeCurvesCases(benchmark::State& state) {
+    const DataKolom d = exampleDesign();
+    const ProfileValues p = profileFor(d);
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> P(-3000, 8000), M(-700, 700);
+    std::vector<BiaxialCase> cases;
+    for (int k = 0; k < state.range(0); ++k)
+        cases.push_back({"K", P(random), M(random), M(random), static_cast<std::size_t>(k + 1)});
+    for (auto _ : state) {
+        const CurveList curves = computeCurves(d, p, kThreeCurves);
+        benchmark::DoNotOptimize(checkBiaxialOnCurves(d, p, curves, cases));
+    }
+    state.SetLabel(std::to_string(cases.size()) + " cases on three curves, every core");
+}
+
 BENCHMARK(BM_BiaxialOneCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BiaxialCases)->Arg(20)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BiaxialThreeCurvesOneCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BiaxialThreeCurvesCases)->Arg(20)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kolom

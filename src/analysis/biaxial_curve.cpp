@@ -5,12 +5,17 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
+#include "analysis/basis_sni2847.h"
+#include "analysis/curve_basis.h"
 #include "analysis/design_outline.h"
 #include "analysis/parallel_for.h"
+#include "analysis/section_forces.h"
 #include "analysis/utilisation.h"
 #include "model/number_text.h"
 #include "model/translate.h"
@@ -145,8 +150,6 @@ BiaxialAxis turnAxis(double beta, Forces&& forcesAt) {
     return axis;
 }
 
-HasilKurva storedCopyOf(const HasilKurva& r) { return r; }
-
 TitikKurvaRow curveRow(double Pn, double Mn, PointKind kind) {
     return {Pn / 1000, Mn / 1000000, kind, std::string(pointLabel(kind))};
 }
@@ -168,22 +171,34 @@ BiaxialAxis solveBiaxialAxis(const BiaxialSection& s, double beta, double Pn) {
     });
 }
 
-BiaxialAxis solveBiaxialBalanced(const BiaxialSection& s, double beta) {
-    // 600 = 0.003 Es in MPa: the strain at the deepest bar is fy / Es
-    const double share = 600 / (600 + s.fy());
+BiaxialAxis solveBiaxialAtBarShare(const BiaxialSection& s, double beta, double share) {
     return turnAxis(beta, [&](AxisDirection n) {
         const double c = s.deepestBar(n) * share;
         return std::tuple{true, c, s.forces(n, c)};
     });
 }
 
-BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, bool exactSection) {
-    HasilKurva stored = Hitung(d, p, exactSection);
+BiaxialAxis solveBiaxialBalanced(const BiaxialSection& s, double beta) {
+    // 600 = 0.003 Es in MPa: the strain at the deepest bar is fy / Es
+    return solveBiaxialAtBarShare(s, beta, 600 / (600 + s.fy()));
+}
+
+BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, CurveBasis basis,
+                             const BasisSettings& s) {
+    return prepareBiaxial(d, p, computeCurve(d, p, basis, s), s);
+}
+
+BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, RunCurve stored,
+                             const BasisSettings& s) {
     // A square grid and an even count on the circle stand mirrored across
     // both axes; an odd count has its single bar on one face only.
     const bool mirrored = d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
-    return {d, std::move(stored),
-            BiaxialSection(sectionGeometry(d, p), d.fc, d.fy, p.fyp, exactSection), mirrored};
+    const bool exact = stored.basis != CurveBasis::System;
+    const std::optional<double> beta1 =
+        stored.basis == CurveBasis::Sni2847 ? std::optional(beta1Sni2847(d.fc)) : std::nullopt;
+    BiaxialSection section(sectionGeometry(d, p), d.fc, d.fy, p.fyp, exact, beta1);
+    const CurveBasis basis = stored.basis;
+    return {d, basis, s, std::move(stored), std::move(section), mirrored};
 }
 
 bool isStoredDirection(const BiaxialDesign& b, double beta) {
@@ -192,28 +207,33 @@ bool isStoredDirection(const BiaxialDesign& b, double beta) {
     return b.mirrored && beta == (strong ? momentAngle(-1, 0) : momentAngle(0, -1));
 }
 
-HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
-    if (isStoredDirection(b, beta)) return storedCopyOf(b.stored);
+namespace {
+
+Refused directionRefused(double beta, int k, double load) {
+    return Refused(
+        tr("arah momen %1 derajat: garis netral titik %2 (Pn = %3 kN) tidak "
+           "ditemukan",
+           {degrees(beta), std::to_string(k), fixedNumber(load / 1000, 1, false)}));
+}
+
+// The resultant moment's share along beta: all of it once converged.
+double alongMoment(const BiaxialForces& f, double beta) {
+    return std::cos(beta) * f.Muy + std::sin(beta) * f.Mux;
+}
+
+HasilKurva systemCurveInDirection(const BiaxialDesign& b, double beta) {
     const DataKolom& d = b.d;
     const BiaxialSection& s = b.section;
     HasilKurva r;
-    r.totals = b.stored.totals;
+    r.totals = b.storedRows().totals;
     SectionTotals& t = r.totals;
     const int n = static_cast<int>(d.n_tambahan);
     r.TitikKurva.assign(static_cast<std::size_t>(t.n_titik), {});
     auto row = [&](int k) -> TitikKurvaRow& {
         return r.TitikKurva[static_cast<std::size_t>(k - 1)];
     };
-    // the resultant moment's share along beta: all of it once converged
-    auto along = [&](const BiaxialForces& f) {
-        return std::cos(beta) * f.Muy + std::sin(beta) * f.Mux;
-    };
-    auto refused = [&](int k, double load) {
-        return Refused(
-            tr("arah momen %1 derajat: garis netral titik %2 (Pn = %3 kN) tidak "
-               "ditemukan",
-               {degrees(beta), std::to_string(k), fixedNumber(load / 1000, 1, false)}));
-    };
+    auto along = [&](const BiaxialForces& f) { return alongMoment(f, beta); };
+    auto refused = [&](int k, double load) { return directionRefused(beta, k, load); };
     auto solved = [&](int k, PointKind kind, double load) {
         const BiaxialAxis axis = solveBiaxialAxis(s, beta, load);
         if (!axis.converged) throw refused(k, load);
@@ -237,7 +257,7 @@ HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
         for (int i = 1; i <= n; ++i) solved(3 + n + i, PointKind::Tarik, t.Pnb - i * tensionStep);
     }
     solved(4 + 2 * n, PointKind::BalokMurni, 0);
-    row(5 + 2 * n) = b.stored.TitikKurva.back();  // full tension: no moment in any direction
+    row(5 + 2 * n) = b.storedRows().TitikKurva.back();  // full tension: no moment in any direction
 
     const double Pn_batas = t.Pn_batas / 1000;  // kN, as the rows
     r.TitikKurvaReduksi.reserve(r.TitikKurva.size());
@@ -247,6 +267,94 @@ HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
     }
     r.outline = designOutline(r.TitikKurvaReduksi);
     return r;
+}
+
+constexpr double kEcu = 0.003;         // concrete crushing strain, SNI 2847:2019 22.2.2.1
+constexpr double kEpsTension = 0.005;  // tension-controlled limit, SNI 2847:2019 Table 21.2.2
+
+// The code's curve in direction beta with the code's own points, in the
+// order of its stored curve: Po, Pn,max = 0.80 (0.85 spiral) Po, the extra
+// points down to the balanced point (eps_t = fy / Es at the bar farthest
+// from the extreme fibre of that direction), the extra points down to pure
+// bending, the tension-controlled point (eps_t = 0.005) in its place by load,
+// full tension. phi from eps_t of that bar (Table 21.2.2), the outline cut at
+// phi Pn,max (Table 22.4.2.1).
+BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
+    const auto& stored = std::get<BasisCurve>(b.stored.curve);
+    const DataKolom& d = b.d;
+    const BiaxialSection& s = b.section;
+    BasisCurve curve;
+    curve.id = stored.id;
+    curve.beta1 = stored.beta1;
+    curve.Po = stored.Po;
+    curve.PnMax = stored.PnMax;
+    auto point = [&](std::string_view label, const BiaxialAxis& axis) {
+        BasisPoint p;
+        p.label = std::string(label);
+        p.Pn = axis.forces.P / 1000;
+        p.Mn = alongMoment(axis.forces, beta) / 1000000;
+        p.c = axis.c;
+        const double d_t = s.deepestBar(AxisDirection::at(axis.phi));
+        p.eps_t = kEcu * (d_t - axis.c) / axis.c;
+        return p;
+    };
+    int number = 1;
+    auto solved = [&](std::string_view label, double load) {
+        ++number;
+        const BiaxialAxis axis = solveBiaxialAxis(s, beta, load);
+        if (!axis.converged) throw directionRefused(beta, number, load);
+        BasisPoint p = point(label, axis);
+        p.Pn = load / 1000;  // the load the depth was solved for
+        return p;
+    };
+    std::vector<BasisPoint>& pts = curve.points;
+    pts.push_back(stored.points.front());  // the squash load has no direction
+    const double PnMax = stored.PnMax * 1000;
+    pts.push_back(solved(pointLabel(PointKind::PnMax), PnMax));
+    const BiaxialAxis balancedAxis = solveBiaxialBalanced(s, beta);
+    if (!balancedAxis.converged) throw directionRefused(beta, number + 1, balancedAxis.forces.P);
+    const double Pb = balancedAxis.forces.P;
+    const int n = static_cast<int>(d.n_tambahan);
+    for (int i = 1; i <= n; ++i)
+        pts.push_back(solved(pointLabel(PointKind::Tekan), PnMax - i * ((PnMax - Pb) / (n + 1))));
+    pts.push_back(point(pointLabel(PointKind::Balans), balancedAxis));
+    ++number;
+    for (int i = 1; i <= n; ++i)
+        pts.push_back(solved(pointLabel(PointKind::Tarik), Pb - i * (Pb / (n + 1))));
+    pts.push_back(solved(pointLabel(PointKind::BalokMurni), 0));
+    // c = 0.375 d_t: eps_t = 0.005 at the bar farthest in tension
+    const BiaxialAxis tensionAxis = solveBiaxialAtBarShare(s, beta, kEcu / (kEcu + kEpsTension));
+    if (!tensionAxis.converged) throw directionRefused(beta, number + 1, tensionAxis.forces.P);
+    const BasisPoint tension = point("Kendali tarik", tensionAxis);
+    auto at = pts.begin() + 2;
+    while (at != pts.end() && at->Pn >= tension.Pn) ++at;
+    pts.insert(at, tension);
+    const double eps_ty = d.fy / kEs;
+    for (BasisPoint& p : pts) {
+        p.phi = phiSni2847(*p.eps_t, eps_ty, b.settings.transverse);
+        p.phiPn = p.phi * p.Pn;
+        p.phiMn = p.phi * p.Mn;
+    }
+    pts.front() = stored.points.front();
+    pts.push_back(stored.points.back());  // full tension: no moment in any direction
+    curve.Pnb = Pb / 1000;
+    curve.outline = basisOutline(pts);
+    return curve;
+}
+
+}  // namespace
+
+RunCurve runCurveInDirection(const BiaxialDesign& b, double beta) {
+    if (isStoredDirection(b, beta)) return b.stored;
+    if (b.basis == CurveBasis::Sni2847) return {b.basis, codeCurveInDirection(b, beta)};
+    return {b.basis, systemCurveInDirection(b, beta)};
+}
+
+HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
+    if (b.basis == CurveBasis::Sni2847)
+        throw std::logic_error("the code basis's curve is a BasisCurve: runCurveInDirection");
+    if (isStoredDirection(b, beta)) return b.storedRows();
+    return systemCurveInDirection(b, beta);
 }
 
 namespace {
@@ -263,7 +371,7 @@ double biaxialUtilisation(const BiaxialDesign& b, const BiaxialLoad& load) {
     const double beta = momentAngle(load.Mux, load.Muy);
     const double M = std::hypot(load.Mux, load.Muy);
     if (isStoredDirection(b, beta)) return utilisation(b.stored, load.Pu, M);
-    return utilisation(curveInDirection(b, beta), load.Pu, M);
+    return utilisation(runCurveInDirection(b, beta), load.Pu, M);
 }
 
 namespace {
@@ -271,14 +379,14 @@ namespace {
 // The curves of several directions at once, on every core; the first
 // refusal is passed on after all have ended.
 void computeCurves(const BiaxialDesign& b, const std::vector<double>& betas,
-                   std::map<double, HasilKurva>& curves) {
+                   std::map<double, RunCurve>& curves) {
     std::vector<double> missing;
     for (const double beta : betas)
         if (!curves.contains(beta)) missing.push_back(beta);
     std::sort(missing.begin(), missing.end());
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
-    std::vector<std::optional<HasilKurva>> found(missing.size());
-    auto work = [&](std::size_t k) { found[k] = curveInDirection(b, missing[k]); };
+    std::vector<std::optional<RunCurve>> found(missing.size());
+    auto work = [&](std::size_t k) { found[k] = runCurveInDirection(b, missing[k]); };
     forEachIndexInParallel(missing.size(), work);
     for (std::size_t k = 0; k < missing.size(); ++k)
         curves.emplace(missing[k], std::move(*found[k]));
@@ -293,7 +401,7 @@ struct TableCase {
 }  // namespace
 
 std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
-                                        const std::vector<BiaxialLoad>& loads) {
+                                        std::span<const BiaxialLoad> loads) {
     std::vector<double> result(loads.size(), 0);
     std::map<double, std::vector<std::size_t>> byDirection;
     for (std::size_t k = 0; k < loads.size(); ++k) {
@@ -305,8 +413,8 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
             byDirection[beta].push_back(k);
         }
     }
-    std::map<double, HasilKurva> curves;
-    auto direct = [&](const std::vector<std::size_t>& cases, const HasilKurva& curve) {
+    std::map<double, RunCurve> curves;
+    auto direct = [&](const std::vector<std::size_t>& cases, const RunCurve& curve) {
         for (const std::size_t k : cases)
             result[k] = utilisation(curve, loads[k].Pu, std::hypot(loads[k].Mux, loads[k].Muy));
     };
@@ -357,7 +465,7 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
         for (Interval& iv : open) {
             if (iv.cases.empty()) continue;
             const double mid = (iv.lo + iv.hi) / 2;
-            const HasilKurva &lo = curves.at(iv.lo), &m = curves.at(mid), &hi = curves.at(iv.hi);
+            const RunCurve &lo = curves.at(iv.lo), &m = curves.at(mid), &hi = curves.at(iv.hi);
             bool agrees = true;
             std::vector<double> read(iv.cases.size());
             for (std::size_t j = 0; j < iv.cases.size(); ++j) {

@@ -6,12 +6,18 @@
 // the neutral axis and that of the moment differ wherever the section is not
 // alike in both directions. The curve follows the point rules of the stored
 // curve (squash load, 0.8 of it, the extra points, the balanced point of the
-// direction, pure bending, full tension) and its reduction-factor rule.
+// direction, pure bending, full tension) and its reduction-factor rule, on
+// each basis: the system's section, the exact one and the design code's
+// (basis_sni2847.h), whose points, beta1, phi and top cut are its own.
 
+#include <span>
+#include <variant>
 #include <vector>
 
 #include "analysis/biaxial_section.h"
+#include "analysis/curve_list.h"
 #include "analysis/kurva.h"
+#include "model/basis_settings.h"
 #include "model/data_kolom.h"
 #include "model/section_geometry.h"
 #include "model/tabel_profil.h"
@@ -44,20 +50,38 @@ BiaxialAxis solveBiaxialAxis(const BiaxialSection& s, double beta, double Pn);
 // The balanced neutral axis of direction beta: the bar farthest from the
 // extreme fibre strained fy / Es.
 BiaxialAxis solveBiaxialBalanced(const BiaxialSection& s, double beta);
+// The neutral axis of direction beta at depth share times the depth of the
+// bar farthest from the extreme fibre (0.375 gives the tension-controlled
+// strain 0.005 there).
+BiaxialAxis solveBiaxialAtBarShare(const BiaxialSection& s, double beta, double share);
 
-// One design ready for biaxial checks: its stored curve and its geometry.
+// One design ready for biaxial checks on one basis: its stored curve and its
+// geometry.
 struct BiaxialDesign {
     DataKolom d;
-    HasilKurva stored;  // Hitung(d, p): the curve about the design's own axis
+    CurveBasis basis = CurveBasis::System;
+    BasisSettings settings;  // the code basis's (tied or spiral)
+    // The basis's curve about the design's own axis, as the run's list holds
+    // it: Hitung(d, p) or Hitung(d, p, true) (a HasilKurva), or the code's
+    // curve (a BasisCurve).
+    RunCurve stored;
     BiaxialSection section;
     // The section is mirrored onto itself across the design's bending axis,
     // so the stored curve also holds for the opposite moment.
     bool mirrored = false;
+
+    // The stored curve of the system's or the exact section (throws
+    // std::bad_variant_access for a code basis).
+    const HasilKurva& storedRows() const { return std::get<HasilKurva>(stored.curve); }
 };
 
-// Throws Refused for a design that Hitung refuses. With exactSection both
-// the stored curve and the biaxial analysis are of the exact section.
-BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, bool exactSection = false);
+// Throws Refused for a design that the basis's curve refuses.
+BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p,
+                             CurveBasis basis = CurveBasis::System, const BasisSettings& s = {});
+// The same with the stored curve already computed (a curve of the run's
+// list, which must be of d and p on s): it is used as it is, not again.
+BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, RunCurve stored,
+                             const BasisSettings& s = {});
 
 // Whether beta is the direction of the stored curve: the moment about the
 // design's own axis, or its opposite when the section is mirrored.
@@ -65,9 +89,14 @@ bool isStoredDirection(const BiaxialDesign& b, double beta);
 
 // The curve in direction beta, in kN and kN-m, its moments the magnitude of
 // the resultant moment: the stored curve itself in the stored direction.
-// Another direction's curve carries its rows, totals and outline, not the
-// layer states of its points. Throws Refused when a point's neutral axis is
-// not found.
+// Another direction's curve of the system's or exact section carries its
+// rows, totals and outline, not the layer states of its points; a code
+// basis's carries its points (label, Pn, Mn, eps_t at the bar farthest in
+// tension, phi, c) and its outline. Throws Refused when a point's neutral
+// axis is not found.
+RunCurve runCurveInDirection(const BiaxialDesign& b, double beta);
+// The same for the system's or the exact section (throws std::logic_error
+// for a code basis).
 HasilKurva curveInDirection(const BiaxialDesign& b, double beta);
 
 // The utilisation of one case on the design outline of its direction's curve
@@ -79,7 +108,6 @@ double biaxialUtilisation(const BiaxialDesign& b, const BiaxialLoad& load);
 // directions are read from a table of curves refined around the cases until
 // a straight line between neighbouring directions is within 0.02 % at their
 // middle; the utilisation is read from the parabola through three of them.
-std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
-                                        const std::vector<BiaxialLoad>& loads);
+std::vector<double> biaxialUtilisations(const BiaxialDesign& b, std::span<const BiaxialLoad> loads);
 
 }  // namespace kolom

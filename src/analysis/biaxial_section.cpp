@@ -78,12 +78,12 @@ std::pair<double, double> chord(const GeometryRect& r, AxisDirection n, double t
 AxisDirection AxisDirection::at(double phi) { return {std::cos(phi), std::sin(phi)}; }
 
 BiaxialSection::BiaxialSection(SectionGeometry g, double fc, double fy, double fyp,
-                               bool exactSection)
+                               bool exactSection, std::optional<double> beta1)
     : g_(std::move(g)),
       fc_(fc),
       fy_(fy),
       fyp_(fyp),
-      beta1_(Beta1(fc)),
+      beta1_(beta1 ? *beta1 : Beta1(fc)),
       barArea_(g_.bars.empty() ? 0 : LuasTul(g_.bars.front().d)),
       exact_(exactSection) {}
 

@@ -10,6 +10,7 @@
 // is taken back: the part of each bar's circle and of each rectangle that
 // lies within the block.
 
+#include <optional>
 #include <vector>
 
 #include "model/section_geometry.h"
@@ -31,10 +32,14 @@ struct BiaxialForces {
 
 class BiaxialSection {
 public:
-    BiaxialSection(SectionGeometry g, double fc, double fy, double fyp, bool exactSection = false);
+    // beta1 is the block depth factor: the system's Beta1(fc) unless given
+    // (a design code's own table).
+    BiaxialSection(SectionGeometry g, double fc, double fy, double fyp, bool exactSection = false,
+                   std::optional<double> beta1 = std::nullopt);
 
     const SectionGeometry& geometry() const { return g_; }
     double fy() const { return fy_; }
+    double beta1() const { return beta1_; }
 
     // Distance of the extreme compression fibre from the centre along n.
     double extremeFibre(AxisDirection n) const;

@@ -217,17 +217,20 @@ bool isBlankRecord(const std::vector<std::string>& fields) {
     return fields.size() == 1 && fields[0].empty();
 }
 
-// Fields after the third that are empty are what a spreadsheet writes for
-// columns used elsewhere on the sheet; they do not count.
-std::size_t usedFields(const std::vector<std::string>& fields) {
+// Fields after the row's own (the third, or the fourth of a biaxial file)
+// that are empty are what a spreadsheet writes for columns used elsewhere on
+// the sheet; they do not count.
+std::size_t usedFields(const std::vector<std::string>& fields, std::size_t own) {
     std::size_t n = fields.size();
-    while (n > 3 && fields[n - 1].empty()) --n;
+    while (n > own && fields[n - 1].empty()) --n;
     return n;
 }
 
-std::string fieldName(LoadRowFault fault, std::size_t index) {
+std::string fieldName(LoadRowFault fault, std::size_t index, bool biaxial) {
     if (fault == LoadRowFault::OpenQuote) return "";
     static constexpr std::array<std::string_view, 3> kNames = {"nama", "Pu", "Mu"};
+    static constexpr std::array<std::string_view, 4> kBiaxialNames = {"nama", "Pu", "Mux", "Muy"};
+    if (biaxial && index < kBiaxialNames.size()) return std::string(kBiaxialNames[index]);
     return index < kNames.size() ? std::string(kNames[index])
                                  : "kolom " + std::to_string(index + 1);
 }
@@ -368,18 +371,25 @@ struct LoadCaseReader::State {
     bool first = true;  // the first non-blank record is still to come
     bool stopped = false;
     std::vector<std::string> fields;
-    // Per case: bit 0 for Pu, bit 1 for Mu read as thousands (9.000 as 9000)
-    // until the file decides; a million cases cost a megabyte.
+    // Per case: bit 0 for Pu, bit 1 for Mu (or Mux), bit 2 for Muy read as
+    // thousands (9.000 as 9000) until the file decides; a million cases cost
+    // a megabyte.
     std::vector<unsigned char> grouped;
+    // The fields of the file's rows, 3 or 4, once its first such row (header
+    // or case) has decided; the line of that row.
+    std::size_t rowFields = 0;
+    int kindLine = 0;
     Evidence comma, point, grouping;
 
     // The file as a whole cannot be read: what was read of it before counts
     // for nothing, so the answer never depends on where the reading stopped.
     void refuse(std::string why) {
         const char separator = file.separator;
+        const LoadFileKind kind = file.kind;
         file = LoadCaseFile{};
         names = CaseNameArena{};
         file.separator = separator;
+        file.kind = kind;
         file.refusal = std::move(why);
         stopped = true;
         pending.clear();
@@ -441,24 +451,49 @@ struct LoadCaseReader::State {
 
     void record(int at, std::optional<LoadRowFault> fault, std::size_t where,
                 const std::string& stray) {
+        const bool biaxial = rowFields == 4;
         if (fault) {
-            addProblem({at, *fault, fieldName(*fault, where), shortText(stray), std::nullopt});
+            addProblem({at, *fault, fieldName(*fault, where, biaxial), shortText(stray),
+                        std::nullopt, biaxial});
             first = false;
             return;
         }
         if (isBlankRecord(fields)) return;
-        const std::size_t n = usedFields(fields);
+        const std::size_t n = usedFields(fields, rowFields == 0 ? 3 : rowFields);
+        if (n == 3 || n == 4) {
+            if (rowFields == 0) {
+                rowFields = n;
+                kindLine = at;
+                if (n == 4) file.kind = LoadFileKind::Biaxial;
+            } else if (n != rowFields) {
+                const std::string kind3 = std::to_string(n == 3 ? at : kindLine);
+                const std::string kind4 = std::to_string(n == 4 ? at : kindLine);
+                refuse(
+                    tr("berkas mencampur baris tiga kolom (nama, Pu, Mu; baris %1) dan baris "
+                       "empat kolom (nama, Pu, Mux, Muy; baris %2); satu berkas beban memuat "
+                       "satu jenis baris saja",
+                       {kind3, kind4}));
+                return;
+            }
+        }
         if (first) {
             first = false;
-            // a header names its columns; an empty Pu or Mu is a case missing it
-            if (n == 3 && !fields[1].empty() && !fields[2].empty() &&
-                !startsLikeNumber(fields[1]) && !startsLikeNumber(fields[2])) {
+            // a header names its columns; an empty number field is a case missing it
+            if ((n == 3 || n == 4) &&
+                std::all_of(
+                    fields.begin() + 1, fields.begin() + static_cast<std::ptrdiff_t>(n),
+                    [](const std::string& f) { return !f.empty() && !startsLikeNumber(f); })) {
                 file.header = true;
                 return;
             }
         }
-        if (n != 3) {
-            addProblem({at, LoadRowFault::FieldCount, "", std::to_string(n), std::nullopt});
+        if (n != (rowFields == 0 ? 3 : rowFields)) {
+            addProblem({at, LoadRowFault::FieldCount, "", std::to_string(n), std::nullopt,
+                        rowFields == 4});
+            return;
+        }
+        if (rowFields == 4) {
+            biaxialRecord(at);
             return;
         }
         double Pu = 0, Mu = 0;
@@ -474,6 +509,30 @@ struct LoadCaseReader::State {
         }
         file.cases.push_back({names.add(fields[0]), Pu, Mu, file.cases.size() + 1});
         grouped.push_back(static_cast<unsigned char>((groupedPu ? 1 : 0) | (groupedMu ? 2 : 0)));
+    }
+
+    // A row of a biaxial file: name, Pu, Mux, Muy.
+    void biaxialRecord(int at) {
+        std::array<double, 3> v{};
+        std::array<bool, 3> thousands{};
+        static constexpr std::array<const char*, 3> kFields = {"Pu", "Mux", "Muy"};
+        std::optional<LoadFieldFault> bad, second;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            auto f = number(fields[i + 1], kFields[i], at, v[i], thousands[i]);
+            if (!f) continue;
+            if (!bad) {
+                bad = std::move(f);
+            } else if (!second) {
+                second = std::move(f);
+            }
+        }
+        if (bad) {
+            addProblem({at, bad->fault, bad->field, bad->text, second, true});
+            return;
+        }
+        file.biaxial.push_back({names.add(fields[0]), v[0], v[1], v[2], file.biaxial.size() + 1});
+        grouped.push_back(static_cast<unsigned char>(
+            (thousands[0] ? 1 : 0) | (thousands[1] ? 2 : 0) | (thousands[2] ? 4 : 0)));
     }
 
     // Reads every whole record of `text`, with `last` the rest too; gives the
@@ -499,6 +558,8 @@ struct LoadCaseReader::State {
                     return done + begin;
                 line = reader.line();
                 record(at, fault, where, stray);
+                // a row of the other kind refused the file: nothing after it counts
+                if (stopped) return text.size();
                 // a blank line before the first record: find the separator again
                 if (first) {
                     separatorKnown = false;
@@ -558,7 +619,10 @@ struct LoadCaseReader::State {
         if (!stopped) process(pending, true);
         if (!stopped) decide();
         LoadCaseFile out = std::move(file);
-        if (!out.refusal.empty()) out.cases.clear();
+        if (!out.refusal.empty()) {
+            out.cases.clear();
+            out.biaxial.clear();
+        }
         return out;
     }
 
@@ -578,6 +642,11 @@ struct LoadCaseReader::State {
             for (std::size_t k = 0; k < file.cases.size(); ++k) {
                 if ((grouped[k] & 1) != 0) file.cases[k].Pu /= 1000;
                 if ((grouped[k] & 2) != 0) file.cases[k].Mu /= 1000;
+            }
+            for (std::size_t k = 0; k < file.biaxial.size(); ++k) {
+                if ((grouped[k] & 1) != 0) file.biaxial[k].Pu /= 1000;
+                if ((grouped[k] & 2) != 0) file.biaxial[k].Mux /= 1000;
+                if ((grouped[k] & 4) != 0) file.biaxial[k].Muy /= 1000;
             }
         } else if (grouping.seen()) {
             refuse(
@@ -615,7 +684,7 @@ std::string describe(const LoadRowProblem& p) {
                 return tr("%1: \"%2\" di luar jangkauan angka", {field, text});
             case LoadRowFault::TooLarge:
                 return tr("%1: \"%2\" melebihi 1e9 %3 (beban sebesar itu tidak dapat diperiksa)",
-                          {field, text, f.field == "Mu" ? "kN-m" : "kN"});
+                          {field, text, f.field.starts_with("Mu") ? "kN-m" : "kN"});
             case LoadRowFault::TextAfterQuote:
                 return tr("%1: ada teks setelah tanda kutip penutup: \"%2\"", {field, text});
             case LoadRowFault::FieldCount:
@@ -626,6 +695,14 @@ std::string describe(const LoadRowProblem& p) {
     };
     switch (p.fault) {
         case LoadRowFault::FieldCount:
+            if (p.biaxial) {
+                if (p.text == "1")
+                    return tr(
+                        "baris %1: diharapkan nama, Pu, Mux, Muy, tetapi hanya ada satu kolom",
+                        {line});
+                return tr("baris %1: diharapkan nama, Pu, Mux, Muy, tetapi ada %2 kolom",
+                          {line, printableText(p.text)});
+            }
             if (p.text == "1")
                 return tr("baris %1: diharapkan nama, Pu, Mu, tetapi hanya ada satu kolom", {line});
             return tr("baris %1: diharapkan nama, Pu, Mu, tetapi ada %2 kolom",

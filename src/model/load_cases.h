@@ -1,6 +1,7 @@
 #pragma once
-// Load cases read from a CSV file: rows of name, Pu (kN), Mu (kN-m). The file
-// is what a spreadsheet saves: an optional header line, "," or ";" between the
+// Load cases read from a CSV file: rows of name, Pu (kN), Mu (kN-m), or of
+// name, Pu, Mux, Muy for biaxial bending (kN, kN-m). The file is what a
+// spreadsheet saves: an optional header line, "," or ";" between the
 // fields (with ";" a decimal comma or point), any line end, quoted fields.
 
 #include <concepts>
@@ -106,6 +107,17 @@ struct LoadCase {
     std::size_t number = 0;  // its place among the file's cases, from 1
 };
 
+// A case of a biaxial load file: two moments, never one. It is a type of its
+// own, with no field Mu, so a four-field Mux can never be read as the moment
+// about the stored axis that a three-field case carries.
+struct BiaxialCase {
+    CaseName name;
+    double Pu = 0;           // kN
+    double Mux = 0;          // kN-m about the profile's strong axis x, positive compresses +y
+    double Muy = 0;          // kN-m about its weak axis y, positive compresses +x
+    std::size_t number = 0;  // its place among the file's cases, from 1
+};
+
 // No column carries a load beyond this (kN or kN-m); a larger value is a typo
 // or a unit slip, and values near the doubles' range would overflow the
 // diagram's scales.
@@ -118,7 +130,7 @@ inline constexpr std::size_t kLoadFileSizeLimit = std::size_t{256} << 20;
 inline constexpr std::size_t kBadRowsKept = 50;
 
 enum class LoadRowFault {
-    FieldCount,      // not three fields
+    FieldCount,      // not the three (or four) fields of the file's rows
     NotANumber,      // Pu or Mu is not a decimal number
     OutOfRange,      // Pu or Mu is beyond the doubles
     TooLarge,        // Pu or Mu is beyond kLoadLimit
@@ -129,7 +141,7 @@ enum class LoadRowFault {
 // One field that cannot be read: the field and what it holds (cut short).
 struct LoadFieldFault {
     LoadRowFault fault = LoadRowFault::NotANumber;
-    std::string field;  // "nama", "Pu", "Mu"; empty for the whole row
+    std::string field;  // "nama", "Pu", "Mu", "Mux", "Muy"; empty for the whole row
     std::string text;   // the field's text, or the count of fields
 };
 
@@ -141,10 +153,20 @@ struct LoadRowProblem {
     std::string field;
     std::string text;
     std::optional<LoadFieldFault> second;
+    bool biaxial = false;  // a row of a four-field file (the fields a FieldCount expected)
+};
+
+// The kind of a load file: its first row (header or case) decides it.
+enum class LoadFileKind {
+    Uniaxial,  // name, Pu, Mu: Mu about the stored design's own axis
+    Biaxial,   // name, Pu, Mux, Muy
 };
 
 struct LoadCaseFile {
-    std::vector<LoadCase> cases;
+    LoadFileKind kind = LoadFileKind::Uniaxial;
+    std::vector<LoadCase> cases;       // the rows of a three-field file
+    std::vector<BiaxialCase> biaxial;  // the rows of a four-field file
+
     std::vector<LoadRowProblem> problems;  // the first kBadRowsKept bad rows
     std::size_t badRows = 0;               // every bad row, listed or not
     // Why the file as a whole cannot be read (not text, UTF-16, too large, the
@@ -156,15 +178,21 @@ struct LoadCaseFile {
     bool header = false;  // the first line was a header and is not a case
 
     bool refused() const { return badRows > 0 || !refusal.empty(); }
+    bool isBiaxial() const { return kind == LoadFileKind::Biaxial; }
+    // The cases of the file's kind.
+    std::size_t caseCount() const { return isBiaxial() ? biaxial.size() : cases.size(); }
 };
 
 // Reads a load file as it arrives, chunk by chunk, holding only the record
 // being read and the cases: memory does not grow with the file's text.
 //
-// The first non-blank line is a header only when neither its Pu nor its Mu
-// field starts like a number (a sign, then a digit, "." or ",") and it has the
-// three fields of a row, none of Pu and Mu empty; otherwise it is a case and
-// must read. The separator
+// The first non-blank line is a header only when none of its number fields
+// (Pu and Mu, or Pu, Mux and Muy) starts like a number (a sign, then a digit,
+// "." or ",") and it has the three or four fields of a row, none of the
+// number fields empty; otherwise it is a case and must read. The first line
+// with three or four fields, header or case, decides the file's kind: every
+// row after it must have as many, and a row with the other count refuses the
+// whole file, naming a line of each. The separator
 // is ";" when the first line has one outside quotes, else ",". With ",", "."
 // is the decimal point. With ";" the file's numbers decide, once for all of
 // them: a "," means a decimal comma (and "." groups thousands, only before

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 #include "report/utilisation_text.h"
 
@@ -19,6 +20,11 @@ inline constexpr const char* kLoadCheckCsvFileName = "Kolom-beban.csv";
 // ray that misses the outline), the verdict OK only when every utilisation is
 // at most 1; names as spreadsheet-safe fields; CR LF.
 std::string loadCheckCsv(const std::vector<CurveBasis>& bases, const CasesOnCurves& checked,
+                         const UtilisationWords& words);
+
+// The same for biaxial cases: the header "no,name,Pu (kN),Mux (kN-m),Muy
+// (kN-m),utilisation", the further curves' columns, then "verdict".
+std::string loadCheckCsv(const std::vector<CurveBasis>& bases, const BiaxialCasesOnCurves& checked,
                          const UtilisationWords& words);
 
 }  // namespace kolom

@@ -158,7 +158,11 @@ DataKolom circleDesign(double nbar, int profile) {
 struct Design {
     std::string name;
     DataKolom d;
-    bool exact = false;  // the exact section: displaced concrete taken back
+    // the exact section takes the displaced concrete back; the code's has its
+    // own points, beta1, phi and top cut
+    CurveBasis basis = CurveBasis::System;
+    Transverse transverse = Transverse::Tied;
+    BasisSettings settings() const { return {transverse}; }
 };
 
 std::vector<Design> designs() {
@@ -168,8 +172,11 @@ std::vector<Design> designs() {
             {"square weak", squareDesign(Sumbu::Lemah)},
             {"circle 12 bars strong", circleDesign(12, 6)},
             {"circle 16 bars weak", circleWeak},
-            {"exact square strong", squareDesign(Sumbu::Kuat), true},
-            {"exact circle 16 bars weak", circleWeak, true}};
+            {"exact square strong", squareDesign(Sumbu::Kuat), CurveBasis::Exact},
+            {"exact circle 16 bars weak", circleWeak, CurveBasis::Exact},
+            {"code square weak", squareDesign(Sumbu::Lemah), CurveBasis::Sni2847},
+            {"code circle 12 bars strong, spiral", circleDesign(12, 6), CurveBasis::Sni2847,
+             Transverse::Spiral}};
 }
 
 // Loads across the whole curve (kN, kN-m, as magnitudes of the moment).
@@ -199,9 +206,9 @@ TEST(Biaxial, TheCurveOfADirectionFollowsThePointRules) {
         EXPECT_EQ(rows[k].Keterangan, pointLabel(kinds[k]));
     }
     // the squash load, 0.8 of it and full tension are those of the section
-    EXPECT_EQ(rows[0].Pn, b.stored.TitikKurva[0].Pn);
-    EXPECT_EQ(rows[1].Pn, b.stored.TitikKurva[1].Pn);
-    EXPECT_EQ(rows[10].Pn, b.stored.TitikKurva[10].Pn);
+    EXPECT_EQ(rows[0].Pn, b.storedRows().TitikKurva[0].Pn);
+    EXPECT_EQ(rows[1].Pn, b.storedRows().TitikKurva[1].Pn);
+    EXPECT_EQ(rows[10].Pn, b.storedRows().TitikKurva[10].Pn);
     EXPECT_EQ(rows[0].Mn, 0);
     EXPECT_EQ(rows[10].Mn, 0);
     // the balanced point of this direction: the farthest bar at fy / Es
@@ -243,15 +250,27 @@ TEST(Biaxial, TheCurveOfADirectionFollowsThePointRules) {
 TEST(Biaxial, TheStoredAxisIsTheStoredCurveAndTheThreeFieldUtilisation) {
     for (const Design& t : designs()) {
         SCOPED_TRACE(t.name);
-        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.exact);
+        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.basis, t.settings());
         const Sumbu own = t.d.sumbu;
-        const HasilKurva along =
-            curveInDirection(b, own == Sumbu::Kuat ? momentAngle(1, 0) : momentAngle(0, 1));
-        ASSERT_EQ(along.TitikKurva.size(), b.stored.TitikKurva.size());
-        for (std::size_t k = 0; k < along.TitikKurva.size(); ++k) {
-            EXPECT_EQ(along.TitikKurva[k].Pn, b.stored.TitikKurva[k].Pn);
-            EXPECT_EQ(along.TitikKurva[k].Mn, b.stored.TitikKurva[k].Mn);
-            EXPECT_EQ(along.TitikKurvaReduksi[k].phi, b.stored.TitikKurvaReduksi[k].phi);
+        const double ownAngle = own == Sumbu::Kuat ? momentAngle(1, 0) : momentAngle(0, 1);
+        if (t.basis != CurveBasis::Sni2847) {
+            const HasilKurva along = curveInDirection(b, ownAngle);
+            ASSERT_EQ(along.TitikKurva.size(), b.storedRows().TitikKurva.size());
+            for (std::size_t k = 0; k < along.TitikKurva.size(); ++k) {
+                EXPECT_EQ(along.TitikKurva[k].Pn, b.storedRows().TitikKurva[k].Pn);
+                EXPECT_EQ(along.TitikKurva[k].Mn, b.storedRows().TitikKurva[k].Mn);
+                EXPECT_EQ(along.TitikKurvaReduksi[k].phi, b.storedRows().TitikKurvaReduksi[k].phi);
+            }
+        }
+        // the basis's own curve, bit for bit: the run's curve of that basis
+        const RunCurve run = computeCurve(t.d, profileFor(t.d), t.basis, t.settings());
+        const RunCurve direction = runCurveInDirection(b, ownAngle);
+        const std::vector<OutlinePoint>& stored = designOutlineOf(run);
+        const std::vector<OutlinePoint>& along = designOutlineOf(direction);
+        ASSERT_EQ(along.size(), stored.size());
+        for (std::size_t k = 0; k < along.size(); ++k) {
+            EXPECT_EQ(along[k].P, stored[k].P);
+            EXPECT_EQ(along[k].M, stored[k].M);
         }
         for (const BiaxialLoad& l : kLoads) {
             // exactly along the axis: the three-field row's utilisation
@@ -273,10 +292,10 @@ TEST(Biaxial, TheOtherAxisIsTheCurveOfTheOtherAxis) {
     // axis meets the stored curve of a design bent about that axis.
     for (const Design& t : designs()) {
         SCOPED_TRACE(t.name);
-        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.exact);
+        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.basis, t.settings());
         DataKolom turned = t.d;
         turned.sumbu = t.d.sumbu == Sumbu::Kuat ? Sumbu::Lemah : Sumbu::Kuat;
-        const HasilKurva other = Hitung(turned, profileFor(turned), t.exact);
+        const RunCurve other = computeCurve(turned, profileFor(turned), t.basis, t.settings());
         for (const BiaxialLoad& l : kLoads) {
             const double u = utilisation(other, l.Pu, l.Muy);
             EXPECT_NEAR(biaxialUtilisation(b, about(turned.sumbu, l.Pu, l.Muy)), u, 1e-3 * u)
@@ -288,7 +307,7 @@ TEST(Biaxial, TheOtherAxisIsTheCurveOfTheOtherAxis) {
 TEST(Biaxial, MirroredMomentsGiveTheSameUtilisation) {
     for (const Design& t : designs()) {
         SCOPED_TRACE(t.name);
-        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.exact);
+        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.basis, t.settings());
         for (const double degrees : {10.0, 35.0, 60.0, 85.0}) {
             const double beta = degrees * kPiFull / 180;
             const BiaxialLoad l{2500, 450 * std::sin(beta), 450 * std::cos(beta)};
@@ -344,12 +363,13 @@ TEST(Biaxial, TheNeutralAxisIsFoundForEveryDirection) {
     profileOnly.idx_profil = 10;
     profileOnly.nbar = 4;
     profileOnly.dbar = 13;
-    for (const Design& t : {Design{"square weak", squareDesign(Sumbu::Lemah)},
-                            Design{"circle 7 bars", circleDesign(7, 8)},
-                            Design{"WH 428 with 4 D13, exact section", profileOnly, true}}) {
+    for (const Design& t :
+         {Design{"square weak", squareDesign(Sumbu::Lemah)},
+          Design{"circle 7 bars", circleDesign(7, 8)},
+          Design{"WH 428 with 4 D13, exact section", profileOnly, CurveBasis::Exact}}) {
         SCOPED_TRACE(t.name);
-        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.exact);
-        const SectionTotals& totals = b.stored.totals;
+        const BiaxialDesign b = prepareBiaxial(t.d, profileFor(t.d), t.basis, t.settings());
+        const SectionTotals& totals = b.storedRows().totals;
         double widest = 0;
         for (int step = 0; step < 720; ++step) {
             const double beta = -kPiFull + step * (kPiFull / 360);

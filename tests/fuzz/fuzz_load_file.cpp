@@ -1,7 +1,8 @@
 // Any bytes as a load file: every case read has loads within the limit, every
 // problem a line within the file in ascending order, every printable name no
 // control byte, a refused file no case; read in pieces it gives what it gives
-// whole; and the cases written back as quoted CSV read back to themselves.
+// whole; a file is of one kind, its cases of that kind only; and the cases
+// written back as quoted CSV read back to themselves.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const kolom::LoadCaseFile f = kolom::parseLoadCases(bytes);
     if (f.problems.size() > kolom::kBadRowsKept || f.problems.size() > f.badRows) std::abort();
-    if (!f.refusal.empty() && !f.cases.empty()) std::abort();
+    if (!f.refusal.empty() && (!f.cases.empty() || !f.biaxial.empty())) std::abort();
+    if (f.isBiaxial() ? !f.cases.empty() : !f.biaxial.empty()) std::abort();
     {
         // pieces of 1 to 7 bytes, the sizes taken from the bytes themselves
         kolom::LoadCaseReader reader;
@@ -36,12 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             at += piece;
         }
         const kolom::LoadCaseFile pieces = reader.finish();
-        if (pieces.cases.size() != f.cases.size() || pieces.badRows != f.badRows ||
-            pieces.refusal != f.refusal || pieces.header != f.header)
+        if (pieces.cases.size() != f.cases.size() || pieces.biaxial.size() != f.biaxial.size() ||
+            pieces.kind != f.kind || pieces.badRows != f.badRows || pieces.refusal != f.refusal ||
+            pieces.header != f.header)
             std::abort();
         for (std::size_t k = 0; k < f.cases.size(); ++k) {
             const kolom::LoadCase &a = f.cases[k], &b = pieces.cases[k];
             if (a.name != b.name || !(a.Pu == b.Pu) || !(a.Mu == b.Mu)) std::abort();
+        }
+        for (std::size_t k = 0; k < f.biaxial.size(); ++k) {
+            const kolom::BiaxialCase &a = f.biaxial[k], &b = pieces.biaxial[k];
+            if (a.name != b.name || !(a.Pu == b.Pu) || !(a.Mux == b.Mux) || !(a.Muy == b.Muy))
+                std::abort();
         }
         for (std::size_t k = 0; k < f.problems.size(); ++k) {
             if (kolom::describe(f.problems[k]) != kolom::describe(pieces.problems[k])) std::abort();
@@ -65,7 +73,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         again += quoted(c.name) + "," + kolom::plainNumber(c.Pu, true) + "," +
                  kolom::plainNumber(c.Mu, true) + "\r\n";
     }
-    if (!f.refused()) {
+    std::string biaxial = "name,Pu,Mux,Muy\n";
+    for (const kolom::BiaxialCase& c : f.biaxial) {
+        for (const double v : {c.Pu, c.Mux, c.Muy}) {
+            if (!(std::fabs(v) <= kolom::kLoadLimit)) std::abort();
+        }
+        biaxial += quoted(c.name) + "," + kolom::plainNumber(c.Pu, true) + "," +
+                   kolom::plainNumber(c.Mux, true) + "," + kolom::plainNumber(c.Muy, true) + "\r\n";
+    }
+    if (!f.refused() && f.isBiaxial()) {
+        const kolom::LoadCaseFile back = kolom::parseLoadCases(biaxial);
+        if (back.refused() || !back.isBiaxial() || back.biaxial.size() != f.biaxial.size())
+            std::abort();
+        for (std::size_t k = 0; k < f.biaxial.size(); ++k) {
+            if (back.biaxial[k].name != f.biaxial[k].name) std::abort();
+            if (std::fabs(back.biaxial[k].Muy - f.biaxial[k].Muy) >
+                1e-14 * std::fabs(f.biaxial[k].Muy) + 1e-300)
+                std::abort();
+        }
+    }
+    if (!f.refused() && !f.isBiaxial()) {
         const kolom::LoadCaseFile back = kolom::parseLoadCases(again);
         if (back.refused() || back.cases.size() != f.cases.size()) std::abort();
         for (std::size_t k = 0; k < f.cases.size(); ++k) {

@@ -88,7 +88,7 @@ TEST(LoadFile, EveryBadRowIsListedWithItsLineFieldAndText) {
         "LC4,10\n"
         "LC5,1e400,0\n"
         "\"LC6\"x,1,2\n"
-        "LC7,1,1,5\n"
+        "LC7,1,1,5,6\n"
         "LC8,1,2\n"
         "\"LC9,1,2\n");
     EXPECT_EQ(f.cases.size(), 2u);  // the good rows are read, but the file is refused
@@ -103,7 +103,7 @@ TEST(LoadFile, EveryBadRowIsListedWithItsLineFieldAndText) {
         {5, LoadRowFault::FieldCount, "", "2"},
         {6, LoadRowFault::OutOfRange, "Pu", "1e400"},
         {7, LoadRowFault::TextAfterQuote, "nama", "x"},
-        {8, LoadRowFault::FieldCount, "", "4"},
+        {8, LoadRowFault::FieldCount, "", "5"},
         {10, LoadRowFault::OpenQuote, "", ""},
     };
     ASSERT_EQ(f.problems.size(), expected.size());
@@ -216,6 +216,8 @@ TEST(LoadFile, PiecesOfAnySizeReadAsTheWhole) {
     const std::string texts[] = {
         "\xEF\xBB\xBFname,Pu,Mu\r\nLC1, 1500, 150\r\n\r\n\"a\r\nb\"\"c\",2e3,-1.5e2\rX,1,2",
         "\r\n\nNama;Pu;Mu\r\nA;9.000;1,5\r\n\"q;\"\"\";-2;3\r\nbad;x;1\r\n\"open;1;2",
+        "\xEF\xBB\xBFNama;Pu;Mux;Muy\r\nA;9.000;1,5;-2\r\n\"q\r\n\";1;2;3\r\nbad;1;x;2",
+        "\xEF\xBB\xBFNama;Pu;Mux;Muy\r\nA;9.000;1,5;-2\r\n\"q\";1;2;3\r\nB;1;2\r\nC;1;2;3\r\n",
     };
     for (const std::string& text : texts) {
         const LoadCaseFile whole = parseLoadCases(text);
@@ -230,6 +232,13 @@ TEST(LoadFile, PiecesOfAnySizeReadAsTheWhole) {
                 EXPECT_EQ(f.cases[k].Pu, whole.cases[k].Pu) << piece;
                 EXPECT_EQ(f.cases[k].Mu, whole.cases[k].Mu) << piece;
             }
+            ASSERT_EQ(f.biaxial.size(), whole.biaxial.size()) << piece;
+            for (std::size_t k = 0; k < f.biaxial.size(); ++k) {
+                EXPECT_EQ(f.biaxial[k].name, whole.biaxial[k].name) << piece;
+                EXPECT_EQ(f.biaxial[k].Mux, whole.biaxial[k].Mux) << piece;
+                EXPECT_EQ(f.biaxial[k].Muy, whole.biaxial[k].Muy) << piece;
+            }
+            EXPECT_EQ(f.refusal, whole.refusal) << piece;
             ASSERT_EQ(f.problems.size(), whole.problems.size()) << piece;
             for (std::size_t k = 0; k < f.problems.size(); ++k)
                 EXPECT_EQ(describe(f.problems[k]), describe(whole.problems[k])) << piece;
@@ -251,10 +260,120 @@ TEST(LoadFile, PiecesOfAnySizeReadAsTheWhole) {
     EXPECT_EQ(second.problems[0].line, 6);
     EXPECT_EQ(second.problems[1].line, 7);
     EXPECT_EQ(second.problems[1].fault, LoadRowFault::OpenQuote);
+    const LoadCaseFile third = parseLoadCases(texts[2]);
+    EXPECT_TRUE(third.isBiaxial());
+    ASSERT_EQ(third.biaxial.size(), 2u);
+    EXPECT_EQ(third.biaxial[0].Pu, 9000);
+    EXPECT_EQ(third.biaxial[0].Mux, 1.5);
+    EXPECT_EQ(third.biaxial[1].name, "q\r\n");
+    ASSERT_EQ(third.problems.size(), 1u);
+    EXPECT_EQ(describe(third.problems[0]), "baris 5, Mux: \"x\" bukan angka");
+    // the header decides four fields; line 4 has three
+    const LoadCaseFile fourth = parseLoadCases(texts[3]);
+    EXPECT_TRUE(fourth.biaxial.empty());
+    EXPECT_NE(fourth.refusal.find("(nama, Pu, Mu; baris 4) dan baris empat kolom (nama, Pu, "
+                                  "Mux, Muy; baris 1)"),
+              std::string::npos)
+        << fourth.refusal;
+}
+
+struct BiaxialRow {
+    std::string name;
+    double Pu, Mux, Muy;
+};
+
+struct BiaxialReadCase {
+    const char* what;
+    std::string text;
+    bool header;
+    std::vector<BiaxialRow> rows;
+};
+
+void PrintTo(const BiaxialReadCase& c, std::ostream* os) { *os << c.what; }
+
+class BiaxialLoadFileForms : public ::testing::TestWithParam<BiaxialReadCase> {};
+
+// Four fields make a biaxial file in every form a three-field file may take;
+// its cases hold two moments and the file no three-field case.
+TEST_P(BiaxialLoadFileForms, ReadEveryCaseWithBothMoments) {
+    const BiaxialReadCase& c = GetParam();
+    const LoadCaseFile f = parseLoadCases(c.text);
+    EXPECT_TRUE(f.problems.empty()) << describe(f.problems.front());
+    EXPECT_TRUE(f.refusal.empty()) << f.refusal;
+    EXPECT_EQ(f.kind, LoadFileKind::Biaxial);
+    EXPECT_EQ(f.header, c.header);
+    EXPECT_TRUE(f.cases.empty());
+    EXPECT_EQ(f.caseCount(), c.rows.size());
+    ASSERT_EQ(f.biaxial.size(), c.rows.size());
+    for (std::size_t k = 0; k < c.rows.size(); ++k) {
+        EXPECT_EQ(f.biaxial[k].name, c.rows[k].name) << k;
+        EXPECT_EQ(f.biaxial[k].Pu, c.rows[k].Pu) << k;
+        EXPECT_EQ(f.biaxial[k].Mux, c.rows[k].Mux) << k;
+        EXPECT_EQ(f.biaxial[k].Muy, c.rows[k].Muy) << k;
+        EXPECT_EQ(f.biaxial[k].number, k + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, BiaxialLoadFileForms,
+    ::testing::Values(
+        BiaxialReadCase{"HeaderAndCrLf",
+                        "name,Pu (kN),Mux (kN-m),Muy (kN-m)\r\nLC1, 1500, 150,-80\r\n",
+                        true,
+                        {{"LC1", 1500, 150, -80}}},
+        BiaxialReadCase{"NoHeaderKeepsTheFirstCase",
+                        "LC1,1500,150,-80\nLC2,-200,0,80.5",
+                        false,
+                        {{"LC1", 1500, 150, -80}, {"LC2", -200, 0, 80.5}}},
+        // as a spreadsheet in a comma locale saves it
+        BiaxialReadCase{"SpreadsheetSemicolonsAndDecimalComma",
+                        "\xEF\xBB\xBFNama;Pu;Mux;Muy\r\n\"C1; atap\";1.500,5;12,25;-0,5\r\n"
+                        "C2;9.000;0;1,5\r\n",
+                        true,
+                        {{"C1; atap", 1500.5, 12.25, -0.5}, {"C2", 9000, 0, 1.5}}},
+        // 9.000 is thousands until line 2 shows a decimal point: then nine
+        BiaxialReadCase{"ThousandsUndoneInEveryField",
+                        "A;9.000;9.000;9.000\nB;0.65;1;2\n",
+                        false,
+                        {{"A", 9, 9, 9}, {"B", 0.65, 1, 2}}},
+        BiaxialReadCase{
+            "EmptyColumnsOfTheSheet", "name,Pu,Mux,Muy,,\nA,1,2,3,,\n", true, {{"A", 1, 2, 3}}}),
+    [](const ::testing::TestParamInfo<BiaxialReadCase>& test) { return test.param.what; });
+
+// The first row of three or four fields decides the kind; a row of the other
+// kind refuses the file whole, naming a line of each kind. Bad rows of a
+// biaxial file name its fields.
+TEST(LoadFile, BiaxialFilesRefuseMixedRowsAndNameTheirFields) {
+    struct Case {
+        const char* text;
+        const char* message;  // of the refusal, or of the one bad row
+    };
+    const Case cases[] = {
+        {"name,Pu,Mu\nA,1,2\nB,1,2,3\n",
+         "berkas mencampur baris tiga kolom (nama, Pu, Mu; baris 1) dan baris empat kolom (nama, "
+         "Pu, Mux, Muy; baris 3); satu berkas beban memuat satu jenis baris saja"},
+        {"A;1;2;3\r\n\r\nB;1;2\r\nC;1;2\r\n",
+         "(nama, Pu, Mu; baris 3) dan baris empat kolom (nama, Pu, Mux, Muy; baris 1)"},
+        {"name,Pu,Mux,Muy\nA,1,2,3,4\n",
+         "baris 2: diharapkan nama, Pu, Mux, Muy, tetapi ada 5 kolom"},
+        {"name,Pu,Mux,Muy\nsolo\n",
+         "baris 2: diharapkan nama, Pu, Mux, Muy, tetapi hanya ada satu kolom"},
+        {"name,Pu,Mux,Muy\nA,1,2,\n", "baris 2, Muy: \"\" bukan angka"},
+        {"A,1,2e9,3\n", "baris 1, Mux: \"2e9\" melebihi 1e9 kN-m"},
+        {"A,x,2,y\n", "baris 1, Pu: \"x\" bukan angka; Muy: \"y\" bukan angka"},
+    };
+    for (const Case& c : cases) {
+        const LoadCaseFile f = parseLoadCases(c.text);
+        EXPECT_TRUE(f.refused()) << c.text;
+        EXPECT_TRUE(f.cases.empty() && f.biaxial.empty()) << c.text;
+        const std::string said =
+            f.refusal.empty() && !f.problems.empty() ? describe(f.problems.front()) : f.refusal;
+        EXPECT_NE(said.find(c.message), std::string::npos) << c.text << "\n" << said;
+    }
 }
 
 TEST(LoadFile, EmptyOrHeaderOnlyHasNoCases) {
-    for (const char* text : {"", "\r\n\n", "\xEF\xBB\xBF", "name,Pu,Mu\r\n"}) {
+    for (const char* text : {"", "\r\n\n", "\xEF\xBB\xBF", "name,Pu,Mu\r\n", "name,Pu,Mux,Muy\n"}) {
         const LoadCaseFile f = parseLoadCases(text);
         EXPECT_TRUE(f.cases.empty()) << text;
         EXPECT_TRUE(f.problems.empty()) << text;

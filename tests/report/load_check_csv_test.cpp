@@ -57,5 +57,24 @@ TEST(LoadCheckCsv, OneColumnPerCurveAndAVerdictOnAll) {
               "no,name,Pu (kN),Mu (kN-m),utilisation,verdict\r\n1,K1,10,2,1.5,TIDAK OK\r\n");
 }
 
+TEST(LoadCheckCsv, BiaxialCasesCarryBothMomentsAndEveryCurve) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const BiaxialCasesOnCurves checked(std::vector<BiaxialCaseOnCurves>{
+        {{"K1", 3000, 300, -150.5}, {0.5, 1, 0.999999999999999}},
+        {{"=x", -1500.5, 0, 0.25}, {1.0000001, 0.2, 0.3}},
+        {{"miss", 1, 1e6, 2e6}, {inf, inf, inf}},
+    });
+    const std::string csv = loadCheckCsv(
+        {CurveBasis::System, CurveBasis::Exact, CurveBasis::Sni2847}, checked, {"OK", "TIDAK OK"});
+    EXPECT_EQ(csv,
+              "no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,utilisation exact,"
+              "utilisation sni2847-2019,verdict\r\n"
+              "1,K1,3000,300,-150.5,0.5,1,0.999999999999999,OK\r\n"
+              "2,\"=\"\"=x\"\"\",-1500.5,0,0.25,1.0000001,0.2,0.3,TIDAK OK\r\n"
+              "3,miss,1,1000000,2000000,inf,inf,inf,TIDAK OK\r\n");
+    EXPECT_EQ(loadCheckCsv({CurveBasis::System}, BiaxialCasesOnCurves{}, {"OK", "NOT OK"}),
+              "no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,verdict\r\n");
+}
+
 }  // namespace
 }  // namespace kolom

@@ -1,0 +1,112 @@
+#include "analysis/biaxial_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "analysis/parallel_for.h"
+
+namespace kolom {
+
+double momentAngleDegrees(double Mux, double Muy) {
+    constexpr double kDegreesPerRadian = 57.29577951308232;  // 180 / pi
+    return momentAngle(Mux, Muy) * kDegreesPerRadian;
+}
+
+BiaxialCasesOnCurves::BiaxialCasesOnCurves(const std::vector<BiaxialCaseOnCurves>& checked) {
+    for (const BiaxialCaseOnCurves& c : checked) {
+        if (cases_.empty()) curves_ = c.utilisation.size();
+        if (c.utilisation.size() != curves_)
+            throw std::invalid_argument("every case needs one utilisation per curve");
+        cases_.push_back(c.load);
+        utilisation_.insert(utilisation_.end(), c.utilisation.begin(), c.utilisation.end());
+    }
+}
+
+bool BiaxialCasesOnCurves::allOk() const {
+    for (std::size_t k = 0; k < size(); ++k) {
+        if (!ok(k)) return false;
+    }
+    return true;
+}
+
+std::size_t BiaxialCasesOnCurves::governing() const {
+    std::size_t at = size();
+    for (std::size_t k = 0; k < size(); ++k) {
+        const double w = worst(k);
+        if (at == size() || w > worst(at) || (std::isnan(w) && !std::isnan(worst(at)))) at = k;
+    }
+    return at;
+}
+
+std::vector<BiaxialDesign> prepareBiaxialCurves(const DataKolom& d, const ProfileValues& p,
+                                                const CurveList& curves, const BasisSettings& s) {
+    std::vector<BiaxialDesign> designs;
+    designs.reserve(curves.size());
+    for (const RunCurve& c : curves) designs.push_back(prepareBiaxial(d, p, c, s));
+    return designs;
+}
+
+BiaxialCasesOnCurves checkBiaxialOnCurves(std::span<const BiaxialDesign> designs,
+                                          std::vector<BiaxialCase> cases) {
+    if (designs.size() > CaseUtilisations::kCapacity)
+        throw std::length_error("more curves than curve bases");
+    std::vector<BiaxialLoad> loads;
+    loads.reserve(cases.size());
+    for (const BiaxialCase& c : cases) loads.push_back({c.Pu, c.Mux, c.Muy});
+    BiaxialCasesOnCurves checked;
+    checked.curves_ = designs.size();
+    checked.utilisation_.resize(cases.size() * designs.size());
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::vector<double> u = biaxialUtilisations(designs[i], loads);
+        for (std::size_t k = 0; k < u.size(); ++k)
+            checked.utilisation_[k * designs.size() + i] = u[k];
+    }
+    checked.cases_ = std::move(cases);
+    return checked;
+}
+
+double designMomentAt(const std::vector<OutlinePoint>& outline, double Pu) {
+    double farthest = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
+        const OutlinePoint a = outline[k], b = outline[k + 1];
+        if (Pu < std::min(a.P, b.P) || Pu > std::max(a.P, b.P)) continue;
+        const double M =
+            a.P == b.P ? std::max(a.M, b.M) : a.M + (b.M - a.M) * (Pu - a.P) / (b.P - a.P);
+        if (!(M <= farthest)) farthest = M;
+    }
+    return farthest;
+}
+
+std::vector<MomentPair> designContour(const BiaxialDesign& b, double Pu, std::size_t directions) {
+    constexpr double kPiFull = 3.141592653589793;  // angles of directions only
+    std::vector<std::optional<double>> moments(directions);
+    auto work = [&](std::size_t k) {
+        const double beta =
+            -kPiFull + 2 * kPiFull * static_cast<double>(k) / static_cast<double>(directions);
+        moments[k] = designMomentAt(designOutlineOf(runCurveInDirection(b, beta)), Pu);
+    };
+    forEachIndexInParallel(directions, work);
+    std::vector<MomentPair> contour;
+    contour.reserve(directions);
+    for (std::size_t k = 0; k < directions; ++k) {
+        const double M = *moments[k];
+        if (std::isnan(M)) return {};
+        const double beta =
+            -kPiFull + 2 * kPiFull * static_cast<double>(k) / static_cast<double>(directions);
+        contour.push_back({M * std::sin(beta), M * std::cos(beta)});
+    }
+    return contour;
+}
+
+BiaxialCasesOnCurves checkBiaxialOnCurves(const DataKolom& d, const ProfileValues& p,
+                                          const CurveList& curves, std::vector<BiaxialCase> cases,
+                                          const BasisSettings& s) {
+    const std::vector<BiaxialDesign> designs = prepareBiaxialCurves(d, p, curves, s);
+    return checkBiaxialOnCurves(designs, std::move(cases));
+}
+
+}  // namespace kolom

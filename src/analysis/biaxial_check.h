@@ -1,0 +1,103 @@
+#pragma once
+// Biaxial load cases on every curve of a run: each case's utilisation on the
+// curve of its moment's direction, one per curve of the list in its order
+// (the system's section, the exact one, the design code's), and the verdict.
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "analysis/biaxial_curve.h"
+#include "analysis/curve_list.h"
+#include "analysis/utilisation.h"
+#include "model/basis_settings.h"
+#include "model/load_cases.h"
+
+namespace kolom {
+
+// The angle of a case's moment in degrees: 0 along +Muy (compression at +x),
+// 90 along +Mux (compression at +y), in (-180, 180]; 0 without a moment.
+double momentAngleDegrees(double Mux, double Muy);
+
+// A biaxial case on every curve of a run.
+struct BiaxialCaseOnCurves {
+    BiaxialCase load;
+    CaseUtilisations utilisation;  // one per curve, in the list's order
+    double worst() const { return worstUtilisation(utilisation); }
+    bool ok() const { return withinEveryCurve(utilisation); }
+};
+
+// Every biaxial case of a run on every curve, in the cases' order; the cases
+// are held once and their utilisations beside them (case k's on curve i at
+// k * curveCount() + i). Element k is made when asked for.
+class BiaxialCasesOnCurves {
+public:
+    BiaxialCasesOnCurves() = default;
+    // Cases with their utilisations already known (a test, a few cases).
+    // Throws std::invalid_argument when they do not all have as many.
+    BiaxialCasesOnCurves(const std::vector<BiaxialCaseOnCurves>& checked);
+
+    std::size_t size() const { return cases_.size(); }
+    bool empty() const { return cases_.empty(); }
+    std::size_t curveCount() const { return curves_; }
+    BiaxialCaseOnCurves operator[](std::size_t k) const {
+        return {cases_[k], CaseUtilisations(utilisations(k))};
+    }
+    const BiaxialCase& load(std::size_t k) const { return cases_[k]; }
+    std::span<const double> utilisations(std::size_t k) const {
+        return std::span(utilisation_).subspan(k * curves_, curves_);
+    }
+    double worst(std::size_t k) const { return worstUtilisation(utilisations(k)); }
+    bool ok(std::size_t k) const { return withinEveryCurve(utilisations(k)); }
+    // Every case within every curve (an empty list passes).
+    bool allOk() const;
+    // The index of the governing case: the first of the largest worst
+    // utilisation, a NaN governing; size() when there is none.
+    std::size_t governing() const;
+    const std::vector<BiaxialCase>& cases() const { return cases_; }
+
+private:
+    friend BiaxialCasesOnCurves checkBiaxialOnCurves(std::span<const BiaxialDesign> designs,
+                                                     std::vector<BiaxialCase> cases);
+
+    std::vector<BiaxialCase> cases_;
+    std::vector<double> utilisation_;
+    std::size_t curves_ = 0;
+};
+
+// The design prepared for biaxial checks on every curve of the list, each
+// reusing its stored curve; throws Refused as the bases do.
+std::vector<BiaxialDesign> prepareBiaxialCurves(const DataKolom& d, const ProfileValues& p,
+                                                const CurveList& curves,
+                                                const BasisSettings& s = {});
+
+// Every case on every prepared curve, in the cases' order; the cases move
+// into the result. Directions are shared and tabled as biaxialUtilisations
+// does. Throws std::length_error for more curves than there are bases and
+// Refused when a curve of a direction cannot be found.
+BiaxialCasesOnCurves checkBiaxialOnCurves(std::span<const BiaxialDesign> designs,
+                                          std::vector<BiaxialCase> cases);
+
+// The largest design moment of an outline at the load Pu (kN): where the
+// line P = Pu crosses it farthest from the load axis; NaN when Pu lies above
+// or below the outline.
+double designMomentAt(const std::vector<OutlinePoint>& outline, double Pu);
+
+// A moment as its two components, kN-m.
+struct MomentPair {
+    double Mux = 0, Muy = 0;
+};
+
+// The contour of the design surface at the load Pu (kN): for `directions`
+// moment directions evenly round the circle from -180 degrees, the moment of
+// that direction's curve at Pu, as components. A load (Pu, Mux, Muy) on it
+// has the utilisation 1. Empty when Pu lies above or below the surface.
+// Throws Refused when a direction's curve cannot be found.
+std::vector<MomentPair> designContour(const BiaxialDesign& b, double Pu, std::size_t directions);
+
+// The same from the run's list of curves.
+BiaxialCasesOnCurves checkBiaxialOnCurves(const DataKolom& d, const ProfileValues& p,
+                                          const CurveList& curves, std::vector<BiaxialCase> cases,
+                                          const BasisSettings& s = {});
+
+}  // namespace kolom
