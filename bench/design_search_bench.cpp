@@ -2,9 +2,16 @@
 // 650 mm (every bar diameter, none and every profile: 2436 candidates) against
 // four load cases, on one thread and on every core. The second benchmark is
 // the worst case: no candidate meets the rules (h < 5 d1), so the curve of
-// every candidate is computed to find the closest.
+// every candidate is computed to find the closest. The biaxial benchmarks
+// search the same candidates with 20 cases of random moment directions (each
+// candidate's cases on the system's and the exact curve in their own
+// directions, and on the code's curve too): with d1 = 65
+// many candidates carry them; with the cases scaled up none does, so every
+// candidate is given up at a case and then checked in full for the closest.
 
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 #include "analysis/design_search.h"
 
@@ -34,8 +41,42 @@ void search(benchmark::State& state, double d1) {
 void BM_DesignSearch(benchmark::State& state) { search(state, 65); }
 void BM_DesignSearchEveryCurve(benchmark::State& state) { search(state, 140); }
 
+void searchBiaxial(benchmark::State& state, double scale) {
+    DataKolom d = exampleDesign();
+    d.h = 650;
+    d.d1 = 65;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> P(-1000, 7000), M(-500, 500);
+    std::vector<BiaxialLoad> cases;
+    for (int k = 0; k < 20; ++k)
+        cases.push_back({scale * P(random), scale * M(random), scale * M(random)});
+    DesignSearchOptions o;
+    o.parallel = state.range(0) != 0;
+    const bool code = state.range(1) != 0;
+    if (code) o.curves.push_back(CurveBasis::Sni2847);
+    std::size_t candidates = 0;
+    std::size_t valid = 0;
+    for (auto _ : state) {
+        const DesignSearchResult r = searchDesigns(d, cases, o);
+        candidates = r.candidateCount;
+        valid = r.valid.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetLabel((o.parallel ? "every core, " : "one thread, ") +
+                   std::string(code ? "three curves, " : "two curves, ") +
+                   std::to_string(candidates) + " candidates, " + std::to_string(valid) + " valid");
+}
+
+void BM_DesignSearchBiaxial(benchmark::State& state) { searchBiaxial(state, 1); }
+void BM_DesignSearchBiaxialNoneCarries(benchmark::State& state) { searchBiaxial(state, 3); }
+
 BENCHMARK(BM_DesignSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesignSearchEveryCurve)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// {every core, with the code's curve}
+BENCHMARK(BM_DesignSearchBiaxial)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignSearchBiaxialNoneCarries)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kolom

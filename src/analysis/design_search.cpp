@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "analysis/curve_list.h"
@@ -90,7 +91,13 @@ void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases,
             }
         }
     }
+    c.checkedInFull = true;
     if (!c.failure && !(c.utilisation <= 1)) c.failure = CandidateFailure::LoadCase;
+}
+
+// The candidate's design ready for biaxial checks on one basis.
+BiaxialDesign biaxialDesignOn(const DataKolom& d, CurveBasis basis, const BasisSettings& settings) {
+    return prepareBiaxial(d, profileFor(d), basis, settings);
 }
 
 template <class F>
@@ -178,9 +185,9 @@ DataKolom applyCandidate(const DataKolom& base, const Candidate& c) {
     return d;
 }
 
-DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCase>& cases,
-                                 const DesignSearchOptions& options) {
-    const std::vector<CurveBasis> bases = orderedBases(options.curves);
+namespace {
+
+std::vector<DataKolom> candidateDesigns(const DataKolom& base, const DesignSearchOptions& options) {
     std::vector<DataKolom> designs;
     for (const int profile : profilesToTry(options)) {
         for (const double dbar : sortedUnique(options.bars)) {
@@ -193,13 +200,23 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCa
             }
         }
     }
+    return designs;
+}
+
+// The search itself, for either kind of case: check(design, candidate,
+// whole) fills the candidate's utilisations; with whole false it may give up
+// at the first case beyond 1, and is then called again with whole true on the
+// candidates it gave up on when nothing carries the cases.
+template <class Check>
+DesignSearchResult search(const DataKolom& base, const DesignSearchOptions& options, Check check) {
+    const std::vector<DataKolom> designs = candidateDesigns(base, options);
 
     // Each candidate is worked out on its own, into its own slot.
     std::vector<Candidate> all(designs.size());
     forEachIndex(options.parallel, designs.size(), [&](std::size_t k) {
         Candidate c = describe(designs[k]);
         c.failure = detailingFailure(designs[k], options.detailing);
-        if (!c.failure) checkLoads(designs[k], cases, bases, options.basis, c);
+        if (!c.failure) check(designs[k], c, false);
         all[k] = c;
     });
 
@@ -215,14 +232,16 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCa
     std::sort(result.valid.begin(), result.valid.end(), rankedBefore);
     if (!result.valid.empty()) return result;
 
-    // Nothing carries the loads within the rules. When no candidate even met
-    // the rules, the curves of the others show how near they came.
-    if (std::none_of(all.begin(), all.end(), [](const Candidate& c) { return c.computed; })) {
-        forEachIndex(options.parallel, all.size(), [&](std::size_t k) {
-            if (all[k].failure != CandidateFailure::NotComputable)
-                checkLoads(designs[k], cases, bases, options.basis, all[k]);
-        });
-    }
+    // Nothing carries the loads within the rules. The candidates given up on
+    // are checked in full; when no candidate even met the rules, the curves
+    // of the others show how near they came.
+    const bool noneComputed =
+        std::none_of(all.begin(), all.end(), [](const Candidate& c) { return c.computed; });
+    forEachIndex(options.parallel, all.size(), [&](std::size_t k) {
+        const bool again = noneComputed ? all[k].failure != CandidateFailure::NotComputable
+                                        : all[k].computed && !all[k].checkedInFull;
+        if (again) check(designs[k], all[k], true);
+    });
     for (const Candidate& c : all) {
         if (!c.computed || std::isnan(c.utilisation)) continue;
         if (!result.closest || c.utilisation < result.closest->utilisation ||
@@ -230,6 +249,165 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCa
             result.closest = c;
     }
     return result;
+}
+
+// The biaxial cases of a search by moment direction, worked out once for
+// every candidate. Cases without a moment, or with a load that is not
+// finite, are read on the stored curve alone.
+struct BiaxialDirections {
+    struct Group {
+        double beta = 0;
+        double largestMoment = 0;
+        std::vector<std::size_t> cases;
+    };
+    std::vector<std::size_t> alone;
+    std::vector<Group> groups;  // the one of the largest resultant moment first
+};
+
+BiaxialDirections biaxialDirections(const std::vector<BiaxialLoad>& loads) {
+    BiaxialDirections out;
+    std::map<double, BiaxialDirections::Group> byBeta;
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+        const BiaxialLoad& l = loads[k];
+        const bool finite = std::isfinite(l.Pu) && std::isfinite(l.Mux) && std::isfinite(l.Muy);
+        if (!finite || (l.Mux == 0 && l.Muy == 0)) {
+            out.alone.push_back(k);
+            continue;
+        }
+        BiaxialDirections::Group& g = byBeta[momentAngle(l.Mux, l.Muy)];
+        g.largestMoment = std::max(g.largestMoment, std::hypot(l.Mux, l.Muy));
+        g.cases.push_back(k);
+    }
+    for (auto& [beta, g] : byBeta) {
+        g.beta = beta;
+        out.groups.push_back(std::move(g));
+    }
+    // the heaviest moment first, so that a weak candidate is given up early
+    std::stable_sort(out.groups.begin(), out.groups.end(), [](const auto& a, const auto& b) {
+        return a.largestMoment > b.largestMoment;
+    });
+    return out;
+}
+
+// As many directions as the run's biaxial check gives a curve of their own;
+// beyond it the check reads them from its table of directions, and so does
+// the search, through the same function.
+constexpr std::size_t kOwnCurves = 24;
+
+// Every case on the candidate's biaxial design of one basis: the value the
+// run's check gives (biaxialUtilisations). Each direction's curve is
+// computed once; with stopBeyond the first case beyond 1 (or NaN) ends it
+// and its index is returned.
+std::optional<std::size_t> casesOnBasis(const BiaxialDesign& b,
+                                        const std::vector<BiaxialLoad>& loads,
+                                        const BiaxialDirections& directions, bool stopBeyond,
+                                        std::vector<double>& u) {
+    u.assign(loads.size(), 0);
+    const auto own = static_cast<std::size_t>(std::count_if(
+        directions.groups.begin(), directions.groups.end(),
+        [&](const BiaxialDirections::Group& g) { return !isStoredDirection(b, g.beta); }));
+    if (own > kOwnCurves) {
+        u = biaxialUtilisations(b, loads);
+        if (stopBeyond) {
+            for (std::size_t k = 0; k < u.size(); ++k)
+                if (!(u[k] <= 1)) return k;
+        }
+        return std::nullopt;
+    }
+    auto beyond = [&](std::size_t k) { return stopBeyond && !(u[k] <= 1); };
+    for (const std::size_t k : directions.alone) {
+        u[k] = biaxialUtilisation(b, loads[k]);
+        if (beyond(k)) return k;
+    }
+    for (const BiaxialDirections::Group& g : directions.groups) {
+        if (isStoredDirection(b, g.beta)) {
+            for (const std::size_t k : g.cases) {
+                u[k] = biaxialUtilisation(b, loads[k]);
+                if (beyond(k)) return k;
+            }
+            continue;
+        }
+        const RunCurve curve = runCurveInDirection(b, g.beta);
+        for (const std::size_t k : g.cases) {
+            u[k] = utilisation(curve, loads[k].Pu, std::hypot(loads[k].Mux, loads[k].Muy));
+            if (beyond(k)) return k;
+        }
+    }
+    return std::nullopt;
+}
+
+// The governing case over a table of utilisations by curve and case, in the
+// order of the uniaxial search: case by case, curve by curve.
+void takeGoverning(const std::vector<CurveBasis>& bases,
+                   const std::vector<std::vector<double>>& onBasis, Candidate& c) {
+    c.onCurves.clear();
+    for (const CurveBasis b : bases) c.onCurves.push_back({b, 0, 0});
+    bool first = true;
+    const std::size_t n = onBasis.empty() ? 0 : onBasis.front().size();
+    for (std::size_t k = 0; k < n; ++k) {
+        for (std::size_t j = 0; j < bases.size(); ++j) {
+            const double u = onBasis[j][k];
+            CurveGoverning& on = c.onCurves[j];
+            if (!std::isnan(on.utilisation) && (k == 0 || u > on.utilisation || std::isnan(u))) {
+                on.utilisation = u;
+                on.governingCase = k;
+            }
+            if (first || u > c.utilisation || (std::isnan(u) && !std::isnan(c.utilisation))) {
+                first = false;
+                c.utilisation = u;
+                c.governingCase = k;
+                c.governingCurve = bases[j];
+            }
+        }
+    }
+}
+
+void checkBiaxialLoads(const DataKolom& d, const std::vector<BiaxialLoad>& cases,
+                       const BiaxialDirections& directions, const std::vector<CurveBasis>& bases,
+                       const BasisSettings& settings, bool whole, Candidate& c) {
+    std::vector<std::vector<double>> onBasis(bases.size());
+    try {
+        for (std::size_t j = 0; j < bases.size(); ++j) {
+            const BiaxialDesign b = biaxialDesignOn(d, bases[j], settings);
+            const auto stopped = casesOnBasis(b, cases, directions, !whole, onBasis[j]);
+            if (stopped) {
+                c.computed = true;
+                c.checkedInFull = false;
+                c.onCurves.clear();
+                c.utilisation = onBasis[j][*stopped];
+                c.governingCase = *stopped;
+                c.governingCurve = bases[j];
+                if (!c.failure) c.failure = CandidateFailure::LoadCase;
+                return;
+            }
+        }
+    } catch (const Refused&) {
+        if (!c.failure) c.failure = CandidateFailure::NotComputable;
+        return;
+    }
+    c.computed = true;
+    c.checkedInFull = true;
+    takeGoverning(bases, onBasis, c);
+    if (!c.failure && !(c.utilisation <= 1)) c.failure = CandidateFailure::LoadCase;
+}
+
+}  // namespace
+
+DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCase>& cases,
+                                 const DesignSearchOptions& options) {
+    const std::vector<CurveBasis> bases = orderedBases(options.curves);
+    return search(base, options, [&](const DataKolom& d, Candidate& c, bool) {
+        checkLoads(d, cases, bases, options.basis, c);
+    });
+}
+
+DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<BiaxialLoad>& cases,
+                                 const DesignSearchOptions& options) {
+    const std::vector<CurveBasis> bases = orderedBases(options.curves);
+    const BiaxialDirections directions = biaxialDirections(cases);
+    return search(base, options, [&](const DataKolom& d, Candidate& c, bool whole) {
+        checkBiaxialLoads(d, cases, directions, bases, options.basis, whole, c);
+    });
 }
 
 std::optional<int> profileIndexByName(std::string_view name) {

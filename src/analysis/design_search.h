@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/biaxial_curve.h"
 #include "analysis/curve_list.h"
 #include "model/basis_settings.h"
 #include "model/data_kolom.h"
@@ -77,6 +78,7 @@ struct Candidate {
     double clearSpacing = 0;                         // between neighbouring bars, mm
     std::optional<CandidateFailure> failure;         // nothing: valid
     bool computed = false;                           // the curve was computed
+    bool checkedInFull = false;                      // every case on every curve, none given up
     double utilisation = 0;                          // of the governing case on its worst curve
     std::size_t governingCase = 0;                   // its index in the load cases
     CurveBasis governingCurve = CurveBasis::System;  // the curve it is worst on
@@ -122,6 +124,15 @@ std::vector<double> candidateBarCounts(const DataKolom& base, double dbar,
 // them). The result does not
 // depend on whether or how the work is spread over threads.
 DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCase>& cases,
+                                 const DesignSearchOptions& options);
+
+// The same search with biaxial cases (Pu, Mux, Muy): every case on every
+// curve of options.curves in its own moment direction, as the run's biaxial
+// check reads it. A candidate's cases that share a direction share its
+// curve; a candidate is given up at its first case beyond 1, and only when no
+// candidate carries the cases are the others checked in full to find the
+// closest.
+DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<BiaxialLoad>& cases,
                                  const DesignSearchOptions& options);
 
 // The base design with the candidate's bars and profile.

@@ -14,8 +14,12 @@ std::vector<double> columnSizes(double from, double to, double step) {
     return sizes;
 }
 
-SizeSearchResult searchSizes(const DataKolom& base, const std::vector<LoadCase>& cases,
-                             const DesignSearchOptions& options, const std::vector<double>& sizes) {
+namespace {
+
+template <class Cases>
+SizeSearchResult smallestSize(const DataKolom& base, const Cases& cases,
+                              const DesignSearchOptions& options,
+                              const std::vector<double>& sizes) {
     SizeSearchResult out;
     for (const double h : sizes) {
         DataKolom d = base;
@@ -28,6 +32,18 @@ SizeSearchResult searchSizes(const DataKolom& base, const std::vector<LoadCase>&
         }
     }
     return out;
+}
+
+}  // namespace
+
+SizeSearchResult searchSizes(const DataKolom& base, const std::vector<LoadCase>& cases,
+                             const DesignSearchOptions& options, const std::vector<double>& sizes) {
+    return smallestSize(base, cases, options, sizes);
+}
+
+SizeSearchResult searchSizes(const DataKolom& base, const std::vector<BiaxialLoad>& cases,
+                             const DesignSearchOptions& options, const std::vector<double>& sizes) {
+    return smallestSize(base, cases, options, sizes);
 }
 
 }  // namespace kolom

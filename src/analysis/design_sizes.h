@@ -22,5 +22,7 @@ struct SizeSearchResult {
 // `sizes` ascending and not empty; `cases` not empty.
 SizeSearchResult searchSizes(const DataKolom& base, const std::vector<LoadCase>& cases,
                              const DesignSearchOptions& options, const std::vector<double>& sizes);
+SizeSearchResult searchSizes(const DataKolom& base, const std::vector<BiaxialLoad>& cases,
+                             const DesignSearchOptions& options, const std::vector<double>& sizes);
 
 }  // namespace kolom

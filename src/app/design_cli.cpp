@@ -243,8 +243,14 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
     }
 }
 
-std::optional<int> runDesignMode(const DesignRequest& request, const std::vector<LoadCase>& cases,
-                                 DataKolom& d, std::ostream& out, std::ostream& err) {
+namespace {
+
+// Design mode for either kind of case: `cases` name them (and are all that
+// the printed table and the CSV read), `loads` are what the search checks.
+template <class Loads>
+std::optional<int> designMode(const DesignRequest& request, const std::vector<LoadCase>& cases,
+                              const Loads& loads, DataKolom& d, std::ostream& out,
+                              std::ostream& err) {
     if (cases.empty()) {
         err << "kolom: "
             << tr("--design: %1 tidak memuat kasus beban", {printableText(request.loadsPath)})
@@ -284,7 +290,7 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
     }
     DesignSearchResult result;
     if (request.sizes.empty()) {
-        result = searchDesigns(d, cases, search);
+        result = searchDesigns(d, loads, search);
     } else {
         const std::vector<double> sizes = parseSizes(request.sizes);
         if (sizes.empty()) {
@@ -295,7 +301,7 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
                 << "\n";
             return kExitRefused;
         }
-        SizeSearchResult bySize = searchSizes(d, cases, search, sizes);
+        SizeSearchResult bySize = searchSizes(d, loads, search, sizes);
         // the size goes with the chosen bars and profile into the design
         d.h = bySize.h;
         result = std::move(bySize.result);
@@ -327,6 +333,29 @@ std::optional<int> runDesignMode(const DesignRequest& request, const std::vector
     d = applyCandidate(d, result.valid.front());
     if (!request.quiet) out << "\n";
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> runDesignMode(const DesignRequest& request, const std::vector<LoadCase>& cases,
+                                 DataKolom& d, std::ostream& out, std::ostream& err) {
+    return designMode(request, cases, cases, d, out, err);
+}
+
+std::optional<int> runDesignMode(const DesignRequest& request,
+                                 const std::vector<BiaxialCase>& cases, DataKolom& d,
+                                 std::ostream& out, std::ostream& err) {
+    // The table and the CSV read the cases' names alone; the loads stay
+    // biaxial, so no resultant is ever taken for a moment about one axis.
+    std::vector<LoadCase> names;
+    std::vector<BiaxialLoad> loads;
+    names.reserve(cases.size());
+    loads.reserve(cases.size());
+    for (const BiaxialCase& c : cases) {
+        names.push_back({c.name, std::nan(""), std::nan(""), c.number});
+        loads.push_back({c.Pu, c.Mux, c.Muy});
+    }
+    return designMode(request, names, loads, d, out, err);
 }
 
 }  // namespace kolom

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/biaxial_curve.h"
 #include "analysis/curve_list.h"
 #include "analysis/design_search.h"
 #include "analysis/kurva.h"
@@ -75,5 +76,11 @@ struct DesignRequest {
 // when --apply found a design: d then holds it for a normal run.
 std::optional<int> runDesignMode(const DesignRequest& request, const std::vector<LoadCase>& cases,
                                  DataKolom& d, std::ostream& out, std::ostream& err);
+
+// The same with biaxial cases: the search checks each case in its own
+// moment direction on every curve of the request.
+std::optional<int> runDesignMode(const DesignRequest& request,
+                                 const std::vector<BiaxialCase>& cases, DataKolom& d,
+                                 std::ostream& out, std::ostream& err);
 
 }  // namespace kolom
