@@ -11,6 +11,7 @@
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "app/basis_cli.h"
+#include "app/biaxial_summary.h"
 #include "app/cli_options.h"
 #include "app/design_cli.h"
 #include "app/export_module.h"
@@ -57,10 +58,10 @@ std::variant<DataKolom, int> readDesign(const std::filesystem::path& folder, std
     return recordFromContent(start.content);
 }
 
-// The load cases of --loads, read whole or refused whole; otherwise the exit
-// status.
-std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::path& path,
-                                                       std::ostream& err) {
+// The load file of --loads (three- or four-field), read whole or refused
+// whole; otherwise the exit status.
+std::variant<LoadCaseFile, int> readLoadCases(const std::filesystem::path& path,
+                                              std::ostream& err) {
     const std::string where = "kolom: --loads: " + printableText(path.string());
     LoadFileReading read = kolom::readLoadCases(path);
     if (read.status == LoadFileStatus::Unreadable) {
@@ -105,7 +106,7 @@ std::variant<std::vector<LoadCase>, int> readLoadCases(const std::filesystem::pa
         default:
             break;
     }
-    return std::move(file.cases);
+    return std::move(file);
 }
 
 // Why a curve of the run cannot be computed, as the user is told it.
@@ -151,7 +152,9 @@ void printSummary(std::ostream& out, const DataKolom& d, const ProjectSettings& 
                   {curveTexts(curves[k].basis).inSentence, utilisationText(stored[k])})
             << "\n";
     }
-    if (run.checked && curves.size() > 1) {
+    if (run.biaxial) {
+        printBiaxialCasesOnCurves(out, run.bases, *run.biaxial);
+    } else if (run.checked && curves.size() > 1) {
         printCasesOnCurves(out, run.bases, *run.checked);
     } else if (run.checked) {
         writeLoadCases(out, *run.checked);
@@ -203,7 +206,12 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
         auto read = readLoadCases(loadsPath, err);
         if (const auto* status = std::get_if<int>(&read)) return *status;
-        request.loadCases = std::get<std::vector<LoadCase>>(std::move(read));
+        LoadCaseFile& file = std::get<LoadCaseFile>(read);
+        if (file.isBiaxial()) {
+            request.biaxialCases = std::move(file.biaxial);
+        } else {
+            request.loadCases = std::move(file.cases);
+        }
     }
     const auto design = readDesign(folder, err);
     if (const auto* status = std::get_if<int>(&design)) return *status;
@@ -236,8 +244,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                              opt.csv,
                              folder,
                              opt.sizes};
-        if (const auto status = runDesignMode(search, *request.loadCases, request.design, out, err))
-            return *status;
+        const auto status =
+            request.biaxialCases
+                ? runDesignMode(search, *request.biaxialCases, request.design, out, err)
+                : runDesignMode(search, *request.loadCases, request.design, out, err);
+        if (status) return *status;
     }
 
     const DataKolom d = request.design;

@@ -24,7 +24,7 @@ LoadFileReading readLoadCases(const std::filesystem::path& path) {
         r.status = LoadFileStatus::Refused;
     } else if (r.file.badRows > 0) {
         r.status = LoadFileStatus::BadRows;
-    } else if (r.file.cases.empty()) {
+    } else if (r.file.caseCount() == 0) {
         r.status = LoadFileStatus::Empty;
     } else {
         r.status = LoadFileStatus::Read;

@@ -22,7 +22,7 @@ enum class LoadFileStatus {
 struct LoadFileReading {
     LoadFileStatus status = LoadFileStatus::Missing;
     std::string error;  // Unreadable: the reason
-    LoadCaseFile file;  // as read; its cases are the file's only when Read
+    LoadCaseFile file;  // as read; its cases (or biaxial cases) are the file's only when Read
 };
 
 // Reads the file whole; it is used only when the status is Read.

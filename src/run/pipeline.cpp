@@ -96,7 +96,7 @@ std::vector<LoadCase> casesShown(const CasesOnCurves& checked) {
 ReportContent reportContent(const DataKolom& d, const CurveList& curves,
                             const CasesOnCurves* checked, const std::vector<LoadCase>& shown,
                             const ProjectSettings& settings, const std::filesystem::path& folder) {
-    const HasilKurva& result = std::get<HasilKurva>(curves.front().curve);
+    const auto& result = std::get<HasilKurva>(curves.front().curve);
     const ProfileValues profile = profileFor(d);
     const std::vector<LoadCase>* cases = checked ? &shown : nullptr;
     const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
@@ -130,7 +130,8 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
     return content;
 }
 
-RunResult computeRun(RunRequest q, const Exporter& exporter) {
+RunResult computeRun(RunRequest request, const Exporter& exporter) {
+    RunRequest& q = request;
     RunResult r;
     const DataKolom& d = q.design;
     const ProfileValues profile = profileFor(d);
@@ -167,6 +168,20 @@ RunResult computeRun(RunRequest q, const Exporter& exporter) {
             r.shown = casesShown(*r.checked);
             r.markedSome = r.shown.size() < r.checked->size();
         }
+    }
+    if (q.biaxialCases) {
+        try {
+            r.biaxial = checkBiaxialOnCurves(d, profile, r.curves, std::move(*q.biaxialCases),
+                                             q.settings.basis);
+        } catch (const Refused& e) {
+            r.refusal = RunRefusal{RunStop::CurveRefused, CurveBasis::System, e.what()};
+            return r;
+        }
+        q.biaxialCases->clear();
+        r.allCasesOk = r.biaxial->allOk();
+        if (o.csv)
+            r.files.add(RunFileKind::Csv, {kLoadCheckCsvFileName,
+                                           loadCheckCsv(r.bases, *r.biaxial, utilisationWords())});
     }
     if (q.searched && !r.allCasesOk) {
         r.refusal = RunRefusal{RunStop::SearchMismatch, CurveBasis::System, {}};

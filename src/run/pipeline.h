@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 #include "export/exporter.h"
 #include "export/report_export.h"
@@ -42,6 +43,8 @@ struct RunRequest {
     ProjectSettings settings;
     bool exact = false;                              // the exact section's curve too
     std::optional<std::vector<LoadCase>> loadCases;  // none: no load file
+    // The cases of a four-field load file (Pu, Mux, Muy), instead of `loadCases`.
+    std::optional<std::vector<BiaxialCase>> biaxialCases;
     RunOutputs outputs;
     std::string dataFileName = std::string(kDataFileName);
     std::filesystem::path folder = ".";  // its name titles a report without a name
@@ -70,6 +73,8 @@ struct RunResult {
     std::vector<CurveBasis> bases;         // the run's bases, the system's first
     CurveList curves;                      // one per basis, in that order
     std::optional<CasesOnCurves> checked;  // with load cases: each on every curve
+    // With biaxial cases: each on the curve of its moment's direction of every basis.
+    std::optional<BiaxialCasesOnCurves> biaxial;
     bool allCasesOk = true;
     std::vector<std::string> warnings;  // the detailing warnings of the design
     std::vector<LoadCase> shown;        // the cases the pictures and the report mark
