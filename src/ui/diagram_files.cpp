@@ -40,6 +40,7 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
     switch (read.status) {
         case LoadFileStatus::Read:
             reading.cases = std::move(read.file.cases);
+            reading.biaxial = std::move(read.file.biaxial);
             break;
         case LoadFileStatus::Missing:
             reading.refusal = tr("Berkas %1 tidak ada.", {path.string()});

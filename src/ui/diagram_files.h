@@ -21,9 +21,11 @@
 
 namespace kolom {
 
-// A load file read whole, or refused whole with the reason and every bad row.
+// A load file read whole, or refused whole with the reason and every bad row;
+// a four-field file's cases are biaxial.
 struct LoadCaseReading {
     std::vector<LoadCase> cases;
+    std::vector<BiaxialCase> biaxial;
     std::optional<std::string> refusal;
 };
 LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);

@@ -56,6 +56,11 @@ public:
     // The window asks its questions through `prompter`, which must outlive it.
     explicit Form1(Prompter& prompter, QWidget* parent = nullptr);
 
+    // The curves of the results on screen (none before a computation), and
+    // the loaded biaxial cases checked on them, for the windows that show them.
+    CurveList shownCurves() const;
+    const BiaxialCasesOnCurves& checkedBiaxialCases() const { return state_.checkedBiaxial; }
+
     // The start-up sequence, run once before the window is shown: reads
     // default.txt from the working folder, fills the controls and computes.
     void Form_Load();

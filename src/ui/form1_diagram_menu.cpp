@@ -29,26 +29,48 @@ bool Form1::haveResults() {
     return false;
 }
 
-// The cases on every curve of the results on screen (the design curve, and
-// the exact section's when it is on), in the table beside the form. A new
+CurveList Form1::shownCurves() const {
+    if (!state_.hasil) return {};
+    return curvesShown(*state_.hasil, state_.hasilExact ? &*state_.hasilExact : nullptr,
+                       state_.hasilCode ? &*state_.hasilCode : nullptr);
+}
+
+// The cases on every curve of the results on screen (the design curve, the
+// exact section's and the code's when they are on), in the table beside the
+// form; biaxial cases on the curve of each one's direction. A new
 // computation checks them again.
 void Form1::checkLoadedCases() {
     state_.checkedCases.clear();
-    if (state_.loadCases.empty()) return;
-    if (state_.hasil) {
-        state_.checkedCases = checkOnCurves(
-            curvesShown(*state_.hasil, state_.hasilExact ? &*state_.hasilExact : nullptr,
-                        state_.hasilCode ? &*state_.hasilCode : nullptr),
-            state_.loadCases);
+    state_.checkedBiaxial = {};
+    const bool biaxial = !state_.biaxialCases.empty();
+    if (state_.loadCases.empty() && !biaxial) return;
+    const CurveList curves = shownCurves();
+    if (!curves.empty() && biaxial) {
+        try {
+            state_.checkedBiaxial =
+                checkBiaxialOnCurves(state_.hasilDesign, state_.hasilProfile(), curves,
+                                     state_.biaxialCases, state_.project.basis);
+        } catch (const Refused& e) {
+            tell(kolom::tr("Kasus beban biaksial tidak dapat diperiksa: %1.", {e.what()}));
+        }
+    } else if (!curves.empty()) {
+        state_.checkedCases = checkOnCurves(curves, state_.loadCases);
     }
     if (caseWindow_ == nullptr) caseWindow_ = new LoadCaseWindow(this);  // places itself
-    caseWindow_->showCases(state_.checkedCases, decimalSeparator());
+    if (biaxial) {
+        std::vector<CurveBasis> bases;
+        for (const RunCurve& c : curves) bases.push_back(c.basis);
+        caseWindow_->showBiaxialCases(bases, state_.checkedBiaxial, decimalSeparator());
+    } else {
+        caseWindow_->showCases(state_.checkedCases, decimalSeparator());
+    }
     caseWindow_->show();
 }
 
-// The exact section of the design on screen: the displaced concrete not
-// counted twice and the block stopped at the section's depth. A design the
-// exact analysis refuses keeps the system's results and says why.
+// The exact section of the design on screen, when it is switched on: the
+// displaced concrete not counted twice and the block stopped at the
+// section's depth. A design the exact analysis refuses keeps the system's
+// results and says why.
 void Form1::computeExactCurve() {
     state_.hasilExact.reset();
     if (!state_.exactCurve || !state_.hasil) return;
@@ -103,6 +125,7 @@ void Form1::loadCasesFromCsv() {
         return;
     }
     state_.loadCases = std::move(reading.cases);
+    state_.biaxialCases = std::move(reading.biaxial);
     checkLoadedCases();
     Plot_KurvaINT();
 }
@@ -110,11 +133,12 @@ void Form1::loadCasesFromCsv() {
 // The diagram without the cases' marks and the table beside the form closed,
 // as before the first load.
 void Form1::clearLoadCases() {
-    if (state_.loadCases.empty()) {
+    if (state_.loadCases.empty() && state_.biaxialCases.empty()) {
         tell(kolom::tr("Belum ada kasus beban yang dimuat."));
         return;
     }
     state_.loadCases.clear();
+    state_.biaxialCases.clear();
     checkLoadedCases();
     if (caseWindow_ != nullptr) caseWindow_->hide();
     Plot_KurvaINT();
@@ -160,6 +184,12 @@ void Form1::savePdfReport() {
 // factors, grade and axis as the controls now hold them, every bar diameter,
 // count and profile, ranked by their steel.
 void Form1::runDesign() {
+    if (!state_.biaxialCases.empty()) {
+        tell(
+            kolom::tr("Pencarian desain di jendela memakai kasus beban tiga kolom (nama, Pu, Mu); "
+                      "untuk kasus biaksial pakai kolom --design --loads."));
+        return;
+    }
     if (state_.loadCases.empty()) {
         tell(
             kolom::tr("Muat kasus beban dari CSV lebih dahulu: desain dicari untuk kasus-kasus "

@@ -682,5 +682,39 @@ TEST(DesignMessage, TheClosestCandidateNamesTheRuleItBreaks) {
     }
 }
 
+// A four-field file lists each case with both moments and the angle of its
+// moment; a moment about the stored (strong) axis alone is the three-field
+// case, and a corner load at 45 degrees counts against the weaker pair.
+TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
+    start();
+    loadThroughMenu("biaksial.csv",
+                    "Kombinasi;Pu (kN);Mux (kN-m);Muy (kN-m)\r\n"
+                    "Kuat;2500;120,5;0\r\n"
+                    "Sudut;2500;120,5;120,5\r\n"
+                    "Gempa;900;620;-620\r\n");
+    EXPECT_TRUE(prompter.messages.empty());
+    ASSERT_NE(caseWindow(), nullptr);
+    const QAbstractItemModel* m = caseWindow()->table()->model();
+    ASSERT_EQ(m->rowCount(), 3);
+    // No, Nama, Pu, Mux, Muy, Sudut, Utilisasi, Hasil
+    ASSERT_EQ(m->columnCount(), 8);
+    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Muy (kN-m)"));
+    const double strong = utilisation(*form->state().hasil, 2500, 120.5);
+    EXPECT_EQ(cell(0, 6).toStdString(), fixedNumber(strong, 3, false));
+    EXPECT_EQ(cell(0, 5), QStringLiteral("90.0"));
+    EXPECT_EQ(cell(1, 5), QStringLiteral("45.0"));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("135.0"));
+    EXPECT_EQ(cell(2, 7), QStringLiteral("TIDAK OK"));  // 877 kN-m beyond a 600 kN-m column
+    EXPECT_GT(cell(1, 6).toDouble(), strong);           // the same Mux with a Muy beside it
+    EXPECT_TRUE(caseWindow()->summary().contains(QStringLiteral("3 Gempa")))
+        << caseWindow()->summary().toStdString();
+    saveArtefact(caseWindow(), "diagram-menu-biaxial-table.png");
+
+    // A three-field file afterwards gives the three-field table again.
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    EXPECT_EQ(caseWindow()->table()->model()->columnCount(), 6);
+    EXPECT_TRUE(form->checkedBiaxialCases().empty());
+}
+
 }  // namespace
 }  // namespace kolom
