@@ -206,7 +206,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
         auto read = readLoadCases(loadsPath, err);
         if (const auto* status = std::get_if<int>(&read)) return *status;
-        LoadCaseFile& file = std::get<LoadCaseFile>(read);
+        auto& file = std::get<LoadCaseFile>(read);
         if (file.isBiaxial()) {
             request.biaxialCases = std::move(file.biaxial);
         } else {
