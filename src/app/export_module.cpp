@@ -83,6 +83,14 @@ public:
         return file;
     }
 
+    OutputFile biaxialPng(const BiaxialPicture& picture, double scale) const override {
+        const BiaxialJob job{&picture, scale};
+        OutputFile file;
+        std::string error;
+        if (!moduleTable().biaxialPng(&job, &file, &error)) throw std::runtime_error(error);
+        return file;
+    }
+
     OutputFile pdfReport(const ReportContent& content) const override {
         OutputFile file;
         std::string error;

@@ -43,19 +43,25 @@ struct AnnotatedJob {
     std::size_t caseCount = 0;           // the run's cases when `cases` holds only some; else 0
 };
 
+struct BiaxialJob {
+    const BiaxialPicture* picture = nullptr;
+    double scale = 1;
+};
+
 // The module's exports: each makes its files and returns true, or puts the
 // reason into `error` and returns false.
 struct ExportModuleTable {
     bool (*pngPictures)(const PictureJob* job, std::vector<OutputFile>* files, std::string* error);
     bool (*annotatedPng)(const AnnotatedJob* job, OutputFile* file, std::string* error);
     bool (*pdfReport)(const ReportContent* content, OutputFile* file, std::string* error);
+    bool (*biaxialPng)(const BiaxialJob* job, OutputFile* file, std::string* error);
 };
 
 // The module's one visible symbol: a function that returns its table. The
 // number changes with the table, so that a module of another build is
 // refused by name instead of called with the wrong layout.
 using ExportModuleEntry = const ExportModuleTable* (*)();
-inline constexpr const char* kExportModuleEntryName = "kolom_export_module_2";
+inline constexpr const char* kExportModuleEntryName = "kolom_export_module_3";
 
 // kolom's exporter. Built with Qt: the module, opened once a process on the
 // first export, whose failure to open is each export's std::runtime_error

@@ -47,12 +47,18 @@ bool modulePdfReport(const kolom::ReportContent* content, kolom::OutputFile* fil
     return caught(error, [&] { *file = kolom::qtExporter().pdfReport(*content); });
 }
 
-constexpr kolom::ExportModuleTable kTable{modulePngPictures, moduleAnnotatedPng, modulePdfReport};
+bool moduleBiaxialPng(const kolom::BiaxialJob* job, kolom::OutputFile* file, std::string* error) {
+    return caught(error,
+                  [&] { *file = kolom::qtExporter().biaxialPng(*job->picture, job->scale); });
+}
+
+constexpr kolom::ExportModuleTable kTable{modulePngPictures, moduleAnnotatedPng, modulePdfReport,
+                                          moduleBiaxialPng};
 
 }  // namespace
 
 // The module's only visible symbol; its name is kExportModuleEntryName.
 extern "C" __attribute__((visibility("default"))) const kolom::ExportModuleTable*
-kolom_export_module_2() {
+kolom_export_module_3() {
     return &kTable;
 }

@@ -23,6 +23,10 @@ OutputFile MissingExporter::annotatedPng(const DataKolom& /*d*/, const HasilKurv
     throw std::runtime_error(tr("ekspor PNG tidak tersedia: kolom ini dibangun tanpa Qt"));
 }
 
+OutputFile MissingExporter::biaxialPng(const BiaxialPicture& /*picture*/, double /*scale*/) const {
+    throw std::runtime_error(tr("ekspor PNG tidak tersedia: kolom ini dibangun tanpa Qt"));
+}
+
 OutputFile MissingExporter::pdfReport(const ReportContent& /*content*/) const {
     throw std::runtime_error(tr("ekspor PDF tidak tersedia: kolom ini dibangun tanpa Qt"));
 }

@@ -12,6 +12,7 @@
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "export/report_export.h"
+#include "graphics/biaxial_diagram.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
 #include "model/load_cases.h"
@@ -46,6 +47,10 @@ public:
                                     const std::vector<CheckedCase>& cases, double scale,
                                     const CurveList& further, std::size_t caseCount) const = 0;
 
+    // Kolom-biaksial.png, the Mx-My diagram (biaxialPicture), `scale` device
+    // pixels per layout pixel.
+    virtual OutputFile biaxialPng(const BiaxialPicture& picture, double scale) const = 0;
+
     // Kolom.pdf, A4.
     virtual OutputFile pdfReport(const ReportContent& content) const = 0;
     // Each export throws std::runtime_error, with the reason, when it cannot
@@ -64,6 +69,7 @@ public:
     OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                             const std::vector<CheckedCase>& cases, double scale,
                             const CurveList& further, std::size_t caseCount) const override;
+    OutputFile biaxialPng(const BiaxialPicture& picture, double scale) const override;
     OutputFile pdfReport(const ReportContent& content) const override;
 };
 

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <variant>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/compression_block.h"
 #include "analysis/curve_list.h"
 #include "analysis/section_forces.h"
@@ -37,6 +38,7 @@
 #include "export/qt_surface.h"
 #include "export/report_export.h"
 #include "graphics/annotated_diagram.h"
+#include "graphics/biaxial_diagram.h"
 #include "graphics/drawings.h"
 #include "graphics/report_section.h"
 #include "graphics/strain_diagram.h"
@@ -816,6 +818,88 @@ void loadTable(Pages& pages, const ReportContent& c) {
     }
 }
 
+// A biaxial case under its own number in the load file.
+std::string caseNumber(const BiaxialCasesOnCurves& checked, std::size_t k) {
+    const std::size_t n = checked.load(k).number;
+    return std::to_string(n > 0 ? n : k + 1);
+}
+
+// Every case's utilisation on curve j, a load without one (NaN) counted as
+// beyond every other, so that it governs.
+std::vector<double> curveUtilisations(const BiaxialCasesOnCurves& checked, std::size_t j) {
+    std::vector<double> u;
+    u.reserve(checked.size());
+    for (std::size_t k = 0; k < checked.size(); ++k) {
+        const double v = checked.utilisations(k)[j];
+        u.push_back(std::isnan(v) ? HUGE_VAL : v);
+    }
+    return u;
+}
+
+// Every biaxial case with its loads, the angle of its moment, its
+// utilisation on each curve and the verdict on all of them; then the
+// governing case of each curve.
+void biaxialTable(Pages& pages, const BiaxialReport& b) {
+    const BiaxialCasesOnCurves& checked = b.checked;
+    const std::size_t curves = std::min(b.bases.size(), checked.curveCount());
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(checked.size());
+    std::size_t largest = checked.size();
+    for (std::size_t k = 0; k < checked.size(); ++k) {
+        const BiaxialCase& l = checked.load(k);
+        largest = std::max(largest, l.number);
+        rows.push_back({caseNumber(checked, k), printableText(l.name.str()), num(l.Pu, 1),
+                        num(l.Mux, 1), num(l.Muy, 1), num(momentAngleDegrees(l.Mux, l.Muy), 1)});
+        for (std::size_t j = 0; j < curves; ++j)
+            rows.back().push_back(utilisationCell(checked.utilisations(k)[j]));
+        rows.back().push_back(verdict(checked.ok(k)));
+    }
+    std::vector<Column> cols = {
+        {tr("No"), 24, Qt::AlignRight},     {tr("Nama"), 48, Qt::AlignLeft},
+        {"Pu (kN)", 60, Qt::AlignRight},    {"Mux (kN-m)", 66, Qt::AlignRight},
+        {"Muy (kN-m)", 66, Qt::AlignRight}, {tr("Sudut (°)"), 52, Qt::AlignRight}};
+    const double left = kContentWidth - 316 - 52;  // for the utilisations
+    for (std::size_t j = 0; j < curves; ++j) {
+        cols.push_back({loadColumns(b.bases[j]).utilisation, left / static_cast<double>(curves),
+                        Qt::AlignRight});
+    }
+    cols.push_back({tr("Hasil"), 52, Qt::AlignLeft});
+    const double needed = pages.width(std::to_string(largest), font(8.5)) + 8;
+    if (needed > cols[0].width) {
+        cols[1].width -= needed - cols[0].width;
+        cols[0].width = needed;
+    }
+    table(pages, cols, rows);
+    for (std::size_t j = 0; j < curves && !checked.empty(); ++j) {
+        const std::size_t g = governingIndex(curveUtilisations(checked, j));
+        const double u = checked.utilisations(g)[j];
+        paragraph(pages, governingLine(b.bases[j], {caseNumber(checked, g),
+                                                    printableText(checked.load(g).name.str()),
+                                                    utilisationCell(u), verdict(u <= 1)}));
+    }
+}
+
+// The Mx-My page: the diagram of the cases on the run's surfaces, the angle
+// rule, then the table of the cases.
+void biaxialBlock(Pages& pages, const ReportContent& c) {
+    if (!c.biaxial) return;
+    pages.newPage();
+    const double w = kContentWidth, h = w * kAnnotatedHeight / kAnnotatedWidth;
+    heading(pages, tr("Diagram Mx–My (lentur dua arah)"), h + 8);
+    const double top = pages.y();
+    const BiaxialPicture picture = c.biaxial->picture;
+    pages.add([=](QPainter& p) {
+        PainterSurface surface(p, device(kMargin, top, w, h), kAnnotatedWidth, kAnnotatedHeight,
+                               kWhite);
+        plotBiaxialDiagram(surface, picture, AnnotatedLayout{});
+    });
+    pages.advance(h + 8);
+    paragraph(pages, tr("Setiap kasus diperiksa pada kurva interaksi arah momennya: garis netral "
+                        "diputar dan digeser sampai resultan momen penampang searah momen beban. "
+                        "Sudut momen 0° searah +Muy, 90° searah +Mux."));
+    biaxialTable(pages, *c.biaxial);
+}
+
 void detailingTable(Pages& pages, const ReportContent& c) {
     std::vector<std::vector<std::string>> rows;
     rows.reserve(c.detailing.size());
@@ -832,7 +916,10 @@ void detailingTable(Pages& pages, const ReportContent& c) {
 
 void loadBlock(Pages& pages, const ReportContent& c) {
     heading(pages, tr("Pemeriksaan beban"), 3 * kRowHeight);
-    if (c.cases.empty()) {
+    if (c.biaxial) {
+        paragraph(pages, tr("%1 kasus beban lentur dua arah (Pu, Mux, Muy): lihat Diagram Mx–My.",
+                            {std::to_string(c.biaxial->checked.size())}));
+    } else if (c.cases.empty()) {
         paragraph(pages, tr("Tidak ada kasus beban: titik beban data bernilai 0."));
     } else {
         if (c.storedLoadPoint) paragraph(pages, tr("Titik beban dari berkas data (Pu, Mu)."));
@@ -985,7 +1072,25 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
     std::vector<std::string> lines;
     bool ok = true;
     std::size_t over = 0;
-    if (!c.cases.empty()) {
+    const std::size_t caseCount = c.biaxial ? c.biaxial->checked.size() : c.cases.size();
+    if (c.biaxial && caseCount > 0) {
+        const BiaxialReport& b = *c.biaxial;
+        const std::size_t curves = std::min(b.bases.size(), b.checked.curveCount());
+        for (std::size_t k = 0; k < caseCount; ++k) over += b.checked.ok(k) ? 0 : 1;
+        ok = over == 0;
+        for (std::size_t j = 0; j < curves; ++j) {
+            const std::size_t g = governingIndex(curveUtilisations(b.checked, j));
+            const double u = b.checked.utilisations(g)[j];
+            lines.push_back(tr("%1: kasus penentu no. %2 (%3), utilisasi %4, %5",
+                               {basisText(b.bases[j]).name, caseNumber(b.checked, g),
+                                printableText(b.checked.load(g).name.str()), utilisationCell(u),
+                                verdict(u <= 1)}));
+        }
+        lines.push_back(
+            ok ? tr("Semua %1 kasus beban di dalam kurva rencana.", {std::to_string(caseCount)})
+               : tr("%1 dari %2 kasus beban melampaui kurva rencana.",
+                    {std::to_string(over), std::to_string(caseCount)}));
+    } else if (!c.cases.empty()) {
         std::vector<std::pair<std::string, std::vector<double>>> curves(1);
         curves[0].first = basisText(CurveBasis::System).name;
         for (const CheckedCase& k : c.cases) curves[0].second.push_back(k.utilisation);
@@ -1026,9 +1131,9 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
         basis += (basis.empty() ? "" : "; ") + b.name + " (" + b.brief + ")";
     lines.push_back(tr("Dasar: %1; lihat Dasar perhitungan", {basis}));
 
-    const std::string head = c.cases.empty() ? tr("KESIMPULAN")
-                             : ok            ? tr("KESIMPULAN: OK")
-                                             : tr("KESIMPULAN: TIDAK OK");
+    const std::string head = caseCount == 0 ? tr("KESIMPULAN")
+                             : ok           ? tr("KESIMPULAN: OK")
+                                            : tr("KESIMPULAN: TIDAK OK");
     std::vector<std::string> wrapped;
     for (const std::string& l : lines) {
         for (std::string& w : pages.wrap(l, font(8.5), kContentWidth - 16))
@@ -1037,7 +1142,7 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
     const double height = 26 + static_cast<double>(wrapped.size()) * 12 + 6;
     pages.need(height + 8);
     const double top = pages.y();
-    const bool failed = !c.cases.empty() && !ok;
+    const bool failed = caseCount > 0 && !ok;
     pages.add([=](QPainter& p) {
         p.setPen(QPen(Qt::black, (failed ? 2.0 : 1.0) * kUnit));
         p.setBrush(QColor(246, 246, 246));
@@ -1134,16 +1239,17 @@ void basisBlock(Pages& pages, const ReportContent& c) {
         paragraph(pages, s, true);
     }
     heading(pages, tr("Yang tidak diperiksa laporan ini"));
-    for (const std::string& s : {
-             tr("Kelangsingan dan efek orde kedua: momen yang dimasukkan harus sudah memuatnya "
-                "(SNI 2847:2019 pasal 6.6)."),
-             tr("Lentur biaksial: setiap kasus memuat satu momen terhadap sumbu lentur yang "
-                "dipilih."),
-             tr("Geser, sengkang dan pengekangan (SNI 2847:2019 pasal 22.5, 25.7 dan 18.7.5)."),
-             tr("Panjang penyaluran, sambungan lewatan dan penghubung geser profil."),
-         }) {
-        paragraph(pages, s, true);
-    }
+    std::vector<std::string> unchecked = {
+        tr("Kelangsingan dan efek orde kedua: momen yang dimasukkan harus sudah memuatnya "
+           "(SNI 2847:2019 pasal 6.6)."),
+        tr("Lentur biaksial: setiap kasus memuat satu momen terhadap sumbu lentur yang "
+           "dipilih."),
+        tr("Geser, sengkang dan pengekangan (SNI 2847:2019 pasal 22.5, 25.7 dan 18.7.5)."),
+        tr("Panjang penyaluran, sambungan lewatan dan penghubung geser profil."),
+    };
+    // A run of biaxial cases checks both moments.
+    if (c.biaxial) unchecked.erase(unchecked.begin() + 1);
+    for (const std::string& s : unchecked) paragraph(pages, s, true);
 }
 
 // The balanced point worked out: the strains at each bar layer and the
@@ -1422,6 +1528,7 @@ OutputFile pdfReport(const ReportContent& content) {
         sectionBlock(pages, content);
         workedPointBlock(pages, content);
         diagramBlock(pages, content);
+        biaxialBlock(pages, content);
         curveBlock(pages, content);
         loadBlock(pages, content);
 

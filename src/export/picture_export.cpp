@@ -49,4 +49,12 @@ OutputFile loadCasePictureSvg(const CurveList& curves, const std::vector<LoadCas
     return {std::string(kLoadCasePictureName) + ".svg", surface.document()};
 }
 
+OutputFile biaxialPictureSvg(const BiaxialPicture& picture, double scale) {
+    SvgSurface surface(kAnnotatedWidth, kAnnotatedHeight, scale);
+    AnnotatedLayout layout;
+    layout.thinLine = thinLineFor(scale);
+    plotBiaxialDiagram(surface, picture, layout);
+    return {std::string(kBiaxialPictureName) + ".svg", surface.document()};
+}
+
 }  // namespace kolom

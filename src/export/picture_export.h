@@ -9,6 +9,7 @@
 
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
+#include "graphics/biaxial_diagram.h"
 #include "graphics/drawing_surface.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
@@ -20,6 +21,7 @@ namespace kolom {
 inline constexpr std::string_view kSectionPictureName = "Kolom-penampang";
 inline constexpr std::string_view kDiagramPictureName = "Kolom-diagram";
 inline constexpr std::string_view kLoadCasePictureName = "Kolom-beban";
+inline constexpr std::string_view kBiaxialPictureName = "Kolom-biaksial";
 
 // The window's surfaces in pixels of 15 twips: the diagram is 7125 x 6315
 // twips, the section inset about 1579 twips square.
@@ -50,5 +52,9 @@ CurveList withSystemCurve(const HasilKurva& r, const CurveList& further);
 // the others dashed over it, each case judged on all of them.
 OutputFile loadCasePictureSvg(const CurveList& curves, const std::vector<LoadCase>& cases,
                               double scale);
+
+// Kolom-biaksial.svg: the Mx-My diagram of a run's biaxial cases
+// (biaxialPicture), kAnnotatedWidth x kAnnotatedHeight shown `scale` times.
+OutputFile biaxialPictureSvg(const BiaxialPicture& picture, double scale);
 
 }  // namespace kolom

@@ -66,4 +66,14 @@ OutputFile loadCasePicturePng(const CurveList& curves, const std::vector<LoadCas
     return {std::string(kLoadCasePictureName) + ".png", pngBytes(image, kLoadCasePictureName)};
 }
 
+OutputFile biaxialPng(const BiaxialPicture& picture, double scale) {
+    const GuiLayer gui;
+    QImage image = surfaceImage(kAnnotatedWidth, kAnnotatedHeight, scale);
+    QtSurface surface(image);
+    AnnotatedLayout layout;
+    layout.thinLine = thinLineFor(scale);
+    plotBiaxialDiagram(surface, picture, layout);
+    return {std::string(kBiaxialPictureName) + ".png", pngBytes(image, kBiaxialPictureName)};
+}
+
 }  // namespace kolom

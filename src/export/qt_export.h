@@ -38,6 +38,10 @@ OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                         const std::vector<CheckedCase>& cases, double scale,
                         const CurveList& further, std::size_t caseCount);
 
+// Kolom-biaksial.png, the Mx-My diagram, at `scale` device pixels per
+// layout pixel. Throws std::runtime_error when it cannot be encoded.
+OutputFile biaxialPng(const BiaxialPicture& picture, double scale);
+
 // Kolom.pdf, A4. Throws std::runtime_error when it cannot be made.
 OutputFile pdfReport(const ReportContent& content);
 

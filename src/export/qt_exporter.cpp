@@ -18,6 +18,9 @@ public:
                             const CurveList& further, std::size_t caseCount) const override {
         return kolom::annotatedPng(d, r, cases, scale, further, caseCount);
     }
+    OutputFile biaxialPng(const BiaxialPicture& picture, double scale) const override {
+        return kolom::biaxialPng(picture, scale);
+    }
     OutputFile pdfReport(const ReportContent& content) const override {
         return kolom::pdfReport(content);
     }

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "graphics/biaxial_diagram.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
 #include "model/load_cases.h"
@@ -30,6 +32,15 @@ inline constexpr std::string_view kPdfFileName = "Kolom.pdf";
 struct DetailingRow {
     std::string rule, value, limit, clause;
     bool ok = true;
+};
+
+// A run's biaxial cases as the report shows them: the Mx-My diagram and the
+// table of every case with its moment's angle and its utilisation on each
+// curve of the run.
+struct BiaxialReport {
+    BiaxialPicture picture;         // biaxialPicture of the run
+    std::vector<CurveBasis> bases;  // the run's curves, the system's first, as checked
+    BiaxialCasesOnCurves checked;   // every case on every curve, in the load file's order
 };
 
 // What the PDF reports: the design and its results, the cases checked, the
@@ -58,6 +69,10 @@ struct ReportContent {
     // The detailing rules checked, each a row of the detailing table; none:
     // the report lists the warnings alone.
     std::vector<DetailingRow> detailing{};
+    // A run with a biaxial load file: its cases (then `cases` and `marked`
+    // stay empty), their verdict, and a page with the Mx-My diagram and the
+    // table of the cases. None: the run's cases are uniaxial or there are none.
+    std::optional<BiaxialReport> biaxial{};
 };
 
 // The date a report carries: `given` when there is one, else the day (UTC,

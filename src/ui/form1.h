@@ -36,6 +36,7 @@ class QRadioButton;
 
 namespace kolom {
 
+class BiaxialDiagramCommand;
 class CheckList;
 class DrawingView;
 class FlexGrid;
@@ -200,6 +201,8 @@ private:
     WriteFault writeFault_;
     QMenu* diagramMenu_ = nullptr;
     LoadCaseWindow* caseWindow_ = nullptr;
+    // "Diagram Mx–My…"; its source gives the biaxial cases the form holds.
+    BiaxialDiagramCommand* biaxial_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QAction* recentEnd_ = nullptr;  // the separator below the last designs

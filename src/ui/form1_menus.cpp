@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/translate.h"
+#include "ui/biaxial_window.h"
 #include "ui/drawing_view.h"
 #include "ui/form1.h"
 #include "ui/recent_designs.h"
@@ -48,6 +49,7 @@ void Form1::buildMenus() {
     // A new command is one row here. The last designs go between two lines
     // above the row marked AfterDesigns (refreshRecentDesigns).
     using K = QKeySequence;
+    biaxial_ = new BiaxialDiagramCommand(this);
     // clang-format off
     const std::vector<MenuEntry> entries = {
         {Menu::Berkas, "openDesignAction", kolom::tr("Buka rancangan…"), K::Open, Plain,
@@ -64,6 +66,8 @@ void Form1::buildMenus() {
          OnDiagram, [this](bool) { savePdfReport(); }},
         {Menu::Laporan, "savePictureAction", kolom::tr("Simpan gambar…"), K(), OnDiagram,
          [this](bool) { savePicture(); }},
+        {Menu::Laporan, "biaxialDiagramAction", kolom::tr("Diagram Mx–My…"), K(), OnDiagram,
+         [this](bool) { biaxial_->open(); }},
         {Menu::Laporan, "reportDataAction", kolom::tr("Data &laporan…"), K(), Plain,
          [this](bool) { editReportData(); }},
         {Menu::Desain, "designAction", kolom::tr("Desain…"), K(), OnDiagram,
@@ -125,6 +129,8 @@ void Form1::buildMenus() {
         addAction(action);
         if ((e.flags & OnDiagram) != 0) diagramMenu_->addAction(action);
     }
+    biaxial_->watch(findChild<QAction*>(QStringLiteral("biaxialDiagramAction")),
+                    {bar[2], diagramMenu_});
     // Read when the menu opens: the list may have changed in another window.
     connect(fileMenu_, &QMenu::aboutToShow, this, &Form1::refreshRecentDesigns);
 

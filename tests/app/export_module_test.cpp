@@ -138,7 +138,7 @@ TEST_F(ExportModule, ALibraryWithoutTheEntryIsRefusedByName) {
     fs::create_directories(installedModules());
     fs::copy_file(libm, installedModules() / "kolom-qt-export.so");
     EXPECT_EQ(runIn(kolom, "--png"), 1);
-    EXPECT_NE(stderr_.find("kolom_export_module_2"), std::string::npos) << stderr_;
+    EXPECT_NE(stderr_.find("kolom_export_module_3"), std::string::npos) << stderr_;
     EXPECT_TRUE(fs::is_empty(work()));
 }
 

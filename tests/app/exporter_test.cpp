@@ -26,6 +26,7 @@ TEST(MissingExporter, RefusesEveryExportAndSaysWhy) {
     } exports[] = {
         {"PNG", [&] { stub.pngPictures(d, p, r, 1, nullptr, CurveList{}); }},
         {"PNG", [&] { stub.annotatedPng(d, r, {}, 1, CurveList{}, 0); }},
+        {"PNG", [&] { stub.biaxialPng(BiaxialPicture{}, 1); }},
         {"PDF", [&] { stub.pdfReport(content); }},
     };
     for (const auto& e : exports) {

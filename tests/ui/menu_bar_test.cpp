@@ -161,7 +161,7 @@ TEST_F(MenuBarTest, MenusCarryTheirCommandsAndMnemonicsInBothLanguages) {
         {"reportMenu",
          "&Laporan",
          "&Report",
-         {"savePdfAction", "savePictureAction", "reportDataAction"}},
+         {"savePdfAction", "savePictureAction", "biaxialDiagramAction", "reportDataAction"}},
         {"designMenu",
          "&Desain",
          "&Design",
@@ -265,7 +265,8 @@ TEST_F(MenuBarTest, TheDiagramsContextMenuSharesTheBarsActions) {
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"loadCasesAction", "clearLoadCasesAction", "savePdfAction",
-                                        "savePictureAction", "designAction", "exactCurveAction"}));
+                                        "savePictureAction", "biaxialDiagramAction", "designAction",
+                                        "exactCurveAction"}));
     // Checked from the bar, the curve is on, and the context menu shows it.
     action("exactCurveAction")->trigger();
     EXPECT_TRUE(form->state().hasilExact.has_value());

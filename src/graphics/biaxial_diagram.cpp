@@ -1,0 +1,422 @@
+// The Mx-My diagram, laid out in the surface's pixels: a square plot area
+// with the tick labels left of and under it, the title above, the legend
+// at the foot; one user unit of moment is as long across as it is up.
+
+#include "graphics/biaxial_diagram.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "graphics/drawings.h"
+#include "graphics/finite_surface.h"
+#include "model/number_text.h"
+#include "model/translate.h"
+
+namespace kolom {
+
+namespace {
+
+constexpr Colour kGridGrey{225, 225, 225};
+constexpr Colour kFrameGrey{150, 150, 150};
+// The further curves in the colours the annotated diagram gives them.
+constexpr Colour kExactPurple{110, 50, 160};
+constexpr Colour kCodeOrange{200, 90, 0};
+constexpr double kMarkerRadius = 5;  // pixels
+
+Colour basisColour(CurveBasis b) {
+    switch (b) {
+        case CurveBasis::System:
+            return kBlack;
+        case CurveBasis::Exact:
+            return kExactPurple;
+        case CurveBasis::Sni2847:
+            return kCodeOrange;
+    }
+    return kBlack;
+}
+
+std::string levelText(double Pu) { return "Pu = " + fixedNumber(Pu, 0, false) + " kN"; }
+
+struct Box {
+    double x0, y0, x1, y1;  // pixels, y down
+    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+
+// The surface in layout pixels, y down, with moments R either side of 0.
+class Pixels {
+public:
+    Pixels(DrawingSurface& s, double R, const Box& plot, const AnnotatedLayout& l)
+        : s_(s), plot_(plot) {
+        u_ = 2 * R / (plot.x1 - plot.x0);  // kN-m per pixel, both ways
+        left_ = -R - plot.x0 * u_;
+        top_ = R + plot.y0 * u_;
+        s.setCoordinates(left_, top_, left_ + l.width * u_, top_ - l.height * u_);
+    }
+    double x(double Mux) const { return (Mux - left_) / u_; }
+    double y(double Muy) const { return (top_ - Muy) / u_; }
+    double X(double px) const { return left_ + px * u_; }
+    double Y(double py) const { return top_ - py * u_; }
+    double unit() const { return u_; }
+
+    void line(double x0, double y0, double x1, double y1, std::optional<Colour> c = {}) {
+        s_.line(X(x0), Y(y0), X(x1), Y(y1), c);
+    }
+    void text(double x, double y, const std::string& t, Colour c) {
+        s_.moveTo(X(x), Y(y));
+        s_.setForeColour(c);
+        s_.text(t);
+        s_.setForeColour(kBlack);
+    }
+    std::pair<double, double> extent(const std::string& t) const {
+        const TextExtent e = s_.textExtent(t);
+        return {e.width / u_, e.height / u_};
+    }
+    DrawingSurface& surface() { return s_; }
+    const Box& plot() const { return plot_; }
+
+private:
+    DrawingSurface& s_;
+    Box plot_;
+    double u_ = 1, left_ = 0, top_ = 0;
+};
+
+// The largest moment to show: every contour and every case, 8 % to spare.
+double extentOf(const BiaxialPicture& pic) {
+    double R = 0;
+    auto take = [&](double v) {
+        if (std::isfinite(v)) R = std::max(R, std::fabs(v));
+    };
+    for (const BiaxialContour& c : pic.contours) {
+        for (const ContourPoint& p : c.points) take(p.Mux), take(p.Muy);
+    }
+    for (const BiaxialMark& m : pic.marks) take(m.load.Mux), take(m.load.Muy);
+    return R > 0 ? 1.08 * R : 1;
+}
+
+std::string tickText(double v, double step) {
+    int decimals = 0;
+    while (decimals < 6 && std::fabs(step * std::pow(10, decimals) -
+                                     std::nearbyint(step * std::pow(10, decimals))) > 1e-9) {
+        ++decimals;
+    }
+    return fixedNumber(v, decimals, false);
+}
+
+void grid(Pixels& px, double R, double thin) {
+    DrawingSurface& s = px.surface();
+    const Box& a = px.plot();
+    s.setPenWidth(thin);
+    s.setPenStyle(PenStyle::Solid);
+    const int count = std::max(2, static_cast<int>((a.x1 - a.x0) / 70));
+    const std::vector<double> ticks = roundTicks(-R, R, count);
+    const double step = ticks.size() >= 2 ? ticks[1] - ticks[0] : 1;
+    for (const double m : ticks) {
+        px.line(px.x(m), a.y0, px.x(m), a.y1, kGridGrey);
+        px.line(a.x0, px.y(m), a.x1, px.y(m), kGridGrey);
+        const std::string t = tickText(m, step);
+        const auto [w, h] = px.extent(t);
+        px.text(px.x(m) - w / 2, a.y1 + 3, t, kBlack);
+        px.text(a.x0 - 4 - w, px.y(m) - h / 2, t, kBlack);
+    }
+    s.setFillSolid(false);
+    s.rectangle(px.X(a.x0), px.Y(a.y0), px.X(a.x1), px.Y(a.y1), kFrameGrey);
+    px.line(a.x0, px.y(0), a.x1, px.y(0));
+    px.line(px.x(0), a.y0, px.x(0), a.y1);
+}
+
+void contourLine(Pixels& px, const BiaxialContour& c, bool governing, double thin) {
+    if (c.points.empty()) return;
+    DrawingSurface& s = px.surface();
+    const Colour fore = s.foreColour();
+    s.setForeColour(basisColour(c.basis));
+    s.setPenStyle(c.basis == CurveBasis::System ? PenStyle::Solid : PenStyle::Dashed);
+    s.setPenWidth(governing ? 2 * thin : thin);
+    s.moveTo(c.points.back().Mux, c.points.back().Muy);
+    for (const ContourPoint& p : c.points) s.lineTo(p.Mux, p.Muy);
+    s.setPenStyle(PenStyle::Solid);
+    s.setPenWidth(thin);
+    s.setForeColour(fore);
+}
+
+// The first of four places round an anchor (right below, right above, left
+// below, left above) inside the plot and clear of `taken`.
+std::optional<Box> place(const Pixels& px, double x, double y, double w, double h, double c,
+                         const std::vector<Box>& taken) {
+    const std::array<Box, 4> candidates = {{{x + c, y + c, x + c + w, y + c + h},
+                                            {x + c, y - c - h, x + c + w, y - c},
+                                            {x - c - w, y + c, x - c, y + c + h},
+                                            {x - c - w, y - c - h, x - c, y - c}}};
+    for (const Box& b : candidates) {
+        if (!b.inside(px.plot())) continue;
+        if (std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return t.overlaps(b); }))
+            return b;
+    }
+    return std::nullopt;
+}
+
+// Each system contour's Pu beside it, at the first of a few directions
+// where it finds room; each level starts at a direction of its own, so that
+// the labels of contours close together stand apart.
+void levelLabels(Pixels& px, const BiaxialPicture& pic, std::vector<Box>& taken) {
+    constexpr std::array<double, 8> kDirections = {60, 30, 120, 150, 45, 135, 75, 105};
+    std::size_t level = 0;
+    for (const BiaxialContour& c : pic.contours) {
+        if (c.basis != CurveBasis::System || c.points.empty()) continue;
+        const std::string t = levelText(c.Pu);
+        const auto [w, h] = px.extent(t);
+        for (std::size_t k = 0; k < kDirections.size(); ++k) {
+            const double degrees = kDirections[(level + k) % kDirections.size()];
+            const double dx = std::cos(degrees * 3.14159265358979 / 180);
+            const double dy = std::sin(degrees * 3.14159265358979 / 180);
+            const double r = contourRadius(c, dx, dy);
+            const double x = px.x(r * dx), y = px.y(r * dy);
+            if (const auto b = place(px, x, y, w, h, 4, taken)) {
+                taken.push_back(*b);
+                px.text(b->x0, b->y0, t, basisColour(c.basis));
+                break;
+            }
+        }
+        ++level;
+    }
+}
+
+void caseMarks(Pixels& px, const BiaxialPicture& pic, double thin, std::vector<Box>& taken) {
+    DrawingSurface& s = px.surface();
+    const double r = kMarkerRadius * px.unit();
+    for (const BiaxialMark& m : pic.marks) {
+        const double x = px.x(m.load.Mux), y = px.y(m.load.Muy);
+        verdictMarker(s, m.load.Mux, m.load.Muy, r, r, m.ok);
+        s.setPenWidth(thin);
+        taken.push_back(
+            {x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius, y + kMarkerRadius});
+    }
+    constexpr double pad = 1.5;  // a framed number never reads as a tick
+    for (const BiaxialMark& m : pic.marks) {
+        const std::string t = std::to_string(m.number);
+        const auto [tw, th] = px.extent(t);
+        const double x = px.x(m.load.Mux), y = px.y(m.load.Muy);
+        const auto b = place(px, x, y, tw + 2 * pad, th + 2 * pad, kMarkerRadius + 2, taken);
+        if (!b) continue;
+        taken.push_back(*b);
+        const Colour c = m.ok ? kCaseOkColour : kCaseNotOkColour;
+        s.setFillSolid(false);
+        s.rectangle(px.X(b->x0), px.Y(b->y0), px.X(b->x1), px.Y(b->y1), c);
+        px.text(b->x0 + pad, b->y0 + pad, t, c);
+    }
+}
+
+struct LegendEntry {
+    enum Kind { Thick, Thin, Dashes, Pass, Fail, Note } kind;
+    std::string text;
+    Colour colour = kBlack;
+};
+
+std::vector<LegendEntry> legendEntries(const BiaxialPicture& pic) {
+    std::vector<LegendEntry> e;
+    bool others = false;
+    std::vector<CurveBasis> further;
+    for (const BiaxialContour& c : pic.contours) {
+        if (c.basis == CurveBasis::System) {
+            others = others || c.Pu != pic.governingPu;
+        } else if (std::find(further.begin(), further.end(), c.basis) == further.end()) {
+            further.push_back(c.basis);
+        }
+    }
+    // A picture of one case (the window's) names its contour for that case.
+    const bool oneCase = !pic.subtitle.empty() && pic.marks.size() == 1;
+    e.push_back(
+        {LegendEntry::Thick, oneCase ? tr("Kontur rencana (φMnx, φMny) pada Pu kasus ini")
+                                     : tr("Kontur rencana (φMnx, φMny) pada Pu kasus penentu")});
+    if (others) e.push_back({LegendEntry::Thin, tr("Kontur rencana pada Pu lain")});
+    for (const CurveBasis b : further) {
+        e.push_back({LegendEntry::Dashes,
+                     b == CurveBasis::Sni2847 ? tr("Kontur rencana SNI 2847:2019")
+                                              : tr("Kontur rencana penampang eksak"),
+                     basisColour(b)});
+    }
+    const bool anyPass =
+        std::any_of(pic.marks.begin(), pic.marks.end(), [](auto& m) { return m.ok; });
+    const bool anyFail =
+        std::any_of(pic.marks.begin(), pic.marks.end(), [](auto& m) { return !m.ok; });
+    if (anyPass) {
+        e.push_back({LegendEntry::Pass, further.empty() ? tr("Beban, utilisasi ≤ 1")
+                                        : further.size() == 1
+                                            ? tr("Beban, utilisasi ≤ 1 pada kedua kurva")
+                                            : tr("Beban, utilisasi ≤ 1 pada semua kurva")});
+    }
+    if (anyFail) {
+        e.push_back({LegendEntry::Fail, further.empty()
+                                            ? tr("Beban, utilisasi > 1")
+                                            : tr("Beban, utilisasi > 1 pada salah satu kurva")});
+    }
+    if (pic.caseCount > pic.marks.size()) {
+        e.push_back({LegendEntry::Note,
+                     tr("Ditandai %1 dari %2 kasus beban (utilisasi "
+                        "tertinggi)",
+                        {std::to_string(pic.marks.size()), std::to_string(pic.caseCount)})});
+    }
+    return e;
+}
+
+double sampleWidth(const LegendEntry& e) { return e.kind == LegendEntry::Note ? 0 : 30; }
+
+// Rows of entries wrapped at `width`; with `draw` they are drawn from `top`.
+int legend(Pixels& px, const std::vector<LegendEntry>& entries, double left, double top,
+           double width, double thin, bool draw) {
+    DrawingSurface& s = px.surface();
+    const double lineHeight = px.extent("0").second + 4;
+    double x = left, y = top;
+    int rows = 1;
+    for (const LegendEntry& e : entries) {
+        const double w = sampleWidth(e) + px.extent(e.text).first;
+        if (x + w > width - 8 && x > left) {
+            x = left;
+            y += lineHeight;
+            ++rows;
+        }
+        if (draw) {
+            const double my = y + lineHeight / 2 - 2;
+            s.setPenWidth(e.kind == LegendEntry::Thin ? thin : 2 * thin);
+            if (e.kind == LegendEntry::Dashes) s.setPenStyle(PenStyle::Dashed);
+            if (e.kind == LegendEntry::Thick || e.kind == LegendEntry::Thin ||
+                e.kind == LegendEntry::Dashes) {
+                px.line(x, my, x + 24, my, e.colour);
+            } else if (e.kind == LegendEntry::Pass || e.kind == LegendEntry::Fail) {
+                const double r = kMarkerRadius * px.unit();
+                verdictMarker(s, px.X(x + 12), px.Y(my), r, r, e.kind == LegendEntry::Pass);
+            }
+            s.setPenStyle(PenStyle::Solid);
+            s.setPenWidth(thin);
+            px.text(x + sampleWidth(e), y, e.text, kBlack);
+        }
+        x += w + 16;
+    }
+    return rows;
+}
+
+}  // namespace
+
+void plotBiaxialDiagram(DrawingSurface& surface, const BiaxialPicture& pic,
+                        const AnnotatedLayout& layout) {
+    FiniteSurface s(surface);
+    const double W = layout.width, H = layout.height, thin = layout.thinLine;
+    const double R = extentOf(pic);
+    const std::vector<LegendEntry> entries = legendEntries(pic);
+
+    // A first layout to measure the text in; the plot is then as large a
+    // square as the title, the tick labels and the legend leave.
+    Pixels probe(s, R, {60, 40, W - 60, H - 60}, layout);
+    const double line = probe.extent("0").second;
+    const double tickWidth = probe.extent(tickText(-R, R / 2)).first;
+    const int rows = legend(probe, entries, 16, 0, W, thin, false);
+    const double top = (pic.subtitle.empty() ? 2 : 3) * line + 16;
+    const double bottom = H - (2 * line + 14 + rows * (line + 4) + 4);
+    const double side = std::max(40.0, std::min(bottom - top, W - tickWidth - 40));
+    const double left = std::max(tickWidth + 10, (W - side) / 2);
+    const Box plot{left, top, left + side, top + side};
+    Pixels px(s, R, plot, layout);
+
+    s.clear();
+    s.setFillColour(kWhite);
+    s.setFillSolid(true);
+    s.rectangle(px.X(0), px.Y(0), px.X(W), px.Y(H), kWhite);
+    s.setFillSolid(false);
+    s.setForeColour(kBlack);
+
+    grid(px, R, thin);
+    // The further curves first, so that the system's lies over them.
+    for (auto it = pic.contours.rbegin(); it != pic.contours.rend(); ++it)
+        contourLine(px, *it, it->Pu == pic.governingPu, thin);
+    std::vector<Box> taken;
+    caseMarks(px, pic, thin, taken);
+    levelLabels(px, pic, taken);
+
+    const std::string xTitle = "Mux (kN-m)", yTitle = "Muy (kN-m)";
+    px.text((plot.x0 + plot.x1) / 2 - px.extent(xTitle).first / 2, plot.y1 + line + 6, xTitle,
+            kBlack);
+    px.text(std::max(2.0, plot.x0 - px.extent(yTitle).first / 2), plot.y0 - line - 4, yTitle,
+            kBlack);
+    px.text(std::max(4.0, (W - px.extent(pic.title).first) / 2), 4, pic.title, kBlack);
+    if (!pic.subtitle.empty())
+        px.text(std::max(4.0, (W - px.extent(pic.subtitle).first) / 2), 6 + line, pic.subtitle,
+                kBlack);
+    legend(px, entries, 16, plot.y1 + 2 * line + 12, W, thin, true);
+    s.setPenWidth(1);
+    s.setPenStyle(PenStyle::Solid);
+}
+
+namespace {
+
+BiaxialMark markOf(const BiaxialCasesOnCurves& checked, std::size_t k) {
+    const BiaxialCase& c = checked.load(k);
+    return {c.number > 0 ? c.number : k + 1, {c.Pu, c.Mux, c.Muy}, checked.ok(k)};
+}
+
+// The system's contours at every level, the further curves' at the first
+// (the governing load) alone, so that the picture stays readable.
+std::vector<BiaxialContour> contoursAt(std::span<const BiaxialDesign> designs,
+                                       const std::vector<double>& levels) {
+    std::vector<BiaxialContour> all;
+    if (designs.empty() || levels.empty()) return all;
+    all = biaxialContours(designs.front(), levels);
+    for (const BiaxialDesign& b : designs.subspan(1)) {
+        for (BiaxialContour& c : biaxialContours(b, std::span(levels).first(1)))
+            all.push_back(std::move(c));
+    }
+    return all;
+}
+
+}  // namespace
+
+BiaxialPicture biaxialPicture(const DataKolom& d, std::span<const BiaxialDesign> designs,
+                              const BiaxialCasesOnCurves& checked, std::size_t limit) {
+    BiaxialPicture pic;
+    pic.title = designTitle(d);
+    std::vector<double> loads;
+    loads.reserve(checked.size());
+    std::vector<CheckedCase> worst;
+    worst.reserve(checked.size());
+    for (std::size_t k = 0; k < checked.size(); ++k) {
+        loads.push_back(checked.load(k).Pu);
+        const double u = checked.worst(k);
+        worst.push_back({LoadCase{}, std::isnan(u) ? HUGE_VAL : u});  // a NaN is marked first
+    }
+    std::vector<std::size_t> shown = casesToMark(worst, limit);
+    std::stable_sort(shown.begin(), shown.end(), [&](std::size_t a, std::size_t b) {
+        return worst[a].utilisation > worst[b].utilisation;
+    });
+    for (const std::size_t k : shown) pic.marks.push_back(markOf(checked, k));
+    if (shown.size() < checked.size()) pic.caseCount = checked.size();
+
+    const std::size_t g = checked.governing();
+    pic.governingPu = g < checked.size() ? checked.load(g).Pu : 0;
+    if (designs.empty()) return pic;
+    const LoadRange range = loadRangeOf(designOutlineOf(designs.front().stored));
+    std::vector<double> levels = contourLevels(pic.governingPu, loads, range);
+    // A governing load outside the system's curve has no contour to lead with.
+    if (!levels.empty() && levels.front() != pic.governingPu) levels.insert(levels.begin(), pic.governingPu);
+    pic.contours = contoursAt(designs, levels);
+    return pic;
+}
+
+BiaxialPicture biaxialCasePicture(const DataKolom& d, std::span<const BiaxialDesign> designs,
+                                  const BiaxialCasesOnCurves& checked, std::size_t k) {
+    BiaxialPicture pic;
+    pic.title = designTitle(d);
+    if (k >= checked.size()) return pic;
+    const BiaxialMark m = markOf(checked, k);
+    pic.marks.push_back(m);
+    pic.governingPu = m.load.Pu;
+    pic.subtitle =
+        tr("Kasus %1 (%2): Pu = %3 kN, Mux = %4 kN-m, Muy = %5 kN-m",
+           {std::to_string(m.number), checked.load(k).name.str(), fixedNumber(m.load.Pu, 1, false),
+            fixedNumber(m.load.Mux, 1, false), fixedNumber(m.load.Muy, 1, false)});
+    pic.contours = contoursAt(designs, {m.load.Pu});
+    return pic;
+}
+
+}  // namespace kolom

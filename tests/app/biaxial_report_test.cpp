@@ -1,0 +1,93 @@
+// The biaxial cases in the files a run hands on: Kolom-biaksial.svg and .png,
+// and the PDF's Mx-My page with each case's loads, the angle of its moment,
+// its utilisation on every curve and the verdict.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "analysis/biaxial_check.h"
+#include "export/picture_export.h"
+#include "export/qt_export.h"
+#include "export/report_export.h"
+#include "graphics/biaxial_diagram.h"
+#include "support/files.h"
+
+namespace kolom {
+namespace {
+
+std::string words(const std::string& s) { return std::regex_replace(s, std::regex("\\s+"), " "); }
+
+class BiaxialReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        d = exampleDesign();
+        p = profileFor(d);
+        curves = computeCurves(d, p, {CurveBasis::System, CurveBasis::Exact});
+        designs = prepareBiaxialCurves(d, p, curves);
+        // 45, 90 and 180 degrees; the third far beyond the weak axis.
+        checked = checkBiaxialOnCurves(designs, {{"ringan", 800, 100, 100, 1},
+                                                 {"kuat", 500, 300, 0, 2},
+                                                 {"berat", 900, 0, -900, 3}});
+        picture = biaxialPicture(d, designs, checked);
+    }
+    std::string artefact(const OutputFile& f) const {
+        const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
+        EXPECT_TRUE(QDir().mkpath(dir));
+        const std::string path = dir.toStdString() + "/" + f.name;
+        testing::writeBytes(path, f.bytes);
+        return path;
+    }
+
+    DataKolom d;
+    ProfileValues p;
+    CurveList curves;
+    std::vector<BiaxialDesign> designs;
+    BiaxialCasesOnCurves checked;
+    BiaxialPicture picture;
+};
+
+TEST_F(BiaxialReport, ThePicturesAreNamedAndMarkEveryCase) {
+    ASSERT_EQ(checked.size(), 3U);
+    EXPECT_TRUE(checked.ok(0));
+    EXPECT_FALSE(checked.ok(2));
+    const OutputFile svg = biaxialPictureSvg(picture, 1);
+    EXPECT_EQ(svg.name, "Kolom-biaksial.svg");
+    for (const char* text : {"Mux (kN-m)", "Muy (kN-m)", ">1<", ">2<", ">3<", "Pu = 900 kN"})
+        EXPECT_NE(svg.bytes.find(text), std::string::npos) << text;
+    artefact(svg);
+    const OutputFile png = biaxialPng(picture, 2);
+    EXPECT_EQ(png.name, "Kolom-biaksial.png");
+    EXPECT_EQ(png.bytes.substr(1, 3), "PNG");
+    artefact(png);
+}
+
+TEST_F(BiaxialReport, ThePdfHasTheMxMyPageAndItsVerdict) {
+    ReportContent content;
+    content.design = d;
+    content.profile = p;
+    content.result = std::get<HasilKurva>(curves[0].curve);
+    content.further = {curves[1]};
+    content.title = "uji";
+    content.program = "kolom";
+    content.biaxial = kolom::BiaxialReport{picture, {CurveBasis::System, CurveBasis::Exact}, checked};
+    const std::string pdf = artefact(pdfReport(content));
+    const std::string text =
+        words(testing::commandOutput("pdftotext -layout '" + pdf + "' - 2>&1"));
+    EXPECT_NE(text.find("KESIMPULAN: TIDAK OK"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 dari 3 kasus beban melampaui kurva rencana."), std::string::npos);
+    EXPECT_NE(text.find("Diagram Mx–My"), std::string::npos);
+    EXPECT_NE(text.find("Mux (kN-m) Muy (kN-m) Sudut"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Lentur biaksial:"), std::string::npos);  // it is checked here
+    // each row: number, name, Pu, Mux, Muy, the angle (0 along +Muy, 90 along +Mux)
+    EXPECT_NE(text.find("1 ringan 800,0 100,0 100,0 45,0 "), std::string::npos) << text;
+    EXPECT_NE(text.find("2 kuat 500,0 300,0 0,0 90,0 "), std::string::npos);
+    EXPECT_NE(text.find("3 berat 900,0 0,0 -900,0 180,0 "), std::string::npos);
+    EXPECT_NE(text.find("no. 3 (berat)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kolom
