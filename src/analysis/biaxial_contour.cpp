@@ -15,7 +15,7 @@ LoadRange loadRangeOf(const std::vector<OutlinePoint>& outline) {
     return r;
 }
 
-std::optional<double> designMomentAt(const std::vector<OutlinePoint>& outline, double Pu) {
+std::optional<double> outlineMomentAt(const std::vector<OutlinePoint>& outline, double Pu) {
     if (outline.size() < 2 || !std::isfinite(Pu)) return std::nullopt;
     const LoadRange r = loadRangeOf(outline);
     if (Pu > r.top || Pu < r.bottom) return std::nullopt;
@@ -82,7 +82,7 @@ private:
         M.reserve(levels_.size());
         for (const double Pu : levels_)
             M.push_back(
-                designMomentAt(outline, Pu).value_or(std::numeric_limits<double>::quiet_NaN()));
+                outlineMomentAt(outline, Pu).value_or(std::numeric_limits<double>::quiet_NaN()));
         return table_.emplace(key, std::move(M)).first->second;
     }
 

@@ -36,7 +36,7 @@ LoadRange loadRangeOf(const std::vector<OutlinePoint>& outline);
 
 // The design moment at load Pu on an outline: the largest moment where the
 // outline crosses Pu; none outside its load range.
-std::optional<double> designMomentAt(const std::vector<OutlinePoint>& outline, double Pu);
+std::optional<double> outlineMomentAt(const std::vector<OutlinePoint>& outline, double Pu);
 
 // The contours of one prepared design at each of `levels` (kN) that lies in
 // its outline's load range, in the order of the levels. Directions start

@@ -398,7 +398,8 @@ BiaxialPicture biaxialPicture(const DataKolom& d, std::span<const BiaxialDesign>
     const LoadRange range = loadRangeOf(designOutlineOf(designs.front().stored));
     std::vector<double> levels = contourLevels(pic.governingPu, loads, range);
     // A governing load outside the system's curve has no contour to lead with.
-    if (!levels.empty() && levels.front() != pic.governingPu) levels.insert(levels.begin(), pic.governingPu);
+    if (!levels.empty() && levels.front() != pic.governingPu)
+        levels.insert(levels.begin(), pic.governingPu);
     pic.contours = contoursAt(designs, levels);
     return pic;
 }

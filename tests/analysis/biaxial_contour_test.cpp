@@ -16,7 +16,7 @@ namespace {
 // The design moment of one direction, from its own uniaxial curve.
 double uniaxialMoment(const DataKolom& d, double Pu) {
     const HasilKurva r = Hitung(d, profileFor(d));
-    return designMomentAt(designOutline(r.TitikKurvaReduksi), Pu).value();
+    return outlineMomentAt(designOutline(r.TitikKurvaReduksi), Pu).value();
 }
 
 TEST(BiaxialContour, DesignMomentReadsTheOutlineAtALoad) {
@@ -31,7 +31,7 @@ TEST(BiaxialContour, DesignMomentReadsTheOutlineAtALoad) {
     for (const Case& k : {Case{1000, 100}, Case{700, 150}, Case{200, 175}, Case{-250, 75},
                           Case{-500, 0}, Case{1000.5, std::nullopt}, Case{-501, std::nullopt}}) {
         SCOPED_TRACE("Pu " + std::to_string(k.Pu));
-        const std::optional<double> M = designMomentAt(outline, k.Pu);
+        const std::optional<double> M = outlineMomentAt(outline, k.Pu);
         ASSERT_EQ(M.has_value(), k.M.has_value());
         if (M) {
             EXPECT_NEAR(*M, *k.M, 1e-9);

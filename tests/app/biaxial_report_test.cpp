@@ -29,9 +29,9 @@ protected:
         curves = computeCurves(d, p, {CurveBasis::System, CurveBasis::Exact});
         designs = prepareBiaxialCurves(d, p, curves);
         // 45, 90 and 180 degrees; the third far beyond the weak axis.
-        checked = checkBiaxialOnCurves(designs, {{"ringan", 800, 100, 100, 1},
-                                                 {"kuat", 500, 300, 0, 2},
-                                                 {"berat", 900, 0, -900, 3}});
+        checked = checkBiaxialOnCurves(
+            designs,
+            {{"ringan", 800, 100, 100, 1}, {"kuat", 500, 300, 0, 2}, {"berat", 900, 0, -900, 3}});
         picture = biaxialPicture(d, designs, checked);
     }
     std::string artefact(const OutputFile& f) const {
@@ -73,7 +73,8 @@ TEST_F(BiaxialReport, ThePdfHasTheMxMyPageAndItsVerdict) {
     content.further = {curves[1]};
     content.title = "uji";
     content.program = "kolom";
-    content.biaxial = kolom::BiaxialReport{picture, {CurveBasis::System, CurveBasis::Exact}, checked};
+    content.biaxial =
+        kolom::BiaxialReport{picture, {CurveBasis::System, CurveBasis::Exact}, checked};
     const std::string pdf = artefact(pdfReport(content));
     const std::string text =
         words(testing::commandOutput("pdftotext -layout '" + pdf + "' - 2>&1"));
