@@ -260,7 +260,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << "kolom: "
             << tr("gambar dan laporan PDF hanya menandai %1 dari %2 kasus beban, yang "
                   "utilisasinya tertinggi",
-                  {std::to_string(run.shown.size()), std::to_string(run.checked->size())})
+                  {std::to_string(run.markedCount), std::to_string(run.caseCount())})
             << "\n";
     }
     if (run.refusal) return tellRefusal(*run.refusal, err);

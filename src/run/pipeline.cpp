@@ -61,6 +61,18 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
     if (o.png)
         r.files.addAll(RunFileKind::Picture,
                        exporter.pngPictures(d, profile, result, o.scale, cases, further));
+    // The Mx-My diagram of biaxial cases, on the curves they were checked on.
+    std::optional<BiaxialReport> biaxial;
+    if (r.biaxial && (o.svg || o.png || o.pdf)) {
+        const std::vector<BiaxialDesign> designs =
+            prepareBiaxialCurves(d, profile, r.curves, q.settings.basis);
+        biaxial = BiaxialReport{biaxialPicture(d, designs, *r.biaxial), r.bases, *r.biaxial};
+        r.markedCount = biaxial->picture.marks.size();
+        r.markedSome = r.markedCount < r.biaxial->size();
+        if (o.svg) r.files.add(RunFileKind::Picture, biaxialPictureSvg(biaxial->picture, o.scale));
+        if (o.png)
+            r.files.add(RunFileKind::Picture, exporter.biaxialPng(biaxial->picture, o.scale));
+    }
     if (!o.annotated && !o.pdf) return;
     const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
     if (o.annotated && o.svg)
@@ -72,11 +84,15 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
     if (o.pdf) {
         r.files.add(RunFileKind::Pdf,
                     exporter.pdfReport(reportContent(d, r.curves, r.checked ? &*r.checked : nullptr,
-                                                     r.shown, q.settings, q.folder)));
+                                                     r.shown, q.settings, q.folder, biaxial)));
     }
 }
 
 }  // namespace
+
+std::size_t RunResult::caseCount() const {
+    return checked ? checked->size() : biaxial ? biaxial->size() : 0;
+}
 
 const HasilKurva& RunResult::systemCurve() const {
     return std::get<HasilKurva>(curves.front().curve);
@@ -95,15 +111,18 @@ std::vector<LoadCase> casesShown(const CasesOnCurves& checked) {
 
 ReportContent reportContent(const DataKolom& d, const CurveList& curves,
                             const CasesOnCurves* checked, const std::vector<LoadCase>& shown,
-                            const ProjectSettings& settings, const std::filesystem::path& folder) {
+                            const ProjectSettings& settings, const std::filesystem::path& folder,
+                            const std::optional<BiaxialReport>& biaxial) {
     const auto& result = std::get<HasilKurva>(curves.front().curve);
     const ProfileValues profile = profileFor(d);
     const std::vector<LoadCase>* cases = checked ? &shown : nullptr;
-    const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
+    std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
     // Every case under its own number, with its utilisation on the system's
     // curve (the first of the list).
     std::vector<CheckedCase> listed;
-    if (checked) {
+    if (biaxial) {
+        marked.clear();  // the biaxial page lists and marks them
+    } else if (checked) {
         listed.reserve(checked->size());
         for (std::size_t k = 0; k < checked->size(); ++k)
             listed.push_back({checked->load(k), checked->utilisations(k).front()});
@@ -117,7 +136,7 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
                           result,
                           std::move(listed),
                           marked,
-                          cases == nullptr || cases->empty(),
+                          !biaxial && (cases == nullptr || cases->empty()),
                           detailingWarnings(d, profile, settings.detailing),
                           id.nama ? *id.nama : folderTitle(folder),
                           reportDate(id.tanggal, epoch),
@@ -126,6 +145,7 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
                           CurveList(curves.begin() + 1, curves.end())};
     id.tanggal = content.date;
     content.identification = std::move(id);
+    content.biaxial = biaxial;
     if (settings.code) reportDetailing(content, settings.detailing);
     return content;
 }
@@ -166,7 +186,8 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
                                            loadCheckCsv(r.bases, *r.checked, utilisationWords())});
         if (o.svg || o.png || o.pdf) {
             r.shown = casesShown(*r.checked);
-            r.markedSome = r.shown.size() < r.checked->size();
+            r.markedCount = r.shown.size();
+            r.markedSome = r.markedCount < r.checked->size();
         }
     }
     if (q.biaxialCases) {
@@ -189,6 +210,9 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
     }
     try {
         addPictures(r, q, exporter);
+    } catch (const Refused& e) {
+        // a direction of the Mx-My diagram whose curve cannot be found
+        r.refusal = RunRefusal{RunStop::CurveRefused, CurveBasis::System, e.what()};
     } catch (const std::exception& e) {
         r.refusal = RunRefusal{RunStop::ExportFailed, CurveBasis::System, e.what()};
     }

@@ -78,12 +78,14 @@ struct RunResult {
     bool allCasesOk = true;
     std::vector<std::string> warnings;  // the detailing warnings of the design
     std::vector<LoadCase> shown;        // the cases the pictures and the report mark
-    bool markedSome = false;            // `shown` is fewer than the cases checked
+    std::size_t markedCount = 0;        // how many cases the pictures mark (`shown`, or biaxial)
+    bool markedSome = false;            // fewer than the cases checked
     std::optional<RunRefusal> refusal;  // set: `files` is not to be written
     std::vector<RunRefusal> leftOut;    // the further curves left out, and why
     RunFiles files;                     // in the order they are to be written
 
     const HasilKurva& systemCurve() const;  // the first curve
+    std::size_t caseCount() const;          // the cases checked, of either kind
 };
 
 // The bases a request asks for, in the list's order.
@@ -103,8 +105,10 @@ std::vector<LoadCase> casesShown(const CasesOnCurves& checked);
 // every case listed with its utilisation on the system's curve, `shown`
 // marked, or the stored load point without cases; the detailing table on a
 // design code; the title, date and cover block from the settings.
+// With `biaxial` the report lists the biaxial cases on their Mx-My page instead.
 ReportContent reportContent(const DataKolom& d, const CurveList& curves,
                             const CasesOnCurves* checked, const std::vector<LoadCase>& shown,
-                            const ProjectSettings& settings, const std::filesystem::path& folder);
+                            const ProjectSettings& settings, const std::filesystem::path& folder,
+                            const std::optional<BiaxialReport>& biaxial = std::nullopt);
 
 }  // namespace kolom

@@ -136,8 +136,17 @@ OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& set
     const bool loaded = c.cases != nullptr && !c.cases->empty();
     const CasesOnCurves checked = loaded ? CasesOnCurves(*c.cases) : CasesOnCurves();
     const std::vector<LoadCase> shown = loaded ? casesShown(checked) : std::vector<LoadCase>{};
-    return pdfReport(reportContent(*c.design, curvesShown(*c.result, c.exact, c.code),
-                                   loaded ? &checked : nullptr, shown, settings, "."));
+    const CurveList curves = curvesShown(*c.result, c.exact, c.code);
+    std::optional<BiaxialReport> biaxial;
+    if (c.biaxial != nullptr && !c.biaxial->empty()) {
+        std::vector<CurveBasis> bases;
+        for (const RunCurve& k : curves) bases.push_back(k.basis);
+        const std::vector<BiaxialDesign> designs =
+            prepareBiaxialCurves(*c.design, profileFor(*c.design), curves, settings.basis);
+        biaxial = BiaxialReport{biaxialPicture(*c.design, designs, *c.biaxial), bases, *c.biaxial};
+    }
+    return pdfReport(reportContent(*c.design, curves, loaded ? &checked : nullptr, shown, settings,
+                                   ".", biaxial));
 }
 
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

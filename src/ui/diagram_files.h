@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
@@ -58,6 +59,7 @@ struct DiagramContent {
         nullptr;                        // the loaded cases on curvesShown; may be empty
     const HasilKurva* exact = nullptr;  // the exact-section curve, when asked for
     const RunCurve* code = nullptr;     // the code's curve, when the settings ask for it
+    const BiaxialCasesOnCurves* biaxial = nullptr;  // loaded biaxial cases on those curves
 };
 
 // The diagram as kolom writes it: with load cases the picture of them all

@@ -41,6 +41,7 @@ void Form1::Form_Load() {
                    QStringLiteral(" Bujur Sangkar & Lingkaran"));
     placePicture2();
     tabel_profil();
+    biaxial_->setSource([this] { return biaxialSelection(); });
     const StartupData start = readStartupData(kFolder);
     state_.keepDataFile = start.keepDataFile;
     if (start.note) qInfo("kolom-gui: %s", start.note->c_str());

@@ -17,6 +17,7 @@
 #include "model/data_file.h"
 #include "model/prompter.h"
 #include "run/pipeline.h"
+#include "ui/biaxial_window.h"
 #include "ui/box_reading.h"
 #include "ui/diagram_files.h"
 #include "ui/file_chooser.h"
@@ -149,6 +150,9 @@ private:
     void checkLoadedCases();
     void computeExactCurve();
     void showRunCurves(const RunResult& run);
+    // What "Diagram Mx–My…" shows: the biaxial cases on the curves on screen,
+    // the case picked in the table (else the governing one) selected.
+    std::optional<BiaxialSelection> biaxialSelection() const;
     void showExactCurve(bool on);
     DiagramContent diagramContent() const;
     bool haveResults();

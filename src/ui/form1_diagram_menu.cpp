@@ -40,6 +40,7 @@ CurveList Form1::shownCurves() const {
 // form; biaxial cases on the curve of each one's direction. A new
 // computation checks them again.
 void Form1::checkLoadedCases() {
+    if (biaxial_ != nullptr) biaxial_->refresh();
     state_.checkedCases.clear();
     state_.checkedBiaxial = {};
     const bool biaxial = !state_.biaxialCases.empty();
@@ -81,6 +82,18 @@ void Form1::computeExactCurve() {
     }
 }
 
+std::optional<BiaxialSelection> Form1::biaxialSelection() const {
+    if (state_.biaxialCases.empty() || !state_.hasil) return std::nullopt;
+    const BiaxialCasesOnCurves& checked = state_.checkedBiaxial;
+    std::size_t selected = checked.governing() < checked.size() ? checked.governing() : 0;
+    if (caseWindow_ != nullptr) {
+        if (const auto row = caseWindow_->selectedRow(); row && *row < state_.biaxialCases.size())
+            selected = *row;
+    }
+    return BiaxialSelection{state_.hasilDesign,   state_.hasilProfile(), shownCurves(),
+                            state_.project.basis, state_.biaxialCases,   selected};
+}
+
 // The curves of a computation beside the standard one. A design the exact
 // analysis or the code refuses keeps the other curves and says why; a spiral
 // round a square is said by the list of checks, without a question.
@@ -109,9 +122,12 @@ void Form1::showExactCurve(bool on) {
 }
 
 DiagramContent Form1::diagramContent() const {
-    return {&state_.hasilDesign, &*state_.hasil, &state_.checkedCases,
+    return {&state_.hasilDesign,
+            &*state_.hasil,
+            &state_.checkedCases,
             state_.hasilExact ? &*state_.hasilExact : nullptr,
-            state_.hasilCode ? &*state_.hasilCode : nullptr};
+            state_.hasilCode ? &*state_.hasilCode : nullptr,
+            &state_.checkedBiaxial};
 }
 
 void Form1::loadCasesFromCsv() {

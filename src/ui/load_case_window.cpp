@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -370,6 +371,12 @@ void LoadCaseWindow::fitColumns() {
 }
 
 QString LoadCaseWindow::summary() const { return summary_->text(); }
+
+std::optional<std::size_t> LoadCaseWindow::selectedRow() const {
+    const QModelIndex current = table_->currentIndex();
+    if (!current.isValid()) return std::nullopt;
+    return static_cast<std::size_t>(current.row());
+}
 
 void LoadCaseWindow::placeBesideForm(QSize wanted) {
     show();  // a shown window knows its frame

@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "analysis/biaxial_check.h"
@@ -46,6 +47,8 @@ public:
                           const QString& decimalSeparator);
 
     QTableView* table() const { return table_; }
+    // The row of the case the user picked in the table, if any.
+    std::optional<std::size_t> selectedRow() const;
     QString summary() const;
 
 private:

@@ -82,6 +82,23 @@ TEST_F(BiaxialRun, AMomentAboutTheStoredAxisIsTheThreeFieldCase) {
               uni.substr(std::string("1,A,1500,150,").size()));
 }
 
+// --svg draws the Mx-My diagram of the cases beside the other pictures; of
+// 150 cases it marks the 100 worst and says so.
+TEST_F(BiaxialRun, TheMxMyPictureMarksAtMostTheLimit) {
+    std::string loads = "name,Pu,Mux,Muy\r\n";
+    for (int k = 1; k <= 150; ++k)
+        loads += "K" + std::to_string(k) + "," + std::to_string(10 * k) + ",50," +
+                 std::to_string(k % 7 * 20) + "\r\n";
+    writeBytes(dir_ / "bi.csv", loads);
+    const auto r = run("--loads bi.csv --svg");
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string svg = readBytes(dir_ / "Kolom-biaksial.svg");
+    EXPECT_NE(svg.find("Mux (kN-m)"), std::string::npos);
+    EXPECT_NE(r.err.find("100 dari 150 kasus beban"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("Kolom-biaksial.svg"), std::string::npos);
+}
+
 // A search with biaxial cases applies a design that carries them, and the
 // run that follows checks the same cases on the same curves.
 TEST_F(BiaxialRun, ADesignSearchAppliesADesignThatCarriesTheCases) {
