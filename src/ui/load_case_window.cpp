@@ -373,9 +373,9 @@ void LoadCaseWindow::fitColumns() {
 QString LoadCaseWindow::summary() const { return summary_->text(); }
 
 std::optional<std::size_t> LoadCaseWindow::selectedRow() const {
-    const QModelIndex current = table_->currentIndex();
-    if (!current.isValid()) return std::nullopt;
-    return static_cast<std::size_t>(current.row());
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(rows.front().row());
 }
 
 void LoadCaseWindow::placeBesideForm(QSize wanted) {

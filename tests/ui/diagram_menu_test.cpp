@@ -43,6 +43,7 @@
 #include "support/files.h"
 #include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
+#include "ui/biaxial_window.h"
 #include "ui/design_dialog.h"
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
@@ -710,10 +711,29 @@ TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
         << caseWindow()->summary().toStdString();
     saveArtefact(caseWindow(), "diagram-menu-biaxial-table.png");
 
+    // "Diagram Mx–My…" shows the governing case, or the one picked in the table.
+    QAction* mxmy = form->findChild<QAction*>(QStringLiteral("biaxialDiagramAction"));
+    QMenu* report = form->findChild<QMenu*>(QStringLiteral("reportMenu"));
+    ASSERT_NE(mxmy, nullptr);
+    ASSERT_NE(report, nullptr);
+    emit report->aboutToShow();
+    ASSERT_TRUE(mxmy->isEnabled());
+    mxmy->trigger();
+    const auto* mxmyWindow = form->findChild<BiaxialWindow*>();
+    ASSERT_NE(mxmyWindow, nullptr);
+    ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
+    EXPECT_EQ(mxmyWindow->picture().marks[0].number, 3U);
+    caseWindow()->table()->selectRow(1);
+    mxmy->trigger();
+    ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
+    EXPECT_EQ(mxmyWindow->picture().marks[0].number, 2U);
+
     // A three-field file afterwards gives the three-field table again.
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
     EXPECT_EQ(caseWindow()->table()->model()->columnCount(), 6);
     EXPECT_TRUE(form->checkedBiaxialCases().empty());
+    emit report->aboutToShow();
+    EXPECT_FALSE(mxmy->isEnabled());
 }
 
 }  // namespace
