@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <map>
 #include <numbers>
+
+#include "analysis/parallel_for.h"
 
 namespace kolom {
 
@@ -15,28 +15,10 @@ LoadRange loadRangeOf(const std::vector<OutlinePoint>& outline) {
     return r;
 }
 
-std::optional<double> outlineMomentAt(const std::vector<OutlinePoint>& outline, double Pu) {
-    if (outline.size() < 2 || !std::isfinite(Pu)) return std::nullopt;
-    const LoadRange r = loadRangeOf(outline);
-    if (Pu > r.top || Pu < r.bottom) return std::nullopt;
-    double M = 0;
-    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
-        const OutlinePoint& a = outline[k];
-        const OutlinePoint& b = outline[k + 1];
-        if (Pu < std::min(a.P, b.P) || Pu > std::max(a.P, b.P)) continue;
-        if (a.P == b.P) {  // the plateau of the top cut
-            M = std::max({M, a.M, b.M});
-        } else {
-            M = std::max(M, a.M + (b.M - a.M) * (Pu - a.P) / (b.P - a.P));
-        }
-    }
-    return M;
-}
-
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kStartSteps = 32;          // 11.25 degrees
+constexpr int kHalfTurn = 16;            // starting steps in 180 degrees: 11.25 degrees
 constexpr double kFinest = kPi / 512;    // 0.35 degrees
 using Capacities = std::vector<double>;  // per level, NaN where the level is outside
 
@@ -51,76 +33,106 @@ double chordGap(ContourPoint p, ContourPoint q, ContourPoint m) {
     return std::fabs(cross) / length / radius;
 }
 
-class Sweep {
-public:
-    Sweep(const BiaxialDesign& b, std::span<const double> levels, double tolerance)
-        : b_(b), levels_(levels), tolerance_(tolerance) {}
-
-    std::map<double, Capacities> run() {
-        // k pi / 16: multiples by powers of two, so 0, pi/2, pi and -pi/2 are
-        // exactly the principal directions momentAngle gives.
-        std::vector<double> start;
-        for (int k = -kStartSteps / 2 + 1; k <= kStartSteps / 2; ++k)
-            start.push_back(kPi * k / (kStartSteps / 2));
-        for (const double beta : start) at(beta);
-        for (std::size_t k = 0; k < start.size(); ++k) {
-            const double b0 = start[k];
-            const double b1 = k + 1 < start.size() ? start[k + 1] : start.front() + 2 * kPi;
-            refine(b0, b1);
-        }
-        return std::move(table_);
-    }
-
-private:
-    const Capacities& at(double beta) {
-        const double key =
-            std::remainder(beta, 2 * kPi) == -kPi ? kPi : std::remainder(beta, 2 * kPi);
-        if (const auto found = table_.find(key); found != table_.end()) return found->second;
-        const RunCurve curve = runCurveInDirection(b_, key);
-        const std::vector<OutlinePoint>& outline = designOutlineOf(curve);
-        Capacities M;
-        M.reserve(levels_.size());
-        for (const double Pu : levels_)
-            M.push_back(
-                outlineMomentAt(outline, Pu).value_or(std::numeric_limits<double>::quiet_NaN()));
-        return table_.emplace(key, std::move(M)).first->second;
-    }
-
-    void refine(double b0, double b1) {
-        const double mid = (b0 + b1) / 2;
-        const Capacities m0 = at(b0), m1 = at(b1), mm = at(mid);
-        if (b1 - b0 <= kFinest) return;
-        for (std::size_t i = 0; i < levels_.size(); ++i) {
-            if (!(std::isfinite(m0[i]) && std::isfinite(m1[i]) && std::isfinite(mm[i]))) continue;
-            if (chordGap(along(b0, m0[i]), along(b1, m1[i]), along(mid, mm[i])) > tolerance_) {
-                refine(b0, mid);
-                refine(mid, b1);
-                return;
-            }
-        }
-    }
-
-    const BiaxialDesign& b_;
-    std::span<const double> levels_;
-    double tolerance_;
-    std::map<double, Capacities> table_;  // by direction in (-pi, pi]
+// A moment direction with the design moment at each level.
+struct Direction {
+    double beta = 0;  // rad; during the sweep it may run past pi, see sweep()
+    Capacities M;
 };
+
+// The direction beta of (-pi, pi] that an angle names.
+double normalised(double beta) {
+    const double r = std::remainder(beta, 2 * kPi);
+    return r == -kPi ? kPi : r;
+}
+
+// Each direction's curve, all at once on every core.
+void evaluate(const BiaxialDesign& b, std::span<const double> levels, std::vector<Direction>& d) {
+    auto work = [&](std::size_t k) {
+        const RunCurve curve = runCurveInDirection(b, normalised(d[k].beta));
+        const std::vector<OutlinePoint>& outline = designOutlineOf(curve);
+        d[k].M.clear();
+        for (const double Pu : levels)
+            d[k].M.push_back(designMomentAt(outline, Pu));  // NaN outside
+    };
+    forEachIndexInParallel(d.size(), work);
+}
+
+// The directions of the polygon, in rounds: every interval still open gets
+// its middle direction (all of a round's in parallel); both halves stay open
+// while the chord misses the middle point by more than the tolerance at any
+// level. The list stays in ascending order of beta, from just above -pi to
+// the last middle below the first direction plus a full turn.
+std::vector<Direction> sweep(const BiaxialDesign& b, std::span<const double> levels,
+                             double tolerance) {
+    // k pi / 16: multiples by powers of two, so 0, pi/2, pi and -pi/2 are
+    // exactly the principal directions momentAngle gives.
+    std::vector<Direction> dirs(std::size_t{2} * kHalfTurn);
+    for (int k = -kHalfTurn + 1; k <= kHalfTurn; ++k)
+        dirs[static_cast<std::size_t>(k + kHalfTurn - 1)].beta = kPi * k / kHalfTurn;
+    evaluate(b, levels, dirs);
+    std::vector<bool> open(dirs.size(), true);  // interval k: dirs[k] to the next
+    for (;;) {
+        const std::size_t n = dirs.size();
+        auto upper = [&](std::size_t k) {
+            return k + 1 < n ? dirs[k + 1].beta : dirs.front().beta + 2 * kPi;
+        };
+        std::vector<Direction> middles;
+        std::vector<std::size_t> of;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!open[k] || upper(k) - dirs[k].beta <= kFinest) continue;
+            middles.push_back({(dirs[k].beta + upper(k)) / 2, {}});
+            of.push_back(k);
+        }
+        if (middles.empty()) break;
+        evaluate(b, levels, middles);
+        std::vector<Direction> next;
+        std::vector<bool> nextOpen;
+        next.reserve(n + middles.size());
+        std::size_t m = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            next.push_back(dirs[k]);
+            if (m == of.size() || of[m] != k) {
+                nextOpen.push_back(false);
+                continue;
+            }
+            const Direction& lo = dirs[k];
+            const Direction& hi = dirs[(k + 1) % n];
+            const Direction& mid = middles[m++];
+            bool coarse = false;
+            for (std::size_t i = 0; i < levels.size() && !coarse; ++i) {
+                if (!(std::isfinite(lo.M[i]) && std::isfinite(hi.M[i]) && std::isfinite(mid.M[i])))
+                    continue;
+                coarse = chordGap(along(lo.beta, lo.M[i]), along(hi.beta, hi.M[i]),
+                                  along(mid.beta, mid.M[i])) > tolerance;
+            }
+            nextOpen.push_back(coarse);
+            next.push_back(mid);
+            nextOpen.push_back(coarse);
+        }
+        dirs = std::move(next);
+        open = std::move(nextOpen);
+    }
+    for (Direction& d : dirs) d.beta = normalised(d.beta);
+    std::sort(dirs.begin(), dirs.end(),
+              [](const Direction& a, const Direction& c) { return a.beta < c.beta; });
+    return dirs;
+}
 
 }  // namespace
 
 std::vector<BiaxialContour> biaxialContours(const BiaxialDesign& b, std::span<const double> levels,
                                             double tolerance) {
-    const std::map<double, Capacities> table = Sweep(b, levels, tolerance).run();
+    const std::vector<Direction> table = sweep(b, levels, tolerance);
     std::vector<BiaxialContour> contours;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         BiaxialContour c{b.basis, levels[i], {}};
         c.points.reserve(table.size());
-        for (const auto& [beta, M] : table) {
-            if (!std::isfinite(M[i])) {
+        for (const Direction& d : table) {
+            if (!std::isfinite(d.M[i])) {
                 c.points.clear();
                 break;
             }
-            c.points.push_back(along(beta, M[i]));
+            c.points.push_back(along(d.beta, d.M[i]));
         }
         if (!c.points.empty()) contours.push_back(std::move(c));
     }

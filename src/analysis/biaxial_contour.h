@@ -5,10 +5,10 @@
 // that direction's curve, so the contour is the section the load check
 // itself measures against.
 
-#include <optional>
 #include <span>
 #include <vector>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/biaxial_curve.h"
 #include "analysis/curve_list.h"
 #include "analysis/design_outline.h"
@@ -34,13 +34,9 @@ struct LoadRange {
 };
 LoadRange loadRangeOf(const std::vector<OutlinePoint>& outline);
 
-// The design moment at load Pu on an outline: the largest moment where the
-// outline crosses Pu; none outside its load range.
-std::optional<double> outlineMomentAt(const std::vector<OutlinePoint>& outline, double Pu);
-
 // The contours of one prepared design at each of `levels` (kN) that lies in
-// its outline's load range, in the order of the levels. Directions start
-// every 11.25 degrees (the principal axes among them, where the curve is the
+// its outline's load range (each direction's moment by designMomentAt), in the order of the levels.
+// Directions start every 11.25 degrees (the principal axes among them, where the curve is the
 // stored one bit for bit) and an interval is halved while the polygon's
 // chord passes farther than `tolerance` (a share of the capacity) from the
 // surface at its middle, down to intervals of 0.35 degrees. Throws Refused

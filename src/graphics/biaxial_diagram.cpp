@@ -143,13 +143,23 @@ void contourLine(Pixels& px, const BiaxialContour& c, bool governing, double thi
 }
 
 // The first of four places round an anchor (right below, right above, left
-// below, left above) inside the plot and clear of `taken`.
+// below, left above) inside the plot and clear of `taken`; with `outward`
+// the places farthest from the origin come first, so that a contour's label
+// stands outside its line.
 std::optional<Box> place(const Pixels& px, double x, double y, double w, double h, double c,
-                         const std::vector<Box>& taken) {
-    const std::array<Box, 4> candidates = {{{x + c, y + c, x + c + w, y + c + h},
-                                            {x + c, y - c - h, x + c + w, y - c},
-                                            {x - c - w, y + c, x - c, y + c + h},
-                                            {x - c - w, y - c - h, x - c, y - c}}};
+                         const std::vector<Box>& taken, bool outward = false) {
+    std::array<Box, 4> candidates = {{{x + c, y + c, x + c + w, y + c + h},
+                                      {x + c, y - c - h, x + c + w, y - c},
+                                      {x - c - w, y + c, x - c, y + c + h},
+                                      {x - c - w, y - c - h, x - c, y - c}}};
+    if (outward) {
+        const double ox = px.x(0), oy = px.y(0);
+        auto far = [&](const Box& b) {
+            return std::hypot((b.x0 + b.x1) / 2 - ox, (b.y0 + b.y1) / 2 - oy);
+        };
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [&](const Box& a, const Box& b) { return far(a) > far(b); });
+    }
     for (const Box& b : candidates) {
         if (!b.inside(px.plot())) continue;
         if (std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return t.overlaps(b); }))
@@ -174,9 +184,15 @@ void levelLabels(Pixels& px, const BiaxialPicture& pic, std::vector<Box>& taken)
             const double dy = std::sin(degrees * 3.14159265358979 / 180);
             const double r = contourRadius(c, dx, dy);
             const double x = px.x(r * dx), y = px.y(r * dy);
-            if (const auto b = place(px, x, y, w, h, 4, taken)) {
+            if (const auto b = place(px, x, y, w, h, 3, taken, true)) {
                 taken.push_back(*b);
                 px.text(b->x0, b->y0, t, basisColour(c.basis));
+                // A dot on the line the label names, where contours run close.
+                DrawingSurface& s = px.surface();
+                s.setFillColour(basisColour(c.basis));
+                s.setFillSolid(true);
+                s.circle(r * dx, r * dy, 2 * px.unit(), basisColour(c.basis), true);
+                s.setFillSolid(false);
                 break;
             }
         }

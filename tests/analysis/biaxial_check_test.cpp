@@ -76,6 +76,35 @@ TEST(BiaxialCodeCurve, TheCodesPointsInADirection) {
     EXPECT_GT(pure->Mn, 0);
 }
 
+// The code's section is the exact one with the code's beta1. The plain 400
+// square with 4 D20 at (+-150, +-150), fc 40, at 45 degrees and c = 200:
+// the extreme fibre t = 282.843 from the centre, the block the corner
+// triangle of area a^2 with its centroid 2a/3 below the corner.
+//   system: beta1 0.85 - 0.05 x 10 / 7 = 0.778571, a = 155.714
+//   code:   beta1 0.85 - 0.05 x 12 / 7 = 0.764286, a = 152.857, and the bar
+//           at (150, 150) (centre 70.711 deep, radius 10) lies inside it
+//           whole: 34 x 314.159 = 10681.4 N taken back at its centre
+//   dP = 34 (152.857^2 - 155.714^2) - 10681.4 = -40656.93 N
+//   dMux = dMuy = 34 (a^2 (t - 2a/3), code less system) / sqrt 2 - 10681.4 x 150
+//        = -4326998.3 N mm
+TEST(BiaxialCodeCurve, TheCodesBlockAtFortyFiveDegreesByHand) {
+    DataKolom d = exampleDesign();
+    d.h = 400;
+    d.d1 = 50;
+    d.nbar = 4;
+    d.dbar = 20;
+    d.fc = 40;
+    d.idx_profil = -1;
+    const ProfileValues p = profileFor(d);
+    const BiaxialDesign code = prepareBiaxial(d, p, CurveBasis::Sni2847);
+    const BiaxialDesign system = prepareBiaxial(d, p);
+    const AxisDirection n = AxisDirection::at(kPiFull / 4);
+    const BiaxialForces c = code.section.forces(n, 200), s = system.section.forces(n, 200);
+    EXPECT_NEAR(c.P - s.P, -40656.925, 1e-3);
+    EXPECT_NEAR(c.Mux - s.Mux, -4326998.34, 0.1);
+    EXPECT_NEAR(c.Muy - s.Muy, -4326998.34, 0.1);
+}
+
 // With a spiral the top cut is 0.85 Po and phi never falls below 0.75.
 TEST(BiaxialCodeCurve, ASpiralCircleKeepsItsOwnFactors) {
     DataKolom d = exampleDesign();

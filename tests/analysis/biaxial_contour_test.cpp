@@ -16,27 +16,14 @@ namespace {
 // The design moment of one direction, from its own uniaxial curve.
 double uniaxialMoment(const DataKolom& d, double Pu) {
     const HasilKurva r = Hitung(d, profileFor(d));
-    return outlineMomentAt(designOutline(r.TitikKurvaReduksi), Pu).value();
+    return designMomentAt(designOutline(r.TitikKurvaReduksi), Pu);
 }
 
-TEST(BiaxialContour, DesignMomentReadsTheOutlineAtALoad) {
+TEST(BiaxialContour, TheLoadRangeRunsFromFullTensionToTheTopCut) {
     // A hand outline: plateau at 1000 kN to 100 kN-m, then down to full
     // tension at -500 kN, closed up the load axis.
     const std::vector<OutlinePoint> outline = {{0, 1000}, {100, 1000}, {200, 400},
                                                {150, 0},  {0, -500},   {0, 1000}};
-    struct Case {
-        double Pu;
-        std::optional<double> M;
-    };
-    for (const Case& k : {Case{1000, 100}, Case{700, 150}, Case{200, 175}, Case{-250, 75},
-                          Case{-500, 0}, Case{1000.5, std::nullopt}, Case{-501, std::nullopt}}) {
-        SCOPED_TRACE("Pu " + std::to_string(k.Pu));
-        const std::optional<double> M = outlineMomentAt(outline, k.Pu);
-        ASSERT_EQ(M.has_value(), k.M.has_value());
-        if (M) {
-            EXPECT_NEAR(*M, *k.M, 1e-9);
-        }
-    }
     const LoadRange r = loadRangeOf(outline);
     EXPECT_EQ(r.top, 1000);
     EXPECT_EQ(r.bottom, -500);
@@ -77,6 +64,28 @@ TEST(BiaxialContour, ASquareContourIsSymmetricAboutBothAxes) {
         const double R = std::hypot(p.Mux, p.Muy);
         EXPECT_NEAR(contourRadius(contours[0], -p.Mux, p.Muy), R, 0.005 * R);
         EXPECT_NEAR(contourRadius(contours[0], p.Mux, -p.Muy), R, 0.005 * R);
+    }
+}
+
+// Between its vertices the polygon stays within 0.25 % of the surface (half
+// the 0.5 % a picture may miss it by; 32 directions alone miss it by more
+// near the axes): at the middle of every edge, against the curve of that
+// very direction.
+TEST(BiaxialContour, ThePolygonFollowsTheSurfaceBetweenItsVertices) {
+    const DataKolom d = exampleDesign();
+    const BiaxialDesign b = prepareBiaxial(d, profileFor(d));
+    const std::vector<double> levels = {0, 3000};
+    const std::vector<BiaxialContour> contours = biaxialContours(b, levels);
+    ASSERT_EQ(contours.size(), 2U);
+    for (const BiaxialContour& c : contours) {
+        for (std::size_t k = 0; k < c.points.size(); ++k) {
+            const ContourPoint p = c.points[k], q = c.points[(k + 1) % c.points.size()];
+            const double x = (p.Mux + q.Mux) / 2, y = (p.Muy + q.Muy) / 2;
+            const double beta = momentAngle(x, y);
+            const double M = designMomentAt(designOutlineOf(runCurveInDirection(b, beta)), c.Pu);
+            SCOPED_TRACE("Pu " + std::to_string(c.Pu) + ", beta " + std::to_string(beta));
+            EXPECT_NEAR(contourRadius(c, x, y), M, 0.0025 * M);
+        }
     }
 }
 

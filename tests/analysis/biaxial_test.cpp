@@ -340,15 +340,21 @@ TEST(Biaxial, AnOddCircleIsMirroredOnlyAcrossItsPlaneOfBending) {
 
 TEST(Biaxial, ACircleWithManyBarsAndNoProfileIsAlikeInEveryDirection) {
     const DataKolom d = circleDesign(40, -1);
-    const BiaxialDesign b = prepareBiaxial(d, profileFor(d));
-    for (const BiaxialLoad& l : kLoads) {
-        const double u = utilisation(b.stored, l.Pu, l.Muy);
-        for (double degrees = 0; degrees < 360; degrees += 7.5) {
-            const double beta = degrees * kPiFull / 180;
-            EXPECT_NEAR(
-                biaxialUtilisation(b, {l.Pu, l.Muy * std::sin(beta), l.Muy * std::cos(beta)}), u,
-                1e-3 * u)
-                << degrees << " degrees, " << l.Pu << " kN";
+    for (const CurveBasis basis : {CurveBasis::System, CurveBasis::Exact, CurveBasis::Sni2847}) {
+        const BiaxialDesign b = prepareBiaxial(d, profileFor(d), basis);
+        // With the concrete the bars displace taken back, the bars cut by the
+        // block's edge change with the direction: a share of a bar more or
+        // less inside the block moves the utilisation by about 0.1 %.
+        const double within = basis == CurveBasis::System ? 1e-3 : 2e-3;
+        for (const BiaxialLoad& l : kLoads) {
+            const double u = utilisation(b.stored, l.Pu, l.Muy);
+            for (double degrees = 0; degrees < 360; degrees += 7.5) {
+                const double beta = degrees * kPiFull / 180;
+                EXPECT_NEAR(
+                    biaxialUtilisation(b, {l.Pu, l.Muy * std::sin(beta), l.Muy * std::cos(beta)}),
+                    u, within * u)
+                    << static_cast<int>(basis) << ", " << degrees << " degrees, " << l.Pu << " kN";
+            }
         }
     }
 }

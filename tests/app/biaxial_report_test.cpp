@@ -21,7 +21,7 @@ namespace {
 
 std::string words(const std::string& s) { return std::regex_replace(s, std::regex("\\s+"), " "); }
 
-class BiaxialReport : public ::testing::Test {
+class BiaxialFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         d = exampleDesign();
@@ -50,7 +50,7 @@ protected:
     BiaxialPicture picture;
 };
 
-TEST_F(BiaxialReport, ThePicturesAreNamedAndMarkEveryCase) {
+TEST_F(BiaxialFiles, ThePicturesAreNamedAndMarkEveryCase) {
     ASSERT_EQ(checked.size(), 3U);
     EXPECT_TRUE(checked.ok(0));
     EXPECT_FALSE(checked.ok(2));
@@ -65,7 +65,7 @@ TEST_F(BiaxialReport, ThePicturesAreNamedAndMarkEveryCase) {
     artefact(png);
 }
 
-TEST_F(BiaxialReport, ThePdfHasTheMxMyPageAndItsVerdict) {
+TEST_F(BiaxialFiles, ThePdfHasTheMxMyPageAndItsVerdict) {
     ReportContent content;
     content.design = d;
     content.profile = p;
@@ -73,8 +73,7 @@ TEST_F(BiaxialReport, ThePdfHasTheMxMyPageAndItsVerdict) {
     content.further = {curves[1]};
     content.title = "uji";
     content.program = "kolom";
-    content.biaxial =
-        kolom::BiaxialReport{picture, {CurveBasis::System, CurveBasis::Exact}, checked};
+    content.biaxial = BiaxialReport{picture, {CurveBasis::System, CurveBasis::Exact}, checked};
     const std::string pdf = artefact(pdfReport(content));
     const std::string text =
         words(testing::commandOutput("pdftotext -layout '" + pdf + "' - 2>&1"));
@@ -88,6 +87,32 @@ TEST_F(BiaxialReport, ThePdfHasTheMxMyPageAndItsVerdict) {
     EXPECT_NE(text.find("2 kuat 500,0 300,0 0,0 90,0 "), std::string::npos);
     EXPECT_NE(text.find("3 berat 900,0 0,0 -900,0 180,0 "), std::string::npos);
     EXPECT_NE(text.find("no. 3 (berat)"), std::string::npos);
+}
+
+// Cases enough for two pages of rows: the table breaks between rows and its
+// heading opens the next page again.
+TEST_F(BiaxialFiles, TheCaseTableBreaksAcrossPagesWithItsHeading) {
+    std::vector<BiaxialCase> many;
+    for (std::size_t k = 1; k <= 90; ++k)
+        many.push_back({"k" + std::to_string(k), 100.0 * static_cast<double>(k % 9), 50, 50, k});
+    const BiaxialCasesOnCurves all = checkBiaxialOnCurves(designs, many);
+    ReportContent content;
+    content.design = d;
+    content.profile = p;
+    content.result = std::get<HasilKurva>(curves[0].curve);
+    content.further = {curves[1]};
+    content.biaxial = BiaxialReport{
+        biaxialPicture(d, designs, all), {CurveBasis::System, CurveBasis::Exact}, all};
+    const std::string pdf = artefact(pdfReport(content));
+    const std::string text =
+        words(testing::commandOutput("pdftotext -layout '" + pdf + "' - 2>&1"));
+    std::size_t headings = 0;
+    for (std::size_t at = text.find("Muy (kN-m) Sudut"); at != std::string::npos;
+         at = text.find("Muy (kN-m) Sudut", at + 1))
+        ++headings;
+    EXPECT_GE(headings, 2U);  // one page holds the picture and only the first rows
+    EXPECT_NE(text.find("90 k90 0,0 50,0 50,0 45,0 "), std::string::npos);
+    EXPECT_NE(text.find("Semua 90 kasus beban di dalam kurva rencana."), std::string::npos);
 }
 
 }  // namespace
