@@ -64,9 +64,7 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
     // The Mx-My diagram of biaxial cases, on the curves they were checked on.
     std::optional<BiaxialReport> biaxial;
     if (r.biaxial && (o.svg || o.png || o.pdf)) {
-        const std::vector<BiaxialDesign> designs =
-            prepareBiaxialCurves(d, profile, r.curves, q.settings.basis);
-        biaxial = BiaxialReport{biaxialPicture(d, designs, *r.biaxial), r.bases, *r.biaxial};
+        biaxial = biaxialReport(d, r.curves, *r.biaxial, q.settings.basis);
         r.markedCount = biaxial->picture.marks.size();
         r.markedSome = r.markedCount < r.biaxial->size();
         if (o.svg) r.files.add(RunFileKind::Picture, biaxialPictureSvg(biaxial->picture, o.scale));
@@ -107,6 +105,14 @@ std::vector<LoadCase> casesShown(const CasesOnCurves& checked) {
     for (const std::size_t k : casesToMark(worstOfCurves(checked), kMarkedCaseLimit))
         shown.push_back(checked.load(k));
     return shown;
+}
+
+BiaxialReport biaxialReport(const DataKolom& d, const CurveList& curves,
+                            const BiaxialCasesOnCurves& checked, const BasisSettings& s) {
+    std::vector<CurveBasis> bases;
+    for (const RunCurve& c : curves) bases.push_back(c.basis);
+    const std::vector<BiaxialDesign> designs = prepareBiaxialCurves(d, profileFor(d), curves, s);
+    return {biaxialPicture(d, designs, checked, kMarkedCaseLimit), std::move(bases), checked};
 }
 
 ReportContent reportContent(const DataKolom& d, const CurveList& curves,

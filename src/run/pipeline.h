@@ -105,6 +105,12 @@ std::vector<LoadCase> casesShown(const CasesOnCurves& checked);
 // every case listed with its utilisation on the system's curve, `shown`
 // marked, or the stored load point without cases; the detailing table on a
 // design code; the title, date and cover block from the settings.
+// The Mx-My diagram and table of biaxial cases checked on `curves` (the
+// system's first), at most kMarkedCaseLimit of them marked, the worst first.
+// Throws Refused when a direction's curve cannot be found.
+BiaxialReport biaxialReport(const DataKolom& d, const CurveList& curves,
+                            const BiaxialCasesOnCurves& checked, const BasisSettings& s);
+
 // With `biaxial` the report lists the biaxial cases on their Mx-My page instead.
 ReportContent reportContent(const DataKolom& d, const CurveList& curves,
                             const CasesOnCurves* checked, const std::vector<LoadCase>& shown,

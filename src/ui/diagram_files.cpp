@@ -138,13 +138,8 @@ OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& set
     const std::vector<LoadCase> shown = loaded ? casesShown(checked) : std::vector<LoadCase>{};
     const CurveList curves = curvesShown(*c.result, c.exact, c.code);
     std::optional<BiaxialReport> biaxial;
-    if (c.biaxial != nullptr && !c.biaxial->empty()) {
-        std::vector<CurveBasis> bases;
-        for (const RunCurve& k : curves) bases.push_back(k.basis);
-        const std::vector<BiaxialDesign> designs =
-            prepareBiaxialCurves(*c.design, profileFor(*c.design), curves, settings.basis);
-        biaxial = BiaxialReport{biaxialPicture(*c.design, designs, *c.biaxial), bases, *c.biaxial};
-    }
+    if (c.biaxial != nullptr && !c.biaxial->empty())
+        biaxial = biaxialReport(*c.design, curves, *c.biaxial, settings.basis);
     return pdfReport(reportContent(*c.design, curves, loaded ? &checked : nullptr, shown, settings,
                                    ".", biaxial));
 }
