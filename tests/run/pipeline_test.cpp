@@ -129,6 +129,38 @@ TEST(Run, PicturesMarkAtMostTheLimitWithTheGoverningCaseAmongThem) {
     EXPECT_EQ(r.checked->size(), 150U);
 }
 
+TEST(Run, BiaxialCasesAreCheckedOnEveryCurveAndDrawnOnTheirOwnPicture) {
+    RunRequest q;
+    q.design = exampleDesign();
+    q.exact = true;
+    // the stored axis alone, and a pair far beyond a column of about 600 kN-m
+    q.biaxialCases =
+        std::vector<BiaxialCase>{{"kuat", 1500, 150, 0, 1}, {"sudut", 1500, 900, 900, 2}};
+    q.outputs.csv = true;
+    q.outputs.svg = true;
+    const RunResult r = computeRun(q, MissingExporter());
+    ASSERT_FALSE(r.refusal);
+    EXPECT_FALSE(r.checked);
+    ASSERT_TRUE(r.biaxial);
+    ASSERT_EQ(r.biaxial->curveCount(), 2U);
+    EXPECT_TRUE(r.biaxial->ok(0));
+    EXPECT_FALSE(r.biaxial->ok(1));
+    EXPECT_FALSE(r.allCasesOk);
+    EXPECT_EQ(r.markedCount, 2U);
+    EXPECT_FALSE(r.markedSome);
+    const std::vector<std::string> names = namesOf(r.files);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Kolom-biaksial.svg"), names.end());
+    const auto csv = std::find_if(r.files.inOrder().begin(), r.files.inOrder().end(),
+                                  [](const OutputFile& f) { return f.name == "Kolom-beban.csv"; });
+    ASSERT_NE(csv, r.files.inOrder().end());
+    EXPECT_EQ(csv->bytes.rfind("no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,", 0), 0U);
+    // a searched design that does not carry its biaxial cases writes nothing
+    q.searched = true;
+    const RunResult searched = computeRun(q, MissingExporter());
+    ASSERT_TRUE(searched.refusal);
+    EXPECT_EQ(searched.refusal->stop, RunStop::SearchMismatch);
+}
+
 class LoadFile : public ::testing::Test {
 protected:
     void SetUp() override {
