@@ -736,5 +736,27 @@ TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
     EXPECT_FALSE(mxmy->isEnabled());
 }
 
+// With the code's curve from kolom.toml and biaxial cases loaded, the report
+// saved from the window is the one kolom --pdf writes in the same folder: the
+// detailing table of the code and the Mx-My page included.
+TEST_F(DiagramMenuTest, WithTheCodeAndBiaxialCasesThePdfIsKolomsToo) {
+    testing::writeBytes("kolom.toml", "[dasar]\nkode = \"sni2847-2019\"\n");
+    start();
+    loadThroughMenu("biaksial.csv", "A;1500;150;20\r\nB;-200;80;-30\r\n");
+    files.saves.push_back(SaveChoice{"laporan.pdf", 0});
+    trigger("savePdfAction");
+    EXPECT_TRUE(prompter.messages.empty());
+    fs::create_directory("cli");
+    testing::commandOutput(
+        "cd cli && cp ../default.txt ../kolom.toml ../biaksial.csv . && '" KOLOM_BINARY
+        "' --loads biaksial.csv --pdf --title '" +
+        fs::current_path().filename().string() + "' -q 2>&1");
+    ASSERT_TRUE(fs::exists("cli/Kolom.pdf"));
+    EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("laporan.pdf"));
+    const std::string text = testing::commandOutput("pdftotext -layout laporan.pdf - 2>&1");
+    EXPECT_NE(text.find("Diagram Mx"), std::string::npos);
+    EXPECT_NE(text.find("SNI 2847:2019"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kolom
