@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "analysis/basis_sni2847.h"
@@ -200,13 +201,8 @@ void Form1::savePdfReport() {
 // factors, grade and axis as the controls now hold them, every bar diameter,
 // count and profile, ranked by their steel.
 void Form1::runDesign() {
-    if (!state_.biaxialCases.empty()) {
-        tell(
-            kolom::tr("Pencarian desain di jendela memakai kasus beban tiga kolom (nama, Pu, Mu); "
-                      "untuk kasus biaksial pakai kolom --design --loads."));
-        return;
-    }
-    if (state_.loadCases.empty()) {
+    const bool biaxial = !state_.biaxialCases.empty();
+    if (state_.loadCases.empty() && !biaxial) {
         tell(
             kolom::tr("Muat kasus beban dari CSV lebih dahulu: desain dicari untuk kasus-kasus "
                       "itu."));
@@ -225,17 +221,26 @@ void Form1::runDesign() {
         }
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const DesignSearchResult result = searchDesigns(state_.d, state_.loadCases, options);
+    // Biaxial cases are searched with the biaxial check; the dialogs name the
+    // governing case, so each lends them its name and number only (no Mu).
+    std::vector<LoadCase> named = state_.loadCases;
+    std::vector<BiaxialLoad> loads;
+    for (const BiaxialCase& c : state_.biaxialCases) {
+        named.push_back({c.name, c.Pu, std::numeric_limits<double>::quiet_NaN(), c.number});
+        loads.push_back({c.Pu, c.Mux, c.Muy});
+    }
+    const DesignSearchResult result = biaxial ? searchDesigns(state_.d, loads, options)
+                                              : searchDesigns(state_.d, state_.loadCases, options);
     QApplication::restoreOverrideCursor();
     if (result.valid.empty()) {
-        tell(noDesignMessage(result, state_.loadCases));
+        tell(noDesignMessage(result, named));
         return;
     }
     std::optional<std::size_t> k;
     if (chooseDesign_) {
-        k = chooseDesign_(result, state_.loadCases);
+        k = chooseDesign_(result, named);
     } else {
-        DesignDialog dialog(result, state_.loadCases, this);
+        DesignDialog dialog(result, named, this);
         if (dialog.exec() == QDialog::Accepted) k = dialog.chosen();
     }
     if (k && *k < result.valid.size()) applyDesign(result.valid[*k]);

@@ -758,5 +758,30 @@ TEST_F(DiagramMenuTest, WithTheCodeAndBiaxialCasesThePdfIsKolomsToo) {
     EXPECT_NE(text.find("SNI 2847:2019"), std::string::npos);
 }
 
+// "Desain…" with biaxial cases searches with the biaxial check: the design
+// applied carries every case on every curve, where the stored one fails one.
+TEST_F(DiagramMenuTest, DesainWithBiaxialCasesAppliesADesignThatCarriesThem) {
+    testing::writeBytes(
+        "default.txt",
+        "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
+    start();
+    loadThroughMenu("biaksial.csv", "A;1500;150;20\r\nSudut;2000;450;420\r\n");
+    ASSERT_FALSE(form->checkedBiaxialCases().allOk());
+    std::vector<std::string> names;
+    form->setDesignChooser([&](const DesignSearchResult& result,
+                               const std::vector<LoadCase>& shown) -> std::optional<std::size_t> {
+        for (const LoadCase& c : shown) names.emplace_back(c.name.view());
+        EXPECT_FALSE(result.valid.empty());
+        return std::optional<std::size_t>(0);
+    });
+    trigger("designAction");
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "Sudut"}));
+    EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
+    const BiaxialCasesOnCurves& after = form->checkedBiaxialCases();
+    ASSERT_EQ(after.size(), 2U);
+    EXPECT_TRUE(after.allOk());
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
 }  // namespace
 }  // namespace kolom
