@@ -1,19 +1,24 @@
 // Speed of a run's biaxial load check as kolom does it, without the disk:
 // the text of a four-field load file read into cases, the three curves of the
 // run (the system's, the exact section's, SNI 2847:2019) computed, every case
-// checked on each in its own moment direction, and the verdict. 10,000 cases of random directions
+// checked on each in its own moment direction, the verdict, the summary's
+// text and Kolom-beban.csv's. 10,000 cases of random directions
 // on the built-in example, and one case with its curves.
 
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
+#include "app/biaxial_summary.h"
 #include "model/load_cases.h"
 #include "model/number_text.h"
+#include "report/load_check_csv.h"
+#include "report/utilisation_text.h"
 
 namespace kolom {
 namespace {
@@ -46,7 +51,10 @@ void BM_BiaxialRunCheck(benchmark::State& state) {
         const BiaxialCasesOnCurves checked =
             checkBiaxialOnCurves(d, p, curves, std::move(file.biaxial), settings);
         ok = checked.allOk();
-        benchmark::DoNotOptimize(checked);
+        std::ostringstream summary;
+        printBiaxialCasesOnCurves(summary, bases, checked);
+        benchmark::DoNotOptimize(summary.str());
+        benchmark::DoNotOptimize(loadCheckCsv(bases, checked, utilisationWords()));
     }
     state.SetLabel(std::to_string(cases) + " cases, three curves, every core, " +
                    (ok ? "all OK" : "some NOT OK"));

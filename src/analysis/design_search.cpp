@@ -289,9 +289,10 @@ BiaxialDirections biaxialDirections(const std::vector<BiaxialLoad>& loads) {
     return out;
 }
 
-// As many directions as the run's biaxial check gives a curve of their own;
-// beyond it the check reads them from its table of directions, and so does
-// the search, through the same function.
+// As many directions as the run's biaxial check (biaxialUtilisations) gives
+// a curve of their own; beyond it the check reads them from its table of
+// directions, and so does the search, through that function. The tests
+// compare the search's figures with the run's check on both sides of it.
 constexpr std::size_t kOwnCurves = 24;
 
 // Every case on the candidate's biaxial design of one basis: the value the

@@ -126,6 +126,19 @@ TEST_P(BiaxialSets, TheVerdictIsTheRunsCheckOnTheChosenDesign) {
         for (std::size_t j = 0; j < perCurve.size(); ++j)
             EXPECT_EQ(c.onCurves[j].utilisation, perCurve[j]);
     }
+    // On one thread the same ranking and the same figures.
+    DesignSearchOptions one = o;
+    one.parallel = false;
+    const DesignSearchResult again = searchDesigns(set.base, loads, one);
+    ASSERT_EQ(again.valid.size(), r.valid.size());
+    EXPECT_EQ(again.failures, r.failures);
+    for (std::size_t k = 0; k < r.valid.size(); ++k) {
+        EXPECT_EQ(again.valid[k].nbar, r.valid[k].nbar);
+        EXPECT_EQ(again.valid[k].dbar, r.valid[k].dbar);
+        EXPECT_EQ(again.valid[k].idx_profil, r.valid[k].idx_profil);
+        EXPECT_EQ(again.valid[k].utilisation, r.valid[k].utilisation);
+        EXPECT_EQ(again.valid[k].governingCase, r.valid[k].governingCase);
+    }
     // The candidate with the next smaller bar count of the best's diameter
     // and profile fails the run's check: it is no valid design.
     const Candidate& best = r.valid.front();
