@@ -69,7 +69,16 @@ void BiaxialDiagramCommand::watch(QAction* action, std::initializer_list<QMenu*>
 void BiaxialDiagramCommand::refresh() {
     if (action_ == nullptr) return;
     const std::optional<BiaxialSelection> s = source_ ? source_() : std::nullopt;
-    action_->setEnabled(s && !s->cases.empty());
+    const bool have = s && !s->cases.empty();
+    action_->setEnabled(have);
+    // An open window follows the form: the cases now held, or none.
+    if (window_ != nullptr && window_->isVisible()) {
+        if (have) {
+            window_->showSelection(*s);
+        } else {
+            window_->hide();
+        }
+    }
 }
 
 void BiaxialDiagramCommand::open() {

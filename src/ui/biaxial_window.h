@@ -69,7 +69,9 @@ public:
     void setSource(BiaxialSource source);
     // The action is enabled now and again each time one of `menus` opens.
     void watch(QAction* action, std::initializer_list<QMenu*> menus);
-    // Asks the source again and enables the watched action by its answer.
+    // Asks the source again and enables the watched action by its answer;
+    // an open window then shows the cases now held (another selection, new
+    // cases) or closes when there are none.
     void refresh();
     // Shows the window for the selected case; nothing without cases.
     void open();

@@ -79,9 +79,16 @@ TEST(BiaxialWindow, WithBiaxialCasesItShowsTheSelectedCase) {
     ASSERT_TRUE(QDir().mkpath(dir));
     EXPECT_TRUE(window->grab().save(dir + "/biaxial-window.png"));
 
+    held->selected = 0;  // another case selected in the form: the open window follows
+    command->refresh();
+    ASSERT_EQ(window->picture().marks.size(), 1U);
+    EXPECT_EQ(window->picture().marks[0].number, 1U);
+    EXPECT_EQ(window->picture().contours[0].Pu, 1500);
+
     held.reset();  // the cases cleared in the form
     emit menu.aboutToShow();
     EXPECT_FALSE(action->isEnabled());
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
