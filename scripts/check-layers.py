@@ -3,8 +3,8 @@
 
 Every include of the project is written "layer/file.h" from src/. A layer may
 include itself and the layers below it; run (the shared pipeline) may include
-every core layer; export (the pictures and the PDF report) may include the
-core; input (the project file) may include model, and run and the front ends
+every core layer and export's Qt-free half (the exporter is passed in);
+export (the pictures and the PDF report) may include the core; input (the project file) may include model, and run and the front ends
 may include input; the front ends (ui, app) may include run, export and the
 core, and app may also include ui; ui may never include app. An include without a folder must
 name a file beside the includer. Usage: check-layers.py SRC_DIR
@@ -22,7 +22,7 @@ ALLOWED = {
     "input": {"model"},
     "report": {"model", "analysis"},
     "graphics": {"model", "analysis"},
-    "run": {"model", "analysis", "report", "graphics", "io", "input"},
+    "run": {"model", "analysis", "report", "graphics", "io", "input", "export"},
     "export": {"model", "analysis", "report", "graphics", "io"},
     "ui": {"model", "analysis", "report", "graphics", "io", "input", "run", "export"},
     "app": {"model", "analysis", "report", "graphics", "io", "input", "run", "export", "ui"},

@@ -18,8 +18,6 @@
 
 namespace kolom {
 
-inline constexpr const char* kExactCurveCsvFileName = "Kolom-kurva-eksak.csv";
-
 // The exact-section curve, printed after the system's curve.
 void printExactSummary(std::ostream& out, const HasilKurva& exact);
 

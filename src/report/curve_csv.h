@@ -9,6 +9,7 @@
 namespace kolom {
 
 inline constexpr const char* kCurveCsvFileName = "Kolom-kurva.csv";
+inline constexpr const char* kExactCurveCsvFileName = "Kolom-kurva-eksak.csv";
 
 // A header with units, then one row per point: point, label, Pn, Mn, phi,
 // phiPn, phiMn, numbers in plain form with 15 significant digits; CR LF.

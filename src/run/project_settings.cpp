@@ -53,7 +53,8 @@ std::vector<CurveBasis> runBases(const ProjectSettings& s, bool exact) {
     return orderedBases(asked);
 }
 
-ProjectSettingsReading readProjectSettings(const std::filesystem::path& folder) {
+ProjectSettingsReading readProjectSettings(const std::filesystem::path& folder,
+                                           const std::string& shownName) {
     ProjectSettingsReading r;
     const std::filesystem::path path = folder / kProjectFileName;
     std::optional<std::string> text;
@@ -61,13 +62,15 @@ ProjectSettingsReading readProjectSettings(const std::filesystem::path& folder) 
         text = readFileIfExists(path);
     } catch (const std::exception& e) {
         r.exists = true;
+        r.unreadable = true;
         r.problem = e.what();
         return r;
     }
     if (!text) return r;
     r.exists = true;
     try {
-        const ProjectFile file = readProjectFile(*text, std::string(kProjectFileName));
+        const ProjectFile file =
+            readProjectFile(*text, shownName.empty() ? std::string(kProjectFileName) : shownName);
         r.settings = settingsOf(file);
         r.warnings = file.warnings;
     } catch (const ProjectFileError& e) {

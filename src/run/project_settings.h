@@ -35,13 +35,16 @@ ProjectSettings settingsOf(const ProjectFile& file);
 std::vector<CurveBasis> runBases(const ProjectSettings& s, bool exact);
 
 // folder/kolom.toml as found: absent (defaults), read, or refused with why.
+// Its messages name it `shownName`, or kolom.toml.
 struct ProjectSettingsReading {
     ProjectSettings settings;
     bool exists = false;
     std::optional<std::string> problem;  // refused or unreadable: the defaults are used
+    bool unreadable = false;             // the problem is that it cannot be read at all
     std::vector<std::string> warnings;   // keys and tables the reader ignored
 };
-ProjectSettingsReading readProjectSettings(const std::filesystem::path& folder);
+ProjectSettingsReading readProjectSettings(const std::filesystem::path& folder,
+                                           const std::string& shownName = {});
 
 // The text of kolom.toml holding `s`. With the old text, its comments, its
 // unknown keys and tables and the layout of every line stay as they were and

@@ -10,8 +10,9 @@
 #include "export/report_export.h"
 #include "export/version.h"
 #include "graphics/annotated_diagram.h"
-#include "io/load_file.h"
 #include "model/translate.h"
+#include "run/load_reading.h"
+#include "run/pipeline.h"
 
 namespace kolom {
 
@@ -19,9 +20,6 @@ namespace {
 
 // A message box holds this many bad rows; the rest are counted.
 constexpr std::size_t kRowsListed = 20;
-
-// The command line marks as many; more and their numbers overlap.
-constexpr std::size_t kMarkedCaseLimit = 100;
 
 std::string whereOf(const std::filesystem::path& path) { return path.filename().string(); }
 
@@ -37,39 +35,41 @@ OutputFile picked(std::vector<OutputFile> files, const std::string& name) {
 LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
     LoadCaseReading reading;
     const std::string where = whereOf(path);
-    std::optional<LoadCaseFile> read;
-    try {
-        read = readLoadFile(path);
-    } catch (const std::exception& e) {
-        reading.refusal = e.what();
-        return reading;
-    }
-    if (!read) {
-        reading.refusal = tr("Berkas %1 tidak ada.", {path.string()});
-        return reading;
-    }
-    LoadCaseFile& file = *read;
-    if (!file.refusal.empty()) {
-        reading.refusal = tr("Berkas beban %1 ditolak seluruhnya: %2.", {where, file.refusal});
-        return reading;
-    }
-    if (file.badRows > 0) {
-        std::string message = tr("Berkas beban %1 ditolak seluruhnya: %2 baris tidak dapat dibaca.",
-                                 {where, std::to_string(file.badRows)});
-        const std::size_t listed = std::min(file.problems.size(), kRowsListed);
-        for (std::size_t k = 0; k < listed; ++k) message += "\n" + describe(file.problems[k]);
-        if (file.badRows > listed) {
-            message += "\n" + tr("... dan %1 baris lagi.", {std::to_string(file.badRows - listed)});
+    LoadFileReading read = readLoadCases(path);
+    const LoadCaseFile& file = read.file;
+    switch (read.status) {
+        case LoadFileStatus::Read:
+            reading.cases = std::move(read.file.cases);
+            reading.biaxial = std::move(read.file.biaxial);
+            break;
+        case LoadFileStatus::Missing:
+            reading.refusal = tr("Berkas %1 tidak ada.", {path.string()});
+            break;
+        case LoadFileStatus::Unreadable:
+            reading.refusal = read.error;
+            break;
+        case LoadFileStatus::Refused:
+            reading.refusal = tr("Berkas beban %1 ditolak seluruhnya: %2.", {where, file.refusal});
+            break;
+        case LoadFileStatus::BadRows: {
+            std::string message =
+                tr("Berkas beban %1 ditolak seluruhnya: %2 baris tidak dapat dibaca.",
+                   {where, std::to_string(file.badRows)});
+            const std::size_t listed = std::min(file.problems.size(), kRowsListed);
+            for (std::size_t k = 0; k < listed; ++k) message += "\n" + describe(file.problems[k]);
+            if (file.badRows > listed) {
+                message +=
+                    "\n" + tr("... dan %1 baris lagi.", {std::to_string(file.badRows - listed)});
+            }
+            reading.refusal = message;
+            break;
         }
-        reading.refusal = message;
-        return reading;
+        case LoadFileStatus::Empty:
+            reading.refusal =
+                tr("Berkas beban %1 tidak memuat kasus beban (kosong atau hanya baris judul).",
+                   {where});
+            break;
     }
-    if (file.cases.empty()) {
-        reading.refusal = tr(
-            "Berkas beban %1 tidak memuat kasus beban (kosong atau hanya baris judul).", {where});
-        return reading;
-    }
-    reading.cases = std::move(file.cases);
     return reading;
 }
 
@@ -91,13 +91,6 @@ CurveList furtherCurves(const DiagramContent& c) {
 
 }  // namespace
 
-std::vector<LoadCase> casesShown(const std::vector<CaseOnCurves>& checked) {
-    std::vector<LoadCase> shown;
-    for (const std::size_t k : casesToMark(worstOfCurves(checked), kMarkedCaseLimit))
-        shown.push_back(checked[k].load);
-    return shown;
-}
-
 std::vector<std::string> pictureFilters() {
     return {tr("Gambar PNG (*.png)"), tr("Gambar SVG (*.svg)"),
             tr("Diagram beranotasi PNG (*.png)"), tr("Diagram beranotasi SVG (*.svg)")};
@@ -116,7 +109,8 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, PictureKind 
 
 OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
     const bool loaded = c.cases != nullptr && !c.cases->empty();
-    const std::vector<LoadCase> shown = loaded ? casesShown(*c.cases) : std::vector<LoadCase>{};
+    const std::vector<LoadCase> shown =
+        loaded ? casesShown(CasesOnCurves(*c.cases)) : std::vector<LoadCase>{};
     const std::vector<LoadCase>* marked = loaded ? &shown : nullptr;
     const std::string name = std::string(kDiagramPictureName) + pictureSuffix(kind);
     switch (kind) {
@@ -138,34 +132,16 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
     throw std::logic_error("unknown picture kind");
 }
 
-OutputFile calculationReport(const DiagramContent& c, const std::string& title,
-                             const std::vector<std::string>& warnings,
-                             const ReportIdentification& identification) {
+OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& settings) {
     const bool loaded = c.cases != nullptr && !c.cases->empty();
-    const std::vector<LoadCase> shown = loaded ? casesShown(*c.cases) : std::vector<LoadCase>{};
-    // The report lists every case under its own number, with its utilisation
-    // on the system's curve (the first of the list), as kolom --pdf does.
-    std::vector<CheckedCase> listed;
-    if (loaded) {
-        listed.reserve(c.cases->size());
-        for (const CaseOnCurves& k : *c.cases) listed.push_back({k.load, k.utilisation.front()});
-    }
-    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    ReportContent content{*c.design,
-                          profileFor(*c.design),
-                          *c.result,
-                          loaded ? std::move(listed) : casesToCheck(*c.result, *c.design, nullptr),
-                          casesToCheck(*c.result, *c.design, loaded ? &shown : nullptr),
-                          !loaded,
-                          warnings,
-                          title,
-                          reportDate(identification.tanggal, epoch),
-                          sourceDateSeconds(epoch),
-                          std::string("kolom ") + kVersion,
-                          furtherCurves(c)};
-    content.identification = identification;
-    content.identification.tanggal = content.date;
-    return pdfReport(content);
+    const CasesOnCurves checked = loaded ? CasesOnCurves(*c.cases) : CasesOnCurves();
+    const std::vector<LoadCase> shown = loaded ? casesShown(checked) : std::vector<LoadCase>{};
+    const CurveList curves = curvesShown(*c.result, c.exact, c.code);
+    std::optional<BiaxialReport> biaxial;
+    if (c.biaxial != nullptr && !c.biaxial->empty())
+        biaxial = biaxialReport(*c.design, curves, *c.biaxial, settings.basis);
+    return pdfReport(reportContent(*c.design, curves, loaded ? &checked : nullptr, shown, settings,
+                                   ".", biaxial));
 }
 
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

@@ -1,6 +1,6 @@
 #pragma once
 // What the diagram's context menu reads and writes, free of widgets: the load
-// cases of a CSV file (the same reader and rules as kolom --loads), the
+// cases of a CSV file (the run's reader, said in the window's words), the
 // diagram as a picture and the calculation report, made by the same code as
 // the command line's files.
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
@@ -17,13 +18,15 @@
 #include "model/data_kolom.h"
 #include "model/load_cases.h"
 #include "model/tabel_profil.h"
-#include "report/report_identification.h"
+#include "run/project_settings.h"
 
 namespace kolom {
 
-// A load file read whole, or refused whole with the reason and every bad row.
+// A load file read whole, or refused whole with the reason and every bad row;
+// a four-field file's cases are biaxial.
 struct LoadCaseReading {
     std::vector<LoadCase> cases;
+    std::vector<BiaxialCase> biaxial;
     std::optional<std::string> refusal;
 };
 LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);
@@ -34,11 +37,6 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);
 // checks them on its list.
 CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact,
                       const RunCurve* code = nullptr);
-
-// The cases the diagram, the pictures and the report mark: at most as many as
-// the command line marks, those with the highest utilisation on any curve, so
-// that the governing case of every curve is among them.
-std::vector<LoadCase> casesShown(const std::vector<CaseOnCurves>& checked);
 
 // The kinds of picture "Simpan gambar…" offers, in the order of its filters.
 enum class PictureKind { Png, Svg, AnnotatedPng, AnnotatedSvg };
@@ -61,6 +59,7 @@ struct DiagramContent {
         nullptr;                        // the loaded cases on curvesShown; may be empty
     const HasilKurva* exact = nullptr;  // the exact-section curve, when asked for
     const RunCurve* code = nullptr;     // the code's curve, when the settings ask for it
+    const BiaxialCasesOnCurves* biaxial = nullptr;  // loaded biaxial cases on those curves
 };
 
 // The diagram as kolom writes it: with load cases the picture of them all
@@ -70,12 +69,10 @@ struct DiagramContent {
 // picture cannot be made.
 OutputFile diagramPicture(const DiagramContent& c, PictureKind kind);
 
-// Kolom.pdf of the design, titled `title`, with its warnings and the cover
-// block `identification`; its date is the one given there, else the day of
-// SOURCE_DATE_EPOCH, else none.
-OutputFile calculationReport(const DiagramContent& c, const std::string& title,
-                             const std::vector<std::string>& warnings,
-                             const ReportIdentification& identification = {});
+// Kolom.pdf of the design as kolom --pdf makes it with these settings (title,
+// date and cover block from their identification, the detailing table on a
+// design code).
+OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& settings);
 
 // Writes `file`'s bytes as `path`, whole or not at all; the failure, if any.
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

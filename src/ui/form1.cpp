@@ -8,6 +8,7 @@
 
 #include "analysis/basis_sni2847.h"
 #include "analysis/utilisation.h"
+#include "export/qt_export.h"
 #include "graphics/drawings.h"
 #include "io/atomic_files.h"
 #include "model/design_rules.h"
@@ -16,6 +17,7 @@
 #include "model/translate.h"
 #include "report/report.h"
 #include "report/utilisation_text.h"
+#include "run/pipeline.h"
 #include "ui/check_list.h"
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
@@ -39,6 +41,7 @@ void Form1::Form_Load() {
                    QStringLiteral(" Bujur Sangkar & Lingkaran"));
     placePicture2();
     tabel_profil();
+    biaxial_->setSource([this] { return biaxialSelection(); });
     const StartupData start = readStartupData(kFolder);
     state_.keepDataFile = start.keepDataFile;
     if (start.note) qInfo("kolom-gui: %s", start.note->c_str());
@@ -74,23 +77,27 @@ void Form1::Hitung() {
         kept = std::move(copy.copy);  // nothing when the file has gone meanwhile
     }
 
-    HasilKurva hasil;
-    try {
-        hasil = kolom::Hitung(state_.d, state_.profile());
-    } catch (const Refused& e) {
+    // The curves of the settings on screen; a further curve that cannot be
+    // computed is left out and said below, the standard one refuses the run.
+    RunRequest request;
+    request.design = state_.d;
+    request.settings = state_.project;
+    request.exact = state_.exactCurve;
+    request.dataFileName = dataFileName_;
+    request.furtherCurvesOptional = true;
+    RunResult run = computeRun(std::move(request), qtExporter());
+    if (run.refusal) {
         // Only results that are on screen may be called those of the last
         // computation; at start-up there are none.
-        tell(
-            kolom::tr("Rancangan ini tidak dapat dihitung: %1.", {kolom::translated(e.refusal())}) +
-            "\n\n" +
-            (state_.hasil ? kolom::tr("Hasil yang tampil adalah hasil perhitungan terakhir.")
-                          : kolom::tr("Belum ada hasil yang tampil.")));
+        tell(kolom::tr("Rancangan ini tidak dapat dihitung: %1.", {run.refusal->reason}) + "\n\n" +
+             (state_.hasil ? kolom::tr("Hasil yang tampil adalah hasil perhitungan terakhir.")
+                           : kolom::tr("Belum ada hasil yang tampil.")));
         ChangeInterface();
         return;
     }
 
     // The copy of the unused file goes first, before default.txt replaces it.
-    RunFiles files = runFiles(state_.d, hasil, {.dataFileName = dataFileName_});
+    RunFiles files = std::move(run.files);
     if (kept) files.add(RunFileKind::Backup, *kept);
     // Changed settings go with the design they were computed for, right behind it.
     std::optional<ProjectFileWrite> project;
@@ -110,10 +117,8 @@ void Form1::Hitung() {
         state_.projectChanged = false;
     }
 
-    state_.hasil = std::move(hasil);
     state_.hasilDesign = state_.d;
-    computeExactCurve();
-    computeCodeCurve();
+    showRunCurves(run);
     checkLoadedCases();
     Tabulasi(*grid_, state_.hasil->TitikKurva, decimalSeparator());
     Plot_Penampang();
@@ -161,7 +166,7 @@ void Form1::askSquareBarCount() {
 void Form1::Plot_KurvaINT() {
     if (!state_.hasil) return;
     // The loaded load cases are marked over the diagram, which is drawn as always.
-    const std::vector<LoadCase> marked = casesShown(state_.checkedCases);
+    const std::vector<LoadCase> marked = casesShown(CasesOnCurves(state_.checkedCases));
     picture1_->draw([this, &marked](DrawingSurface& s) {
         const HasilKurva* exact = state_.hasilExact ? &*state_.hasilExact : nullptr;
         if (state_.hasilCode && !marked.empty()) {

@@ -16,6 +16,8 @@
 #include "io/atomic_files.h"
 #include "model/data_file.h"
 #include "model/prompter.h"
+#include "run/pipeline.h"
+#include "ui/biaxial_window.h"
 #include "ui/box_reading.h"
 #include "ui/diagram_files.h"
 #include "ui/file_chooser.h"
@@ -55,6 +57,11 @@ class Form1 : public QWidget {
 public:
     // The window asks its questions through `prompter`, which must outlive it.
     explicit Form1(Prompter& prompter, QWidget* parent = nullptr);
+
+    // The curves of the results on screen (none before a computation), and
+    // the loaded biaxial cases checked on them, for the windows that show them.
+    CurveList shownCurves() const;
+    const BiaxialCasesOnCurves& checkedBiaxialCases() const { return state_.checkedBiaxial; }
 
     // The start-up sequence, run once before the window is shown: reads
     // default.txt from the working folder, fills the controls and computes.
@@ -142,7 +149,10 @@ private:
     void applyDesign(const Candidate& c);
     void checkLoadedCases();
     void computeExactCurve();
-    void computeCodeCurve();
+    void showRunCurves(const RunResult& run);
+    // What "Diagram Mx–My…" shows: the biaxial cases on the curves on screen,
+    // the case picked in the table (else the governing one) selected.
+    std::optional<BiaxialSelection> biaxialSelection() const;
     void showExactCurve(bool on);
     DiagramContent diagramContent() const;
     bool haveResults();

@@ -120,6 +120,8 @@ void Form1::forgetResultsAndCases() {
     state_.hasilCode.reset();
     state_.loadCases.clear();
     state_.checkedCases.clear();
+    state_.biaxialCases.clear();
+    state_.checkedBiaxial = {};
     if (caseWindow_ != nullptr) caseWindow_->hide();
     grid_->hide();
     picture1_->draw([](DrawingSurface& s) { s.clear(); });

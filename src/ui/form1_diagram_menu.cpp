@@ -7,13 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "analysis/basis_sni2847.h"
 #include "export/report_export.h"
 #include "model/number_text.h"
 #include "model/translate.h"
-#include "run/detailing_warnings.h"
 #include "ui/design_dialog.h"
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
@@ -30,26 +30,49 @@ bool Form1::haveResults() {
     return false;
 }
 
-// The cases on every curve of the results on screen (the design curve, and
-// the exact section's when it is on), in the table beside the form. A new
+CurveList Form1::shownCurves() const {
+    if (!state_.hasil) return {};
+    return curvesShown(*state_.hasil, state_.hasilExact ? &*state_.hasilExact : nullptr,
+                       state_.hasilCode ? &*state_.hasilCode : nullptr);
+}
+
+// The cases on every curve of the results on screen (the design curve, the
+// exact section's and the code's when they are on), in the table beside the
+// form; biaxial cases on the curve of each one's direction. A new
 // computation checks them again.
 void Form1::checkLoadedCases() {
+    if (biaxial_ != nullptr) biaxial_->refresh();
     state_.checkedCases.clear();
-    if (state_.loadCases.empty()) return;
-    if (state_.hasil) {
-        state_.checkedCases = checkOnCurves(
-            curvesShown(*state_.hasil, state_.hasilExact ? &*state_.hasilExact : nullptr,
-                        state_.hasilCode ? &*state_.hasilCode : nullptr),
-            state_.loadCases);
+    state_.checkedBiaxial = {};
+    const bool biaxial = !state_.biaxialCases.empty();
+    if (state_.loadCases.empty() && !biaxial) return;
+    const CurveList curves = shownCurves();
+    if (!curves.empty() && biaxial) {
+        try {
+            state_.checkedBiaxial =
+                checkBiaxialOnCurves(state_.hasilDesign, state_.hasilProfile(), curves,
+                                     state_.biaxialCases, state_.project.basis);
+        } catch (const Refused& e) {
+            tell(kolom::tr("Kasus beban biaksial tidak dapat diperiksa: %1.", {e.what()}));
+        }
+    } else if (!curves.empty()) {
+        state_.checkedCases = checkOnCurves(curves, state_.loadCases);
     }
     if (caseWindow_ == nullptr) caseWindow_ = new LoadCaseWindow(this);  // places itself
-    caseWindow_->showCases(state_.checkedCases, decimalSeparator());
+    if (biaxial) {
+        std::vector<CurveBasis> bases;
+        for (const RunCurve& c : curves) bases.push_back(c.basis);
+        caseWindow_->showBiaxialCases(bases, state_.checkedBiaxial, decimalSeparator());
+    } else {
+        caseWindow_->showCases(state_.checkedCases, decimalSeparator());
+    }
     caseWindow_->show();
 }
 
-// The exact section of the design on screen: the displaced concrete not
-// counted twice and the block stopped at the section's depth. A design the
-// exact analysis refuses keeps the system's results and says why.
+// The exact section of the design on screen, when it is switched on: the
+// displaced concrete not counted twice and the block stopped at the
+// section's depth. A design the exact analysis refuses keeps the system's
+// results and says why.
 void Form1::computeExactCurve() {
     state_.hasilExact.reset();
     if (!state_.exactCurve || !state_.hasil) return;
@@ -61,20 +84,35 @@ void Form1::computeExactCurve() {
     }
 }
 
-// The code's curve of the design on screen, on the basis the settings give;
-// a design it refuses keeps the other curves.
-void Form1::computeCodeCurve() {
+std::optional<BiaxialSelection> Form1::biaxialSelection() const {
+    if (state_.biaxialCases.empty() || !state_.hasil) return std::nullopt;
+    const BiaxialCasesOnCurves& checked = state_.checkedBiaxial;
+    std::size_t selected = checked.governing() < checked.size() ? checked.governing() : 0;
+    if (caseWindow_ != nullptr) {
+        if (const auto row = caseWindow_->selectedRow(); row && *row < state_.biaxialCases.size())
+            selected = *row;
+    }
+    return BiaxialSelection{state_.hasilDesign,   state_.hasilProfile(), shownCurves(),
+                            state_.project.basis, state_.biaxialCases,   selected};
+}
+
+// The curves of a computation beside the standard one. A design the exact
+// analysis or the code refuses keeps the other curves and says why; a spiral
+// round a square is said by the list of checks, without a question.
+void Form1::showRunCurves(const RunResult& run) {
+    state_.hasil = run.systemCurve();
+    state_.hasilExact.reset();
     state_.hasilCode.reset();
-    if (!state_.project.code || !state_.hasil) return;
-    const CurveBasis code = *state_.project.code;
-    // A spiral round a square: the list of checks says so, without a question.
-    if (transverseRefusal(state_.hasilDesign, state_.project.basis)) return;
-    try {
-        state_.hasilCode =
-            computeCurve(state_.hasilDesign, state_.hasilProfile(), code, state_.project.basis);
-    } catch (const Refused& e) {
-        tell(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1.",
-                       {kolom::translated(e.refusal())}));
+    for (const RunCurve& c : run.curves) {
+        if (c.basis == CurveBasis::Exact) state_.hasilExact = std::get<HasilKurva>(c.curve);
+        if (state_.project.code && c.basis == *state_.project.code) state_.hasilCode = c;
+    }
+    for (const RunRefusal& left : run.leftOut) {
+        if (left.basis == CurveBasis::Exact) {
+            tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.", {left.reason}));
+        } else if (!transverseRefusal(state_.hasilDesign, state_.project.basis)) {
+            tell(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1.", {left.reason}));
+        }
     }
 }
 
@@ -86,9 +124,12 @@ void Form1::showExactCurve(bool on) {
 }
 
 DiagramContent Form1::diagramContent() const {
-    return {&state_.hasilDesign, &*state_.hasil, &state_.checkedCases,
+    return {&state_.hasilDesign,
+            &*state_.hasil,
+            &state_.checkedCases,
             state_.hasilExact ? &*state_.hasilExact : nullptr,
-            state_.hasilCode ? &*state_.hasilCode : nullptr};
+            state_.hasilCode ? &*state_.hasilCode : nullptr,
+            &state_.checkedBiaxial};
 }
 
 void Form1::loadCasesFromCsv() {
@@ -102,6 +143,7 @@ void Form1::loadCasesFromCsv() {
         return;
     }
     state_.loadCases = std::move(reading.cases);
+    state_.biaxialCases = std::move(reading.biaxial);
     checkLoadedCases();
     Plot_KurvaINT();
 }
@@ -109,11 +151,12 @@ void Form1::loadCasesFromCsv() {
 // The diagram without the cases' marks and the table beside the form closed,
 // as before the first load.
 void Form1::clearLoadCases() {
-    if (state_.loadCases.empty()) {
+    if (state_.loadCases.empty() && state_.biaxialCases.empty()) {
         tell(kolom::tr("Belum ada kasus beban yang dimuat."));
         return;
     }
     state_.loadCases.clear();
+    state_.biaxialCases.clear();
     checkLoadedCases();
     if (caseWindow_ != nullptr) caseWindow_->hide();
     Plot_KurvaINT();
@@ -147,12 +190,8 @@ void Form1::savePdfReport() {
     if (!path.has_extension()) path += ".pdf";
     const DiagramContent content = diagramContent();
     try {
-        // The same cover block and title as kolom --pdf with this kolom.toml.
-        const ReportIdentification& id = state_.project.identification;
-        const OutputFile report = calculationReport(
-            content, id.nama ? *id.nama : folderTitle("."),
-            detailingWarnings(state_.hasilDesign, state_.hasilProfile(), state_.project.detailing),
-            id);
+        // The same report as kolom --pdf with this kolom.toml.
+        const OutputFile report = calculationReport(content, state_.project);
         if (const auto failure = writeChosenFile(path, report)) tell(*failure + ".");
     } catch (const std::exception& e) {
         tell(kolom::tr("Laporan PDF tidak dapat dibuat: %1.", {e.what()}));
@@ -163,7 +202,8 @@ void Form1::savePdfReport() {
 // factors, grade and axis as the controls now hold them, every bar diameter,
 // count and profile, ranked by their steel.
 void Form1::runDesign() {
-    if (state_.loadCases.empty()) {
+    const bool biaxial = !state_.biaxialCases.empty();
+    if (state_.loadCases.empty() && !biaxial) {
         tell(
             kolom::tr("Muat kasus beban dari CSV lebih dahulu: desain dicari untuk kasus-kasus "
                       "itu."));
@@ -182,17 +222,26 @@ void Form1::runDesign() {
         }
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const DesignSearchResult result = searchDesigns(state_.d, state_.loadCases, options);
+    // Biaxial cases are searched with the biaxial check; the dialogs name the
+    // governing case, so each lends them its name and number only (no Mu).
+    std::vector<LoadCase> named = state_.loadCases;
+    std::vector<BiaxialLoad> loads;
+    for (const BiaxialCase& c : state_.biaxialCases) {
+        named.push_back({c.name, c.Pu, std::numeric_limits<double>::quiet_NaN(), c.number});
+        loads.push_back({c.Pu, c.Mux, c.Muy});
+    }
+    const DesignSearchResult result = biaxial ? searchDesigns(state_.d, loads, options)
+                                              : searchDesigns(state_.d, state_.loadCases, options);
     QApplication::restoreOverrideCursor();
     if (result.valid.empty()) {
-        tell(noDesignMessage(result, state_.loadCases));
+        tell(noDesignMessage(result, named));
         return;
     }
     std::optional<std::size_t> k;
     if (chooseDesign_) {
-        k = chooseDesign_(result, state_.loadCases);
+        k = chooseDesign_(result, named);
     } else {
-        DesignDialog dialog(result, state_.loadCases, this);
+        DesignDialog dialog(result, named, this);
         if (dialog.exec() == QDialog::Accepted) k = dialog.chosen();
     }
     if (k && *k < result.valid.size()) applyDesign(result.valid[*k]);

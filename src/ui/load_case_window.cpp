@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -187,10 +188,109 @@ private:
     QString separator_ = QStringLiteral(".");
 };
 
+// Biaxial cases: No, name, Pu, Mux, Muy, the moment's angle, one utilisation
+// per curve of the run, and the verdict on every curve.
+class BiaxialCaseModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    enum FixedColumn { BNumber, BName, BPu, BMux, BMuy, BAngle, FirstRatio };
+
+    void reset(std::vector<CurveBasis> bases, BiaxialCasesOnCurves cases,
+               const QString& separator) {
+        beginResetModel();
+        bases_ = std::move(bases);
+        cases_ = std::move(cases);
+        separator_ = separator;
+        endResetModel();
+    }
+    const BiaxialCasesOnCurves& cases() const { return cases_; }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(cases_.size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : FirstRatio + ratioCount() + 1;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        switch (section) {
+            case BNumber:
+                return QStringLiteral("No");
+            case BName:
+                return QString::fromStdString(kolom::tr("Nama"));
+            case BPu:
+                return QStringLiteral("Pu (kN)");
+            case BMux:
+                return QStringLiteral("Mux (kN-m)");
+            case BMuy:
+                return QStringLiteral("Muy (kN-m)");
+            case BAngle:
+                return QString::fromStdString(kolom::tr("Sudut (°)"));
+            default:
+                break;
+        }
+        const int k = section - FirstRatio;
+        if (k == ratioCount()) return QString::fromStdString(kolom::tr("Hasil"));
+        switch (bases_[static_cast<std::size_t>(k)]) {
+            case CurveBasis::System:
+                return QString::fromStdString(kolom::tr("Utilisasi"));
+            case CurveBasis::Exact:
+                return QString::fromStdString(kolom::tr("Utilisasi eksak"));
+            case CurveBasis::Sni2847:
+                return QString::fromStdString(kolom::tr("Utilisasi SNI 2847:2019"));
+        }
+        return {};
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const auto row = static_cast<std::size_t>(index.row());
+        const int verdict = FirstRatio + ratioCount();
+        if (role == Qt::ForegroundRole && index.column() == verdict)
+            return QBrush(cases_.ok(row) ? QColor(0, 128, 0) : QColor(192, 0, 0));
+        if (role == Qt::TextAlignmentRole && index.column() != BName)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole) return {};
+        const BiaxialCase& c = cases_.load(row);
+        switch (index.column()) {
+            case BNumber:
+                return QString::number(c.number);
+            case BName:
+                return QString::fromStdString(printableText(c.name));
+            case BPu:
+                return gridNumber(c.Pu, separator_);
+            case BMux:
+                return gridNumber(c.Mux, separator_);
+            case BMuy:
+                return gridNumber(c.Muy, separator_);
+            case BAngle:
+                return QString::fromStdString(
+                           fixedNumber(momentAngleDegrees(c.Mux, c.Muy), 1, false))
+                    .replace('.', separator_);
+            default:
+                break;
+        }
+        if (index.column() == verdict) return verdictText(cases_.ok(row));
+        return ratioText(
+            cases_.utilisations(row)[static_cast<std::size_t>(index.column() - FirstRatio)],
+            separator_);
+    }
+
+private:
+    int ratioCount() const { return static_cast<int>(cases_.curveCount()); }
+
+    std::vector<CurveBasis> bases_;
+    BiaxialCasesOnCurves cases_;
+    QString separator_ = QStringLiteral(".");
+};
+
 LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("loadCaseWindow"));
     setWindowTitle(QString::fromStdString(kolom::tr("Kasus beban")));
     model_ = new LoadCaseModel(this);
+    biaxialModel_ = new BiaxialCaseModel(this);
     table_ = new QTableView(this);
     table_->setModel(model_);
     table_->verticalHeader()->hide();
@@ -207,20 +307,8 @@ LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
 void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& decimalSeparator) {
     model_->reset(std::move(cases), decimalSeparator);
-    // The exact curve's two columns widen the table: the window grows to show
-    // every column rather than hide the second check behind a scroll bar.
-    table_->horizontalHeader()->setStretchLastSection(false);
-    table_->resizeColumnsToContents();
-    const int columns = table_->horizontalHeader()->length();
-    table_->horizontalHeader()->setStretchLastSection(true);
-    // The window's margins, the table's frame and room for a vertical scroll bar.
-    const QMargins m = layout()->contentsMargins();
-    const int wanted = columns + m.left() + m.right() + 2 * table_->frameWidth() +
-                       table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // Placed when it first shows and whenever it must widen, so that growing
-    // never carries it over the form or off the screen.
-    if (!isVisible() || width() < wanted)
-        placeBesideForm(QSize(std::max(width(), wanted), height()));
+    if (table_->model() != model_) table_->setModel(model_);
+    fitColumns();
     const std::vector<CaseOnCurves>& shown = model_->cases();
     if (shown.empty()) {
         summary_->setText(QString::fromStdString(kolom::tr("Belum ada hasil yang tampil.")));
@@ -245,7 +333,50 @@ void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& d
                    std::to_string(failing), std::to_string(shown.size())})));
 }
 
+void LoadCaseWindow::showBiaxialCases(const std::vector<CurveBasis>& bases,
+                                      BiaxialCasesOnCurves cases, const QString& decimalSeparator) {
+    biaxialModel_->reset(bases, std::move(cases), decimalSeparator);
+    if (table_->model() != biaxialModel_) table_->setModel(biaxialModel_);
+    fitColumns();
+    const BiaxialCasesOnCurves& shown = biaxialModel_->cases();
+    if (shown.empty()) {
+        summary_->setText(QString::fromStdString(kolom::tr("Belum ada hasil yang tampil.")));
+        return;
+    }
+    std::size_t failing = 0;
+    for (std::size_t k = 0; k < shown.size(); ++k) failing += shown.ok(k) ? 0 : 1;
+    const std::size_t g = shown.governing();
+    summary_->setText(QString::fromStdString(
+        kolom::tr("Kasus penentu: %1 %2, utilisasi %3. TIDAK OK: %4 dari %5 kasus.",
+                  {std::to_string(shown.load(g).number), printableText(shown.load(g).name),
+                   ratioText(shown.worst(g), decimalSeparator).toStdString(),
+                   std::to_string(failing), std::to_string(shown.size())})));
+}
+
+void LoadCaseWindow::fitColumns() {
+    // Further curves' columns widen the table: the window grows to show
+    // every column rather than hide the second check behind a scroll bar.
+    table_->horizontalHeader()->setStretchLastSection(false);
+    table_->resizeColumnsToContents();
+    const int columns = table_->horizontalHeader()->length();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    // The window's margins, the table's frame and room for a vertical scroll bar.
+    const QMargins m = layout()->contentsMargins();
+    const int wanted = columns + m.left() + m.right() + 2 * table_->frameWidth() +
+                       table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Placed when it first shows and whenever it must widen, so that growing
+    // never carries it over the form or off the screen.
+    if (!isVisible() || width() < wanted)
+        placeBesideForm(QSize(std::max(width(), wanted), height()));
+}
+
 QString LoadCaseWindow::summary() const { return summary_->text(); }
+
+std::optional<std::size_t> LoadCaseWindow::selectedRow() const {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(rows.front().row());
+}
 
 void LoadCaseWindow::placeBesideForm(QSize wanted) {
     show();  // a shown window knows its frame

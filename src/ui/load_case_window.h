@@ -1,12 +1,15 @@
 #pragma once
 // The small window beside the form that lists the loaded load cases with
 // their utilisation of the design curve of the last computation (and of the
-// exact-section curve, when asked for) and names the governing case.
+// exact-section curve, when asked for) and names the governing case; biaxial
+// cases with both moments, their angle and every curve's utilisation.
 
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 
 class QLabel;
@@ -15,6 +18,7 @@ class QTableView;
 namespace kolom {
 
 class LoadCaseModel;
+class BiaxialCaseModel;
 
 // Where the table's frame goes, a pure function of the form's frame, the
 // table's frame size and the screen's available rectangle: beside the form and
@@ -36,15 +40,26 @@ public:
     // with its utilisation and verdict in two more columns, when it is on.
     void showCases(std::vector<CaseOnCurves> cases, const QString& decimalSeparator);
 
+    // Shows biaxial cases: Pu, Mux, Muy, the angle of the moment (degrees, 0
+    // along +Muy, 90 along +Mux), the utilisation on each curve of `bases`
+    // and the verdict on all of them.
+    void showBiaxialCases(const std::vector<CurveBasis>& bases, BiaxialCasesOnCurves cases,
+                          const QString& decimalSeparator);
+
     QTableView* table() const { return table_; }
+    // The row of the case the user picked in the table, if any.
+    std::optional<std::size_t> selectedRow() const;
     QString summary() const;
 
 private:
     // Shows the window, `wanted` large inside its frame, beside the form it
     // belongs to (smaller where the screen has no room for all of it).
     void placeBesideForm(QSize wanted);
+    // Fits the window to the table's columns, as each kind of case widens it.
+    void fitColumns();
 
     LoadCaseModel* model_ = nullptr;
+    BiaxialCaseModel* biaxialModel_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;
 };

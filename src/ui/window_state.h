@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
@@ -22,6 +23,10 @@ struct WindowState {
     // loadCases on the curves shown (curvesShown: `hasil`, then `hasilExact`
     // when it is on), each with one utilisation per curve.
     std::vector<CaseOnCurves> checkedCases;
+    // A four-field file's cases instead (loadCases then empty), and each on
+    // the curve of its moment's direction of every curve shown.
+    std::vector<BiaxialCase> biaxialCases;
+    BiaxialCasesOnCurves checkedBiaxial;
     // The exact-section curve, computed with every computation while asked for.
     bool exactCurve = false;
     std::optional<HasilKurva> hasilExact;  // of hasilDesign, when asked for and computable

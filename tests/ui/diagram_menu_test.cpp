@@ -43,6 +43,7 @@
 #include "support/files.h"
 #include "support/scripted_file_chooser.h"
 #include "support/scripted_prompter.h"
+#include "ui/biaxial_window.h"
 #include "ui/design_dialog.h"
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
@@ -680,6 +681,106 @@ TEST(DesignMessage, TheClosestCandidateNamesTheRuleItBreaks) {
             verdicts.erase(at, 8);
         EXPECT_EQ(verdicts.find("OK"), std::string::npos) << text;
     }
+}
+
+// A four-field file lists each case with both moments and the angle of its
+// moment; a moment about the stored (strong) axis alone is the three-field
+// case, and a corner load at 45 degrees counts against the weaker pair.
+TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
+    start();
+    loadThroughMenu("biaksial.csv",
+                    "Kombinasi;Pu (kN);Mux (kN-m);Muy (kN-m)\r\n"
+                    "Kuat;2500;120,5;0\r\n"
+                    "Sudut;2500;120,5;120,5\r\n"
+                    "Gempa;900;620;-620\r\n");
+    EXPECT_TRUE(prompter.messages.empty());
+    ASSERT_NE(caseWindow(), nullptr);
+    const QAbstractItemModel* m = caseWindow()->table()->model();
+    ASSERT_EQ(m->rowCount(), 3);
+    // No, Nama, Pu, Mux, Muy, Sudut, Utilisasi, Hasil
+    ASSERT_EQ(m->columnCount(), 8);
+    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Muy (kN-m)"));
+    const double strong = utilisation(*form->state().hasil, 2500, 120.5);
+    EXPECT_EQ(cell(0, 6).toStdString(), fixedNumber(strong, 3, false));
+    EXPECT_EQ(cell(0, 5), QStringLiteral("90.0"));
+    EXPECT_EQ(cell(1, 5), QStringLiteral("45.0"));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("135.0"));
+    EXPECT_EQ(cell(2, 7), QStringLiteral("TIDAK OK"));  // 877 kN-m beyond a 600 kN-m column
+    EXPECT_GT(cell(1, 6).toDouble(), strong);           // the same Mux with a Muy beside it
+    EXPECT_TRUE(caseWindow()->summary().contains(QStringLiteral("3 Gempa")))
+        << caseWindow()->summary().toStdString();
+    saveArtefact(caseWindow(), "diagram-menu-biaxial-table.png");
+
+    // "Diagram Mx–My…" shows the governing case, or the one picked in the table.
+    QAction* mxmy = form->findChild<QAction*>(QStringLiteral("biaxialDiagramAction"));
+    QMenu* report = form->findChild<QMenu*>(QStringLiteral("reportMenu"));
+    ASSERT_NE(mxmy, nullptr);
+    ASSERT_NE(report, nullptr);
+    emit report->aboutToShow();
+    ASSERT_TRUE(mxmy->isEnabled());
+    mxmy->trigger();
+    const auto* mxmyWindow = form->findChild<BiaxialWindow*>();
+    ASSERT_NE(mxmyWindow, nullptr);
+    ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
+    EXPECT_EQ(mxmyWindow->picture().marks[0].number, 3U);
+    caseWindow()->table()->selectRow(1);
+    mxmy->trigger();
+    ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
+    EXPECT_EQ(mxmyWindow->picture().marks[0].number, 2U);
+
+    // A three-field file afterwards gives the three-field table again.
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    EXPECT_EQ(caseWindow()->table()->model()->columnCount(), 6);
+    EXPECT_TRUE(form->checkedBiaxialCases().empty());
+    emit report->aboutToShow();
+    EXPECT_FALSE(mxmy->isEnabled());
+}
+
+// With the code's curve from kolom.toml and biaxial cases loaded, the report
+// saved from the window is the one kolom --pdf writes in the same folder: the
+// detailing table of the code and the Mx-My page included.
+TEST_F(DiagramMenuTest, WithTheCodeAndBiaxialCasesThePdfIsKolomsToo) {
+    testing::writeBytes("kolom.toml", "[dasar]\nkode = \"sni2847-2019\"\n");
+    start();
+    loadThroughMenu("biaksial.csv", "A;1500;150;20\r\nB;-200;80;-30\r\n");
+    files.saves.push_back(SaveChoice{"laporan.pdf", 0});
+    trigger("savePdfAction");
+    EXPECT_TRUE(prompter.messages.empty());
+    fs::create_directory("cli");
+    testing::commandOutput(
+        "cd cli && cp ../default.txt ../kolom.toml ../biaksial.csv . && '" KOLOM_BINARY
+        "' --loads biaksial.csv --pdf --title '" +
+        fs::current_path().filename().string() + "' -q 2>&1");
+    ASSERT_TRUE(fs::exists("cli/Kolom.pdf"));
+    EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("laporan.pdf"));
+    const std::string text = testing::commandOutput("pdftotext -layout laporan.pdf - 2>&1");
+    EXPECT_NE(text.find("Diagram Mx"), std::string::npos);
+    EXPECT_NE(text.find("SNI 2847:2019"), std::string::npos);
+}
+
+// "Desain…" with biaxial cases searches with the biaxial check: the design
+// applied carries every case on every curve, where the stored one fails one.
+TEST_F(DiagramMenuTest, DesainWithBiaxialCasesAppliesADesignThatCarriesThem) {
+    testing::writeBytes(
+        "default.txt",
+        "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
+    start();
+    loadThroughMenu("biaksial.csv", "A;1500;150;20\r\nSudut;2000;450;420\r\n");
+    ASSERT_FALSE(form->checkedBiaxialCases().allOk());
+    std::vector<std::string> names;
+    form->setDesignChooser([&](const DesignSearchResult& result,
+                               const std::vector<LoadCase>& shown) -> std::optional<std::size_t> {
+        for (const LoadCase& c : shown) names.emplace_back(c.name.view());
+        EXPECT_FALSE(result.valid.empty());
+        return std::optional<std::size_t>(0);
+    });
+    trigger("designAction");
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "Sudut"}));
+    EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
+    const BiaxialCasesOnCurves& after = form->checkedBiaxialCases();
+    ASSERT_EQ(after.size(), 2U);
+    EXPECT_TRUE(after.allOk());
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 }  // namespace

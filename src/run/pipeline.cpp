@@ -1,0 +1,228 @@
+#include "run/pipeline.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <utility>
+#include <variant>
+
+#include "analysis/basis_sni2847.h"
+#include "analysis/utilisation.h"
+#include "export/picture_export.h"
+#include "export/version.h"
+#include "graphics/annotated_diagram.h"
+#include "report/basis_csv.h"
+#include "report/curve_csv.h"
+#include "report/load_check_csv.h"
+#include "report/utilisation_text.h"
+#include "run/detailing_warnings.h"
+
+namespace kolom {
+
+namespace {
+
+// A run on a design code reports its detailing rules as a table: each rule
+// with its value, limit, clause and verdict. A broken rule is then a row of
+// the table and no longer one of the listed warnings as well.
+void reportDetailing(ReportContent& content, const DetailingSettings& settings) {
+    for (const DetailingCheck& check : detailingChecks(content.design, content.profile, settings)) {
+        DetailingCheckText t = detailingCheckText(check);
+        content.detailing.push_back({std::move(t.rule), std::move(t.value), std::move(t.limit),
+                                     std::string(check.clause), check.ok});
+        if (check.ok) continue;
+        const std::string said = detailingRuleWarning(check);
+        std::erase(content.warnings, said);
+    }
+}
+
+// The CSV of each curve of the run: the system's, the exact section's, a code's.
+void addCurveFiles(RunFiles& files, const CurveList& curves) {
+    if (const HasilKurva* exact = findCurve(curves, CurveBasis::Exact))
+        files.add(RunFileKind::Csv, {kExactCurveCsvFileName, curveCsv(*exact)});
+    for (const RunCurve& c : curves) {
+        if (const auto* code = std::get_if<BasisCurve>(&c.curve))
+            files.add(RunFileKind::Csv, {basisCurveCsvFileName(*code), basisCurveCsv(*code)});
+    }
+}
+
+// The pictures and the report go into the same write as Kolom.out.
+void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
+    const RunOutputs& o = q.outputs;
+    const DataKolom& d = q.design;
+    const ProfileValues profile = profileFor(d);
+    const HasilKurva& result = r.systemCurve();
+    // The curves after the system's, each drawn dashed and judged beside it.
+    const CurveList further(r.curves.begin() + 1, r.curves.end());
+    const std::vector<LoadCase>* cases = r.checked ? &r.shown : nullptr;
+    const std::size_t caseCount = r.checked ? r.checked->size() : 0;
+    if (o.svg)
+        r.files.addAll(RunFileKind::Picture,
+                       svgPictures(d, profile, result, o.scale, cases, further));
+    if (o.png)
+        r.files.addAll(RunFileKind::Picture,
+                       exporter.pngPictures(d, profile, result, o.scale, cases, further));
+    // The Mx-My diagram of biaxial cases, on the curves they were checked on.
+    std::optional<BiaxialReport> biaxial;
+    if (r.biaxial && (o.svg || o.png || o.pdf)) {
+        biaxial = biaxialReport(d, r.curves, *r.biaxial, q.settings.basis);
+        r.markedCount = biaxial->picture.marks.size();
+        r.markedSome = r.markedCount < r.biaxial->size();
+        if (o.svg) r.files.add(RunFileKind::Picture, biaxialPictureSvg(biaxial->picture, o.scale));
+        if (o.png)
+            r.files.add(RunFileKind::Picture, exporter.biaxialPng(biaxial->picture, o.scale));
+    }
+    if (!o.annotated && !o.pdf) return;
+    const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
+    if (o.annotated && o.svg)
+        r.files.add(RunFileKind::Picture,
+                    annotatedSvg(d, result, marked, o.scale, further, caseCount));
+    if (o.annotated && o.png)
+        r.files.add(RunFileKind::Picture,
+                    exporter.annotatedPng(d, result, marked, o.scale, further, caseCount));
+    if (o.pdf) {
+        r.files.add(RunFileKind::Pdf,
+                    exporter.pdfReport(reportContent(d, r.curves, r.checked ? &*r.checked : nullptr,
+                                                     r.shown, q.settings, q.folder, biaxial)));
+    }
+}
+
+}  // namespace
+
+std::size_t RunResult::caseCount() const {
+    return checked ? checked->size() : biaxial ? biaxial->size() : 0;
+}
+
+const HasilKurva& RunResult::systemCurve() const {
+    return std::get<HasilKurva>(curves.front().curve);
+}
+
+std::vector<CurveBasis> requestedBases(const RunRequest& request) {
+    return runBases(request.settings, request.exact);
+}
+
+std::vector<LoadCase> casesShown(const CasesOnCurves& checked) {
+    std::vector<LoadCase> shown;
+    for (const std::size_t k : casesToMark(worstOfCurves(checked), kMarkedCaseLimit))
+        shown.push_back(checked.load(k));
+    return shown;
+}
+
+BiaxialReport biaxialReport(const DataKolom& d, const CurveList& curves,
+                            const BiaxialCasesOnCurves& checked, const BasisSettings& s) {
+    std::vector<CurveBasis> bases;
+    for (const RunCurve& c : curves) bases.push_back(c.basis);
+    const std::vector<BiaxialDesign> designs = prepareBiaxialCurves(d, profileFor(d), curves, s);
+    return {biaxialPicture(d, designs, checked, kMarkedCaseLimit), std::move(bases), checked};
+}
+
+ReportContent reportContent(const DataKolom& d, const CurveList& curves,
+                            const CasesOnCurves* checked, const std::vector<LoadCase>& shown,
+                            const ProjectSettings& settings, const std::filesystem::path& folder,
+                            const std::optional<BiaxialReport>& biaxial) {
+    const auto& result = std::get<HasilKurva>(curves.front().curve);
+    const ProfileValues profile = profileFor(d);
+    const std::vector<LoadCase>* cases = checked ? &shown : nullptr;
+    std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
+    // Every case under its own number, with its utilisation on the system's
+    // curve (the first of the list).
+    std::vector<CheckedCase> listed;
+    if (biaxial) {
+        marked.clear();  // the biaxial page lists and marks them
+    } else if (checked) {
+        listed.reserve(checked->size());
+        for (std::size_t k = 0; k < checked->size(); ++k)
+            listed.push_back({checked->load(k), checked->utilisations(k).front()});
+    } else {
+        listed = marked;
+    }
+    ReportIdentification id = settings.identification;
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    ReportContent content{d,
+                          profile,
+                          result,
+                          std::move(listed),
+                          marked,
+                          !biaxial && (cases == nullptr || cases->empty()),
+                          detailingWarnings(d, profile, settings.detailing),
+                          id.nama ? *id.nama : folderTitle(folder),
+                          reportDate(id.tanggal, epoch),
+                          sourceDateSeconds(epoch),
+                          std::string("kolom ") + kVersion,
+                          CurveList(curves.begin() + 1, curves.end())};
+    id.tanggal = content.date;
+    content.identification = std::move(id);
+    content.biaxial = biaxial;
+    if (settings.code) reportDetailing(content, settings.detailing);
+    return content;
+}
+
+RunResult computeRun(RunRequest request, const Exporter& exporter) {
+    RunRequest& q = request;
+    RunResult r;
+    const DataKolom& d = q.design;
+    const ProfileValues profile = profileFor(d);
+    r.bases = requestedBases(q);
+    r.warnings = detailingWarnings(d, profile, q.settings.detailing);
+    std::vector<CurveBasis> computed;
+    for (const CurveBasis b : r.bases) {
+        try {
+            r.curves.push_back(computeCurve(d, profile, b, q.settings.basis));
+            computed.push_back(b);
+        } catch (const Refused& e) {
+            if (b != CurveBasis::System && q.furtherCurvesOptional) {
+                r.leftOut.push_back({RunStop::CurveRefused, b, e.what()});
+                continue;
+            }
+            r.refusal = RunRefusal{RunStop::CurveRefused, b, e.what()};
+            r.curves.clear();
+            return r;
+        }
+    }
+    r.bases = std::move(computed);
+    const RunOutputs& o = q.outputs;
+    r.files = runFiles(d, r.systemCurve(), {o.csv, q.dataFileName});
+    if (o.csv) addCurveFiles(r.files, r.curves);
+    if (q.loadCases) {
+        r.checked = checkOnCurves(r.curves, std::move(*q.loadCases));
+        q.loadCases->clear();
+        r.allCasesOk = std::all_of(r.checked->begin(), r.checked->end(),
+                                   [](const CaseOnCurves& c) { return c.ok(); });
+        if (o.csv)
+            r.files.add(RunFileKind::Csv, {kLoadCheckCsvFileName,
+                                           loadCheckCsv(r.bases, *r.checked, utilisationWords())});
+        if (o.svg || o.png || o.pdf) {
+            r.shown = casesShown(*r.checked);
+            r.markedCount = r.shown.size();
+            r.markedSome = r.markedCount < r.checked->size();
+        }
+    }
+    if (q.biaxialCases) {
+        try {
+            r.biaxial = checkBiaxialOnCurves(d, profile, r.curves, std::move(*q.biaxialCases),
+                                             q.settings.basis);
+        } catch (const Refused& e) {
+            r.refusal = RunRefusal{RunStop::CurveRefused, CurveBasis::System, e.what()};
+            return r;
+        }
+        q.biaxialCases->clear();
+        r.allCasesOk = r.biaxial->allOk();
+        if (o.csv)
+            r.files.add(RunFileKind::Csv, {kLoadCheckCsvFileName,
+                                           loadCheckCsv(r.bases, *r.biaxial, utilisationWords())});
+    }
+    if (q.searched && !r.allCasesOk) {
+        r.refusal = RunRefusal{RunStop::SearchMismatch, CurveBasis::System, {}};
+        return r;
+    }
+    try {
+        addPictures(r, q, exporter);
+    } catch (const Refused& e) {
+        // a direction of the Mx-My diagram whose curve cannot be found
+        r.refusal = RunRefusal{RunStop::CurveRefused, CurveBasis::System, e.what()};
+    } catch (const std::exception& e) {
+        r.refusal = RunRefusal{RunStop::ExportFailed, CurveBasis::System, e.what()};
+    }
+    return r;
+}
+
+}  // namespace kolom

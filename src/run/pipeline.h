@@ -1,0 +1,120 @@
+#pragma once
+// One computation of a column for either front end: a request (the design,
+// its settings, the load cases, the curves and files asked for) goes in, a
+// result comes out (the curves with their bases, every case checked on every
+// curve, the verdict, the warnings and any refusal as data, and the files to
+// write in their order). Nothing is printed or written here.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/biaxial_check.h"
+#include "analysis/curve_list.h"
+#include "export/exporter.h"
+#include "export/report_export.h"
+#include "model/data_file.h"
+#include "model/data_kolom.h"
+#include "model/load_cases.h"
+#include "run/project_settings.h"
+#include "run/run.h"
+
+namespace kolom {
+
+// A picture marks at most this many load cases, or their numbers overlap.
+inline constexpr std::size_t kMarkedCaseLimit = 100;
+
+// The files a run makes beside default.txt and Kolom.out.
+struct RunOutputs {
+    bool csv = false;        // the curves and the checked cases as CSV
+    bool svg = false;        // the pictures as SVG
+    bool png = false;        // the pictures as PNG (the exporter)
+    bool annotated = false;  // with svg/png, also the annotated diagram
+    bool pdf = false;        // the calculation report (the exporter)
+    double scale = 1;        // picture size over the window's
+};
+
+struct RunRequest {
+    DataKolom design;
+    // kolom.toml with whatever the front end sets over it: the code, tied or
+    // spiral, the detailing assumptions and the report's identification.
+    ProjectSettings settings;
+    bool exact = false;                              // the exact section's curve too
+    std::optional<std::vector<LoadCase>> loadCases;  // none: no load file
+    // The cases of a four-field load file (Pu, Mux, Muy), instead of `loadCases`.
+    std::optional<std::vector<BiaxialCase>> biaxialCases;
+    RunOutputs outputs;
+    std::string dataFileName = std::string(kDataFileName);
+    std::filesystem::path folder = ".";  // its name titles a report without a name
+    // The design is the one a search recommended: a case beyond its capacity
+    // means the search and the run disagree, and nothing is written.
+    bool searched = false;
+    // A further curve that cannot be computed is left out (RunResult::leftOut)
+    // instead of refusing the run: the window keeps the standard curve's
+    // results on screen and says why the other is missing.
+    bool furtherCurvesOptional = false;
+};
+
+// Why a run stops before anything is written.
+enum class RunStop {
+    CurveRefused,    // a curve of the run cannot be computed (`basis`, `reason`)
+    SearchMismatch,  // the searched design fails a case on the same curves
+    ExportFailed,    // a picture or the report cannot be made (`reason`)
+};
+struct RunRefusal {
+    RunStop stop = RunStop::CurveRefused;
+    CurveBasis basis = CurveBasis::System;
+    std::string reason;
+};
+
+struct RunResult {
+    std::vector<CurveBasis> bases;         // the run's bases, the system's first
+    CurveList curves;                      // one per basis, in that order
+    std::optional<CasesOnCurves> checked;  // with load cases: each on every curve
+    // With biaxial cases: each on the curve of its moment's direction of every basis.
+    std::optional<BiaxialCasesOnCurves> biaxial;
+    bool allCasesOk = true;
+    std::vector<std::string> warnings;  // the detailing warnings of the design
+    std::vector<LoadCase> shown;        // the cases the pictures and the report mark
+    std::size_t markedCount = 0;        // how many cases the pictures mark (`shown`, or biaxial)
+    bool markedSome = false;            // fewer than the cases checked
+    std::optional<RunRefusal> refusal;  // set: `files` is not to be written
+    std::vector<RunRefusal> leftOut;    // the further curves left out, and why
+    RunFiles files;                     // in the order they are to be written
+
+    const HasilKurva& systemCurve() const;  // the first curve
+    std::size_t caseCount() const;          // the cases checked, of either kind
+};
+
+// The bases a request asks for, in the list's order.
+std::vector<CurveBasis> requestedBases(const RunRequest& request);
+
+// Runs the request; the exporter makes the PNG pictures and the PDF (asked
+// only when they are requested). The load cases move into the result, so a
+// million of them are held once.
+RunResult computeRun(RunRequest request, const Exporter& exporter);
+
+// The cases a picture or the report marks: at most kMarkedCaseLimit, those
+// with the highest utilisation on any curve, so that the governing case of
+// every curve is among them.
+std::vector<LoadCase> casesShown(const CasesOnCurves& checked);
+
+// The calculation report of a design on its curves (the system's first):
+// every case listed with its utilisation on the system's curve, `shown`
+// marked, or the stored load point without cases; the detailing table on a
+// design code; the title, date and cover block from the settings.
+// The Mx-My diagram and table of biaxial cases checked on `curves` (the
+// system's first), at most kMarkedCaseLimit of them marked, the worst first.
+// Throws Refused when a direction's curve cannot be found.
+BiaxialReport biaxialReport(const DataKolom& d, const CurveList& curves,
+                            const BiaxialCasesOnCurves& checked, const BasisSettings& s);
+
+// With `biaxial` the report lists the biaxial cases on their Mx-My page instead.
+ReportContent reportContent(const DataKolom& d, const CurveList& curves,
+                            const CasesOnCurves* checked, const std::vector<LoadCase>& shown,
+                            const ProjectSettings& settings, const std::filesystem::path& folder,
+                            const std::optional<BiaxialReport>& biaxial = std::nullopt);
+
+}  // namespace kolom

@@ -1,0 +1,202 @@
+#include "run/pipeline.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/data_kolom.h"
+#include "model/tabel_profil.h"
+#include "run/load_reading.h"
+
+namespace kolom {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> namesOf(const RunFiles& files) {
+    std::vector<std::string> names;
+    for (const OutputFile& f : files.inOrder()) names.push_back(f.name);
+    return names;
+}
+
+// The example, loaded from the origin out to far beyond every curve.
+RunRequest exampleRequest() {
+    RunRequest q;
+    q.design = exampleDesign();
+    q.loadCases = std::vector<LoadCase>{
+        {"nol", 0, 0, 1}, {"tekan", 1e6, 0, 2}, {"ringan", 10, 1, 3}, {"lentur", 0, 1e5, 4}};
+    return q;
+}
+
+TEST(Run, ChecksEveryCaseOnEveryCurveAndListsTheFilesInTheirOrder) {
+    RunRequest q = exampleRequest();
+    q.exact = true;
+    q.settings.code = CurveBasis::Sni2847;
+    q.outputs.csv = true;
+    const RunResult r = computeRun(q, MissingExporter());
+    ASSERT_FALSE(r.refusal);
+    EXPECT_EQ(r.bases, (std::vector<CurveBasis>{CurveBasis::System, CurveBasis::Exact,
+                                                CurveBasis::Sni2847}));
+    ASSERT_EQ(r.curves.size(), 3U);
+    ASSERT_TRUE(r.checked);
+    ASSERT_EQ(r.checked->size(), 4U);
+    // The origin uses nothing; 10 kN with 1 kN-m is a sliver of a 500 mm
+    // column; a million kN or 100 000 kN-m lie far outside every curve.
+    const double within[4][2] = {{0, 0}, {1.5, INFINITY}, {0, 0.01}, {1.5, INFINITY}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::span<const double> u = r.checked->utilisations(k);
+        ASSERT_EQ(u.size(), 3U);
+        for (const double v : u) {
+            EXPECT_GE(v, within[k][0]) << "case " << k + 1;
+            EXPECT_LE(v, within[k][1]) << "case " << k + 1;
+        }
+    }
+    EXPECT_FALSE(r.allCasesOk);
+    EXPECT_EQ(namesOf(r.files),
+              (std::vector<std::string>{"default.txt", "Kolom.out", "Kolom-kurva.csv",
+                                        "Kolom-kurva-eksak.csv", namesOf(r.files)[4],
+                                        "Kolom-beban.csv"}));
+    EXPECT_NE(namesOf(r.files)[4].find("sni2847"), std::string::npos);
+}
+
+TEST(Run, AFurtherCurveThatCannotBeComputedRefusesTheRunOrIsLeftOut) {
+    // A spiral cannot confine a square section: the code's curve is refused.
+    RunRequest q = exampleRequest();
+    q.design.bentuk = Bentuk::Persegi;
+    q.settings.code = CurveBasis::Sni2847;
+    q.settings.basis.transverse = Transverse::Spiral;
+    q.exact = true;
+    const RunResult refused = computeRun(q, MissingExporter());
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->stop, RunStop::CurveRefused);
+    EXPECT_EQ(refused.refusal->basis, CurveBasis::Sni2847);
+    EXPECT_TRUE(refused.files.inOrder().empty());
+
+    q.furtherCurvesOptional = true;
+    const RunResult kept = computeRun(q, MissingExporter());
+    ASSERT_FALSE(kept.refusal);
+    EXPECT_EQ(kept.bases, (std::vector<CurveBasis>{CurveBasis::System, CurveBasis::Exact}));
+    ASSERT_EQ(kept.leftOut.size(), 1U);
+    EXPECT_EQ(kept.leftOut[0].basis, CurveBasis::Sni2847);
+    EXPECT_EQ(kept.checked->curveCount(), 2U);
+}
+
+TEST(Run, StopsBeforeWritingWhenASearchedDesignFailsOrAnExportCannotBeMade) {
+    struct Case {
+        bool searched;
+        bool png;
+        std::optional<RunStop> stop;
+    } cases[] = {
+        {true, false, RunStop::SearchMismatch},
+        {false, true, RunStop::ExportFailed},
+        {false, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        RunRequest q = exampleRequest();
+        q.searched = c.searched;
+        q.outputs.png = c.png;
+        const RunResult r = computeRun(q, MissingExporter());
+        ASSERT_EQ(r.refusal.has_value(), c.stop.has_value()) << c.searched << c.png;
+        if (c.stop) {
+            EXPECT_EQ(r.refusal->stop, *c.stop);
+        }
+    }
+}
+
+TEST(Run, PicturesMarkAtMostTheLimitWithTheGoverningCaseAmongThem) {
+    RunRequest q;
+    q.design = exampleDesign();
+    std::vector<LoadCase> many;
+    for (std::size_t k = 1; k <= 150; ++k) many.push_back({"c", 10.0 * k, 1, k});
+    many[120].Mu = 1e5;  // the one far outside
+    q.loadCases = many;
+    q.outputs.svg = true;
+    const RunResult r = computeRun(q, MissingExporter());
+    ASSERT_FALSE(r.refusal);
+    EXPECT_TRUE(r.markedSome);
+    ASSERT_EQ(r.shown.size(), kMarkedCaseLimit);
+    EXPECT_TRUE(std::any_of(r.shown.begin(), r.shown.end(),
+                            [](const LoadCase& c) { return c.number == 121; }));
+    // all 150 go into the check, whatever the picture shows
+    EXPECT_EQ(r.checked->size(), 150U);
+}
+
+TEST(Run, BiaxialCasesAreCheckedOnEveryCurveAndDrawnOnTheirOwnPicture) {
+    RunRequest q;
+    q.design = exampleDesign();
+    q.exact = true;
+    // the stored axis alone, and a pair far beyond a column of about 600 kN-m
+    q.biaxialCases =
+        std::vector<BiaxialCase>{{"kuat", 1500, 150, 0, 1}, {"sudut", 1500, 900, 900, 2}};
+    q.outputs.csv = true;
+    q.outputs.svg = true;
+    const RunResult r = computeRun(q, MissingExporter());
+    ASSERT_FALSE(r.refusal);
+    EXPECT_FALSE(r.checked);
+    ASSERT_TRUE(r.biaxial);
+    ASSERT_EQ(r.biaxial->curveCount(), 2U);
+    EXPECT_TRUE(r.biaxial->ok(0));
+    EXPECT_FALSE(r.biaxial->ok(1));
+    EXPECT_FALSE(r.allCasesOk);
+    EXPECT_EQ(r.markedCount, 2U);
+    EXPECT_FALSE(r.markedSome);
+    const std::vector<std::string> names = namesOf(r.files);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Kolom-biaksial.svg"), names.end());
+    const auto csv = std::find_if(r.files.inOrder().begin(), r.files.inOrder().end(),
+                                  [](const OutputFile& f) { return f.name == "Kolom-beban.csv"; });
+    ASSERT_NE(csv, r.files.inOrder().end());
+    EXPECT_EQ(csv->bytes.rfind("no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,", 0), 0U);
+    // a searched design that does not carry its biaxial cases writes nothing
+    q.searched = true;
+    const RunResult searched = computeRun(q, MissingExporter());
+    ASSERT_TRUE(searched.refusal);
+    EXPECT_EQ(searched.refusal->stop, RunStop::SearchMismatch);
+}
+
+class LoadFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = fs::temp_directory_path() / ("kolom-load-reading-" + std::to_string(::getpid()));
+    }
+    void TearDown() override { fs::remove(path_); }
+    fs::path path_;
+};
+
+TEST_F(LoadFile, SaysWhatBecameOfTheFile) {
+    struct Case {
+        std::optional<std::string> bytes;  // none: no file
+        LoadFileStatus status;
+        std::size_t cases;
+    } cases[] = {
+        {std::nullopt, LoadFileStatus::Missing, 0},
+        {"name,Pu,Mu\r\n", LoadFileStatus::Empty, 0},
+        {"name,Pu,Mu\r\nA,1x,2\r\nB,3,4\r\n", LoadFileStatus::BadRows, 0},
+        {"\xEF\xBB\xBFname;Pu;Mu\r\n\"A\";1500,5;150\r\n", LoadFileStatus::Read, 1},
+        {"A,1500,150\nB,-200,80\n", LoadFileStatus::Read, 2},
+    };
+    for (const Case& c : cases) {
+        fs::remove(path_);
+        if (c.bytes) std::ofstream(path_, std::ios::binary) << *c.bytes;
+        const LoadFileReading r = readLoadCases(path_);
+        EXPECT_EQ(r.status, c.status) << (c.bytes ? *c.bytes : "(none)");
+        if (c.status == LoadFileStatus::Read) {
+            EXPECT_EQ(r.file.cases.size(), c.cases);
+        }
+    }
+    // a folder where the file should be cannot be read, also by root
+    fs::remove(path_);
+    fs::create_directory(path_);
+    EXPECT_EQ(readLoadCases(path_).status, LoadFileStatus::Unreadable);
+    fs::remove(path_);
+}
+
+}  // namespace
+}  // namespace kolom
