@@ -15,7 +15,7 @@
 #include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 #include "app/biaxial_summary.h"
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 #include "model/number_text.h"
 #include "report/load_check_csv.h"
 #include "report/utilisation_text.h"

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/kurva.h"
-#include "model/data_file.h"
+#include "input/data_file.h"
 #include "report/report.h"
 
 namespace kolom {

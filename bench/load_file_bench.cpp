@@ -28,8 +28,8 @@
 #include <utility>
 
 #include "analysis/curve_list.h"
-#include "io/load_file.h"
-#include "model/load_cases.h"
+#include "input/load_cases.h"
+#include "input/load_file.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {

@@ -34,11 +34,11 @@ endforeach()
 add_custom_target(kolom_translations ALL DEPENDS ${kolom_mo_files})
 
 # Where tr() looks for the catalogues besides <program>/../share/locale.
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/model/message_catalogue.cpp TARGET_DIRECTORY kolom_model
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/translation/message_catalogue.cpp TARGET_DIRECTORY kolom_translation
              APPEND PROPERTY
              COMPILE_DEFINITIONS KOLOM_BUILD_LOCALEDIR="${KOLOM_BUILD_LOCALEDIR}"
                                  KOLOM_INSTALL_LOCALEDIR="${CMAKE_INSTALL_FULL_LOCALEDIR}")
-add_dependencies(kolom_model kolom_translations)
+add_dependencies(kolom_translation kolom_translations)
 
 # Every message given to tr() in src/ has a non-empty English translation:
 # xgettext extracts them, msgcmp finds any that po/en.po lacks or leaves

@@ -2,9 +2,10 @@
 """Fails when a source file includes a header of a layer above its own.
 
 Every include of the project is written "layer/file.h" from src/. A layer may
-include itself and the layers below it; run (the shared pipeline) may include
+include itself and the layers below it; every layer may include translation
+(tr(), Message, Refusal), which includes nothing of ours; run (the shared pipeline) may include
 every core layer and export's Qt-free half (the exporter is passed in);
-export (the pictures and the PDF report) may include the core; input (the project file) may include model, and run and the front ends
+export (the pictures and the PDF report) may include the core; input (data file, load files, project file) may include model and io, and run and the front ends
 may include input; the front ends (ui, app) may include run, export and the
 core, and app may also include ui; ui may never include app. An include without a folder must
 name a file beside the includer. Usage: check-layers.py SRC_DIR
@@ -16,16 +17,17 @@ from pathlib import Path
 
 # What each folder of src/ may include (itself always).
 ALLOWED = {
-    "model": set(),
-    "io": {"model"},  # its messages go through the translation of model/translate.h
-    "analysis": {"model"},
-    "input": {"model"},
-    "report": {"model", "analysis"},
-    "graphics": {"model", "analysis"},
-    "run": {"model", "analysis", "report", "graphics", "io", "input", "export"},
-    "export": {"model", "analysis", "report", "graphics", "io"},
-    "ui": {"model", "analysis", "report", "graphics", "io", "input", "run", "export"},
-    "app": {"model", "analysis", "report", "graphics", "io", "input", "run", "export", "ui"},
+    "translation": set(),
+    "model": {"translation"},
+    "io": {"translation", "model"},
+    "analysis": {"translation", "model"},
+    "input": {"translation", "model", "io"},
+    "report": {"translation", "model", "analysis"},
+    "graphics": {"translation", "model", "analysis"},
+    "run": {"translation", "model", "analysis", "report", "graphics", "io", "input", "export"},
+    "export": {"translation", "model", "analysis", "report", "graphics", "io"},
+    "ui": {"translation", "model", "analysis", "report", "graphics", "io", "input", "run", "export"},
+    "app": {"translation", "model", "analysis", "report", "graphics", "io", "input", "run", "export", "ui"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analysis/curve_basis.h"
-#include "model/refusal.h"
+#include "translation/refusal.h"
 
 namespace kolom {
 

@@ -4,7 +4,7 @@
 
 #include "analysis/compression_block.h"
 #include "analysis/design_basis.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

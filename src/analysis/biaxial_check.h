@@ -11,7 +11,7 @@
 #include "analysis/curve_list.h"
 #include "analysis/utilisation.h"
 #include "model/basis_settings.h"
-#include "model/load_cases.h"
+#include "model/load_case.h"
 
 namespace kolom {
 

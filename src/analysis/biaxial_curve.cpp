@@ -19,7 +19,7 @@
 #include "analysis/section_forces.h"
 #include "analysis/utilisation.h"
 #include "model/number_text.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

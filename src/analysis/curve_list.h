@@ -19,7 +19,7 @@
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "model/basis_settings.h"
-#include "model/load_cases.h"
+#include "model/load_case.h"
 
 namespace kolom {
 

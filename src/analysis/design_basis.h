@@ -14,9 +14,9 @@
 #include "analysis/kurva.h"
 #include "model/basis_settings.h"
 #include "model/data_kolom.h"
-#include "model/refusal.h"
 #include "model/section_model.h"
 #include "model/tabel_profil.h"
+#include "translation/refusal.h"
 
 namespace kolom {
 

@@ -14,7 +14,7 @@
 #include "analysis/curve_list.h"
 #include "model/basis_settings.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
+#include "model/load_case.h"
 
 namespace kolom {
 

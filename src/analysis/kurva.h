@@ -15,8 +15,8 @@
 #include "model/basis_settings.h"
 #include "model/data_kolom.h"
 #include "model/design_rules.h"
-#include "model/refusal.h"
 #include "model/tabel_profil.h"
+#include "translation/refusal.h"
 
 namespace kolom {
 

@@ -8,7 +8,7 @@
 
 #include "analysis/curve_basis.h"
 #include "analysis/kurva.h"
-#include "model/load_cases.h"
+#include "model/load_case.h"
 
 namespace kolom {
 

@@ -5,7 +5,7 @@
 
 #include "app/cli.h"
 #include "model/number_text.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

@@ -6,8 +6,9 @@
 
 #include "app/design_cli.h"
 #include "model/number_text.h"
-#include "model/translate.h"
+#include "model/printable_text.h"
 #include "report/utilisation_text.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

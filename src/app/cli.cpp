@@ -16,15 +16,15 @@
 #include "app/design_cli.h"
 #include "app/export_module.h"
 #include "app/summary.h"
+#include "input/load_cases.h"
 #include "io/atomic_files.h"
 #include "model/input_checks.h"
-#include "model/load_cases.h"
 #include "model/number_text.h"
-#include "model/translate.h"
 #include "report/utilisation_text.h"
 #include "run/load_reading.h"
 #include "run/pipeline.h"
 #include "run/run.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

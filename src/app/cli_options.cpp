@@ -14,10 +14,10 @@
 #include "export/picture_export.h"
 #include "export/report_export.h"
 #include "export/version.h"
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 #include "model/number_scan.h"
 #include "model/number_text.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

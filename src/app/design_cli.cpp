@@ -10,16 +10,16 @@
 #include "analysis/design_sizes.h"
 #include "analysis/utilisation.h"
 #include "app/cli.h"
+#include "input/load_cases.h"
 #include "model/design_rules.h"
-#include "model/load_cases.h"
 #include "model/number_scan.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "model/translate.h"
 #include "report/candidate_text.h"
 #include "report/design_csv.h"
 #include "report/utilisation_text.h"
 #include "run/run.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

@@ -14,7 +14,7 @@
 #include "analysis/design_search.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 
 namespace kolom {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

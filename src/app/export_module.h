@@ -14,9 +14,9 @@
 #include "app/module_folders.h"
 #include "export/exporter.h"
 #include "export/report_export.h"
+#include "input/load_cases.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {

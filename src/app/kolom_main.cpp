@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/cli.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace {
 

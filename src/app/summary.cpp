@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "analysis/utilisation.h"
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "model/translate.h"
 #include "report/utilisation_text.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

@@ -10,7 +10,7 @@
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 
 namespace kolom {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

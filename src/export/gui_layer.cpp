@@ -13,8 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "model/load_cases.h"
-#include "model/translate.h"
+#include "model/load_case.h"
+#include "model/printable_text.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

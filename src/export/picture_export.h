@@ -13,7 +13,7 @@
 #include "graphics/drawing_surface.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
+#include "model/load_case.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {

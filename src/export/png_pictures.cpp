@@ -12,7 +12,7 @@
 #include "export/qt_export.h"
 #include "export/qt_surface.h"
 #include "graphics/drawings.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

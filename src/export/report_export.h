@@ -17,7 +17,7 @@
 #include "graphics/biaxial_diagram.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
+#include "model/load_case.h"
 #include "model/tabel_profil.h"
 #include "report/report_identification.h"
 

@@ -16,7 +16,7 @@
 #include "graphics/finite_surface.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

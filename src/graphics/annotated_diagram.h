@@ -12,7 +12,7 @@
 #include "analysis/utilisation.h"
 #include "graphics/drawing_surface.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
+#include "model/load_case.h"
 
 namespace kolom {
 

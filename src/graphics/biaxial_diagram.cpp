@@ -13,7 +13,7 @@
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
 #include "model/number_text.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

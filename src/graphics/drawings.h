@@ -7,7 +7,7 @@
 #include "analysis/kurva.h"
 #include "graphics/drawing_surface.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
+#include "model/load_case.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {

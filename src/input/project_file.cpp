@@ -7,7 +7,7 @@
 #include <iterator>
 #include <utility>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

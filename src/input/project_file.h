@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/basis_settings.h"
-#include "model/refusal.h"
+#include "translation/refusal.h"
 
 namespace kolom {
 

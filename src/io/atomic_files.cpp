@@ -19,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

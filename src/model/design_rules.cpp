@@ -8,7 +8,7 @@
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/section_model.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

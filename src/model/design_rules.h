@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/data_kolom.h"
-#include "model/refusal.h"
 #include "model/tabel_profil.h"
+#include "translation/refusal.h"
 
 namespace kolom {
 

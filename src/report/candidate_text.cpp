@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "model/number_text.h"
-#include "model/translate.h"
 #include "report/utilisation_text.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

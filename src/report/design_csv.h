@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/design_search.h"
-#include "model/load_cases.h"
+#include "model/load_case.h"
 
 namespace kolom {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "model/message_catalogue.h"
+#include "translation/message_catalogue.h"
 
 namespace kolom {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/number_text.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

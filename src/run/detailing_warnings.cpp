@@ -4,8 +4,8 @@
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "model/translate.h"
 #include "report/document_number.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

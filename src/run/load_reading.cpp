@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "io/load_file.h"
+#include "input/load_file.h"
 
 namespace kolom {
 

@@ -15,9 +15,9 @@
 #include "analysis/curve_list.h"
 #include "export/exporter.h"
 #include "export/report_export.h"
-#include "model/data_file.h"
+#include "input/data_file.h"
+#include "input/load_cases.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
 #include "run/project_settings.h"
 #include "run/run.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "model/number_text.h"
-#include "model/translate.h"
 #include "run/run.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

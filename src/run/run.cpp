@@ -5,9 +5,9 @@
 #include <system_error>
 #include <variant>
 
-#include "model/translate.h"
 #include "report/curve_csv.h"
 #include "report/report.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

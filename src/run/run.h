@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "analysis/kurva.h"
+#include "input/data_file.h"
 #include "io/atomic_files.h"
-#include "model/data_file.h"
 #include "model/tabel_profil.h"
 
 namespace kolom {

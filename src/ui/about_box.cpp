@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "export/version.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

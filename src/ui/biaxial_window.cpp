@@ -7,7 +7,7 @@
 #include <exception>
 #include <utility>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 #include "ui/drawing_view.h"
 
 namespace kolom {

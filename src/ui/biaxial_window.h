@@ -14,9 +14,9 @@
 #include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 #include "graphics/biaxial_diagram.h"
+#include "input/load_cases.h"
 #include "model/basis_settings.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
 #include "model/tabel_profil.h"
 
 class QAction;

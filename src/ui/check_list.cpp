@@ -5,8 +5,8 @@
 #include "model/design_rules.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "model/translate.h"
 #include "run/detailing_warnings.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

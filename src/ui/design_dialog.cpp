@@ -10,10 +10,11 @@
 #include <array>
 
 #include "model/number_text.h"
+#include "model/printable_text.h"
 #include "model/tabel_profil.h"
-#include "model/translate.h"
 #include "report/candidate_text.h"
 #include "report/utilisation_text.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/design_search.h"
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 
 class QLabel;
 class QTableWidget;

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

@@ -10,9 +10,9 @@
 #include "export/report_export.h"
 #include "export/version.h"
 #include "graphics/annotated_diagram.h"
-#include "model/translate.h"
 #include "run/load_reading.h"
 #include "run/pipeline.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

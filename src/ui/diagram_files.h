@@ -14,9 +14,9 @@
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "input/load_cases.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
 #include "model/tabel_profil.h"
 #include "run/project_settings.h"
 

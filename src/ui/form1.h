@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "analysis/design_search.h"
+#include "input/data_file.h"
 #include "io/atomic_files.h"
-#include "model/data_file.h"
-#include "model/prompter.h"
 #include "run/pipeline.h"
 #include "ui/biaxial_window.h"
 #include "ui/box_reading.h"
 #include "ui/diagram_files.h"
 #include "ui/file_chooser.h"
+#include "ui/prompter.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/window_state.h"
 

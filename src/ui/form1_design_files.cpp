@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "model/translate.h"
 #include "report/report.h"
 #include "run/run.h"
+#include "translation/translate.h"
 #include "ui/about_box.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"

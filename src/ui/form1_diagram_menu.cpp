@@ -13,7 +13,7 @@
 #include "analysis/basis_sni2847.h"
 #include "export/report_export.h"
 #include "model/number_text.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 #include "ui/design_dialog.h"
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"

@@ -10,13 +10,13 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "model/dialog_texts.h"
 #include "ui/check_list.h"
 #include "ui/classic_frame.h"
 #include "ui/drawing_view.h"
 #include "ui/flex_grid.h"
 #include "ui/form1.h"
 #include "ui/twips.h"
+#include "ui/window_texts.h"
 
 namespace kolom {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 #include "ui/biaxial_window.h"
 #include "ui/drawing_view.h"
 #include "ui/form1.h"

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QPushButton>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 #include "ui/form1.h"
 #include "ui/settings_dialogs.h"
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

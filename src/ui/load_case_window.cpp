@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "analysis/curve_list.h"
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 #include "model/number_text.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 #include "ui/results_grid.h"
 
 namespace kolom {

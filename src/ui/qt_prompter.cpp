@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "model/prompter.h"
+#include "ui/prompter.h"
 
 namespace kolom {
 

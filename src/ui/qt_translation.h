@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "model/message_catalogue.h"
+#include "translation/message_catalogue.h"
 
 class QCoreApplication;
 

@@ -16,7 +16,7 @@
 
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 #include "ui/box_reading.h"
 
 namespace kolom {

@@ -1,6 +1,6 @@
 #include "ui/startup_data.h"
 
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 namespace {

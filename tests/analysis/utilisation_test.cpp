@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "input/load_cases.h"
+
 namespace kolom {
 namespace {
 

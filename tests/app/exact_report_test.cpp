@@ -13,8 +13,8 @@
 
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "input/load_cases.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "support/files.h"

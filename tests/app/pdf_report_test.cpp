@@ -13,9 +13,9 @@
 
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
-#include "model/data_file.h"
+#include "input/data_file.h"
+#include "input/load_cases.h"
 #include "model/data_kolom.h"
-#include "model/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "support/run_kolom.h"

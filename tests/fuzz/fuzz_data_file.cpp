@@ -10,9 +10,9 @@
 #include <string_view>
 #include <variant>
 
-#include "model/data_file.h"
+#include "input/data_file.h"
 #include "model/number_text.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace {
 

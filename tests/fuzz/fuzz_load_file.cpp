@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 #include "model/number_text.h"
 
 namespace {

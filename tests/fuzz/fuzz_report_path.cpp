@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "analysis/kurva.h"
-#include "model/data_file.h"
+#include "input/data_file.h"
 #include "model/tabel_profil.h"
 #include "report/report.h"
 

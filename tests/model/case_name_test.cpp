@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 
 namespace kolom {
 namespace {

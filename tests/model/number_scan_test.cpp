@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "model/data_file.h"
-#include "model/load_cases.h"
+#include "input/data_file.h"
+#include "input/load_cases.h"
 #include "model/number_text.h"
 #include "support/locale_support.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/prompter.h"
+#include "ui/prompter.h"
 
 namespace kolom {
 

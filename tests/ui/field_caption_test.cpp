@@ -11,8 +11,8 @@
 
 #include "model/design_rules.h"
 #include "model/tabel_profil.h"
-#include "model/translate.h"
 #include "support/scripted_prompter.h"
+#include "translation/translate.h"
 #include "ui/classic_frame.h"
 #include "ui/form1.h"
 

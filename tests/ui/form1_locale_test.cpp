@@ -23,8 +23,8 @@
 #include <string>
 
 #include "analysis/utilisation.h"
-#include "model/data_file.h"
-#include "model/load_cases.h"
+#include "input/data_file.h"
+#include "input/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "report/report.h"

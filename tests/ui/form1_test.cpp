@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "analysis/design_search.h"
-#include "model/data_file.h"
+#include "input/data_file.h"
 #include "report/report.h"
 #include "support/example.h"
 #include "support/files.h"

@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "export/version.h"
-#include "model/data_file.h"
+#include "input/data_file.h"
 #include "support/example.h"
 #include "support/files.h"
 #include "support/scripted_file_chooser.h"

@@ -23,7 +23,7 @@
 #include <ostream>
 #include <string>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_prompter.h"
 

@@ -1,10 +1,10 @@
-#include "io/load_file.h"
+#include "input/load_file.h"
 
 #include <string>
 #include <string_view>
 
 #include "io/atomic_files.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 
 namespace kolom {
 

@@ -1,8 +1,8 @@
-#include "model/translate.h"
+#include "translation/translate.h"
 
 #include <vector>
 
-#include "model/message_catalogue.h"
+#include "translation/message_catalogue.h"
 
 namespace kolom {
 

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "model/data_kolom.h"
-#include "model/refusal.h"
+#include "translation/refusal.h"
 
 namespace kolom {
 

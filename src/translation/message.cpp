@@ -1,4 +1,4 @@
-#include "model/message.h"
+#include "translation/message.h"
 
 namespace kolom {
 

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "model/message.h"
+#include "translation/message.h"
 
 namespace kolom {
 

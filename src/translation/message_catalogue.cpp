@@ -1,4 +1,4 @@
-#include "model/message_catalogue.h"
+#include "translation/message_catalogue.h"
 
 #include <unistd.h>
 

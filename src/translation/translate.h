@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/message.h"
-#include "model/refusal.h"
+#include "translation/message.h"
+#include "translation/refusal.h"
 
 namespace kolom {
 

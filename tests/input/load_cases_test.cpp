@@ -1,4 +1,4 @@
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/data_file.h"
+#include "input/data_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "model/translate.h"
 #include "support/example.h"
+#include "translation/translate.h"
 
 namespace kolom {
 namespace {

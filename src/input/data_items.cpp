@@ -1,4 +1,4 @@
-#include "model/data_items.h"
+#include "input/data_items.h"
 
 #include "model/number_scan.h"
 

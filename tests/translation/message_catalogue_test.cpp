@@ -1,4 +1,4 @@
-#include "model/message_catalogue.h"
+#include "translation/message_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <regex>
 #include <set>
 
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 namespace {

@@ -1,8 +1,8 @@
-#include "model/data_file.h"
+#include "input/data_file.h"
 
 #include <cmath>
 
-#include "model/data_items.h"
+#include "input/data_items.h"
 #include "model/number_text.h"
 
 namespace kolom {

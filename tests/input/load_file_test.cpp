@@ -1,4 +1,4 @@
-#include "io/load_file.h"
+#include "input/load_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

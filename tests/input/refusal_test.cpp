@@ -1,4 +1,4 @@
-#include "model/refusal.h"
+#include "translation/refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <variant>
 
-#include "model/data_file.h"
+#include "input/data_file.h"
 #include "model/design_rules.h"
 #include "model/tabel_profil.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
 namespace {

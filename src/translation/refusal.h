@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/message.h"
+#include "translation/message.h"
 
 namespace kolom {
 

@@ -1,4 +1,4 @@
-#include "model/load_cases.h"
+#include "input/load_cases.h"
 
 #include <algorithm>
 #include <array>
@@ -8,75 +8,11 @@
 #include <ostream>
 #include <utility>
 
-#include "model/data_items.h"
+#include "input/data_items.h"
 #include "model/number_scan.h"
-#include "model/translate.h"
+#include "translation/translate.h"
 
 namespace kolom {
-
-namespace {
-
-// A name's own text, kept with its owner; an empty name owns nothing.
-std::shared_ptr<const char> ownText(const std::shared_ptr<const std::string>& owner) {
-    if (owner->empty()) return nullptr;
-    return {owner, owner->data()};
-}
-
-}  // namespace
-
-CaseName::CaseName(std::string text)
-    : CaseName(std::make_shared<const std::string>(std::move(text))) {}
-
-CaseName::CaseName(const std::shared_ptr<const std::string>& owner)
-    : text_(ownText(owner)), size_(owner->size()) {}
-
-CaseName::CaseName(const char* text) : CaseName(std::string(text)) {}
-
-CaseName::CaseName(std::string_view text) : CaseName(std::string(text)) {}
-
-CaseName::CaseName(CaseName&& other) noexcept
-    : text_(std::move(other.text_)), size_(std::exchange(other.size_, 0)) {}
-
-CaseName& CaseName::operator=(CaseName&& other) noexcept {
-    text_ = std::move(other.text_);
-    size_ = std::exchange(other.size_, 0);
-    return *this;
-}
-
-CaseName::~CaseName() = default;
-
-std::ostream& operator<<(std::ostream& out, const CaseName& n) { return out << n.view(); }
-
-struct CaseNameArena::Blocks {
-    std::vector<std::unique_ptr<char[]>> blocks;  // NOLINT(modernize-avoid-c-arrays): raw bytes
-};
-
-CaseNameArena::CaseNameArena() : blocks_(std::make_shared<Blocks>()) {}
-
-// Left uninitialised: every byte handed out is written first.
-char* CaseNameArena::allocate(std::size_t size) {
-    auto block = std::make_unique_for_overwrite<char[]>(size);  // NOLINT(modernize-avoid-c-arrays)
-    return blocks_->blocks.emplace_back(std::move(block)).get();
-}
-
-CaseName CaseNameArena::add(std::string_view text) {
-    if (text.empty()) return {};
-    char* at = nullptr;
-    if (text.size() > kOwnBlock) {
-        at = allocate(text.size());  // the open block stays open for the next names
-    } else {
-        if (text.size() > left_) {
-            blockSize_ = std::max(std::min(2 * blockSize_, kBlockLimit), text.size());
-            free_ = allocate(blockSize_);
-            left_ = blockSize_;
-        }
-        at = free_;
-        free_ += text.size();
-        left_ -= text.size();
-    }
-    std::copy(text.begin(), text.end(), at);
-    return {std::shared_ptr<const char>(blocks_, at), text.size()};
-}
 
 namespace {
 
@@ -740,91 +676,6 @@ std::string describe(const LoadRowProblem& p) {
     std::string out = tr("baris %1", {line}) + ", " + fieldText({p.fault, p.field, p.text});
     if (p.second) out += "; " + fieldText(*p.second);
     return out;
-}
-
-namespace {
-
-// The code point at s[i] and its length in bytes, or nothing for a byte that
-// does not start a well-formed UTF-8 sequence.
-std::optional<std::pair<char32_t, std::size_t>> decodeUtf8(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) return std::pair{static_cast<char32_t>(b), std::size_t{1}};
-    std::size_t length = 0;
-    char32_t cp = 0;
-    char32_t least = 0;
-    if ((b & 0xE0) == 0xC0) {
-        length = 2, cp = b & 0x1F, least = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-        length = 3, cp = b & 0x0F, least = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-        length = 4, cp = b & 0x07, least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (i + length > s.size()) return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) return std::nullopt;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    return std::pair{cp, length};
-}
-
-// The bidirectional embeddings, overrides and isolates (U+202A-U+202E,
-// U+2066-U+2069) reorder the text after them, so "abc" can show as "cba",
-// and the line and paragraph separators (U+2028, U+2029) break a line.
-bool isLayoutControl(char32_t cp) {
-    return (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0x2028 ||
-           cp == 0x2029;
-}
-
-}  // namespace
-
-std::string printableText(std::string_view text) {
-    // Most names are plain printable ASCII and pass unchanged.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
-        return std::string(text);
-    static constexpr std::string_view kHex = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto decoded = decodeUtf8(text, i);
-        if (!decoded) {
-            const auto b = static_cast<unsigned char>(text[i++]);
-            out += "\\x";
-            out += kHex[b >> 4];
-            out += kHex[b & 15];
-            continue;
-        }
-        const auto [cp, length] = *decoded;
-        if (cp == '\t') {
-            out += "\\t";
-        } else if (cp == '\n') {
-            out += "\\n";
-        } else if (cp == '\r') {
-            out += "\\r";
-        } else if (cp < 0x20 || cp == 0x7F) {
-            out += "\\x";
-            out += kHex[cp >> 4];
-            out += kHex[cp & 15];
-        } else if ((cp >= 0x80 && cp <= 0x9F) || isLayoutControl(cp)) {
-            out += "\\u";
-            for (const int shift : {12, 8, 4, 0}) out += kHex[(cp >> shift) & 15];
-        } else {
-            out.append(text.substr(i, length));
-        }
-        i += length;
-    }
-    return out;
-}
-
-std::size_t characterCount(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    }
-    return n;
 }
 
 }  // namespace kolom
