@@ -838,16 +838,18 @@ void biaxialTable(Pages& pages, const BiaxialReport& b) {
             rows.back().push_back(utilisationCell(checked.utilisations(k)[j]));
         rows.back().push_back(verdict(checked.ok(k)));
     }
+    // The loads take what their numbers need (a heading wraps between its
+    // words), so that each utilisation column keeps room for its title.
     std::vector<Column> cols = {
-        {tr("No"), 24, Qt::AlignRight},     {tr("Nama"), 48, Qt::AlignLeft},
-        {"Pu (kN)", 60, Qt::AlignRight},    {"Mux (kN-m)", 66, Qt::AlignRight},
-        {"Muy (kN-m)", 66, Qt::AlignRight}, {tr("Sudut (°)"), 52, Qt::AlignRight}};
-    const double left = kContentWidth - 316 - 52;  // for the utilisations
+        {tr("No"), 24, Qt::AlignRight},     {tr("Nama"), 46, Qt::AlignLeft},
+        {"Pu (kN)", 50, Qt::AlignRight},    {"Mux (kN-m)", 64, Qt::AlignRight},
+        {"Muy (kN-m)", 64, Qt::AlignRight}, {tr("Sudut (°)"), 40, Qt::AlignRight}};
+    const double left = kContentWidth - 288 - 50;  // for the utilisations
     for (std::size_t j = 0; j < curves; ++j) {
         cols.push_back({loadColumns(b.bases[j]).utilisation, left / static_cast<double>(curves),
                         Qt::AlignRight});
     }
-    cols.push_back({tr("Hasil"), 52, Qt::AlignLeft});
+    cols.push_back({tr("Hasil"), 50, Qt::AlignLeft});
     const double needed = pages.width(std::to_string(largest), font(8.5)) + 8;
     if (needed > cols[0].width) {
         cols[1].width -= needed - cols[0].width;
