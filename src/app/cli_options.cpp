@@ -142,9 +142,10 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
         ->option_text(tr("FAKTOR"));
     app.add_option("--loads", opt.loads,
                    tr("Periksa kasus beban dalam BERKAS (CSV: nama,Pu (kN),Mu (kN-m) per\n"
-                      "baris; baris judul boleh ada; pemisah \",\" atau \";\", dengan \";\"\n"
-                      "koma desimal boleh); dengan --svg/--png juga tulis\n"
-                      "Kolom-beban.svg/.png"))
+                      "baris, atau nama,Pu,Mux,Muy untuk lentur dua arah; baris judul boleh\n"
+                      "ada; pemisah \",\" atau \";\", dengan \";\" koma desimal boleh);\n"
+                      "dengan --svg/--png juga tulis Kolom-beban.svg/.png (lentur dua arah:\n"
+                      "Kolom-biaksial.svg/.png)"))
         ->option_text(tr("BERKAS"));
     app.add_flag("--csv", opt.csv,
                  tr("Juga tulis kedua kurva ke Kolom-kurva.csv; dengan --loads juga setiap\n"
