@@ -344,6 +344,9 @@ struct LoadCaseReader::State {
     bool isText(std::string_view bytes) {
         if (bytes.find('\0') == std::string_view::npos) return true;
         refuse(tr("berkas bukan berkas teks (memuat byte nol); simpan sebagai CSV"));
+        // A file that is not text has no rows, so no kind either, however
+        // many rows came before the byte that shows it.
+        file.kind = LoadFileKind{};
         return false;
     }
 
