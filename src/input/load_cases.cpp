@@ -313,6 +313,7 @@ struct LoadCaseReader::State {
     bool separatorKnown = false;
     bool first = true;  // the first non-blank record is still to come
     bool stopped = false;
+    bool notText = false;  // refused as UTF-16 or for a zero byte
     std::vector<std::string> fields;
     // Per case: bit 0 for Pu, bit 1 for Mu (or Mux), bit 2 for Muy read as
     // thousands (9.000 as 9000) until the file decides; a million cases cost
@@ -347,6 +348,7 @@ struct LoadCaseReader::State {
         // A file that is not text has no rows, so no kind either, however
         // many rows came before the byte that shows it.
         file.kind = LoadFileKind{};
+        notText = true;
         return false;
     }
 
@@ -355,6 +357,7 @@ struct LoadCaseReader::State {
     std::size_t start(std::string_view bytes) {
         started = true;
         if (looksLikeUtf16(bytes)) {
+            notText = true;
             refuse(
                 tr("berkas tersimpan sebagai teks UTF-16 (Unicode), yang tidak dapat dibaca; "
                    "simpan ulang sebagai teks biasa (ANSI atau UTF-8), misalnya di Notepad "
@@ -548,7 +551,13 @@ struct LoadCaseReader::State {
     }
 
     void feed(std::string_view bytes) {
-        if (stopped || bytes.empty()) return;
+        if (bytes.empty()) return;
+        if (stopped) {
+            // A zero byte after a refused row still makes the file no text,
+            // as it does when the whole file arrives at once.
+            if (!notText) (void)isText(bytes);
+            return;
+        }
         if (!started) {
             if (pending.empty() && bytes.size() >= 3) {
                 begin(bytes);
