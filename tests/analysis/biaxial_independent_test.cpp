@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -120,11 +121,11 @@ DataKolom randomDesign(std::mt19937& rng, int k) {
         d.sumbu = (k / 2) % 2 == 0 ? Sumbu::Kuat : Sumbu::Lemah;
         d.h = 300 + 50 * pick(11);
         d.d1 = 40 + 5 * pick(7);
-        const double bars[] = {13, 16, 19, 22, 25, 29};
-        d.dbar = bars[pick(6)];
+        const std::array<double, 6> bars{13, 16, 19, 22, 25, 29};
+        d.dbar = bars.at(static_cast<std::size_t>(pick(6)));
         d.nbar = d.bentuk == Bentuk::Persegi ? 2 * (2 + pick(10)) : 5 + pick(16);
-        const double fy[] = {240, 400, 420};
-        d.fy = fy[pick(3)];
+        const std::array<double, 3> fy{240, 400, 420};
+        d.fy = fy.at(static_cast<std::size_t>(pick(3)));
         d.fc = std::round(uniform(20, 60));
         d.n_tambahan = pick(4);
         d.phi_kolom = 0.65;
@@ -158,8 +159,12 @@ std::vector<Load> randomLoads(std::mt19937& rng, const DataKolom& d, const Profi
     for (int i = 0; i < count; ++i) {
         const double Pu = uniform(-0.15, 0.6) * squash;
         const double M = uniform(0.05, 1.0) * moment;
-        const double beta = i < 4 ? i * pi / 2 : uniform(-pi, pi);
-        loads.push_back({Pu, M * std::sin(beta), M * std::cos(beta)});
+        // the first four along +Muy, +Mux, -Muy, -Mux exactly
+        const std::array<Load, 4> axes{Load{Pu, 0, M}, Load{Pu, M, 0}, Load{Pu, 0, -M},
+                                       Load{Pu, -M, 0}};
+        const double beta = uniform(-pi, pi);
+        loads.push_back(i < 4 ? axes.at(static_cast<std::size_t>(i))
+                              : Load{Pu, M * std::sin(beta), M * std::cos(beta)});
     }
     return loads;
 }
@@ -170,7 +175,9 @@ bool agree(double program, double independent) {
 }
 
 // 40 designs x 20 loads on every curve of a run: the system's, the exact
-// section's, the code's with ties and, for circles, with a spiral.
+// section's, the code's with ties and, for circles, with a spiral. Every
+// fifth design has more load directions than get a curve of their own, so
+// its utilisations come from the program's table of directions.
 TEST(IndependentBiaxial, EveryUtilisationAgreesWithTheFibreAnalysis) {
     std::mt19937 rng(20261225);
     int compared = 0, beyond = 0;
@@ -180,7 +187,7 @@ TEST(IndependentBiaxial, EveryUtilisationAgreesWithTheFibreAnalysis) {
         const ProfileValues p = profileFor(d);
         SCOPED_TRACE(describe(d));
         const FibreSection fibres(d, p, kCellShare * d.h);
-        const std::vector<Load> loads = randomLoads(rng, d, p, 20);
+        const std::vector<Load> loads = randomLoads(rng, d, p, k % 5 == 0 ? 40 : 20);
         std::vector<BiaxialCase> cases;
         for (std::size_t i = 0; i < loads.size(); ++i)
             cases.push_back({"", loads[i].Pu, loads[i].Mux, loads[i].Muy, i + 1});
@@ -224,6 +231,54 @@ TEST(IndependentBiaxial, EveryUtilisationAgreesWithTheFibreAnalysis) {
     EXPECT_GT(compared, 40 * 20 * 3);
     EXPECT_GT(beyond, compared / 10);
     EXPECT_LT(beyond, compared * 9 / 10);
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// A square whose bars are alike about x and y carries one curve about both
+// axes: the curve across the stored axis, built in the plane, is the stored
+// curve on every basis. The bars of the first layer stand 32.5..57.5 deep and
+// the block edge at pure bending about 49 mm, so the concrete each of them
+// displaces must act where the stored curve puts it, at the bar.
+TEST(IndependentBiaxial, ASquareAlikeBothWaysHasOneCurveAboutBothAxes) {
+    DataKolom d = exampleDesign();
+    d.h = 400;
+    d.d1 = 45;
+    d.nbar = 16;
+    d.dbar = 25;
+    d.fy = 240;
+    d.fc = 51;
+    d.sumbu = Sumbu::Lemah;
+    d.idx_profil = -1;
+    const ProfileValues p = profileFor(d);
+    const double pi = std::acos(-1.0);
+    const FibreSection fibres(d, p, kCellShare * d.h);
+    for (const auto& [basis, rules] : {std::pair{CurveBasis::Exact, Rules::Exact},
+                                       std::pair{CurveBasis::Sni2847, Rules::CodeTied}}) {
+        const BiaxialDesign b = prepareBiaxial(d, p, basis);
+        const std::vector<OutlinePoint>& stored = designOutlineOf(b.stored);
+        for (const double beta : {pi / 2, -pi / 2}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(basis)) + " " + std::to_string(beta));
+            const RunCurve across = runCurveInDirection(b, beta);
+            const std::vector<OutlinePoint>& turned = designOutlineOf(across);
+            ASSERT_EQ(turned.size(), stored.size());
+            for (std::size_t k = 0; k < stored.size(); ++k) {
+                EXPECT_NEAR(turned[k].M, stored[k].M, 1e-7 * stored[1].P) << k;
+                EXPECT_NEAR(turned[k].P, stored[k].P, 1e-7 * stored[1].P) << k;
+            }
+            // and the fibres find the same: a load on the stored outline's
+            // pure-bending corner is used to 1 in both directions
+            const OutlinePoint& pure = stored[stored.size() - 3];
+            ASSERT_EQ(pure.P, 0);
+            EXPECT_NEAR(independent::utilisation(fibres, rules, 0, pure.M * std::sin(beta),
+                                                 pure.M * std::cos(beta)),
+                        1, 2e-4);
+        }
+    }
 }
 
 }  // namespace

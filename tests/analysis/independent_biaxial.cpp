@@ -1,6 +1,7 @@
 #include "analysis/independent_biaxial.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -63,12 +64,12 @@ struct Part {
 };
 
 Part clipped(const Cell& k, double nx, double ny, double ahead) {
-    const double px[4] = {k.cx - k.hx, k.cx + k.hx, k.cx + k.hx, k.cx - k.hx};
-    const double py[4] = {k.cy - k.hy, k.cy - k.hy, k.cy + k.hy, k.cy + k.hy};
-    double qx[8], qy[8];
-    int m = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int j = (i + 1) % 4;
+    const std::array<double, 4> px{k.cx - k.hx, k.cx + k.hx, k.cx + k.hx, k.cx - k.hx};
+    const std::array<double, 4> py{k.cy - k.hy, k.cy - k.hy, k.cy + k.hy, k.cy + k.hy};
+    std::array<double, 8> qx{}, qy{};
+    std::size_t m = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t j = (i + 1) % 4;
         const double si = px[i] * nx + py[i] * ny - ahead, sj = px[j] * nx + py[j] * ny - ahead;
         if (si >= 0) {
             qx[m] = px[i];
@@ -82,8 +83,8 @@ Part clipped(const Cell& k, double nx, double ny, double ahead) {
     }
     Part part;
     double a2 = 0, gx = 0, gy = 0;
-    for (int i = 0; i < m; ++i) {
-        const int j = (i + 1) % m;
+    for (std::size_t i = 0; i < m; ++i) {
+        const std::size_t j = (i + 1) % m;
         const double cross = qx[i] * qy[j] - qx[j] * qy[i];
         a2 += cross;
         gx += (qx[i] + qx[j]) * cross;
@@ -131,7 +132,7 @@ FibreSection::FibreSection(const DataKolom& d, const ProfileValues& p, double ce
     As_ = d.nbar * 0.25 * 3.14159265358979 * d.dbar * d.dbar;
     for (const GeometryRect& r : g.profile) {
         Ap_ += r.area();
-        addCells(steel_, r.x0, r.y0, r.x1, r.y1, 4, 3);
+        addCells(steel_, r.x0, r.y0, r.x1, r.y1, 8, 3);
     }
 
     const int m = static_cast<int>(std::ceil(h / cell));
