@@ -131,15 +131,17 @@ BiaxialForces BiaxialSection::forces(AxisDirection n, double c) const {
         f.Mux += F * b.y;
         f.Muy += F * b.x;
         // The part of the bar's circle inside the block is a circular segment
-        // as deep as the block reaches past the bar's outermost point.
+        // as deep as the block reaches past the bar's outermost point. The bar
+        // carries its stress less 0.85 fc on that part at its centre, as the
+        // layers of the stored curve do, so the curve of a direction meets
+        // the stored one where the two coincide.
         const double radius = b.d / 2;
         const double into = a - (depth - radius);
         if (exact_ && into > 0) {
             const BlokDesak displaced = BlokDesakKolBulat(std::min(into, b.d), b.d, fc_);
-            const double lift = radius - displaced.y0;  // its centroid beyond the bar centre
             f.P -= displaced.Cc;
-            f.Mux -= displaced.Cc * (b.y + lift * n.ny);
-            f.Muy -= displaced.Cc * (b.x + lift * n.nx);
+            f.Mux -= displaced.Cc * b.y;
+            f.Muy -= displaced.Cc * b.x;
         }
     }
     // Profile: along n the stress is linear between the yield levels and the

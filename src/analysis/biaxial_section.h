@@ -7,8 +7,9 @@
 // within a = Beta1 c of the extreme fibre; bars act at their centres, the
 // profile rectangles are integrated over the strain field exactly. In the
 // exact section the concrete that bars and profile displace inside the block
-// is taken back: the part of each bar's circle and of each rectangle that
-// lies within the block.
+// is taken back: the part of each bar's circle (at the bar's centre, where
+// the layers of the stored curve take it) and of each rectangle that lies
+// within the block.
 
 #include <optional>
 #include <vector>

@@ -49,9 +49,9 @@ TEST(BiaxialSection, TheExactSectionTakesBackTheConcreteInsideTheBlock) {
     // fc 25: 0.85 fc = 21.25 MPa. Compression towards +y, so the two bars at
     // y = 150 stand 40..60 below the face, the flange at y 42..50 and the web
     // from y 42 down. The difference of the exact section from the gross one:
-    //   a = 50: half of each upper bar's circle, 157.08 mm2, centroid 4 r / 3 pi
-    //     = 4.244 above the centre: P -21.25 x 314.159 = -6675.88 N, Mux
-    //     -6675.88 x 154.244 = -1029716 N mm
+    //   a = 50: half of each upper bar's circle, 157.08 mm2, taken back at
+    //     the bar as the stored curve's layers do: P -21.25 x 314.159 =
+    //     -6675.88 N, Mux -6675.88 x 150 = -1001383 N mm
     //   a = 100: both bars whole: -13351.77 N, x 150 = -2002765 N mm
     //   a = 200 (down to y = 0): bars, flange 800 mm2 at y 46, web 6 x 42 =
     //     252 mm2 at y 21: -21.25 x 1680.32 = -35706.77 N, Mux -21.25 x
@@ -69,7 +69,7 @@ TEST(BiaxialSection, TheExactSectionTakesBackTheConcreteInsideTheBlock) {
         double a, P, Mux;
     };
     for (const Case& k :
-         {Case{50, -6675.884389, -1029715.99}, Case{100, -13351.768778, -2002765.32},
+         {Case{50, -6675.884389, -1001382.66}, Case{100, -13351.768778, -2002765.32},
           Case{200, -35706.768778, -2897220.32}}) {
         const double c = k.a / 0.85;
         const AxisDirection n = AxisDirection::at(kPiFull / 2);
