@@ -196,8 +196,8 @@ BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, RunCurv
     const bool mirrored = d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
     // the section model and block of the stored curve's basis
     const DesignBasis& rules = basisInfo(stored.basis);
-    const bool exact = rules.section == SectionKind::Exact;
-    BiaxialSection section(sectionGeometry(d, p), d.fc, d.fy, p.fyp, exact, rules.beta1(d.fc));
+    BiaxialSection section(sectionGeometry(d, p), d.fc, d.fy, p.fyp, rules.section,
+                           rules.beta1(d.fc));
     const CurveBasis basis = stored.basis;
     return {d, basis, s, std::move(stored), std::move(section), mirrored};
 }

@@ -63,7 +63,7 @@ struct BiaxialDesign {
     CurveBasis basis = CurveBasis::System;
     BasisSettings settings;  // the code basis's (tied or spiral)
     // The basis's curve about the design's own axis, as the run's list holds
-    // it: Hitung(d, p) or Hitung(d, p, true) (a HasilKurva), or the code's
+    // it: Hitung(d, p) or Hitung(d, p, kExactBasis) (a HasilKurva), or the code's
     // curve (a BasisCurve).
     RunCurve stored;
     BiaxialSection section;

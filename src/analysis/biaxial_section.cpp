@@ -78,14 +78,14 @@ std::pair<double, double> chord(const GeometryRect& r, AxisDirection n, double t
 AxisDirection AxisDirection::at(double phi) { return {std::cos(phi), std::sin(phi)}; }
 
 BiaxialSection::BiaxialSection(SectionGeometry g, double fc, double fy, double fyp,
-                               bool exactSection, std::optional<double> beta1)
+                               SectionKind kind, std::optional<double> beta1)
     : g_(std::move(g)),
       fc_(fc),
       fy_(fy),
       fyp_(fyp),
       beta1_(beta1 ? *beta1 : Beta1(fc)),
       barArea_(g_.bars.empty() ? 0 : LuasTul(g_.bars.front().d)),
-      exact_(exactSection) {}
+      kind_(kind) {}
 
 double BiaxialSection::extremeFibre(AxisDirection n) const {
     if (g_.bentuk == Bentuk::Lingkaran) return g_.h / 2;
@@ -137,7 +137,7 @@ BiaxialForces BiaxialSection::forces(AxisDirection n, double c) const {
         // the stored one where the two coincide.
         const double radius = b.d / 2;
         const double into = a - (depth - radius);
-        if (exact_ && into > 0) {
+        if (kind_ == SectionKind::Exact && into > 0) {
             const BlokDesak displaced = BlokDesakKolBulat(std::min(into, b.d), b.d, fc_);
             f.P -= displaced.Cc;
             f.Mux -= displaced.Cc * b.y;
@@ -149,7 +149,7 @@ BiaxialForces BiaxialSection::forces(AxisDirection n, double c) const {
     // piece integrate force and moments exactly.
     const double yieldStrain = fyp_ / kEs;
     const double blockEdge = top - a;
-    const double displaced = exact_ ? 0.85 * fc_ : 0;
+    const double displaced = kind_ == SectionKind::Exact ? 0.85 * fc_ : 0;
     auto stress = [&](double t) {
         const double strain = kEcu * (c - (top - t)) / c;
         const double steel = std::clamp(kEs * strain, -fyp_, fyp_);

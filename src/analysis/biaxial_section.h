@@ -35,7 +35,8 @@ class BiaxialSection {
 public:
     // beta1 is the block depth factor: the system's Beta1(fc) unless given
     // (a design code's own table).
-    BiaxialSection(SectionGeometry g, double fc, double fy, double fyp, bool exactSection = false,
+    BiaxialSection(SectionGeometry g, double fc, double fy, double fyp,
+                   SectionKind kind = SectionKind::Gross,
                    std::optional<double> beta1 = std::nullopt);
 
     const SectionGeometry& geometry() const { return g_; }
@@ -56,8 +57,8 @@ private:
     SectionGeometry g_;
     double fc_, fy_, fyp_;
     double beta1_;
-    double barArea_;  // LuasTul of each bar
-    bool exact_;
+    double barArea_;    // LuasTul of each bar
+    SectionKind kind_;  // Exact: the block displaces the concrete under the steel
 };
 
 }  // namespace kolom

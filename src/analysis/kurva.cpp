@@ -235,8 +235,4 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, const DesignBasis&
 
 HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) { return Hitung(d, p, kSystemBasis); }
 
-HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection) {
-    return Hitung(d, p, exactSection ? kExactBasis : kSystemBasis);
-}
-
 }  // namespace kolom

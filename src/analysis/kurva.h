@@ -121,8 +121,5 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p);
 // Refused also for what the basis refuses.
 HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, const DesignBasis& basis,
                   const BasisSettings& s = {});
-// The exact section's curve when exactSection is set, for the callers that
-// still choose the basis by a flag; Hitung(d, p, kExactBasis) is the same.
-HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, bool exactSection);
 
 }  // namespace kolom

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "analysis/basis_sni2847.h"
+#include "analysis/design_basis.h"
 #include "export/report_export.h"
 #include "model/number_text.h"
 #include "translation/translate.h"
@@ -77,7 +78,7 @@ void Form1::computeExactCurve() {
     state_.hasilExact.reset();
     if (!state_.exactCurve || !state_.hasil) return;
     try {
-        state_.hasilExact = kolom::Hitung(state_.hasilDesign, state_.hasilProfile(), true);
+        state_.hasilExact = kolom::Hitung(state_.hasilDesign, state_.hasilProfile(), kExactBasis);
     } catch (const Refused& e) {
         tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.",
                        {kolom::translated(e.refusal())}));

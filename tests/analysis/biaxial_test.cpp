@@ -64,7 +64,7 @@ TEST(BiaxialSection, TheExactSectionTakesBackTheConcreteInsideTheBlock) {
     d.idx_profil = 0;
     const ProfileValues p = profileFor(d);
     const BiaxialSection gross(squareGeometry(d, p), 25, 400, p.fyp);
-    const BiaxialSection exact(squareGeometry(d, p), 25, 400, p.fyp, true);
+    const BiaxialSection exact(squareGeometry(d, p), 25, 400, p.fyp, SectionKind::Exact);
     struct Case {
         double a, P, Mux;
     };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "analysis/design_basis.h"
 #include "analysis/detailing_rules.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
@@ -67,7 +68,7 @@ bool carriesEverything(const DataKolom& d, const std::vector<LoadCase>& cases) {
         if (profileBarGap(d, profileFor(d)) < std::max(1.5 * d.dbar, 38.0)) return false;
     }
     const HasilKurva r = Hitung(d, profileFor(d));
-    const HasilKurva exact = Hitung(d, profileFor(d), true);
+    const HasilKurva exact = Hitung(d, profileFor(d), kExactBasis);
     return std::all_of(cases.begin(), cases.end(), [&](const LoadCase& c) {
         return utilisation(r, c.Pu, c.Mu) <= 1 && utilisation(exact, c.Pu, c.Mu) <= 1;
     });
@@ -92,7 +93,7 @@ TEST_P(BothLoadSets, BestCarriesEveryCaseAndTheNextSmallerCountDoesNot) {
     EXPECT_TRUE(carriesEverything(applied, set.cases));
     // the governing case is the largest utilisation on either curve, and at most 1
     const HasilKurva curve = Hitung(applied, profileFor(applied));
-    const HasilKurva exact = Hitung(applied, profileFor(applied), true);
+    const HasilKurva exact = Hitung(applied, profileFor(applied), kExactBasis);
     double largest = 0;
     std::size_t largestCase = 0;
     CurveBasis largestCurve = CurveBasis::System;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/design_basis.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "input/load_cases.h"
@@ -117,7 +118,7 @@ protected:
         writeBytes(dir_ / "beban.csv", kCasesCsv);
         const DataKolom d = exampleDesign();
         system_ = Hitung(d, profileFor(d));
-        exact_ = Hitung(d, profileFor(d), true);
+        exact_ = Hitung(d, profileFor(d), kExactBasis);
         // The cases do what their names say, or the test proves nothing.
         ASSERT_LE(utilisation(system_, 3000, 500), 1);
         ASSERT_GT(utilisation(exact_, 3000, 500), 1);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/design_basis.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "input/data_file.h"
@@ -254,7 +255,7 @@ TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatIt
     writeBytes(dir_ / "beban.csv", csv);
     const DataKolom d = exampleDesign();
     const HasilKurva system = Hitung(d, profileFor(d));
-    const HasilKurva exact = Hitung(d, profileFor(d), true);
+    const HasilKurva exact = Hitung(d, profileFor(d), kExactBasis);
     auto cell = [](double u) { return indonesianNumber(u, 3, false); };
     auto verdict = [](double u) { return std::string(u <= 1 ? "OK" : "TIDAKOK"); };
     for (const bool withExact : {false, true}) {
@@ -388,7 +389,7 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
     writeBytes(dir_ / "beban.csv", "nama,Pu,Mu\nG1,1500,150\nG2,9000,300\n");
     const DataKolom d = exampleDesign();
     const HasilKurva system = Hitung(d, profileFor(d));
-    const HasilKurva exact = Hitung(d, profileFor(d), true);
+    const HasilKurva exact = Hitung(d, profileFor(d), kExactBasis);
     for (const bool withExact : {false, true}) {
         SCOPED_TRACE(withExact ? "--exact" : "system curve only");
         const KolomRun run = runKolom(

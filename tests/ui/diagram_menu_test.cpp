@@ -29,6 +29,7 @@
 #include <memory>
 #include <sstream>
 
+#include "analysis/design_basis.h"
 #include "analysis/design_search.h"
 #include "analysis/utilisation.h"
 #include "export/picture_export.h"
@@ -364,7 +365,8 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
 
     exact->setChecked(true);
     ASSERT_TRUE(form->state().hasilExact.has_value());
-    const HasilKurva curve = Hitung(form->state().hasilDesign, form->state().hasilProfile(), true);
+    const HasilKurva curve =
+        Hitung(form->state().hasilDesign, form->state().hasilProfile(), kExactBasis);
     EXPECT_EQ(form->state().hasilExact->outline.size(), curve.outline.size());
     QImage overlaid = expectedDiagram({});
     {
@@ -409,7 +411,8 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
     // A new computation computes its own exact curve.
     form->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("700"));
     QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    const HasilKurva larger = Hitung(form->state().hasilDesign, form->state().hasilProfile(), true);
+    const HasilKurva larger =
+        Hitung(form->state().hasilDesign, form->state().hasilProfile(), kExactBasis);
     EXPECT_EQ(cell(2, 6).toStdString(),
               fixedNumber(utilisation(larger, cases[2].Pu, cases[2].Mu), 3, false));
 
@@ -435,7 +438,7 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
     const DataKolom d = form->state().hasilDesign;
     const ProfileValues p = form->state().hasilProfile();
     const HasilKurva r = *form->state().hasil;
-    const HasilKurva e = Hitung(d, p, true);
+    const HasilKurva e = Hitung(d, p, kExactBasis);
     const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;
     EXPECT_EQ(testing::readBytes("anotasi.svg"),
               annotatedSvg(d, r, casesToCheck(r, d, &cases), 1, &e).bytes);
@@ -477,7 +480,8 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
 TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
     start();
     const HasilKurva& r = *form->state().hasil;
-    const HasilKurva e = Hitung(form->state().hasilDesign, form->state().hasilProfile(), true);
+    const HasilKurva e =
+        Hitung(form->state().hasilDesign, form->state().hasilProfile(), kExactBasis);
     double P = 0, M = 0, us = 0, ue = 0;
     for (const double m : {0.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 400.0, 800.0}) {
         const double s1 = utilisation(r, 3000, m), s2 = utilisation(e, 3000, m);
