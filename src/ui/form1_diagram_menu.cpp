@@ -36,32 +36,37 @@ CurveList Form1::shownCurves() const {
                        state_.hasilCode ? &*state_.hasilCode : nullptr);
 }
 
-// The cases on every curve of the results on screen (the design curve, the
-// exact section's and the code's when they are on), in the table beside the
-// form; biaxial cases on the curve of each one's direction. A new
-// computation checks them again.
+// The loaded cases on the curves of the results on screen (the design curve,
+// the exact section's and the code's when they are on), checked as a run
+// checks them: for cases loaded, or a curve switched, between computations.
 void Form1::checkLoadedCases() {
+    const CurveList curves = shownCurves();
+    CheckedCases checked;
+    if (!curves.empty()) {
+        const auto some = [](const auto& cases) {
+            return cases.empty() ? std::nullopt : std::optional(cases);
+        };
+        checked = checkCases(state_.hasilDesign, curves, some(state_.loadCases),
+                             some(state_.biaxialCases), state_.project.basis);
+    }
+    showCheckedCases(std::move(checked));
+}
+
+// The table beside the form; biaxial cases each on the curve of its
+// direction. Cases that could not be checked are said and listed unjudged.
+void Form1::showCheckedCases(CheckedCases checked) {
     if (biaxial_ != nullptr) biaxial_->refresh();
-    state_.checkedCases.clear();
-    state_.checkedBiaxial = {};
+    state_.checkedCases =
+        checked.checked ? std::vector<CaseOnCurves>(*checked.checked) : std::vector<CaseOnCurves>{};
+    state_.checkedBiaxial = checked.biaxial ? std::move(*checked.biaxial) : BiaxialCasesOnCurves{};
+    if (checked.refused)
+        tell(kolom::tr("Kasus beban biaksial tidak dapat diperiksa: %1.", {*checked.refused}));
     const bool biaxial = !state_.biaxialCases.empty();
     if (state_.loadCases.empty() && !biaxial) return;
-    const CurveList curves = shownCurves();
-    if (!curves.empty() && biaxial) {
-        try {
-            state_.checkedBiaxial =
-                checkBiaxialOnCurves(state_.hasilDesign, state_.hasilProfile(), curves,
-                                     state_.biaxialCases, state_.project.basis);
-        } catch (const Refused& e) {
-            tell(kolom::tr("Kasus beban biaksial tidak dapat diperiksa: %1.", {e.what()}));
-        }
-    } else if (!curves.empty()) {
-        state_.checkedCases = checkOnCurves(curves, state_.loadCases);
-    }
     if (caseWindow_ == nullptr) caseWindow_ = new LoadCaseWindow(this);  // places itself
     if (biaxial) {
         std::vector<CurveBasis> bases;
-        for (const RunCurve& c : curves) bases.push_back(c.basis);
+        for (const RunCurve& c : shownCurves()) bases.push_back(c.basis);
         caseWindow_->showBiaxialCases(bases, state_.checkedBiaxial, decimalSeparator());
     } else {
         caseWindow_->showCases(state_.checkedCases, decimalSeparator());
@@ -129,7 +134,8 @@ DiagramContent Form1::diagramContent() const {
             &state_.checkedCases,
             state_.hasilExact ? &*state_.hasilExact : nullptr,
             state_.hasilCode ? &*state_.hasilCode : nullptr,
-            &state_.checkedBiaxial};
+            &state_.checkedBiaxial,
+            state_.project.basis};
 }
 
 void Form1::loadCasesFromCsv() {
@@ -165,12 +171,15 @@ void Form1::clearLoadCases() {
 void Form1::savePicture() {
     if (!haveResults()) return;
     const bool loaded = !state_.checkedCases.empty();
+    const bool biaxial = !state_.checkedBiaxial.empty();
+    const char* suggested = biaxial  ? "Kolom-biaksial.png"
+                            : loaded ? "Kolom-beban.png"
+                                     : "Kolom-diagram.png";
+    const std::vector<PictureKind> kinds = pictureKinds(biaxial);
     const auto choice =
-        files_->saveFile(kolom::tr("Simpan gambar"),
-                         loaded ? "Kolom-beban.png" : "Kolom-diagram.png", pictureFilters());
+        files_->saveFile(kolom::tr("Simpan gambar"), suggested, pictureFilters(biaxial));
     if (!choice) return;
-    const auto kind =
-        static_cast<PictureKind>(choice->filter < kPictureKindCount ? choice->filter : 0);
+    const PictureKind kind = kinds[choice->filter < kinds.size() ? choice->filter : 0];
     const DiagramContent content = diagramContent();
     const std::filesystem::path path = withSuffix(choice->path, kind);
     try {

@@ -758,6 +758,43 @@ TEST_F(DiagramMenuTest, WithTheCodeAndBiaxialCasesThePdfIsKolomsToo) {
     EXPECT_NE(text.find("SNI 2847:2019"), std::string::npos);
 }
 
+// With biaxial cases loaded "Simpan gambar…" offers their Mx-My diagram
+// first, as kolom --png / --svg writes Kolom-biaksial in the same folder; the
+// diagram's own kinds follow it.
+TEST_F(DiagramMenuTest, WithBiaxialCasesSimpanGambarOffersKolomsMxMyDiagram) {
+    start();
+    const std::string loads = "A;1500;150;20\r\nB;-200;80;-30\r\n";
+    loadThroughMenu("biaksial.csv", loads);
+    files.saves.push_back(SaveChoice{"mxmy", 0});  // no suffix: the filter's
+    files.saves.push_back(SaveChoice{"mxmy.svg", 1});
+    files.saves.push_back(SaveChoice{"diagram.png", 2});
+    for (int k = 0; k < 3; ++k) trigger("savePictureAction");
+    EXPECT_TRUE(prompter.messages.empty());
+    ASSERT_EQ(files.offeredFilters.size(), 3U);
+    const std::vector<std::string>& offered = files.offeredFilters[0];
+    ASSERT_EQ(offered.size(), 6U);
+    EXPECT_NE(offered[0].find("Mx–My"), std::string::npos);
+    EXPECT_NE(offered[0].find("*.png"), std::string::npos);
+    EXPECT_NE(offered[1].find("*.svg"), std::string::npos);
+    EXPECT_EQ(std::vector<std::string>(offered.begin() + 2, offered.end()), pictureFilters());
+    EXPECT_EQ(files.suggested.back(), "Kolom-biaksial.png");
+
+    fs::create_directory("cli");
+    testing::commandOutput("cd cli && cp ../default.txt ../biaksial.csv . && '" KOLOM_BINARY
+                           "' --loads biaksial.csv --png --svg -q 2>&1");
+    ASSERT_TRUE(fs::exists("cli/Kolom-biaksial.png"));
+    EXPECT_EQ(testing::readBytes("mxmy.png"), testing::readBytes("cli/Kolom-biaksial.png"));
+    EXPECT_EQ(testing::readBytes("mxmy.svg"), testing::readBytes("cli/Kolom-biaksial.svg"));
+    EXPECT_EQ(testing::readBytes("diagram.png"), testing::readBytes("cli/Kolom-diagram.png"));
+
+    // Without biaxial cases the Mx-My kinds are not offered.
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    files.saves.push_back(SaveChoice{"beban.png", 0});
+    trigger("savePictureAction");
+    EXPECT_EQ(files.offeredFilters.back(), pictureFilters());
+    EXPECT_EQ(files.suggested.back(), "Kolom-beban.png");
+}
+
 // "Desain…" with biaxial cases searches with the biaxial check: the design
 // applied carries every case on every curve, where the stored one fails one.
 TEST_F(DiagramMenuTest, DesainWithBiaxialCasesAppliesADesignThatCarriesThem) {
