@@ -94,11 +94,15 @@ std::optional<BiaxialSelection> Form1::biaxialSelection() const {
     const BiaxialCasesOnCurves& checked = state_.checkedBiaxial;
     std::size_t selected = checked.governing() < checked.size() ? checked.governing() : 0;
     if (caseWindow_ != nullptr) {
-        if (const auto row = caseWindow_->selectedRow(); row && *row < state_.biaxialCases.size())
+        if (const auto row = caseWindow_->selectedRow(); row && *row < checked.size())
             selected = *row;
     }
-    return BiaxialSelection{state_.hasilDesign,   state_.hasilProfile(), shownCurves(),
-                            state_.project.basis, state_.biaxialCases,   selected};
+    return BiaxialSelection{state_.hasilDesign,
+                            state_.hasilProfile(),
+                            shownCurves(),
+                            state_.project.basis,
+                            checked,
+                            selected};
 }
 
 // The curves of a computation beside the standard one. A design the exact

@@ -719,8 +719,10 @@ TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
     emit report->aboutToShow();
     ASSERT_TRUE(mxmy->isEnabled());
     mxmy->trigger();
-    const auto* mxmyWindow = form->findChild<BiaxialWindow*>();
+    auto* mxmyWindow = form->findChild<BiaxialWindow*>();
     ASSERT_NE(mxmyWindow, nullptr);
+    saveArtefact(form.get(), "diagram-menu-biaxial-form.png");
+    saveArtefact(mxmyWindow, "diagram-menu-biaxial-mxmy.png");
     ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
     EXPECT_EQ(mxmyWindow->picture().marks[0].number, 3U);
     caseWindow()->table()->selectRow(1);
