@@ -57,6 +57,7 @@ private:
     void placeBesideForm(QSize wanted);
     // Fits the window to the table's columns, as each kind of case widens it.
     void fitColumns();
+    void showRow(std::size_t row);
 
     LoadCaseModel* model_ = nullptr;
     BiaxialCaseModel* biaxialModel_ = nullptr;

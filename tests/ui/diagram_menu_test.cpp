@@ -710,6 +710,18 @@ TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
     EXPECT_TRUE(caseWindow()->summary().contains(QStringLiteral("3 Gempa")))
         << caseWindow()->summary().toStdString();
     saveArtefact(caseWindow(), "diagram-menu-biaxial-table.png");
+    // Squeezed to a row or two beside the form, the table still shows the
+    // governing case the summary names (the last row here).
+    const auto governingInView = [this] {
+        QApplication::processEvents();
+        const QTableView* t = caseWindow()->table();
+        const int top = t->rowViewportPosition(2);
+        return top >= 0 && top + t->rowHeight(2) <= t->viewport()->height();
+    };
+    caseWindow()->resize(caseWindow()->width(), 110);
+    loadThroughMenu("biaksial.csv", testing::readBytes("biaksial.csv"));
+    EXPECT_TRUE(governingInView());
+    saveArtefact(caseWindow(), "diagram-menu-biaxial-table-small.png");
 
     // "Diagram Mx–My…" shows the governing case, or the one picked in the table.
     QAction* mxmy = form->findChild<QAction*>(QStringLiteral("biaxialDiagramAction"));
