@@ -55,12 +55,13 @@ void Form1::checkLoadedCases() {
 // The table beside the form; biaxial cases each on the curve of its
 // direction. Cases that could not be checked are said and listed unjudged.
 void Form1::showCheckedCases(CheckedCases checked) {
-    if (biaxial_ != nullptr) biaxial_->refresh();
     state_.checkedCases =
         checked.checked ? std::vector<CaseOnCurves>(*checked.checked) : std::vector<CaseOnCurves>{};
     state_.checkedBiaxial = checked.biaxial ? std::move(*checked.biaxial) : BiaxialCasesOnCurves{};
     if (checked.refused)
         tell(kolom::tr("Kasus beban biaksial tidak dapat diperiksa: %1.", {*checked.refused}));
+    // An open Mx-My window follows, drawing the cases as now checked.
+    if (biaxial_ != nullptr) biaxial_->refresh();
     const bool biaxial = !state_.biaxialCases.empty();
     if (state_.loadCases.empty() && !biaxial) return;
     if (caseWindow_ == nullptr) caseWindow_ = new LoadCaseWindow(this);  // places itself

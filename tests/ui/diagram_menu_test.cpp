@@ -772,6 +772,28 @@ TEST_F(DiagramMenuTest, WithTheCodeAndBiaxialCasesThePdfIsKolomsToo) {
     EXPECT_NE(text.find("SNI 2847:2019"), std::string::npos);
 }
 
+// An open Mx-My window follows each computation: it draws the case as the
+// new run judged it. 900 kN with 300 kN-m each way lies just inside the
+// example's column; with a weaker concrete (fc 25 MPa) it lies outside.
+TEST_F(DiagramMenuTest, TheMxMyWindowShowsTheCaseAsTheLastComputationJudgedIt) {
+    start();
+    loadThroughMenu("biaksial.csv", "A;900;300;-300\r\n");
+    ASSERT_TRUE(form->checkedBiaxialCases().allOk());
+    trigger("biaxialDiagramAction");
+    auto* window = form->findChild<BiaxialWindow*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->picture().marks.size(), 1U);
+    EXPECT_TRUE(window->picture().marks[0].ok);
+
+    form->findChild<QLineEdit*>("Text6")->setText(QStringLiteral("25"));  // fc
+    form->findChild<QPushButton*>("Command1")->click();
+    EXPECT_TRUE(prompter.messages.empty());
+    ASSERT_EQ(form->checkedBiaxialCases().size(), 1U);
+    EXPECT_FALSE(form->checkedBiaxialCases().ok(0));
+    ASSERT_EQ(window->picture().marks.size(), 1U);
+    EXPECT_FALSE(window->picture().marks[0].ok);
+}
+
 // With biaxial cases loaded "Simpan gambar…" offers their Mx-My diagram
 // first, as kolom --png / --svg writes Kolom-biaksial in the same folder; the
 // diagram's own kinds follow it.
