@@ -64,7 +64,13 @@ void Form1::showCheckedCases(CheckedCases checked) {
     if (biaxial_ != nullptr) biaxial_->refresh();
     const bool biaxial = !state_.biaxialCases.empty();
     if (state_.loadCases.empty() && !biaxial) return;
-    if (caseWindow_ == nullptr) caseWindow_ = new LoadCaseWindow(this);  // places itself
+    if (caseWindow_ == nullptr) {
+        caseWindow_ = new LoadCaseWindow(this);  // places itself
+        // An open Mx-My window shows the case picked in the table.
+        if (biaxial_ != nullptr)
+            connect(caseWindow_, &LoadCaseWindow::rowPicked, biaxial_,
+                    &BiaxialDiagramCommand::refresh);
+    }
     if (biaxial) {
         std::vector<CurveBasis> bases;
         for (const RunCurve& c : shownCurves()) bases.push_back(c.basis);

@@ -292,7 +292,7 @@ LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     model_ = new LoadCaseModel(this);
     biaxialModel_ = new BiaxialCaseModel(this);
     table_ = new QTableView(this);
-    table_->setModel(model_);
+    useModel(model_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -307,7 +307,7 @@ LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
 void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& decimalSeparator) {
     model_->reset(std::move(cases), decimalSeparator);
-    if (table_->model() != model_) table_->setModel(model_);
+    if (table_->model() != model_) useModel(model_);
     fitColumns();
     const std::vector<CaseOnCurves>& shown = model_->cases();
     if (shown.empty()) {
@@ -337,7 +337,7 @@ void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& d
 void LoadCaseWindow::showBiaxialCases(const std::vector<CurveBasis>& bases,
                                       BiaxialCasesOnCurves cases, const QString& decimalSeparator) {
     biaxialModel_->reset(bases, std::move(cases), decimalSeparator);
-    if (table_->model() != biaxialModel_) table_->setModel(biaxialModel_);
+    if (table_->model() != biaxialModel_) useModel(biaxialModel_);
     fitColumns();
     const BiaxialCasesOnCurves& shown = biaxialModel_->cases();
     if (shown.empty()) {
@@ -370,6 +370,12 @@ void LoadCaseWindow::fitColumns() {
     // never carries it over the form or off the screen.
     if (!isVisible() || width() < wanted)
         placeBesideForm(QSize(std::max(width(), wanted), height()));
+}
+
+void LoadCaseWindow::useModel(QAbstractItemModel* model) {
+    table_->setModel(model);  // a new selection model with each model
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LoadCaseWindow::rowPicked);
 }
 
 // A table squeezed beside the form may hold only a row or two: the governing

@@ -738,6 +738,9 @@ TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
     ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
     EXPECT_EQ(mxmyWindow->picture().marks[0].number, 3U);
     caseWindow()->table()->selectRow(1);
+    // the open window follows the pick at once, and opening it again keeps it
+    ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
+    EXPECT_EQ(mxmyWindow->picture().marks[0].number, 2U);
     mxmy->trigger();
     ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
     EXPECT_EQ(mxmyWindow->picture().marks[0].number, 2U);
