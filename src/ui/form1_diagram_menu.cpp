@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <variant>
 
 #include "analysis/basis_sni2847.h"
 #include "export/report_export.h"
@@ -89,7 +90,11 @@ void Form1::computeExactCurve() {
     state_.hasilExact.reset();
     if (!state_.exactCurve || !state_.hasil) return;
     try {
-        state_.hasilExact = kolom::Hitung(state_.hasilDesign, state_.hasilProfile(), true);
+        // the run's producer of the exact basis, as a computation with it on
+        state_.hasilExact =
+            std::get<HasilKurva>(computeCurve(state_.hasilDesign, state_.hasilProfile(),
+                                              CurveBasis::Exact, state_.project.basis)
+                                     .curve);
     } catch (const Refused& e) {
         tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.",
                        {kolom::translated(e.refusal())}));
