@@ -156,6 +156,26 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
     return content;
 }
 
+CheckedCases checkCases(const DataKolom& d, const CurveList& curves,
+                        std::optional<std::vector<LoadCase>> cases,
+                        std::optional<std::vector<BiaxialCase>> biaxial, const BasisSettings& s) {
+    CheckedCases c;
+    if (cases) {
+        c.checked = checkOnCurves(curves, std::move(*cases));
+        c.allOk = std::all_of(c.checked->begin(), c.checked->end(),
+                              [](const CaseOnCurves& k) { return k.ok(); });
+    }
+    if (biaxial) {
+        try {
+            c.biaxial = checkBiaxialOnCurves(d, profileFor(d), curves, std::move(*biaxial), s);
+            c.allOk = c.allOk && c.biaxial->allOk();
+        } catch (const Refused& e) {
+            c.refused = e.what();
+        }
+    }
+    return c;
+}
+
 RunResult computeRun(RunRequest request, const Exporter& exporter) {
     RunRequest& q = request;
     RunResult r;
@@ -182,11 +202,21 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
     const RunOutputs& o = q.outputs;
     r.files = runFiles(d, r.systemCurve(), {o.csv, q.dataFileName});
     if (o.csv) addCurveFiles(r.files, r.curves);
-    if (q.loadCases) {
-        r.checked = checkOnCurves(r.curves, std::move(*q.loadCases));
-        q.loadCases->clear();
-        r.allCasesOk = std::all_of(r.checked->begin(), r.checked->end(),
-                                   [](const CaseOnCurves& c) { return c.ok(); });
+    CheckedCases checked = checkCases(d, r.curves, std::move(q.loadCases),
+                                      std::move(q.biaxialCases), q.settings.basis);
+    q.loadCases.reset();
+    q.biaxialCases.reset();
+    if (checked.refused) {
+        if (!q.furtherCurvesOptional) {
+            r.refusal = RunRefusal{RunStop::CurveRefused, CurveBasis::System, *checked.refused};
+            return r;
+        }
+        r.casesUnchecked = std::move(checked.refused);
+    }
+    r.checked = std::move(checked.checked);
+    r.biaxial = std::move(checked.biaxial);
+    r.allCasesOk = checked.allOk;
+    if (r.checked) {
         if (o.csv)
             r.files.add(RunFileKind::Csv, {kLoadCheckCsvFileName,
                                            loadCheckCsv(r.bases, *r.checked, utilisationWords())});
@@ -196,20 +226,9 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
             r.markedSome = r.markedCount < r.checked->size();
         }
     }
-    if (q.biaxialCases) {
-        try {
-            r.biaxial = checkBiaxialOnCurves(d, profile, r.curves, std::move(*q.biaxialCases),
-                                             q.settings.basis);
-        } catch (const Refused& e) {
-            r.refusal = RunRefusal{RunStop::CurveRefused, CurveBasis::System, e.what()};
-            return r;
-        }
-        q.biaxialCases->clear();
-        r.allCasesOk = r.biaxial->allOk();
-        if (o.csv)
-            r.files.add(RunFileKind::Csv, {kLoadCheckCsvFileName,
-                                           loadCheckCsv(r.bases, *r.biaxial, utilisationWords())});
-    }
+    if (r.biaxial && o.csv)
+        r.files.add(RunFileKind::Csv,
+                    {kLoadCheckCsvFileName, loadCheckCsv(r.bases, *r.biaxial, utilisationWords())});
     if (q.searched && !r.allCasesOk) {
         r.refusal = RunRefusal{RunStop::SearchMismatch, CurveBasis::System, {}};
         return r;

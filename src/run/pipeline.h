@@ -51,9 +51,10 @@ struct RunRequest {
     // The design is the one a search recommended: a case beyond its capacity
     // means the search and the run disagree, and nothing is written.
     bool searched = false;
-    // A further curve that cannot be computed is left out (RunResult::leftOut)
-    // instead of refusing the run: the window keeps the standard curve's
-    // results on screen and says why the other is missing.
+    // A further curve that cannot be computed, or biaxial cases that cannot
+    // be checked, are left out (RunResult::leftOut) instead of refusing the
+    // run: the window keeps the standard curve's results on screen and says
+    // why the rest is missing.
     bool furtherCurvesOptional = false;
 };
 
@@ -82,11 +83,30 @@ struct RunResult {
     bool markedSome = false;            // fewer than the cases checked
     std::optional<RunRefusal> refusal;  // set: `files` is not to be written
     std::vector<RunRefusal> leftOut;    // the further curves left out, and why
-    RunFiles files;                     // in the order they are to be written
+    // With furtherCurvesOptional: why the biaxial cases were left unchecked.
+    std::optional<std::string> casesUnchecked;
+    RunFiles files;  // in the order they are to be written
 
     const HasilKurva& systemCurve() const;  // the first curve
     std::size_t caseCount() const;          // the cases checked, of either kind
 };
+
+// Load cases of either kind checked on a run's curves (the system's first).
+struct CheckedCases {
+    std::optional<CasesOnCurves> checked;         // three-field cases, when given
+    std::optional<BiaxialCasesOnCurves> biaxial;  // four-field cases, when given and checked
+    bool allOk = true;
+    // Set when the biaxial cases could not be checked (a direction's curve
+    // cannot be found): `biaxial` is then empty.
+    std::optional<std::string> refused;
+};
+
+// The check of a run: each case on every curve, a biaxial one on the curve of
+// its moment's direction of every basis. The window calls it too for cases
+// loaded onto the curves on screen, so a case is judged in one place only.
+CheckedCases checkCases(const DataKolom& d, const CurveList& curves,
+                        std::optional<std::vector<LoadCase>> cases,
+                        std::optional<std::vector<BiaxialCase>> biaxial, const BasisSettings& s);
 
 // The bases a request asks for, in the list's order.
 std::vector<CurveBasis> requestedBases(const RunRequest& request);

@@ -39,8 +39,8 @@ void BiaxialWindow::showSelection(const BiaxialSelection& s) {
     try {
         const std::vector<BiaxialDesign> designs =
             prepareBiaxialCurves(s.design, s.profile, s.curves, s.settings);
-        const BiaxialCasesOnCurves checked = checkBiaxialOnCurves(designs, s.cases);
-        picture_ = biaxialCasePicture(s.design, designs, checked, s.selected);
+        if (s.selected < s.checked.size())
+            picture_ = biaxialCasePicture(s.design, designs, s.checked, s.selected);
     } catch (const std::exception& e) {
         picture_.title = designTitle(s.design);
         message_->setText(QString::fromStdString(e.what()));
@@ -69,7 +69,7 @@ void BiaxialDiagramCommand::watch(QAction* action, std::initializer_list<QMenu*>
 void BiaxialDiagramCommand::refresh() {
     if (action_ == nullptr) return;
     const std::optional<BiaxialSelection> s = source_ ? source_() : std::nullopt;
-    const bool have = s && !s->cases.empty();
+    const bool have = s.has_value();
     action_->setEnabled(have);
     // An open window follows the form: the cases now held, or none.
     if (window_ != nullptr && window_->isVisible()) {
@@ -83,7 +83,7 @@ void BiaxialDiagramCommand::refresh() {
 
 void BiaxialDiagramCommand::open() {
     const std::optional<BiaxialSelection> s = source_ ? source_() : std::nullopt;
-    if (!s || s->cases.empty()) {
+    if (!s) {
         refresh();
         return;
     }

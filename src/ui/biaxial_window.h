@@ -33,8 +33,10 @@ struct BiaxialSelection {
     ProfileValues profile;
     CurveList curves;        // the run's, the system's first
     BasisSettings settings;  // the code basis's (tied or spiral)
-    std::vector<BiaxialCase> cases;
-    std::size_t selected = 0;  // index into cases of the case to show
+    // The cases as the run checked them on `curves`; empty when they could
+    // not be checked (the window then says why).
+    BiaxialCasesOnCurves checked;
+    std::size_t selected = 0;  // index into checked of the case to show
 };
 // None: the form holds no biaxial cases (none loaded, or a three-field file).
 using BiaxialSource = std::function<std::optional<BiaxialSelection>()>;
@@ -44,8 +46,8 @@ class BiaxialWindow : public QWidget {
 public:
     explicit BiaxialWindow(QWidget* parent = nullptr);
 
-    // Checks the cases on every curve and draws the selected one; a design
-    // the check refuses leaves the diagram empty and says why.
+    // Draws the selected case on the contours of every curve; a design whose
+    // direction curves cannot be found leaves the diagram empty and says why.
     void showSelection(const BiaxialSelection& s);
 
     const BiaxialPicture& picture() const { return picture_; }

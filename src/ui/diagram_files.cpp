@@ -91,13 +91,46 @@ CurveList furtherCurves(const DiagramContent& c) {
 
 }  // namespace
 
-std::vector<std::string> pictureFilters() {
-    return {tr("Gambar PNG (*.png)"), tr("Gambar SVG (*.svg)"),
-            tr("Diagram beranotasi PNG (*.png)"), tr("Diagram beranotasi SVG (*.svg)")};
+std::vector<PictureKind> pictureKinds(bool biaxial) {
+    std::vector<PictureKind> kinds;
+    if (biaxial) kinds = {PictureKind::BiaxialPng, PictureKind::BiaxialSvg};
+    for (const PictureKind k :
+         {PictureKind::Png, PictureKind::Svg, PictureKind::AnnotatedPng, PictureKind::AnnotatedSvg})
+        kinds.push_back(k);
+    return kinds;
+}
+
+std::vector<std::string> pictureFilters(bool biaxial) {
+    std::vector<std::string> filters;
+    for (const PictureKind k : pictureKinds(biaxial)) {
+        switch (k) {
+            case PictureKind::Png:
+                filters.push_back(tr("Gambar PNG (*.png)"));
+                break;
+            case PictureKind::Svg:
+                filters.push_back(tr("Gambar SVG (*.svg)"));
+                break;
+            case PictureKind::AnnotatedPng:
+                filters.push_back(tr("Diagram beranotasi PNG (*.png)"));
+                break;
+            case PictureKind::AnnotatedSvg:
+                filters.push_back(tr("Diagram beranotasi SVG (*.svg)"));
+                break;
+            case PictureKind::BiaxialPng:
+                filters.push_back(tr("Diagram Mx–My PNG (*.png)"));
+                break;
+            case PictureKind::BiaxialSvg:
+                filters.push_back(tr("Diagram Mx–My SVG (*.svg)"));
+                break;
+        }
+    }
+    return filters;
 }
 
 std::string pictureSuffix(PictureKind kind) {
-    return kind == PictureKind::Png || kind == PictureKind::AnnotatedPng ? ".png" : ".svg";
+    const bool png = kind == PictureKind::Png || kind == PictureKind::AnnotatedPng ||
+                     kind == PictureKind::BiaxialPng;
+    return png ? ".png" : ".svg";
 }
 
 std::filesystem::path withSuffix(const std::filesystem::path& path, PictureKind kind) {
@@ -113,6 +146,13 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
         loaded ? casesShown(CasesOnCurves(*c.cases)) : std::vector<LoadCase>{};
     const std::vector<LoadCase>* marked = loaded ? &shown : nullptr;
     const std::string name = std::string(kDiagramPictureName) + pictureSuffix(kind);
+    const auto mxMy = [&c] {
+        if (c.biaxial == nullptr || c.biaxial->empty())
+            throw std::runtime_error(
+                tr("gambar %1 tidak dibuat", {std::string(kBiaxialPictureName)}));
+        const CurveList curves = curvesShown(*c.result, c.exact, c.code);
+        return biaxialReport(*c.design, curves, *c.biaxial, c.basis).picture;
+    };
     switch (kind) {
         case PictureKind::Png:
             if (loaded)
@@ -128,6 +168,10 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
         case PictureKind::AnnotatedSvg:
             return annotatedSvg(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
                                 furtherCurves(c), loaded ? c.cases->size() : 0);
+        case PictureKind::BiaxialPng:
+            return biaxialPng(mxMy(), 1);
+        case PictureKind::BiaxialSvg:
+            return biaxialPictureSvg(mxMy(), 1);
     }
     throw std::logic_error("unknown picture kind");
 }

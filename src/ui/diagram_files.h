@@ -38,12 +38,15 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);
 CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact,
                       const RunCurve* code = nullptr);
 
-// The kinds of picture "Simpan gambar…" offers, in the order of its filters.
-enum class PictureKind { Png, Svg, AnnotatedPng, AnnotatedSvg };
-inline constexpr std::size_t kPictureKindCount = 4;
+// The kinds of picture "Simpan gambar…" can make.
+enum class PictureKind { Png, Svg, AnnotatedPng, AnnotatedSvg, BiaxialPng, BiaxialSvg };
 
-// The filters of the save dialog, in the order of PictureKind.
-std::vector<std::string> pictureFilters();
+// The kinds "Simpan gambar…" offers, in the order of its filters: with
+// biaxial cases loaded their Mx-My diagram first, then the diagram's kinds.
+std::vector<PictureKind> pictureKinds(bool biaxial);
+
+// The filters of the save dialog, in the order of pictureKinds(biaxial).
+std::vector<std::string> pictureFilters(bool biaxial = false);
 
 // The file's suffix for a kind (".png", ".svg").
 std::string pictureSuffix(PictureKind kind);
@@ -60,13 +63,15 @@ struct DiagramContent {
     const HasilKurva* exact = nullptr;  // the exact-section curve, when asked for
     const RunCurve* code = nullptr;     // the code's curve, when the settings ask for it
     const BiaxialCasesOnCurves* biaxial = nullptr;  // loaded biaxial cases on those curves
+    BasisSettings basis;                            // the settings those curves were computed with
 };
 
 // The diagram as kolom writes it: with load cases the picture of them all
 // (Kolom-beban, every case judged on every curve shown, the exact one dashed
-// when it is on), else Kolom-diagram; annotated, Kolom-diagram-anotasi. Its
-// name is that of the picture kolom writes. Throws std::runtime_error when a
-// picture cannot be made.
+// when it is on), else Kolom-diagram; annotated, Kolom-diagram-anotasi; the
+// Mx-My diagram of the biaxial cases, Kolom-biaksial. Its name is that of the
+// picture kolom writes. Throws std::runtime_error when a picture cannot be
+// made (Refused when a biaxial case's direction has no curve).
 OutputFile diagramPicture(const DiagramContent& c, PictureKind kind);
 
 // Kolom.pdf of the design as kolom --pdf makes it with these settings (title,

@@ -85,6 +85,9 @@ void Form1::Hitung() {
     request.exact = state_.exactCurve;
     request.dataFileName = dataFileName_;
     request.furtherCurvesOptional = true;
+    // The loaded cases are checked by the run on the curves it computes.
+    if (!state_.loadCases.empty()) request.loadCases = state_.loadCases;
+    if (!state_.biaxialCases.empty()) request.biaxialCases = state_.biaxialCases;
     RunResult run = computeRun(std::move(request), qtExporter());
     if (run.refusal) {
         // Only results that are on screen may be called those of the last
@@ -119,7 +122,8 @@ void Form1::Hitung() {
 
     state_.hasilDesign = state_.d;
     showRunCurves(run);
-    checkLoadedCases();
+    showCheckedCases({std::move(run.checked), std::move(run.biaxial), run.allCasesOk,
+                      std::move(run.casesUnchecked)});
     Tabulasi(*grid_, state_.hasil->TitikKurva, decimalSeparator());
     Plot_Penampang();
     Plot_KurvaINT();

@@ -148,6 +148,7 @@ private:
     void runDesign();
     void applyDesign(const Candidate& c);
     void checkLoadedCases();
+    void showCheckedCases(CheckedCases checked);
     void computeExactCurve();
     void showRunCurves(const RunResult& run);
     // What "Diagram Mx–My…" shows: the biaxial cases on the curves on screen,

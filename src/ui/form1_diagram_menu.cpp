@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <variant>
 
 #include "analysis/basis_sni2847.h"
-#include "analysis/design_basis.h"
 #include "export/report_export.h"
 #include "model/number_text.h"
 #include "translation/translate.h"
@@ -37,32 +37,44 @@ CurveList Form1::shownCurves() const {
                        state_.hasilCode ? &*state_.hasilCode : nullptr);
 }
 
-// The cases on every curve of the results on screen (the design curve, the
-// exact section's and the code's when they are on), in the table beside the
-// form; biaxial cases on the curve of each one's direction. A new
-// computation checks them again.
+// The loaded cases on the curves of the results on screen (the design curve,
+// the exact section's and the code's when they are on), checked as a run
+// checks them: for cases loaded, or a curve switched, between computations.
 void Form1::checkLoadedCases() {
+    const CurveList curves = shownCurves();
+    CheckedCases checked;
+    if (!curves.empty()) {
+        const auto some = [](const auto& cases) {
+            return cases.empty() ? std::nullopt : std::optional(cases);
+        };
+        checked = checkCases(state_.hasilDesign, curves, some(state_.loadCases),
+                             some(state_.biaxialCases), state_.project.basis);
+    }
+    showCheckedCases(std::move(checked));
+}
+
+// The table beside the form; biaxial cases each on the curve of its
+// direction. Cases that could not be checked are said and listed unjudged.
+void Form1::showCheckedCases(CheckedCases checked) {
+    state_.checkedCases =
+        checked.checked ? std::vector<CaseOnCurves>(*checked.checked) : std::vector<CaseOnCurves>{};
+    state_.checkedBiaxial = checked.biaxial ? std::move(*checked.biaxial) : BiaxialCasesOnCurves{};
+    if (checked.refused)
+        tell(kolom::tr("Kasus beban biaksial tidak dapat diperiksa: %1.", {*checked.refused}));
+    // An open Mx-My window follows, drawing the cases as now checked.
     if (biaxial_ != nullptr) biaxial_->refresh();
-    state_.checkedCases.clear();
-    state_.checkedBiaxial = {};
     const bool biaxial = !state_.biaxialCases.empty();
     if (state_.loadCases.empty() && !biaxial) return;
-    const CurveList curves = shownCurves();
-    if (!curves.empty() && biaxial) {
-        try {
-            state_.checkedBiaxial =
-                checkBiaxialOnCurves(state_.hasilDesign, state_.hasilProfile(), curves,
-                                     state_.biaxialCases, state_.project.basis);
-        } catch (const Refused& e) {
-            tell(kolom::tr("Kasus beban biaksial tidak dapat diperiksa: %1.", {e.what()}));
-        }
-    } else if (!curves.empty()) {
-        state_.checkedCases = checkOnCurves(curves, state_.loadCases);
+    if (caseWindow_ == nullptr) {
+        caseWindow_ = new LoadCaseWindow(this);  // places itself
+        // An open Mx-My window shows the case picked in the table.
+        if (biaxial_ != nullptr)
+            connect(caseWindow_, &LoadCaseWindow::rowPicked, biaxial_,
+                    &BiaxialDiagramCommand::refresh);
     }
-    if (caseWindow_ == nullptr) caseWindow_ = new LoadCaseWindow(this);  // places itself
     if (biaxial) {
         std::vector<CurveBasis> bases;
-        for (const RunCurve& c : curves) bases.push_back(c.basis);
+        for (const RunCurve& c : shownCurves()) bases.push_back(c.basis);
         caseWindow_->showBiaxialCases(bases, state_.checkedBiaxial, decimalSeparator());
     } else {
         caseWindow_->showCases(state_.checkedCases, decimalSeparator());
@@ -78,7 +90,11 @@ void Form1::computeExactCurve() {
     state_.hasilExact.reset();
     if (!state_.exactCurve || !state_.hasil) return;
     try {
-        state_.hasilExact = kolom::Hitung(state_.hasilDesign, state_.hasilProfile(), kExactBasis);
+        // the run's producer of the exact basis, as a computation with it on
+        state_.hasilExact =
+            std::get<HasilKurva>(computeCurve(state_.hasilDesign, state_.hasilProfile(),
+                                              CurveBasis::Exact, state_.project.basis)
+                                     .curve);
     } catch (const Refused& e) {
         tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.",
                        {kolom::translated(e.refusal())}));
@@ -90,11 +106,15 @@ std::optional<BiaxialSelection> Form1::biaxialSelection() const {
     const BiaxialCasesOnCurves& checked = state_.checkedBiaxial;
     std::size_t selected = checked.governing() < checked.size() ? checked.governing() : 0;
     if (caseWindow_ != nullptr) {
-        if (const auto row = caseWindow_->selectedRow(); row && *row < state_.biaxialCases.size())
+        if (const auto row = caseWindow_->selectedRow(); row && *row < checked.size())
             selected = *row;
     }
-    return BiaxialSelection{state_.hasilDesign,   state_.hasilProfile(), shownCurves(),
-                            state_.project.basis, state_.biaxialCases,   selected};
+    return BiaxialSelection{state_.hasilDesign,
+                            state_.hasilProfile(),
+                            shownCurves(),
+                            state_.project.basis,
+                            checked,
+                            selected};
 }
 
 // The curves of a computation beside the standard one. A design the exact
@@ -130,7 +150,8 @@ DiagramContent Form1::diagramContent() const {
             &state_.checkedCases,
             state_.hasilExact ? &*state_.hasilExact : nullptr,
             state_.hasilCode ? &*state_.hasilCode : nullptr,
-            &state_.checkedBiaxial};
+            &state_.checkedBiaxial,
+            state_.project.basis};
 }
 
 void Form1::loadCasesFromCsv() {
@@ -166,12 +187,15 @@ void Form1::clearLoadCases() {
 void Form1::savePicture() {
     if (!haveResults()) return;
     const bool loaded = !state_.checkedCases.empty();
+    const bool biaxial = !state_.checkedBiaxial.empty();
+    const char* suggested = biaxial  ? "Kolom-biaksial.png"
+                            : loaded ? "Kolom-beban.png"
+                                     : "Kolom-diagram.png";
+    const std::vector<PictureKind> kinds = pictureKinds(biaxial);
     const auto choice =
-        files_->saveFile(kolom::tr("Simpan gambar"),
-                         loaded ? "Kolom-beban.png" : "Kolom-diagram.png", pictureFilters());
+        files_->saveFile(kolom::tr("Simpan gambar"), suggested, pictureFilters(biaxial));
     if (!choice) return;
-    const auto kind =
-        static_cast<PictureKind>(choice->filter < kPictureKindCount ? choice->filter : 0);
+    const PictureKind kind = kinds[choice->filter < kinds.size() ? choice->filter : 0];
     const DiagramContent content = diagramContent();
     const std::filesystem::path path = withSuffix(choice->path, kind);
     try {

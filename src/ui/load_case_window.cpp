@@ -292,7 +292,7 @@ LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     model_ = new LoadCaseModel(this);
     biaxialModel_ = new BiaxialCaseModel(this);
     table_ = new QTableView(this);
-    table_->setModel(model_);
+    useModel(model_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -307,7 +307,7 @@ LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
 void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& decimalSeparator) {
     model_->reset(std::move(cases), decimalSeparator);
-    if (table_->model() != model_) table_->setModel(model_);
+    if (table_->model() != model_) useModel(model_);
     fitColumns();
     const std::vector<CaseOnCurves>& shown = model_->cases();
     if (shown.empty()) {
@@ -317,6 +317,7 @@ void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& d
     const auto failing = static_cast<std::size_t>(
         std::count_if(shown.begin(), shown.end(), [](const CaseOnCurves& c) { return !c.ok(); }));
     const CaseOnCurves& g = shown[governing(shown)];
+    showRow(governing(shown));
     if (model_->exact()) {
         summary_->setText(QString::fromStdString(
             kolom::tr("Kasus penentu: %1 %2, utilisasi %3, eksak %4. TIDAK OK: %5 dari %6 kasus.",
@@ -336,7 +337,7 @@ void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& d
 void LoadCaseWindow::showBiaxialCases(const std::vector<CurveBasis>& bases,
                                       BiaxialCasesOnCurves cases, const QString& decimalSeparator) {
     biaxialModel_->reset(bases, std::move(cases), decimalSeparator);
-    if (table_->model() != biaxialModel_) table_->setModel(biaxialModel_);
+    if (table_->model() != biaxialModel_) useModel(biaxialModel_);
     fitColumns();
     const BiaxialCasesOnCurves& shown = biaxialModel_->cases();
     if (shown.empty()) {
@@ -346,6 +347,7 @@ void LoadCaseWindow::showBiaxialCases(const std::vector<CurveBasis>& bases,
     std::size_t failing = 0;
     for (std::size_t k = 0; k < shown.size(); ++k) failing += shown.ok(k) ? 0 : 1;
     const std::size_t g = shown.governing();
+    showRow(g);
     summary_->setText(QString::fromStdString(
         kolom::tr("Kasus penentu: %1 %2, utilisasi %3. TIDAK OK: %4 dari %5 kasus.",
                   {std::to_string(shown.load(g).number), printableText(shown.load(g).name),
@@ -368,6 +370,19 @@ void LoadCaseWindow::fitColumns() {
     // never carries it over the form or off the screen.
     if (!isVisible() || width() < wanted)
         placeBesideForm(QSize(std::max(width(), wanted), height()));
+}
+
+void LoadCaseWindow::useModel(QAbstractItemModel* model) {
+    table_->setModel(model);  // a new selection model with each model
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LoadCaseWindow::rowPicked);
+}
+
+// A table squeezed beside the form may hold only a row or two: the governing
+// case is scrolled into view, as it is the one the summary names.
+void LoadCaseWindow::showRow(std::size_t row) {
+    if (row >= static_cast<std::size_t>(table_->model()->rowCount())) return;
+    table_->scrollTo(table_->model()->index(static_cast<int>(row), 0));
 }
 
 QString LoadCaseWindow::summary() const { return summary_->text(); }

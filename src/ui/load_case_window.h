@@ -12,6 +12,7 @@
 #include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 
+class QAbstractItemModel;
 class QLabel;
 class QTableView;
 
@@ -51,12 +52,19 @@ public:
     std::optional<std::size_t> selectedRow() const;
     QString summary() const;
 
+signals:
+    // The user picked another row (or none).
+    void rowPicked();
+
 private:
     // Shows the window, `wanted` large inside its frame, beside the form it
     // belongs to (smaller where the screen has no room for all of it).
     void placeBesideForm(QSize wanted);
     // Fits the window to the table's columns, as each kind of case widens it.
     void fitColumns();
+    void showRow(std::size_t row);
+    // Shows `model` in the table, a pick in it said by rowPicked.
+    void useModel(QAbstractItemModel* model);
 
     LoadCaseModel* model_ = nullptr;
     BiaxialCaseModel* biaxialModel_ = nullptr;

@@ -21,7 +21,8 @@ struct WindowState {
     DataKolom hasilDesign;            // the record that `hasil` was computed for
     std::vector<LoadCase> loadCases;  // read from a CSV file through the diagram's menu
     // loadCases on the curves shown (curvesShown: `hasil`, then `hasilExact`
-    // when it is on), each with one utilisation per curve.
+    // when it is on), each with one utilisation per curve: as the last run
+    // checked them, or checkCases on those curves for cases loaded since.
     std::vector<CaseOnCurves> checkedCases;
     // A four-field file's cases instead (loadCases then empty), and each on
     // the curve of its moment's direction of every curve shown.

@@ -161,6 +161,52 @@ TEST(Run, BiaxialCasesAreCheckedOnEveryCurveAndDrawnOnTheirOwnPicture) {
     EXPECT_EQ(searched.refusal->stop, RunStop::SearchMismatch);
 }
 
+// Cases loaded onto curves already computed (the window between two
+// computations) are judged by the run's own check: either kind, alone or with
+// the other, and the verdict is that of every case.
+TEST(Run, CasesCheckedOnARunsCurvesGiveEachKindAndOneVerdict) {
+    RunRequest q;
+    q.design = exampleDesign();
+    q.exact = true;
+    const RunResult run = computeRun(q, MissingExporter());
+    ASSERT_FALSE(run.refusal);
+    using Loads = std::optional<std::vector<LoadCase>>;
+    using Pairs = std::optional<std::vector<BiaxialCase>>;
+    // the origin and 1500 kN with 150 kN-m lie inside a column of about
+    // 600 kN-m; a million kN, or 900 kN-m each way, far outside
+    const LoadCase inside{"nol", 0, 0, 1};
+    const LoadCase crushing{"tekan", 1e6, 0, 2};
+    const BiaxialCase strong{"kuat", 1500, 150, 0, 1};
+    const BiaxialCase corner{"sudut", 1500, 900, 900, 2};
+    const struct {
+        Loads loads;
+        Pairs pairs;
+        bool allOk;
+    } table[] = {
+        {std::nullopt, std::nullopt, true},
+        {Loads{{inside}}, std::nullopt, true},
+        {Loads{{inside, crushing}}, std::nullopt, false},
+        {std::nullopt, Pairs{{strong}}, true},
+        {std::nullopt, Pairs{{strong, corner}}, false},
+        {Loads{{inside}}, Pairs{{corner}}, false},
+    };
+    for (const auto& c : table) {
+        const CheckedCases k = checkCases(q.design, run.curves, c.loads, c.pairs, q.settings.basis);
+        EXPECT_FALSE(k.refused);
+        EXPECT_EQ(k.allOk, c.allOk);
+        ASSERT_EQ(k.checked.has_value(), c.loads.has_value());
+        ASSERT_EQ(k.biaxial.has_value(), c.pairs.has_value());
+        if (k.checked) {
+            ASSERT_EQ(k.checked->size(), c.loads->size());
+            EXPECT_EQ(k.checked->curveCount(), 2U);
+        }
+        if (k.biaxial) {
+            ASSERT_EQ(k.biaxial->size(), c.pairs->size());
+            EXPECT_EQ(k.biaxial->curveCount(), 2U);
+        }
+    }
+}
+
 class LoadFile : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "run/pipeline.h"
 #include "support/scripted_prompter.h"
 #include "ui/drawing_view.h"
 #include "ui/form1.h"
@@ -53,7 +54,12 @@ TEST(BiaxialWindow, WithBiaxialCasesItShowsTheSelectedCase) {
     s.design = exampleDesign();
     s.profile = profileFor(s.design);
     s.curves = computeCurves(s.design, s.profile, {CurveBasis::System, CurveBasis::Exact});
-    s.cases = {{"ringan", 1500, 100, 80, 1}, {"sudut", 2500, 300, 250, 2}};
+    // checked as the form's run checks them
+    s.checked = *checkCases(s.design, s.curves, std::nullopt,
+                            std::vector<BiaxialCase>{{"ringan", 1500, 100, 80, 1},
+                                                     {"sudut", 2500, 300, 250, 2}},
+                            s.settings)
+                     .biaxial;
     s.selected = 1;
     held = s;
     emit menu.aboutToShow();  // the command asks again when its menu opens

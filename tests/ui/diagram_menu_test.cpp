@@ -714,6 +714,18 @@ TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
     EXPECT_TRUE(caseWindow()->summary().contains(QStringLiteral("3 Gempa")))
         << caseWindow()->summary().toStdString();
     saveArtefact(caseWindow(), "diagram-menu-biaxial-table.png");
+    // Squeezed to a row or two beside the form, the table still shows the
+    // governing case the summary names (the last row here).
+    const auto governingInView = [this] {
+        QApplication::processEvents();
+        const QTableView* t = caseWindow()->table();
+        const int top = t->rowViewportPosition(2);
+        return top >= 0 && top + t->rowHeight(2) <= t->viewport()->height();
+    };
+    caseWindow()->resize(caseWindow()->width(), 110);
+    loadThroughMenu("biaksial.csv", testing::readBytes("biaksial.csv"));
+    EXPECT_TRUE(governingInView());
+    saveArtefact(caseWindow(), "diagram-menu-biaxial-table-small.png");
 
     // "Diagram Mx–My…" shows the governing case, or the one picked in the table.
     QAction* mxmy = form->findChild<QAction*>(QStringLiteral("biaxialDiagramAction"));
@@ -723,11 +735,16 @@ TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
     emit report->aboutToShow();
     ASSERT_TRUE(mxmy->isEnabled());
     mxmy->trigger();
-    const auto* mxmyWindow = form->findChild<BiaxialWindow*>();
+    auto* mxmyWindow = form->findChild<BiaxialWindow*>();
     ASSERT_NE(mxmyWindow, nullptr);
+    saveArtefact(form.get(), "diagram-menu-biaxial-form.png");
+    saveArtefact(mxmyWindow, "diagram-menu-biaxial-mxmy.png");
     ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
     EXPECT_EQ(mxmyWindow->picture().marks[0].number, 3U);
     caseWindow()->table()->selectRow(1);
+    // the open window follows the pick at once, and opening it again keeps it
+    ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
+    EXPECT_EQ(mxmyWindow->picture().marks[0].number, 2U);
     mxmy->trigger();
     ASSERT_EQ(mxmyWindow->picture().marks.size(), 1U);
     EXPECT_EQ(mxmyWindow->picture().marks[0].number, 2U);
@@ -760,6 +777,65 @@ TEST_F(DiagramMenuTest, WithTheCodeAndBiaxialCasesThePdfIsKolomsToo) {
     const std::string text = testing::commandOutput("pdftotext -layout laporan.pdf - 2>&1");
     EXPECT_NE(text.find("Diagram Mx"), std::string::npos);
     EXPECT_NE(text.find("SNI 2847:2019"), std::string::npos);
+}
+
+// An open Mx-My window follows each computation: it draws the case as the
+// new run judged it. 900 kN with 300 kN-m each way lies just inside the
+// example's column; with a weaker concrete (fc 25 MPa) it lies outside.
+TEST_F(DiagramMenuTest, TheMxMyWindowShowsTheCaseAsTheLastComputationJudgedIt) {
+    start();
+    loadThroughMenu("biaksial.csv", "A;900;300;-300\r\n");
+    ASSERT_TRUE(form->checkedBiaxialCases().allOk());
+    trigger("biaxialDiagramAction");
+    auto* window = form->findChild<BiaxialWindow*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->picture().marks.size(), 1U);
+    EXPECT_TRUE(window->picture().marks[0].ok);
+
+    form->findChild<QLineEdit*>("Text6")->setText(QStringLiteral("25"));  // fc
+    form->findChild<QPushButton*>("Command1")->click();
+    EXPECT_TRUE(prompter.messages.empty());
+    ASSERT_EQ(form->checkedBiaxialCases().size(), 1U);
+    EXPECT_FALSE(form->checkedBiaxialCases().ok(0));
+    ASSERT_EQ(window->picture().marks.size(), 1U);
+    EXPECT_FALSE(window->picture().marks[0].ok);
+}
+
+// With biaxial cases loaded "Simpan gambar…" offers their Mx-My diagram
+// first, as kolom --png / --svg writes Kolom-biaksial in the same folder; the
+// diagram's own kinds follow it.
+TEST_F(DiagramMenuTest, WithBiaxialCasesSimpanGambarOffersKolomsMxMyDiagram) {
+    start();
+    const std::string loads = "A;1500;150;20\r\nB;-200;80;-30\r\n";
+    loadThroughMenu("biaksial.csv", loads);
+    files.saves.push_back(SaveChoice{"mxmy", 0});  // no suffix: the filter's
+    files.saves.push_back(SaveChoice{"mxmy.svg", 1});
+    files.saves.push_back(SaveChoice{"diagram.png", 2});
+    for (int k = 0; k < 3; ++k) trigger("savePictureAction");
+    EXPECT_TRUE(prompter.messages.empty());
+    ASSERT_EQ(files.offeredFilters.size(), 3U);
+    const std::vector<std::string>& offered = files.offeredFilters[0];
+    ASSERT_EQ(offered.size(), 6U);
+    EXPECT_NE(offered[0].find("Mx–My"), std::string::npos);
+    EXPECT_NE(offered[0].find("*.png"), std::string::npos);
+    EXPECT_NE(offered[1].find("*.svg"), std::string::npos);
+    EXPECT_EQ(std::vector<std::string>(offered.begin() + 2, offered.end()), pictureFilters());
+    EXPECT_EQ(files.suggested.back(), "Kolom-biaksial.png");
+
+    fs::create_directory("cli");
+    testing::commandOutput("cd cli && cp ../default.txt ../biaksial.csv . && '" KOLOM_BINARY
+                           "' --loads biaksial.csv --png --svg -q 2>&1");
+    ASSERT_TRUE(fs::exists("cli/Kolom-biaksial.png"));
+    EXPECT_EQ(testing::readBytes("mxmy.png"), testing::readBytes("cli/Kolom-biaksial.png"));
+    EXPECT_EQ(testing::readBytes("mxmy.svg"), testing::readBytes("cli/Kolom-biaksial.svg"));
+    EXPECT_EQ(testing::readBytes("diagram.png"), testing::readBytes("cli/Kolom-diagram.png"));
+
+    // Without biaxial cases the Mx-My kinds are not offered.
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    files.saves.push_back(SaveChoice{"beban.png", 0});
+    trigger("savePictureAction");
+    EXPECT_EQ(files.offeredFilters.back(), pictureFilters());
+    EXPECT_EQ(files.suggested.back(), "Kolom-beban.png");
 }
 
 // "Desain…" with biaxial cases searches with the biaxial check: the design
