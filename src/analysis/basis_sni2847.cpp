@@ -133,8 +133,8 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
     BasisCurve curve;
     curve.id = std::string(kSni2847Id);
     curve.beta1 = m.beta1;
-    const double Ag = d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
-    const double Ast = d.nbar * 0.25 * kPi * (d.dbar * d.dbar);
+    const double Ag = grossArea(d);
+    const double Ast = barArea(d);
     const double Aprofil = m.strips.Aprop;
     // 22.4.2.2: the concrete net of bars and profile, the steel at yield.
     const double Po = 0.85 * d.fc * (Ag - Ast - Aprofil) + d.fy * Ast + p.fyp * Aprofil;

@@ -34,12 +34,7 @@ bool BiaxialCasesOnCurves::allOk() const {
 }
 
 std::size_t BiaxialCasesOnCurves::governing() const {
-    std::size_t at = size();
-    for (std::size_t k = 0; k < size(); ++k) {
-        const double w = worst(k);
-        if (at == size() || w > worst(at) || (std::isnan(w) && !std::isnan(worst(at)))) at = k;
-    }
-    return at;
+    return governingCase(size(), [&](std::size_t k) { return worst(k); });
 }
 
 std::vector<BiaxialDesign> prepareBiaxialCurves(const DataKolom& d, const ProfileValues& p,

@@ -20,12 +20,7 @@ namespace kolom {
 double momentAngleDegrees(double Mux, double Muy);
 
 // A biaxial case on every curve of a run.
-struct BiaxialCaseOnCurves {
-    BiaxialCase load;
-    CaseUtilisations utilisation;  // one per curve, in the list's order
-    double worst() const { return worstUtilisation(utilisation); }
-    bool ok() const { return withinEveryCurve(utilisation); }
-};
+using BiaxialCaseOnCurves = OnEveryCurve<BiaxialCase>;
 
 // Every biaxial case of a run on every curve, in the cases' order; the cases
 // are held once and their utilisations beside them (case k's on curve i at

@@ -5,6 +5,7 @@
 // such list, so a verdict never depends on which of them gave it.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -93,13 +94,33 @@ private:
     std::size_t size_ = 0;
 };
 
-// A load case on every curve of a run.
-struct CaseOnCurves {
-    LoadCase load;
+// A case (a load case, a biaxial case) on every curve of a run.
+template <class Load>
+struct OnEveryCurve {
+    Load load;
     CaseUtilisations utilisation;  // one per curve, in the list's order
     double worst() const { return worstUtilisation(utilisation); }
     bool ok() const { return withinEveryCurve(utilisation); }
 };
+using CaseOnCurves = OnEveryCurve<LoadCase>;
+
+// The governing one of `count` cases, `worst(k)` giving case k's worst
+// utilisation: the first of the largest, and the first that could not be
+// checked (NaN) before any number, as a NaN never passes. `count` when
+// there are none.
+template <class Worst>
+std::size_t governingCase(std::size_t count, Worst worst) {
+    std::size_t at = count;
+    double atWorst = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double w = worst(k);
+        if (at == count || w > atWorst || (std::isnan(w) && !std::isnan(atWorst))) {
+            at = k;
+            atWorst = w;
+        }
+    }
+    return at;
+}
 
 // Every case of a run on every curve, in the cases' order. The cases stay in
 // the array they were read into and only their utilisations are added beside
@@ -152,6 +173,11 @@ public:
         return std::span(utilisation_).subspan(k * curves_, curves_);
     }
     const std::vector<LoadCase>& cases() const { return cases_; }
+    // The governing case (see governingCase), size() when there is none.
+    std::size_t governing() const {
+        return governingCase(size(),
+                             [&](std::size_t k) { return worstUtilisation(utilisations(k)); });
+    }
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, size()}; }
 

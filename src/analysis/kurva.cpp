@@ -64,8 +64,8 @@ SectionTotals sectionTotals(const DataKolom& d, const ProfileValues& p, const Se
                             double topCut) {
     SectionTotals t;
     t.n_titik = 5 + 2 * static_cast<int>(d.n_tambahan);
-    t.Ag = d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
-    t.As_tot = d.nbar * 0.25 * kPi * (d.dbar * d.dbar);
+    t.Ag = grossArea(d);
+    t.As_tot = barArea(d);
     t.Aprop = m.strips.Aprop;
     t.rho_tul = t.As_tot / t.Ag * 100;
     t.rho_profil = t.Aprop / t.Ag * 100;

@@ -64,6 +64,11 @@ struct SectionTotals {
     double Pn_batas = 0;        // N: below it phi moves from phi_kolom to phi_balok
 };
 
+// The 1-based row of the balanced point in a curve table of n rows
+// (3 + n_tambahan: the squash load, PnMax, the points above it, then it);
+// 0 for a table too short to hold one.
+constexpr std::size_t balancedRow(std::size_t n) { return n < 5 ? 0 : 3 + (n - 5) / 2; }
+
 struct HasilKurva {
     SectionModel model;
     SectionTotals totals;

@@ -60,8 +60,6 @@ DataRange rangeOf(const HasilKurva& r, const std::vector<CheckedCase>& cases,
     return {-0.05 * dM, Mmax + 0.05 * dM, Pmin - 0.05 * dP, Pmax + 0.05 * dP};
 }
 
-std::size_t balancedRow(std::size_t n) { return n < 5 ? 0 : 3 + (n - 5) / 2; }
-
 // The surface seen in pixels of the layout, y down, with the data range on
 // the plot area.
 PlotPixels pixelsOf(DrawingSurface& s, const DataRange& g, const Box& plot,
@@ -378,9 +376,8 @@ double thinLineFor(double scale) {
 
 std::string designTitle(const DataKolom& d) {
     const bool persegi = d.bentuk == Bentuk::Persegi;
-    std::string profile = tr("tanpa profil");
-    if (d.idx_profil >= 0 && d.idx_profil < static_cast<int>(kTabelProfil.size())) {
-        profile = std::string(kTabelProfil[static_cast<std::size_t>(d.idx_profil)].name);
+    std::string profile = profileName(d.idx_profil);
+    if (isTableProfile(d.idx_profil)) {
         if (d.idx_mutu >= 0 && d.idx_mutu < static_cast<int>(kTabelMutu.size())) {
             profile += " " + std::string(kTabelMutu[static_cast<std::size_t>(d.idx_mutu)].name);
         }
