@@ -69,6 +69,23 @@ std::string curveNames(const std::vector<CurveBasis>& bases) {
     return names;
 }
 
+void writeCurveColumns(std::ostream& out, const std::vector<CurveBasis>& bases) {
+    for (std::size_t k = 0; k < bases.size(); ++k) {
+        if (k + 1 < bases.size()) out << std::setw(16);
+        out << curveTexts(bases[k]).column;
+    }
+    out << std::right << "\n";
+}
+
+void writeUtilisationCells(std::ostream& out, std::span<const double> u,
+                           const UtilisationWords& words) {
+    for (std::size_t j = 0; j < u.size(); ++j) {
+        if (j + 1 < u.size()) out << std::setw(16);
+        out << utilisationText(u[j], words);
+    }
+    out << std::right << "\n";
+}
+
 void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
                         const CasesOnCurves& checked) {
     out << "\n"
@@ -77,11 +94,7 @@ void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
         << "  " << std::left << std::setw(20) << tr("Nama") << std::right << std::setw(11)
         << "Pu (kN)" << std::setw(12) << "Mu (kN-m)"
         << "  " << std::left;
-    for (std::size_t k = 0; k < bases.size(); ++k) {
-        if (k + 1 < bases.size()) out << std::setw(16);
-        out << curveTexts(bases[k]).column;
-    }
-    out << std::right << "\n";
+    writeCurveColumns(out, bases);
     const UtilisationWords words = utilisationWords();
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CaseOnCurves c = checked[k];
@@ -89,11 +102,7 @@ void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
             << printableText(c.load.name) << std::right << std::setw(11)
             << fixedNumber(c.load.Pu, 1, false) << std::setw(12) << fixedNumber(c.load.Mu, 1, false)
             << "  " << std::left;
-        for (std::size_t j = 0; j < c.utilisation.size(); ++j) {
-            if (j + 1 < c.utilisation.size()) out << std::setw(16);
-            out << utilisationText(c.utilisation[j], words);
-        }
-        out << std::right << "\n";
+        writeUtilisationCells(out, c.utilisation, words);
     }
     if (const std::size_t g = checked.governing(); g < checked.size()) {
         const CaseOnCurves governing = checked[g];

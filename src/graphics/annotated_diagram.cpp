@@ -64,8 +64,13 @@ DataRange rangeOf(const HasilKurva& r, const std::vector<CheckedCase>& cases,
 // the plot area.
 PlotPixels pixelsOf(DrawingSurface& s, const DataRange& g, const Box& plot,
                     const AnnotatedLayout& l) {
-    return PlotPixels(s, plot, g.M0, g.P1, (g.M1 - g.M0) / (plot.x1 - plot.x0),
-                      (g.P1 - g.P0) / (plot.y1 - plot.y0), l);
+    return {s,
+            plot,
+            g.M0,
+            g.P1,
+            (g.M1 - g.M0) / (plot.x1 - plot.x0),
+            (g.P1 - g.P0) / (plot.y1 - plot.y0),
+            l};
 }
 
 void grid(PlotPixels& px, const DataRange& g, double thin) {
@@ -441,23 +446,10 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
     for (const CheckedCase& c : cases) ok.push_back(withinCapacity(c, further));
     const bool anyPass = std::find(ok.begin(), ok.end(), true) != ok.end();
     const bool anyFail = std::find(ok.begin(), ok.end(), false) != ok.end();
-    if (anyPass) {
-        entries.push_back({LegendEntry::Pass, further.empty() ? tr("Beban, utilisasi ≤ 1")
-                                              : further.size() == 1
-                                                  ? tr("Beban, utilisasi ≤ 1 pada kedua kurva")
-                                                  : tr("Beban, utilisasi ≤ 1 pada semua kurva")});
-    }
-    if (anyFail) {
-        entries.push_back({LegendEntry::Fail,
-                           further.empty() ? tr("Beban, utilisasi > 1")
-                                           : tr("Beban, utilisasi > 1 pada salah satu kurva")});
-    }
-    if (layout.caseCount > cases.size()) {
-        entries.push_back({LegendEntry::Note,
-                           tr("Ditandai %1 dari %2 kasus beban (utilisasi "
-                              "tertinggi)",
-                              {std::to_string(cases.size()), std::to_string(layout.caseCount)})});
-    }
+    if (anyPass) entries.push_back({LegendEntry::Pass, passLegendText(further.size())});
+    if (anyFail) entries.push_back({LegendEntry::Fail, failLegendText(further.size())});
+    if (layout.caseCount > cases.size())
+        entries.push_back({LegendEntry::Note, markedCasesText(cases.size(), layout.caseCount)});
 
     // The margins follow the text: one line of the default font, the widest
     // load tick label on the left, the legend's rows at the foot.

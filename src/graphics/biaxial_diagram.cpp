@@ -43,7 +43,7 @@ std::string levelText(double Pu) { return "Pu = " + fixedNumber(Pu, 0, false) + 
 // one unit of moment as long across as up.
 PlotPixels pixelsOf(DrawingSurface& s, double R, const Box& plot, const AnnotatedLayout& l) {
     const double u = 2 * R / (plot.x1 - plot.x0);  // kN-m per pixel, both ways
-    return PlotPixels(s, plot, -R, R, u, u, l);
+    return {s, plot, -R, R, u, u, l};
 }
 
 // The largest moment to show: every contour and every case, 8 % to spare.
@@ -199,23 +199,10 @@ std::vector<LegendEntry> legendEntries(const BiaxialPicture& pic) {
         std::any_of(pic.marks.begin(), pic.marks.end(), [](auto& m) { return m.ok; });
     const bool anyFail =
         std::any_of(pic.marks.begin(), pic.marks.end(), [](auto& m) { return !m.ok; });
-    if (anyPass) {
-        e.push_back({LegendEntry::Pass, further.empty() ? tr("Beban, utilisasi ≤ 1")
-                                        : further.size() == 1
-                                            ? tr("Beban, utilisasi ≤ 1 pada kedua kurva")
-                                            : tr("Beban, utilisasi ≤ 1 pada semua kurva")});
-    }
-    if (anyFail) {
-        e.push_back({LegendEntry::Fail, further.empty()
-                                            ? tr("Beban, utilisasi > 1")
-                                            : tr("Beban, utilisasi > 1 pada salah satu kurva")});
-    }
-    if (pic.caseCount > pic.marks.size()) {
-        e.push_back({LegendEntry::Note,
-                     tr("Ditandai %1 dari %2 kasus beban (utilisasi "
-                        "tertinggi)",
-                        {std::to_string(pic.marks.size()), std::to_string(pic.caseCount)})});
-    }
+    if (anyPass) e.push_back({LegendEntry::Pass, passLegendText(further.size())});
+    if (anyFail) e.push_back({LegendEntry::Fail, failLegendText(further.size())});
+    if (pic.caseCount > pic.marks.size())
+        e.push_back({LegendEntry::Note, markedCasesText(pic.marks.size(), pic.caseCount)});
     return e;
 }
 

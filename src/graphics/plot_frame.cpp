@@ -5,6 +5,7 @@
 
 #include "graphics/drawings.h"
 #include "model/number_text.h"
+#include "translation/translate.h"
 
 namespace kolom {
 
@@ -83,6 +84,24 @@ void frameAndAxes(PlotPixels& px) {
     s.rectangle(px.X(a.x0), px.Y(a.y0), px.X(a.x1), px.Y(a.y1), kFrameGrey);
     px.line(a.x0, px.y(0), a.x1, px.y(0));
     px.line(px.x(0), a.y0, px.x(0), a.y1);
+}
+
+std::string passLegendText(std::size_t further) {
+    return further == 0   ? tr("Beban, utilisasi ≤ 1")
+           : further == 1 ? tr("Beban, utilisasi ≤ 1 pada kedua kurva")
+                          : tr("Beban, utilisasi ≤ 1 pada semua kurva");
+}
+
+std::string failLegendText(std::size_t further) {
+    return further == 0 ? tr("Beban, utilisasi > 1")
+                        : tr("Beban, utilisasi > 1 pada salah satu kurva");
+}
+
+std::string markedCasesText(std::size_t shown, std::size_t total) {
+    return tr(
+        "Ditandai %1 dari %2 kasus beban (utilisasi "
+        "tertinggi)",
+        {std::to_string(shown), std::to_string(total)});
 }
 
 std::array<Box, 4> boxesAround(double x, double y, double w, double h, double c) {

@@ -69,6 +69,13 @@ void labelLeftOf(PlotPixels& px, double userY, const std::string& t);
 // The plot's frame and the axes through the user origin.
 void frameAndAxes(PlotPixels& px);
 
+// The legend's words for the load marks: within capacity, beyond it, with
+// `further` curves beside the system's; and the note that only `shown` of
+// `total` cases are marked.
+std::string passLegendText(std::size_t further);
+std::string failLegendText(std::size_t further);
+std::string markedCasesText(std::size_t shown, std::size_t total);
+
 // The four places of a w x h label round (x, y) at `clearance`: right
 // below, right above, left below, left above.
 std::array<Box, 4> boxesAround(double x, double y, double w, double h, double clearance);
