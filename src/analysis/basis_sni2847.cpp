@@ -73,12 +73,8 @@ struct CodeSection {
 };
 
 CodeSection codeSection(const DataKolom& d, const ProfileValues& p, const BasisSettings& settings) {
-    if (const auto why = designRefusal(d, p)) throw Refused(*why);
-    if (const auto why = kSni2847Basis.refusal(d, settings)) throw Refused(*why);
     CodeSection k;
-    k.m = buildSectionModel(d, p);
-    k.m.section = kSni2847Basis.section;
-    k.m.beta1 = kSni2847Basis.beta1(d.fc);
+    k.m = basisSectionModel(d, p, kSni2847Basis, settings);
     // The deepest bar layer gives the net tensile strain; the profile does not count.
     k.d_t = k.m.layers.rows.back().y;
     return k;

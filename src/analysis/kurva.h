@@ -118,6 +118,11 @@ double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_b
 
 struct DesignBasis;
 
+// The section model of a design on a basis: the basis's section and Beta1.
+// Throws Refused for a design that designRefusal or the basis refuses.
+SectionModel basisSectionModel(const DataKolom& d, const ProfileValues& p, const DesignBasis& basis,
+                               const BasisSettings& s);
+
 // Computes the whole curve on the system's basis. Throws Refused for a design
 // that designRefusal refuses and for a point whose search does not converge.
 HasilKurva Hitung(const DataKolom& d, const ProfileValues& p);
