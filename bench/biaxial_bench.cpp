@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -15,6 +16,17 @@
 
 namespace kolom {
 namespace {
+
+// `count` cases of random directions and sizes about the example's curve,
+// the same ones in every benchmark.
+std::vector<BiaxialCase> randomCases(std::int64_t count) {
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> P(-3000, 8000), M(-700, 700);
+    std::vector<BiaxialCase> cases;
+    for (std::int64_t k = 0; k < count; ++k)
+        cases.push_back({"K", P(random), M(random), M(random), static_cast<std::size_t>(k + 1)});
+    return cases;
+}
 
 void BM_BiaxialOneCase(benchmark::State& state) {
     const DataKolom d = exampleDesign();
@@ -28,10 +40,8 @@ void BM_BiaxialOneCase(benchmark::State& state) {
 void BM_BiaxialCases(benchmark::State& state) {
     const DataKolom d = exampleDesign();
     const ProfileValues p = profileFor(d);
-    std::mt19937 random(1);
-    std::uniform_real_distribution<double> P(-3000, 8000), M(-700, 700);
     std::vector<BiaxialLoad> loads;
-    for (int k = 0; k < state.range(0); ++k) loads.push_back({P(random), M(random), M(random)});
+    for (const BiaxialCase& c : randomCases(state.range(0))) loads.push_back({c.Pu, c.Mux, c.Muy});
     for (auto _ : state) {
         const BiaxialDesign b = prepareBiaxial(d, p);
         benchmark::DoNotOptimize(biaxialUtilisations(b, loads));
@@ -54,11 +64,7 @@ void BM_BiaxialThreeCurvesOneCase(benchmark::State& state) {
 void BM_BiaxialThreeCurvesCases(benchmark::State& state) {
     const DataKolom d = exampleDesign();
     const ProfileValues p = profileFor(d);
-    std::mt19937 random(1);
-    std::uniform_real_distribution<double> P(-3000, 8000), M(-700, 700);
-    std::vector<BiaxialCase> cases;
-    for (int k = 0; k < state.range(0); ++k)
-        cases.push_back({"K", P(random), M(random), M(random), static_cast<std::size_t>(k + 1)});
+    const std::vector<BiaxialCase> cases = randomCases(state.range(0));
     for (auto _ : state) {
         const CurveList curves = computeCurves(d, p, kThreeCurves);
         benchmark::DoNotOptimize(checkBiaxialOnCurves(d, p, curves, cases));

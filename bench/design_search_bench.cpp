@@ -12,11 +12,28 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 
 #include "analysis/design_search.h"
 
 namespace kolom {
 namespace {
+
+// Times the search of `cases` and labels the run with what it found.
+template <class Loads>
+void timeSearch(benchmark::State& state, const DataKolom& d, const Loads& cases,
+                const DesignSearchOptions& o, const std::string& curves) {
+    std::size_t candidates = 0;
+    std::size_t valid = 0;
+    for (auto _ : state) {
+        const DesignSearchResult r = searchDesigns(d, cases, o);
+        candidates = r.candidateCount;
+        valid = r.valid.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetLabel((o.parallel ? "every core, " : "one thread, ") + curves +
+                   std::to_string(candidates) + " candidates, " + std::to_string(valid) + " valid");
+}
 
 void search(benchmark::State& state, double d1) {
     DataKolom d = exampleDesign();
@@ -26,16 +43,7 @@ void search(benchmark::State& state, double d1) {
         {"K1", 6000, 500}, {"K2", 3000, 900}, {"K3", 800, 700}, {"K4", -500, 200}};
     DesignSearchOptions o;
     o.parallel = state.range(0) != 0;
-    std::size_t candidates = 0;
-    std::size_t valid = 0;
-    for (auto _ : state) {
-        const DesignSearchResult r = searchDesigns(d, cases, o);
-        candidates = r.candidateCount;
-        valid = r.valid.size();
-        benchmark::DoNotOptimize(r);
-    }
-    state.SetLabel((o.parallel ? "every core, " : "one thread, ") + std::to_string(candidates) +
-                   " candidates, " + std::to_string(valid) + " valid");
+    timeSearch(state, d, cases, o, "");
 }
 
 void BM_DesignSearch(benchmark::State& state) { search(state, 65); }
@@ -54,17 +62,7 @@ void searchBiaxial(benchmark::State& state, double scale) {
     o.parallel = state.range(0) != 0;
     const bool code = state.range(1) != 0;
     if (code) o.curves.push_back(CurveBasis::Sni2847);
-    std::size_t candidates = 0;
-    std::size_t valid = 0;
-    for (auto _ : state) {
-        const DesignSearchResult r = searchDesigns(d, cases, o);
-        candidates = r.candidateCount;
-        valid = r.valid.size();
-        benchmark::DoNotOptimize(r);
-    }
-    state.SetLabel((o.parallel ? "every core, " : "one thread, ") +
-                   std::string(code ? "three curves, " : "two curves, ") +
-                   std::to_string(candidates) + " candidates, " + std::to_string(valid) + " valid");
+    timeSearch(state, d, cases, o, code ? "three curves, " : "two curves, ");
 }
 
 void BM_DesignSearchBiaxial(benchmark::State& state) { searchBiaxial(state, 1); }

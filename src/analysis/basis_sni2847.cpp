@@ -73,12 +73,8 @@ struct CodeSection {
 };
 
 CodeSection codeSection(const DataKolom& d, const ProfileValues& p, const BasisSettings& settings) {
-    if (const auto why = designRefusal(d, p)) throw Refused(*why);
-    if (const auto why = kSni2847Basis.refusal(d, settings)) throw Refused(*why);
     CodeSection k;
-    k.m = buildSectionModel(d, p);
-    k.m.section = kSni2847Basis.section;
-    k.m.beta1 = kSni2847Basis.beta1(d.fc);
+    k.m = basisSectionModel(d, p, kSni2847Basis, settings);
     // The deepest bar layer gives the net tensile strain; the profile does not count.
     k.d_t = k.m.layers.rows.back().y;
     return k;
@@ -133,8 +129,8 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
     BasisCurve curve;
     curve.id = std::string(kSni2847Id);
     curve.beta1 = m.beta1;
-    const double Ag = d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
-    const double Ast = d.nbar * 0.25 * kPi * (d.dbar * d.dbar);
+    const double Ag = grossArea(d);
+    const double Ast = barArea(d);
     const double Aprofil = m.strips.Aprop;
     // 22.4.2.2: the concrete net of bars and profile, the steel at yield.
     const double Po = 0.85 * d.fc * (Ag - Ast - Aprofil) + d.fy * Ast + p.fyp * Aprofil;

@@ -16,32 +16,6 @@ double momentAngleDegrees(double Mux, double Muy) {
     return momentAngle(Mux, Muy) * kDegreesPerRadian;
 }
 
-BiaxialCasesOnCurves::BiaxialCasesOnCurves(const std::vector<BiaxialCaseOnCurves>& checked) {
-    for (const BiaxialCaseOnCurves& c : checked) {
-        if (cases_.empty()) curves_ = c.utilisation.size();
-        if (c.utilisation.size() != curves_)
-            throw std::invalid_argument("every case needs one utilisation per curve");
-        cases_.push_back(c.load);
-        utilisation_.insert(utilisation_.end(), c.utilisation.begin(), c.utilisation.end());
-    }
-}
-
-bool BiaxialCasesOnCurves::allOk() const {
-    for (std::size_t k = 0; k < size(); ++k) {
-        if (!ok(k)) return false;
-    }
-    return true;
-}
-
-std::size_t BiaxialCasesOnCurves::governing() const {
-    std::size_t at = size();
-    for (std::size_t k = 0; k < size(); ++k) {
-        const double w = worst(k);
-        if (at == size() || w > worst(at) || (std::isnan(w) && !std::isnan(worst(at)))) at = k;
-    }
-    return at;
-}
-
 std::vector<BiaxialDesign> prepareBiaxialCurves(const DataKolom& d, const ProfileValues& p,
                                                 const CurveList& curves, const BasisSettings& s) {
     std::vector<BiaxialDesign> designs;
@@ -57,16 +31,12 @@ BiaxialCasesOnCurves checkBiaxialOnCurves(std::span<const BiaxialDesign> designs
     std::vector<BiaxialLoad> loads;
     loads.reserve(cases.size());
     for (const BiaxialCase& c : cases) loads.push_back({c.Pu, c.Mux, c.Muy});
-    BiaxialCasesOnCurves checked;
-    checked.curves_ = designs.size();
-    checked.utilisation_.resize(cases.size() * designs.size());
+    std::vector<double> all(cases.size() * designs.size());
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const std::vector<double> u = biaxialUtilisations(designs[i], loads);
-        for (std::size_t k = 0; k < u.size(); ++k)
-            checked.utilisation_[k * designs.size() + i] = u[k];
+        for (std::size_t k = 0; k < u.size(); ++k) all[k * designs.size() + i] = u[k];
     }
-    checked.cases_ = std::move(cases);
-    return checked;
+    return {std::move(cases), std::move(all), designs.size()};
 }
 
 double designMomentAt(const std::vector<OutlinePoint>& outline, double Pu) {

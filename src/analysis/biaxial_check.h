@@ -20,50 +20,10 @@ namespace kolom {
 double momentAngleDegrees(double Mux, double Muy);
 
 // A biaxial case on every curve of a run.
-struct BiaxialCaseOnCurves {
-    BiaxialCase load;
-    CaseUtilisations utilisation;  // one per curve, in the list's order
-    double worst() const { return worstUtilisation(utilisation); }
-    bool ok() const { return withinEveryCurve(utilisation); }
-};
+using BiaxialCaseOnCurves = OnEveryCurve<BiaxialCase>;
 
-// Every biaxial case of a run on every curve, in the cases' order; the cases
-// are held once and their utilisations beside them (case k's on curve i at
-// k * curveCount() + i). Element k is made when asked for.
-class BiaxialCasesOnCurves {
-public:
-    BiaxialCasesOnCurves() = default;
-    // Cases with their utilisations already known (a test, a few cases).
-    // Throws std::invalid_argument when they do not all have as many.
-    BiaxialCasesOnCurves(const std::vector<BiaxialCaseOnCurves>& checked);
-
-    std::size_t size() const { return cases_.size(); }
-    bool empty() const { return cases_.empty(); }
-    std::size_t curveCount() const { return curves_; }
-    BiaxialCaseOnCurves operator[](std::size_t k) const {
-        return {cases_[k], CaseUtilisations(utilisations(k))};
-    }
-    const BiaxialCase& load(std::size_t k) const { return cases_[k]; }
-    std::span<const double> utilisations(std::size_t k) const {
-        return std::span(utilisation_).subspan(k * curves_, curves_);
-    }
-    double worst(std::size_t k) const { return worstUtilisation(utilisations(k)); }
-    bool ok(std::size_t k) const { return withinEveryCurve(utilisations(k)); }
-    // Every case within every curve (an empty list passes).
-    bool allOk() const;
-    // The index of the governing case: the first of the largest worst
-    // utilisation, a NaN governing; size() when there is none.
-    std::size_t governing() const;
-    const std::vector<BiaxialCase>& cases() const { return cases_; }
-
-private:
-    friend BiaxialCasesOnCurves checkBiaxialOnCurves(std::span<const BiaxialDesign> designs,
-                                                     std::vector<BiaxialCase> cases);
-
-    std::vector<BiaxialCase> cases_;
-    std::vector<double> utilisation_;
-    std::size_t curves_ = 0;
-};
+// Every biaxial case of a run on every curve, in the cases' order.
+using BiaxialCasesOnCurves = CasesOnEveryCurve<BiaxialCase>;
 
 // The design prepared for biaxial checks on every curve of the list, each
 // reusing its stored curve; throws Refused as the bases do.

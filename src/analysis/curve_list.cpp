@@ -89,36 +89,15 @@ CaseUtilisations::CaseUtilisations(std::span<const double> u) : size_(u.size()) 
     std::copy(u.begin(), u.end(), values_.begin());
 }
 
-CasesOnCurves::CasesOnCurves(std::initializer_list<CaseOnCurves> checked) {
-    for (const CaseOnCurves& c : checked) add(c);
-}
-
-CasesOnCurves::CasesOnCurves(const std::vector<CaseOnCurves>& checked) {
-    for (const CaseOnCurves& c : checked) add(c);
-}
-
-CasesOnCurves::operator std::vector<CaseOnCurves>() const { return {begin(), end()}; }
-
-void CasesOnCurves::add(const CaseOnCurves& c) {
-    if (cases_.empty()) curves_ = c.utilisation.size();
-    if (c.utilisation.size() != curves_)
-        throw std::invalid_argument("every case needs one utilisation per curve");
-    cases_.push_back(c.load);
-    utilisation_.insert(utilisation_.end(), c.utilisation.begin(), c.utilisation.end());
-}
-
 CasesOnCurves checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases) {
     if (curves.size() > CaseUtilisations::kCapacity)
         throw std::length_error("more curves than curve bases");
-    CasesOnCurves checked;
-    checked.curves_ = curves.size();
-    checked.utilisation_.reserve(cases.size() * curves.size());
+    std::vector<double> u;
+    u.reserve(cases.size() * curves.size());
     for (const LoadCase& c : cases) {
-        for (const RunCurve& curve : curves)
-            checked.utilisation_.push_back(utilisation(curve, c.Pu, c.Mu));
+        for (const RunCurve& curve : curves) u.push_back(utilisation(curve, c.Pu, c.Mu));
     }
-    checked.cases_ = std::move(cases);
-    return checked;
+    return {std::move(cases), std::move(u), curves.size()};
 }
 
 std::vector<CheckedCase> worstOfCurves(const CasesOnCurves& checked) {

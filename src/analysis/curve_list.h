@@ -5,12 +5,16 @@
 // such list, so a verdict never depends on which of them gave it.
 
 #include <array>
+#include <cmath>
+#include <concepts>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -93,31 +97,55 @@ private:
     std::size_t size_ = 0;
 };
 
-// A load case on every curve of a run.
-struct CaseOnCurves {
-    LoadCase load;
+// A case (a load case, a biaxial case) on every curve of a run.
+template <class Load>
+struct OnEveryCurve {
+    Load load;
     CaseUtilisations utilisation;  // one per curve, in the list's order
     double worst() const { return worstUtilisation(utilisation); }
     bool ok() const { return withinEveryCurve(utilisation); }
 };
+using CaseOnCurves = OnEveryCurve<LoadCase>;
 
-// Every case of a run on every curve, in the cases' order. The cases stay in
-// the array they were read into and only their utilisations are added beside
-// them (one number per case and curve), so a million cases are held once.
-// Element k is case k with its utilisations, made when asked for.
-class CasesOnCurves {
+// The governing one of `count` cases, `worst(k)` giving case k's worst
+// utilisation: the first of the largest, and the first that could not be
+// checked (NaN) before any number, as a NaN never passes. `count` when
+// there are none.
+template <class Worst>
+std::size_t governingCase(std::size_t count, Worst worst) {
+    std::size_t at = count;
+    double atWorst = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double w = worst(k);
+        if (at == count || w > atWorst || (std::isnan(w) && !std::isnan(atWorst))) {
+            at = k;
+            atWorst = w;
+        }
+    }
+    return at;
+}
+
+// Every case of a run (load cases, biaxial cases) on every curve, in the
+// cases' order. The cases stay in the array they were read into and only
+// their utilisations are added beside them (case k's on curve i at
+// k * curveCount() + i), so a million cases are held once. Element k is
+// case k with its utilisations, made when asked for.
+template <class Load>
+class CasesOnEveryCurve {
 public:
+    using Case = OnEveryCurve<Load>;
+
     class Iterator {
     public:
         using iterator_category = std::input_iterator_tag;
-        using value_type = CaseOnCurves;
+        using value_type = Case;
         using difference_type = std::ptrdiff_t;
-        using reference = CaseOnCurves;
+        using reference = Case;
         using pointer = void;
 
         Iterator() = default;
-        Iterator(const CasesOnCurves* of, std::size_t k) : of_(of), k_(k) {}
-        CaseOnCurves operator*() const { return (*of_)[k_]; }
+        Iterator(const CasesOnEveryCurve* of, std::size_t k) : of_(of), k_(k) {}
+        Case operator*() const { return (*of_)[k_]; }
         Iterator& operator++() {
             ++k_;
             return *this;
@@ -130,39 +158,66 @@ public:
         bool operator==(const Iterator& other) const { return k_ == other.k_; }
 
     private:
-        const CasesOnCurves* of_ = nullptr;
+        const CasesOnEveryCurve* of_ = nullptr;
         std::size_t k_ = 0;
     };
 
-    CasesOnCurves() = default;
+    CasesOnEveryCurve() = default;
     // Cases with their utilisations already known (a test, a few cases).
-    CasesOnCurves(std::initializer_list<CaseOnCurves> checked);
-    CasesOnCurves(const std::vector<CaseOnCurves>& checked);
+    // Throws std::invalid_argument when they do not all have as many.
+    // Load cases also from a braced list; the biaxial ones only from a vector,
+    // so that a braced list picks between overloads on the two kinds.
+    CasesOnEveryCurve(std::initializer_list<Case> checked) requires std::same_as<Load, LoadCase> {
+        for (const Case& c : checked) add(c);
+    }
+    CasesOnEveryCurve(const std::vector<Case>& checked) {
+        for (const Case& c : checked) add(c);
+    }
+    // The cases and their utilisations laid out as above, `curves` a case.
+    CasesOnEveryCurve(std::vector<Load> cases, std::vector<double> utilisation, std::size_t curves)
+        : cases_(std::move(cases)), utilisation_(std::move(utilisation)), curves_(curves) {}
     // A copy case by case, for code that wants them as values.
-    operator std::vector<CaseOnCurves>() const;
+    operator std::vector<Case>() const { return {begin(), end()}; }
 
     std::size_t size() const { return cases_.size(); }
     bool empty() const { return cases_.empty(); }
     std::size_t curveCount() const { return curves_; }
-    CaseOnCurves operator[](std::size_t k) const {
-        return {cases_[k], CaseUtilisations(utilisations(k))};
-    }
-    const LoadCase& load(std::size_t k) const { return cases_[k]; }
+    Case operator[](std::size_t k) const { return {cases_[k], CaseUtilisations(utilisations(k))}; }
+    const Load& load(std::size_t k) const { return cases_[k]; }
     std::span<const double> utilisations(std::size_t k) const {
         return std::span(utilisation_).subspan(k * curves_, curves_);
     }
-    const std::vector<LoadCase>& cases() const { return cases_; }
+    double worst(std::size_t k) const { return worstUtilisation(utilisations(k)); }
+    bool ok(std::size_t k) const { return withinEveryCurve(utilisations(k)); }
+    // Every case within every curve (an empty list passes).
+    bool allOk() const {
+        for (std::size_t k = 0; k < size(); ++k) {
+            if (!ok(k)) return false;
+        }
+        return true;
+    }
+    // The governing case (see governingCase), size() when there is none.
+    std::size_t governing() const {
+        return governingCase(size(), [&](std::size_t k) { return worst(k); });
+    }
+    const std::vector<Load>& cases() const { return cases_; }
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, size()}; }
 
 private:
-    friend CasesOnCurves checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases);
-    void add(const CaseOnCurves& c);
+    void add(const Case& c) {
+        if (cases_.empty()) curves_ = c.utilisation.size();
+        if (c.utilisation.size() != curves_)
+            throw std::invalid_argument("every case needs one utilisation per curve");
+        cases_.push_back(c.load);
+        utilisation_.insert(utilisation_.end(), c.utilisation.begin(), c.utilisation.end());
+    }
 
-    std::vector<LoadCase> cases_;
-    std::vector<double> utilisation_;  // case k's on curve i at k * curves_ + i
+    std::vector<Load> cases_;
+    std::vector<double> utilisation_;
     std::size_t curves_ = 0;
 };
+using CasesOnCurves = CasesOnEveryCurve<LoadCase>;
 
 // Every case on every curve, in the cases' order; the cases move into the
 // result, so a million of them are held once. Throws std::length_error for

@@ -21,14 +21,12 @@ namespace kolom {
 
 namespace {
 
-constexpr double kMinBarRatio = 0.01;
-constexpr double kMaxBarRatio = 0.08;
+constexpr double kMinBarRatio = kBarRatioMinPercent / 100;
+constexpr double kMaxBarRatio = kBarRatioMaxPercent / 100;
 constexpr double kMinClearSpacing = 40;  // mm, and never less than 1.5 dbar
 
 // The layer table's room: a square takes at most 396 bars, a circle 200.
 double largestBarCount(Bentuk b) { return b == Bentuk::Persegi ? 396 : 200; }
-
-double barArea(double nbar, double dbar) { return nbar * 0.25 * kPi * (dbar * dbar); }
 
 std::vector<double> sortedUnique(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -59,6 +57,33 @@ Candidate describe(const DataKolom& d) {
     return c;
 }
 
+// The governing case of `cases` on `curves` curves and each curve's own,
+// case by case, curve by curve: `basis(j)` is curve j's basis and `u(j, k)`
+// case k's utilisation on it. A NaN never passes, and the first NaN governs.
+template <class Basis, class Utilisation>
+void takeGoverning(std::size_t curves, std::size_t cases, Basis basis, Utilisation u,
+                   Candidate& c) {
+    c.onCurves.clear();
+    for (std::size_t j = 0; j < curves; ++j) c.onCurves.push_back({basis(j), 0, 0});
+    bool first = true;
+    for (std::size_t k = 0; k < cases; ++k) {
+        for (std::size_t j = 0; j < curves; ++j) {
+            const double v = u(j, k);
+            CurveGoverning& on = c.onCurves[j];
+            if (!std::isnan(on.utilisation) && (k == 0 || v > on.utilisation || std::isnan(v))) {
+                on.utilisation = v;
+                on.governingCase = k;
+            }
+            if (first || v > c.utilisation || (std::isnan(v) && !std::isnan(c.utilisation))) {
+                first = false;
+                c.utilisation = v;
+                c.governingCase = k;
+                c.governingCurve = basis(j);
+            }
+        }
+    }
+}
+
 // Computes the candidate's curves and every case on each of them; the
 // governing case is the first of the largest utilisation, on the first curve
 // that gives it.
@@ -72,26 +97,12 @@ void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases,
         return;
     }
     c.computed = true;
-    c.onCurves.clear();
-    for (const RunCurve& curve : curves) c.onCurves.push_back({curve.basis, 0, 0});
-    bool first = true;
-    for (std::size_t k = 0; k < cases.size(); ++k) {
-        for (std::size_t j = 0; j < curves.size(); ++j) {
-            const double u = utilisation(curves[j], cases[k].Pu, cases[k].Mu);
-            CurveGoverning& on = c.onCurves[j];
-            // a NaN never passes, and the first NaN governs
-            if (!std::isnan(on.utilisation) && (k == 0 || u > on.utilisation || std::isnan(u))) {
-                on.utilisation = u;
-                on.governingCase = k;
-            }
-            if (first || u > c.utilisation || (std::isnan(u) && !std::isnan(c.utilisation))) {
-                first = false;
-                c.utilisation = u;
-                c.governingCase = k;
-                c.governingCurve = curves[j].basis;
-            }
-        }
-    }
+    takeGoverning(
+        curves.size(), cases.size(), [&](std::size_t j) { return curves[j].basis; },
+        [&](std::size_t j, std::size_t k) {
+            return utilisation(curves[j], cases[k].Pu, cases[k].Mu);
+        },
+        c);
     c.checkedInFull = true;
     if (!c.failure && !(c.utilisation <= 1)) c.failure = CandidateFailure::LoadCase;
 }
@@ -336,32 +347,6 @@ std::optional<std::size_t> casesOnBasis(const BiaxialDesign& b,
     return std::nullopt;
 }
 
-// The governing case over a table of utilisations by curve and case, in the
-// order of the uniaxial search: case by case, curve by curve.
-void takeGoverning(const std::vector<CurveBasis>& bases,
-                   const std::vector<std::vector<double>>& onBasis, Candidate& c) {
-    c.onCurves.clear();
-    for (const CurveBasis b : bases) c.onCurves.push_back({b, 0, 0});
-    bool first = true;
-    const std::size_t n = onBasis.empty() ? 0 : onBasis.front().size();
-    for (std::size_t k = 0; k < n; ++k) {
-        for (std::size_t j = 0; j < bases.size(); ++j) {
-            const double u = onBasis[j][k];
-            CurveGoverning& on = c.onCurves[j];
-            if (!std::isnan(on.utilisation) && (k == 0 || u > on.utilisation || std::isnan(u))) {
-                on.utilisation = u;
-                on.governingCase = k;
-            }
-            if (first || u > c.utilisation || (std::isnan(u) && !std::isnan(c.utilisation))) {
-                first = false;
-                c.utilisation = u;
-                c.governingCase = k;
-                c.governingCurve = bases[j];
-            }
-        }
-    }
-}
-
 void checkBiaxialLoads(const DataKolom& d, const std::vector<BiaxialLoad>& cases,
                        const BiaxialDirections& directions, const std::vector<CurveBasis>& bases,
                        const BasisSettings& settings, bool whole, Candidate& c) {
@@ -387,7 +372,10 @@ void checkBiaxialLoads(const DataKolom& d, const std::vector<BiaxialLoad>& cases
     }
     c.computed = true;
     c.checkedInFull = true;
-    takeGoverning(bases, onBasis, c);
+    takeGoverning(
+        bases.size(), onBasis.empty() ? 0 : onBasis.front().size(),
+        [&](std::size_t j) { return bases[j]; },
+        [&](std::size_t j, std::size_t k) { return onBasis[j][k]; }, c);
     if (!c.failure && !(c.utilisation <= 1)) c.failure = CandidateFailure::LoadCase;
 }
 

@@ -54,12 +54,14 @@ std::vector<DetailingCheck> detailingChecks(const DataKolom& d, const ProfileVal
     // the largest aggregate.
     add(DetailingRule::BarSpacing, "SNI 2847:2019 25.2.3", clearBarSpacing(d),
         std::max({1.5 * d.dbar, 40.0, 4.0 / 3.0 * s.agregat}), Bound::AtLeast);
-    add(DetailingRule::BarRatioMin, "SNI 2847:2019 10.6.1.1", rho, 1, Bound::AtLeast);
+    add(DetailingRule::BarRatioMin, "SNI 2847:2019 10.6.1.1", rho, kBarRatioMinPercent,
+        Bound::AtLeast);
     // 18.7.4.1 narrows the upper limit to 6 % in a special moment frame.
     if (s.srpmk) {
         add(DetailingRule::BarRatioMax, "SNI 2847:2019 18.7.4.1", rho, 6, Bound::AtMost);
     } else {
-        add(DetailingRule::BarRatioMax, "SNI 2847:2019 10.6.1.1", rho, 8, Bound::AtMost);
+        add(DetailingRule::BarRatioMax, "SNI 2847:2019 10.6.1.1", rho, kBarRatioMaxPercent,
+            Bound::AtMost);
     }
     // 10.7.3.1: four bars within ties, six within a spiral.
     add(DetailingRule::BarCountMin, "SNI 2847:2019 10.7.3.1", d.nbar,

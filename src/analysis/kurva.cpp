@@ -64,8 +64,8 @@ SectionTotals sectionTotals(const DataKolom& d, const ProfileValues& p, const Se
                             double topCut) {
     SectionTotals t;
     t.n_titik = 5 + 2 * static_cast<int>(d.n_tambahan);
-    t.Ag = d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
-    t.As_tot = d.nbar * 0.25 * kPi * (d.dbar * d.dbar);
+    t.Ag = grossArea(d);
+    t.As_tot = barArea(d);
     t.Aprop = m.strips.Aprop;
     t.rho_tul = t.As_tot / t.Ag * 100;
     t.rho_profil = t.Aprop / t.Ag * 100;
@@ -217,14 +217,20 @@ double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_b
     return phi_balok;
 }
 
-HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, const DesignBasis& basis,
-                  const BasisSettings& s) {
+SectionModel basisSectionModel(const DataKolom& d, const ProfileValues& p, const DesignBasis& basis,
+                               const BasisSettings& s) {
     if (const auto why = designRefusal(d, p)) throw Refused(*why);
     if (const auto why = basis.refusal(d, s)) throw Refused(*why);
+    SectionModel m = buildSectionModel(d, p);
+    m.section = basis.section;
+    m.beta1 = basis.beta1(d.fc);
+    return m;
+}
+
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, const DesignBasis& basis,
+                  const BasisSettings& s) {
     HasilKurva r;
-    r.model = buildSectionModel(d, p);
-    r.model.section = basis.section;
-    r.model.beta1 = basis.beta1(d.fc);
+    r.model = basisSectionModel(d, p, basis, s);
     r.totals = sectionTotals(d, p, r.model, basis.topCut(s));
     nominalCurve(r, d);
     r.TitikKurvaReduksi = designCurve(r, d, basis, s);

@@ -64,6 +64,11 @@ struct SectionTotals {
     double Pn_batas = 0;        // N: below it phi moves from phi_kolom to phi_balok
 };
 
+// The 1-based row of the balanced point in a curve table of n rows
+// (3 + n_tambahan: the squash load, PnMax, the points above it, then it);
+// 0 for a table too short to hold one.
+constexpr std::size_t balancedRow(std::size_t n) { return n < 5 ? 0 : 3 + (n - 5) / 2; }
+
 struct HasilKurva {
     SectionModel model;
     SectionTotals totals;
@@ -112,6 +117,11 @@ Refusal outOfRange(const Message& where, const std::string& value);
 double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok);
 
 struct DesignBasis;
+
+// The section model of a design on a basis: the basis's section and Beta1.
+// Throws Refused for a design that designRefusal or the basis refuses.
+SectionModel basisSectionModel(const DataKolom& d, const ProfileValues& p, const DesignBasis& basis,
+                               const BasisSettings& s);
 
 // Computes the whole curve on the system's basis. Throws Refused for a design
 // that designRefusal refuses and for a point whose search does not converge.

@@ -23,11 +23,7 @@ void printBiaxialCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>&
         << "  " << std::left << std::setw(20) << tr("Nama") << std::right << std::setw(11)
         << "Pu (kN)" << std::setw(12) << "Mux (kN-m)" << std::setw(12) << "Muy (kN-m)"
         << std::setw(9) << tr("Sudut") << "  " << std::left;
-    for (std::size_t k = 0; k < bases.size(); ++k) {
-        if (k + 1 < bases.size()) out << std::setw(16);
-        out << curveTexts(bases[k]).column;
-    }
-    out << std::right << "\n";
+    writeCurveColumns(out, bases);
     const UtilisationWords words = utilisationWords();
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const BiaxialCase& c = checked.load(k);
@@ -36,12 +32,7 @@ void printBiaxialCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>&
             << fixedNumber(c.Mux, 1, false) << std::setw(12) << fixedNumber(c.Muy, 1, false)
             << std::setw(9) << fixedNumber(momentAngleDegrees(c.Mux, c.Muy), 1, false) << "  "
             << std::left;
-        const auto u = checked.utilisations(k);
-        for (std::size_t j = 0; j < u.size(); ++j) {
-            if (j + 1 < u.size()) out << std::setw(16);
-            out << utilisationText(u[j], words);
-        }
-        out << std::right << "\n";
+        writeUtilisationCells(out, checked.utilisations(k), words);
     }
     const std::size_t g = checked.governing();
     if (g == checked.size()) {

@@ -10,6 +10,7 @@
 #include "analysis/design_sizes.h"
 #include "analysis/utilisation.h"
 #include "app/cli.h"
+#include "app/summary.h"
 #include "input/load_cases.h"
 #include "model/design_rules.h"
 #include "model/number_scan.h"
@@ -41,11 +42,6 @@ std::vector<std::string> splitList(const std::string& text) {
     return items;
 }
 
-std::string profileText(int k) {
-    if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return tr("tanpa profil");
-    return std::string(kTabelProfil[static_cast<std::size_t>(k)].name);
-}
-
 std::string barsText(const Candidate& c) { return boxText(c.nbar) + " D" + boxText(c.dbar); }
 
 std::string percent(double ratio) { return fixedNumber(ratio * 100, 2, false); }
@@ -58,20 +54,7 @@ void printExactSummary(std::ostream& out, const HasilKurva& exact) {
               "tidak dihitung dua kali, blok berhenti di tepi penampang)",
               {std::to_string(exact.totals.n_titik)})
         << "\n";
-    out << std::setw(4) << "No"
-        << "  " << std::left << std::setw(20) << tr("Keterangan") << std::right << std::setw(11)
-        << "Pn (kN)" << std::setw(12) << "Mn (kN-m)" << std::setw(7) << "phi" << std::setw(12)
-        << "phiPn (kN)" << std::setw(14) << "phiMn (kN-m)"
-        << "\n";
-    for (std::size_t k = 0; k < exact.TitikKurva.size(); ++k) {
-        const TitikKurvaRow& n = exact.TitikKurva[k];
-        const TitikKurvaReduksiRow& red = exact.TitikKurvaReduksi[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << n.Keterangan
-            << std::right << std::setw(11) << fixedNumber(n.Pn, 1, false) << std::setw(12)
-            << fixedNumber(n.Mn, 1, false) << std::setw(7) << fixedNumber(red.phi, 2, false)
-            << std::setw(12) << fixedNumber(red.phiPn, 1, false) << std::setw(14)
-            << fixedNumber(red.phiMn, 1, false) << "\n";
-    }
+    writeCurveTable(out, exact);
 }
 
 CurveTexts curveTexts(CurveBasis b) {
@@ -86,6 +69,23 @@ std::string curveNames(const std::vector<CurveBasis>& bases) {
     return names;
 }
 
+void writeCurveColumns(std::ostream& out, const std::vector<CurveBasis>& bases) {
+    for (std::size_t k = 0; k < bases.size(); ++k) {
+        if (k + 1 < bases.size()) out << std::setw(16);
+        out << curveTexts(bases[k]).column;
+    }
+    out << std::right << "\n";
+}
+
+void writeUtilisationCells(std::ostream& out, std::span<const double> u,
+                           const UtilisationWords& words) {
+    for (std::size_t j = 0; j < u.size(); ++j) {
+        if (j + 1 < u.size()) out << std::setw(16);
+        out << utilisationText(u[j], words);
+    }
+    out << std::right << "\n";
+}
+
 void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
                         const CasesOnCurves& checked) {
     out << "\n"
@@ -94,38 +94,25 @@ void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
         << "  " << std::left << std::setw(20) << tr("Nama") << std::right << std::setw(11)
         << "Pu (kN)" << std::setw(12) << "Mu (kN-m)"
         << "  " << std::left;
-    for (std::size_t k = 0; k < bases.size(); ++k) {
-        if (k + 1 < bases.size()) out << std::setw(16);
-        out << curveTexts(bases[k]).column;
-    }
-    out << std::right << "\n";
+    writeCurveColumns(out, bases);
     const UtilisationWords words = utilisationWords();
-    std::optional<CaseOnCurves> governing;
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CaseOnCurves c = checked[k];
         out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20)
             << printableText(c.load.name) << std::right << std::setw(11)
             << fixedNumber(c.load.Pu, 1, false) << std::setw(12) << fixedNumber(c.load.Mu, 1, false)
             << "  " << std::left;
-        for (std::size_t j = 0; j < c.utilisation.size(); ++j) {
-            if (j + 1 < c.utilisation.size()) out << std::setw(16);
-            out << utilisationText(c.utilisation[j], words);
-        }
-        out << std::right << "\n";
-        // the first case of the largest utilisation; a NaN governs
-        if (!governing || c.worst() > governing->worst() ||
-            (std::isnan(c.worst()) && !std::isnan(governing->worst())))
-            governing = c;
+        writeUtilisationCells(out, c.utilisation, words);
     }
-    if (governing) {
-        std::string line =
-            tr("Kasus penentu: %1, utilisasi %2",
-               {printableText(governing->load.name),
-                utilisationText(governing->utilisation.empty() ? 0 : governing->utilisation[0],
-                                words)});
-        for (std::size_t j = 1; j < bases.size() && j < governing->utilisation.size(); ++j)
+    if (const std::size_t g = checked.governing(); g < checked.size()) {
+        const CaseOnCurves governing = checked[g];
+        std::string line = tr(
+            "Kasus penentu: %1, utilisasi %2",
+            {printableText(governing.load.name),
+             utilisationText(governing.utilisation.empty() ? 0 : governing.utilisation[0], words)});
+        for (std::size_t j = 1; j < bases.size() && j < governing.utilisation.size(); ++j)
             line += ", " + curveTexts(bases[j]).shortName + " " +
-                    utilisationText(governing->utilisation[j], words);
+                    utilisationText(governing.utilisation[j], words);
         out << line << "\n";
     } else {
         out << tr("Tidak ada kasus beban yang terbaca.") << "\n";
@@ -208,7 +195,7 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
     };
     auto row = [&](std::size_t number, const Candidate& c) {
         out << std::setw(4) << number << "  " << std::left << std::setw(11) << barsText(c)
-            << std::setw(14) << profileText(c.idx_profil) << std::right << std::setw(16)
+            << std::setw(14) << profileName(c.idx_profil) << std::right << std::setw(16)
             << fixedNumber(c.steelArea(), 1, false) << std::setw(13) << percent(c.barRatio())
             << std::setw(15) << percent(c.steelArea() / c.Ag) << "  " << std::left << std::setw(20)
             << (c.computed ? printableText(cases[c.governingCase].name) : std::string("-"))

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "input/load_cases.h"
+#include "report/utilisation_text.h"
 
 namespace kolom {
 
@@ -32,6 +34,12 @@ CurveTexts curveTexts(CurveBasis b);
 
 // The curves of a list named one after the other.
 std::string curveNames(const std::vector<CurveBasis>& bases);
+
+// A case table's utilisation columns, one a curve, and a case's cells in
+// them: each 16 characters wide but the last, then the end of the line.
+void writeCurveColumns(std::ostream& out, const std::vector<CurveBasis>& bases);
+void writeUtilisationCells(std::ostream& out, std::span<const double> u,
+                           const UtilisationWords& words);
 
 // The load cases on every curve of a run, and the governing one (the largest
 // utilisation on any curve).

@@ -23,7 +23,7 @@ bool inTable(int k, std::size_t size) { return k >= 0 && k < static_cast<int>(si
 
 // The profile and its steel grade; a grade without a profile means nothing.
 std::string profileAndGrade(const DataKolom& d) {
-    if (!inTable(d.idx_profil, kTabelProfil.size())) return tr("tanpa profil");
+    if (!isTableProfile(d.idx_profil)) return tr("tanpa profil");
     const std::string grade =
         inTable(d.idx_mutu, kTabelMutu.size())
             ? std::string(kTabelMutu[static_cast<std::size_t>(d.idx_mutu)].name)
@@ -39,11 +39,6 @@ std::string barsText(const DataKolom& d) {
 
 }  // namespace
 
-std::string profileName(int k) {
-    if (!inTable(k, kTabelProfil.size())) return tr("tanpa profil");
-    return std::string(kTabelProfil[static_cast<std::size_t>(k)].name);
-}
-
 std::string summaryText(const DataKolom& d, const HasilKurva& r) {
     std::ostringstream out;
     out << tr("Rancangan: %1, h = %2 mm, %3 pada d1 = %4 mm, fy %5 MPa, fc %6 MPa, %7, %8",
@@ -53,11 +48,16 @@ std::string summaryText(const DataKolom& d, const HasilKurva& r) {
     out << tr("Kurva interaksi (%1 titik; nominal dan dengan faktor reduksi)",
               {std::to_string(r.totals.n_titik)})
         << "\n";
+    writeCurveTable(out, r);
+    return out.str();
+}
+
+void writeCurveTable(std::ostream& out, const HasilKurva& r) {
     out << std::setw(4) << tr("No") << "  " << std::left << std::setw(20) << tr("Keterangan")
         << std::right << std::setw(11) << "Pn (kN)" << std::setw(12) << "Mn (kN-m)" << std::setw(7)
         << "phi" << std::setw(12) << "phiPn (kN)" << std::setw(14) << "phiMn (kN-m)"
         << "\n";
-    for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
+    for (std::size_t k = 0; k < r.TitikKurva.size() && k < r.TitikKurvaReduksi.size(); ++k) {
         const TitikKurvaRow& n = r.TitikKurva[k];
         const TitikKurvaReduksiRow& red = r.TitikKurvaReduksi[k];
         out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << n.Keterangan
@@ -66,7 +66,6 @@ std::string summaryText(const DataKolom& d, const HasilKurva& r) {
             << std::setw(12) << fixedNumber(red.phiPn, 1, false) << std::setw(14)
             << fixedNumber(red.phiMn, 1, false) << "\n";
     }
-    return out.str();
 }
 
 namespace {

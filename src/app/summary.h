@@ -11,14 +11,14 @@
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
 #include "input/load_cases.h"
+#include "model/tabel_profil.h"
 
 namespace kolom {
 
-// The name of profile row k in the catalogue, or "tanpa profil" (no profile).
-std::string profileName(int k);
-
 // The design in one line, then both curves as one table.
 std::string summaryText(const DataKolom& d, const HasilKurva& r);
+// A curve's points as that table: nominal and with the reduction factor.
+void writeCurveTable(std::ostream& out, const HasilKurva& r);
 
 // The load cases with their utilisation, and the governing one; names with
 // control characters escaped, columns counted by characters.

@@ -316,11 +316,10 @@ void paragraph(Pages& pages, const std::string& s, bool bullet = false) {
 
 std::string profileText(const ReportContent& c) {
     const int k = c.design.idx_profil;
-    if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return tr("tanpa profil");
+    if (!isTableProfile(k)) return profileName(k);
     const ProfileValues& p = c.profile;
-    return tr(
-        "%1 (H = %2, B = %3, tw = %4, tf = %5 mm)",
-        {kTabelProfil[static_cast<std::size_t>(k)].name, val(p.H), val(p.B), val(p.tw), val(p.tf)});
+    return tr("%1 (H = %2, B = %3, tw = %4, tf = %5 mm)",
+              {profileName(k), val(p.H), val(p.B), val(p.tw), val(p.tf)});
 }
 
 std::string gradeText(const ReportContent& c) {
@@ -330,8 +329,6 @@ std::string gradeText(const ReportContent& c) {
               {kTabelMutu[static_cast<std::size_t>(k)].name, val(c.profile.fyp)});
 }
 
-std::size_t balancedIndex(std::size_t n) { return n < 5 ? 0 : 2 + (n - 5) / 2; }
-
 // The exact section's own PnMax, balanced point and Pn_batas (Pn0 is the
 // system's: the squash load does not change).
 void exactDesignRows(std::vector<std::vector<std::string>>& rows, const HasilKurva& e) {
@@ -340,9 +337,10 @@ void exactDesignRows(std::vector<std::vector<std::string>>& rows, const HasilKur
         rows.push_back({tr("PnMax, penampang eksak"),
                         tr("%1 kN, Mn = %2 kN-m", {num(k[1].Pn, 1), num(k[1].Mn, 1)})});
     }
-    if (const std::size_t b = balancedIndex(k.size())) {
-        rows.push_back({tr("Titik balans, penampang eksak"),
-                        tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b].Pn, 1), num(k[b].Mn, 1)})});
+    if (const std::size_t b = balancedRow(k.size())) {
+        rows.push_back(
+            {tr("Titik balans, penampang eksak"),
+             tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b - 1].Pn, 1), num(k[b - 1].Mn, 1)})});
     }
     rows.push_back({tr("Pn_batas, penampang eksak"), num(e.totals.Pn_batas / 1000, 1) + " kN"});
 }
@@ -451,9 +449,9 @@ void designBlock(Pages& pages, const ReportContent& c) {
         rows.push_back({"Pn0", num(k[0].Pn, 1) + " kN"});
         rows.push_back({"PnMax", tr("%1 kN, Mn = %2 kN-m", {num(k[1].Pn, 1), num(k[1].Mn, 1)})});
     }
-    if (const std::size_t b = balancedIndex(k.size())) {
-        rows.push_back({tr("Titik balans"),
-                        tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b].Pn, 1), num(k[b].Mn, 1)})});
+    if (const std::size_t b = balancedRow(k.size())) {
+        rows.push_back({tr("Titik balans"), tr("Pnb = %1 kN, Mnb = %2 kN-m",
+                                               {num(k[b - 1].Pn, 1), num(k[b - 1].Mn, 1)})});
     }
     rows.push_back({"Pn_batas", num(t.Pn_batas / 1000, 1) + " kN"});
     rows.push_back({tr("Selimut bersih ke tulangan"), num(d.d1 - d.dbar / 2, 1) + " mm"});

@@ -14,6 +14,7 @@
 #include "analysis/utilisation.h"
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
+#include "graphics/plot_frame.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "translation/translate.h"
@@ -22,8 +23,6 @@ namespace kolom {
 
 namespace {
 
-constexpr Colour kGridGrey{225, 225, 225};
-constexpr Colour kFrameGrey{150, 150, 150};
 constexpr Colour kGuideGrey{110, 110, 110};
 // Darker than the window's pure green, which is hard to read on white paper.
 constexpr Colour kGuideGreen{0, 160, 0};
@@ -32,12 +31,6 @@ constexpr Colour kPassGreen{0, 150, 0};
 // screen (the exact section's purple, the design code's dark orange).
 constexpr Colour kExactPurple{110, 50, 160};
 constexpr Colour kCodeOrange{200, 90, 0};
-
-struct Box {
-    double x0, y0, x1, y1;  // pixels, y down
-    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
-};
 
 struct DataRange {
     double M0 = 0, M1 = 0, P0 = 0, P1 = 0;
@@ -67,63 +60,20 @@ DataRange rangeOf(const HasilKurva& r, const std::vector<CheckedCase>& cases,
     return {-0.05 * dM, Mmax + 0.05 * dM, Pmin - 0.05 * dP, Pmax + 0.05 * dP};
 }
 
-std::size_t balancedRow(std::size_t n) { return n < 5 ? 0 : 3 + (n - 5) / 2; }
-
-// The surface seen in pixels of the layout, y down.
-class Pixels {
-public:
-    Pixels(DrawingSurface& s, const DataRange& g, const Box& plot, const AnnotatedLayout& l)
-        : s_(s), plot_(plot) {
-        ux_ = (g.M1 - g.M0) / (plot.x1 - plot.x0);
-        uy_ = (g.P1 - g.P0) / (plot.y1 - plot.y0);
-        left_ = g.M0 - plot.x0 * ux_;
-        top_ = g.P1 + plot.y0 * uy_;
-        s.setCoordinates(left_, top_, left_ + l.width * ux_, top_ - l.height * uy_);
-    }
-    double x(double M) const { return (M - left_) / ux_; }
-    double y(double P) const { return (top_ - P) / uy_; }
-    double M(double px) const { return left_ + px * ux_; }
-    double P(double py) const { return top_ - py * uy_; }
-
-    void line(double x0, double y0, double x1, double y1, std::optional<Colour> c = {}) {
-        s_.line(M(x0), P(y0), M(x1), P(y1), c);
-    }
-    void text(double x, double y, const std::string& t, Colour c) {
-        s_.moveTo(M(x), P(y));
-        s_.setForeColour(c);
-        s_.text(t);
-        s_.setForeColour(kBlack);
-    }
-    // Width and height of a text in pixels.
-    std::pair<double, double> extent(const std::string& t) const {
-        const TextExtent e = s_.textExtent(t);
-        return {e.width / ux_, e.height / uy_};
-    }
-    DrawingSurface& surface() { return s_; }
-    const Box& plot() const { return plot_; }
-
-private:
-    DrawingSurface& s_;
-    Box plot_;
-    double ux_ = 1, uy_ = 1, left_ = 0, top_ = 0;
-};
-
-// The fixed-point form of a tick: as many decimals as the step needs.
-std::string tickText(double v, double step) {
-    int decimals = 0;
-    while (decimals < 6 && std::fabs(step * std::pow(10, decimals) -
-                                     std::nearbyint(step * std::pow(10, decimals))) > 1e-9) {
-        ++decimals;
-    }
-    return fixedNumber(v, decimals, false);
+// The surface seen in pixels of the layout, y down, with the data range on
+// the plot area.
+PlotPixels pixelsOf(DrawingSurface& s, const DataRange& g, const Box& plot,
+                    const AnnotatedLayout& l) {
+    return {s,
+            plot,
+            g.M0,
+            g.P1,
+            (g.M1 - g.M0) / (plot.x1 - plot.x0),
+            (g.P1 - g.P0) / (plot.y1 - plot.y0),
+            l};
 }
 
-double tickStep(double lo, double hi, int count) {
-    const std::vector<double> t = roundTicks(lo, hi, count);
-    return t.size() >= 2 ? t[1] - t[0] : 1;
-}
-
-void grid(Pixels& px, const DataRange& g, double thin) {
+void grid(PlotPixels& px, const DataRange& g, double thin) {
     DrawingSurface& s = px.surface();
     const Box& a = px.plot();
     s.setPenWidth(thin);
@@ -132,25 +82,17 @@ void grid(Pixels& px, const DataRange& g, double thin) {
     const int pCount = std::max(2, static_cast<int>((a.y1 - a.y0) / 45));
     const double mStep = tickStep(g.M0, g.M1, mCount), pStep = tickStep(g.P0, g.P1, pCount);
     for (const double m : roundTicks(g.M0, g.M1, mCount)) {
-        px.line(px.x(m), a.y0, px.x(m), a.y1, kGridGrey);
-        const std::string t = tickText(m, mStep);
-        const auto [w, h] = px.extent(t);
-        px.text(px.x(m) - w / 2, a.y1 + 3, t, kBlack);
+        gridLineAtX(px, m);
+        labelUnder(px, m, tickText(m, mStep));
     }
     for (const double p : roundTicks(g.P0, g.P1, pCount)) {
-        px.line(a.x0, px.y(p), a.x1, px.y(p), kGridGrey);
-        const std::string t = tickText(p, pStep);
-        const auto [w, h] = px.extent(t);
-        px.text(a.x0 - 4 - w, px.y(p) - h / 2, t, kBlack);
+        gridLineAtY(px, p);
+        labelLeftOf(px, p, tickText(p, pStep));
     }
-    s.setFillSolid(false);
-    s.rectangle(px.M(a.x0), px.P(a.y0), px.M(a.x1), px.P(a.y1), kFrameGrey);
-    // The axes through the origin.
-    px.line(a.x0, px.y(0), a.x1, px.y(0));
-    px.line(px.x(0), a.y0, px.x(0), a.y1);
+    frameAndAxes(px);
 }
 
-void guideLines(Pixels& px, const HasilKurva& r, double thin) {
+void guideLines(PlotPixels& px, const HasilKurva& r, double thin) {
     const auto& k = r.TitikKurva;
     if (k.size() < 2) return;
     DrawingSurface& s = px.surface();
@@ -170,7 +112,7 @@ void guideLines(Pixels& px, const HasilKurva& r, double thin) {
     s.setPenStyle(PenStyle::Solid);
 }
 
-void curves(Pixels& px, const HasilKurva& r, double thin) {
+void curves(PlotPixels& px, const HasilKurva& r, double thin) {
     DrawingSurface& s = px.surface();
     const auto& k = r.TitikKurva;
     const auto& d = r.TitikKurvaReduksi;
@@ -182,7 +124,7 @@ void curves(Pixels& px, const HasilKurva& r, double thin) {
     s.setFillColour(kBlack);
     s.setFillSolid(true);
     // A dot of 1.5 pixels on every nominal point, for its number to refer to.
-    for (const TitikKurvaRow& row : k) s.circle(row.Mn, row.Pn, px.M(1.5) - px.M(0), kBlack, true);
+    for (const TitikKurvaRow& row : k) s.circle(row.Mn, row.Pn, px.X(1.5) - px.X(0), kBlack, true);
     s.setFillSolid(false);
     s.setPenWidth(2 * thin);
     s.moveTo(0, d[1].phiPn);
@@ -212,7 +154,7 @@ void dashedCurvePair(DrawingSurface& s, Colour colour, double thin, std::size_t 
     s.setForeColour(fore);
 }
 
-void exactCurves(Pixels& px, const HasilKurva& e, double thin) {
+void exactCurves(PlotPixels& px, const HasilKurva& e, double thin) {
     const auto& k = e.TitikKurva;
     const auto& d = e.TitikKurvaReduksi;
     if (k.size() < 2 || d.size() < k.size()) return;
@@ -224,7 +166,7 @@ void exactCurves(Pixels& px, const HasilKurva& e, double thin) {
 
 // A code's curves the same way: the nominal from its points below the top
 // cut, the design along the reduced points, in the code's colour.
-void codeCurves(Pixels& px, const BasisCurve& b, double thin) {
+void codeCurves(PlotPixels& px, const BasisCurve& b, double thin) {
     const auto& k = b.points;
     if (k.size() < 2) return;
     dashedCurvePair(
@@ -233,7 +175,7 @@ void codeCurves(Pixels& px, const BasisCurve& b, double thin) {
         [&](std::size_t i) { return std::pair(k[i].phiMn, k[i].phiPn); });
 }
 
-void furtherCurves(Pixels& px, const CurveList& further, double thin) {
+void furtherCurves(PlotPixels& px, const CurveList& further, double thin) {
     for (const RunCurve& f : further) {
         if (const auto* e = std::get_if<HasilKurva>(&f.curve)) {
             exactCurves(px, *e, thin);
@@ -258,10 +200,10 @@ constexpr double kMarkerRadius = 5;  // pixels
 
 // A case's verdict in its shape as well as its colour, so that it reads in
 // grey: a filled circle within capacity, a cross beyond it.
-void marker(Pixels& px, double x, double y, bool ok, double thin) {
+void marker(PlotPixels& px, double x, double y, bool ok, double thin) {
     DrawingSurface& s = px.surface();
-    verdictMarker(s, px.M(x), px.P(y), kMarkerRadius * (px.M(1) - px.M(0)),
-                  kMarkerRadius * (px.P(0) - px.P(1)), ok);
+    verdictMarker(s, px.X(x), px.Y(y), kMarkerRadius * (px.X(1) - px.X(0)),
+                  kMarkerRadius * (px.Y(0) - px.Y(1)), ok);
     s.setPenWidth(thin);
 }
 
@@ -279,27 +221,17 @@ struct Label {
 
 // The first of four places round the anchor (right below, right above, left
 // below, left above) that stays in the plot area and clear of `taken`.
-std::optional<Box> placeLabel(const Pixels& px, const Label& l, const std::vector<Box>& taken) {
+std::optional<Box> placeLabel(const PlotPixels& px, const Label& l, const std::vector<Box>& taken) {
     const auto [tw, th] = px.extent(l.text);
-    const double w = tw + 2 * l.pad, h = th + 2 * l.pad;
-    const double c = l.clearance;
-    const std::array<Box, 4> candidates = {{{l.x + c, l.y + c, l.x + c + w, l.y + c + h},
-                                            {l.x + c, l.y - c - h, l.x + c + w, l.y - c},
-                                            {l.x - c - w, l.y + c, l.x - c, l.y + c + h},
-                                            {l.x - c - w, l.y - c - h, l.x - c, l.y - c}}};
-    for (const Box& b : candidates) {
-        if (!b.inside(px.plot())) continue;
-        if (std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return t.overlaps(b); })) {
-            return b;
-        }
-    }
-    return std::nullopt;
+    return firstFree(boxesAround(l.x, l.y, tw + 2 * l.pad, th + 2 * l.pad, l.clearance), px.plot(),
+                     taken);
 }
 
 // Places `labels` in order; returns how many found room. With `all` the
 // first that finds none stops the attempt.
-std::size_t placeAll(const Pixels& px, const std::vector<Label>& labels, std::vector<Box>& taken,
-                     std::vector<std::pair<Box, const Label*>>& placed, bool all) {
+std::size_t placeAll(const PlotPixels& px, const std::vector<Label>& labels,
+                     std::vector<Box>& taken, std::vector<std::pair<Box, const Label*>>& placed,
+                     bool all) {
     std::size_t count = 0;
     for (const Label& l : labels) {
         if (const auto b = placeLabel(px, l, taken)) {
@@ -316,7 +248,7 @@ std::size_t placeAll(const Pixels& px, const std::vector<Label>& labels, std::ve
 // The point numbers that can be read: all of them when they fit, else the
 // named points (squash load, PnMax, balanced, pure bending, full tension) and
 // every k-th, for the smallest k that fits. The case numbers come first.
-void numbers(Pixels& px, const HasilKurva& r, const std::vector<CheckedCase>& cases,
+void numbers(PlotPixels& px, const HasilKurva& r, const std::vector<CheckedCase>& cases,
              const std::vector<bool>& ok, const std::vector<Box>& obstacles) {
     std::vector<Label> caseLabels;
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -367,7 +299,7 @@ void numbers(Pixels& px, const HasilKurva& r, const std::vector<CheckedCase>& ca
         if (label->pad > 0) {
             DrawingSurface& s = px.surface();
             s.setFillSolid(false);
-            s.rectangle(px.M(box.x0), px.P(box.y0), px.M(box.x1), px.P(box.y1), label->colour);
+            s.rectangle(px.X(box.x0), px.Y(box.y0), px.X(box.x1), px.Y(box.y1), label->colour);
         }
         px.text(box.x0 + label->pad, box.y0 + label->pad, label->text, label->colour);
     }
@@ -390,7 +322,7 @@ std::vector<LegendEntry> furtherEntries(const RunCurve& f) {
             {LegendEntry::ThickDashes, tr("Kurva rencana penampang eksak")}};
 }
 
-void legendSample(Pixels& px, const LegendEntry& e, double x, double y, double thin) {
+void legendSample(PlotPixels& px, const LegendEntry& e, double x, double y, double thin) {
     DrawingSurface& s = px.surface();
     s.setPenWidth(thin);
     switch (e.kind) {
@@ -424,40 +356,21 @@ void legendSample(Pixels& px, const LegendEntry& e, double x, double y, double t
     s.setPenWidth(thin);
 }
 
-// The room an entry's sample takes before its text.
-double sampleWidth(const LegendEntry& e) { return e.kind == LegendEntry::Note ? 0 : 30; }
-
 // The legend in rows under the axis title, entries wrapped at the right edge.
-void legend(Pixels& px, const std::vector<LegendEntry>& entries, double top, double width,
+void legend(PlotPixels& px, const std::vector<LegendEntry>& entries, double top, double width,
             double thin) {
-    double x = px.plot().x0, y = top;
-    const double lineHeight = px.extent("0").second + 4;
-    for (const LegendEntry& e : entries) {
-        const double w = sampleWidth(e) + px.extent(e.text).first;
-        if (x + w > width - 8 && x > px.plot().x0) {
-            x = px.plot().x0;
-            y += lineHeight;
-        }
-        legendSample(px, e, x, y + lineHeight / 2 - 2, thin);
-        px.text(x + sampleWidth(e), y, e.text, kBlack);
-        x += w + 16;
-    }
+    legendRows(px, entries, px.plot().x0, top, width,
+               [&](const LegendEntry& e, double x, double y, double lineHeight) {
+                   legendSample(px, e, x, y + lineHeight / 2 - 2, thin);
+                   px.text(x + legendSampleWidth(e), y, e.text, kBlack);
+               });
 }
 
-// Pixels the legend takes: rows of entries wrapped at the given width.
-int legendRows(const Pixels& px, const std::vector<LegendEntry>& entries, double left,
-               double width) {
-    int rows = 1;
-    double x = left;
-    for (const LegendEntry& e : entries) {
-        const double w = sampleWidth(e) + px.extent(e.text).first;
-        if (x + w > width - 8 && x > left) {
-            x = left;
-            ++rows;
-        }
-        x += w + 16;
-    }
-    return rows;
+// The legend's rows when wrapped at the given width.
+int legendRowCount(const PlotPixels& px, const std::vector<LegendEntry>& entries, double left,
+                   double width) {
+    return legendRows(px, entries, left, 0, width,
+                      [](const LegendEntry&, double, double, double) {});
 }
 
 }  // namespace
@@ -468,9 +381,8 @@ double thinLineFor(double scale) {
 
 std::string designTitle(const DataKolom& d) {
     const bool persegi = d.bentuk == Bentuk::Persegi;
-    std::string profile = tr("tanpa profil");
-    if (d.idx_profil >= 0 && d.idx_profil < static_cast<int>(kTabelProfil.size())) {
-        profile = std::string(kTabelProfil[static_cast<std::size_t>(d.idx_profil)].name);
+    std::string profile = profileName(d.idx_profil);
+    if (isTableProfile(d.idx_profil)) {
         if (d.idx_mutu >= 0 && d.idx_mutu < static_cast<int>(kTabelMutu.size())) {
             profile += " " + std::string(kTabelMutu[static_cast<std::size_t>(d.idx_mutu)].name);
         }
@@ -534,28 +446,15 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
     for (const CheckedCase& c : cases) ok.push_back(withinCapacity(c, further));
     const bool anyPass = std::find(ok.begin(), ok.end(), true) != ok.end();
     const bool anyFail = std::find(ok.begin(), ok.end(), false) != ok.end();
-    if (anyPass) {
-        entries.push_back({LegendEntry::Pass, further.empty() ? tr("Beban, utilisasi ≤ 1")
-                                              : further.size() == 1
-                                                  ? tr("Beban, utilisasi ≤ 1 pada kedua kurva")
-                                                  : tr("Beban, utilisasi ≤ 1 pada semua kurva")});
-    }
-    if (anyFail) {
-        entries.push_back({LegendEntry::Fail,
-                           further.empty() ? tr("Beban, utilisasi > 1")
-                                           : tr("Beban, utilisasi > 1 pada salah satu kurva")});
-    }
-    if (layout.caseCount > cases.size()) {
-        entries.push_back({LegendEntry::Note,
-                           tr("Ditandai %1 dari %2 kasus beban (utilisasi "
-                              "tertinggi)",
-                              {std::to_string(cases.size()), std::to_string(layout.caseCount)})});
-    }
+    if (anyPass) entries.push_back({LegendEntry::Pass, passLegendText(further.size())});
+    if (anyFail) entries.push_back({LegendEntry::Fail, failLegendText(further.size())});
+    if (layout.caseCount > cases.size())
+        entries.push_back({LegendEntry::Note, markedCasesText(cases.size(), layout.caseCount)});
 
     // The margins follow the text: one line of the default font, the widest
     // load tick label on the left, the legend's rows at the foot.
     Box plot{60, 44, W - 16, H - 60};
-    Pixels probe(s, g, plot, layout);
+    PlotPixels probe = pixelsOf(s, g, plot, layout);
     const double line = probe.extent("0").second;
     double widest = 0;
     const int pCount = std::max(2, static_cast<int>((plot.y1 - plot.y0) / 45));
@@ -565,18 +464,13 @@ void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
     }
     plot.x0 = std::max(24.0, widest + 10);
     plot.y0 = 2 * line + 16;
-    const int rows = legendRows(probe, entries, plot.x0, W);
+    const int rows = legendRowCount(probe, entries, plot.x0, W);
     plot.y1 = H - (2 * line + 14 + rows * (line + 4) + 4);
     if (plot.y1 - plot.y0 < 40 || plot.x1 - plot.x0 < 40)
         plot = {W * 0.1, H * 0.1, W * 0.9, H * 0.9};
-    Pixels px(s, g, plot, layout);
+    PlotPixels px = pixelsOf(s, g, plot, layout);
 
-    s.clear();
-    s.setFillColour(kWhite);
-    s.setFillSolid(true);
-    s.rectangle(px.M(0), px.P(0), px.M(W), px.P(H), kWhite);
-    s.setFillSolid(false);
-    s.setForeColour(kBlack);
+    clearPage(px, W, H);
 
     grid(px, g, thin);
     guideLines(px, r, thin);

@@ -12,6 +12,7 @@
 
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
+#include "graphics/plot_frame.h"
 #include "model/number_text.h"
 #include "translation/translate.h"
 
@@ -19,8 +20,6 @@ namespace kolom {
 
 namespace {
 
-constexpr Colour kGridGrey{225, 225, 225};
-constexpr Colour kFrameGrey{150, 150, 150};
 // The further curves in the colours the annotated diagram gives them.
 constexpr Colour kExactPurple{110, 50, 160};
 constexpr Colour kCodeOrange{200, 90, 0};
@@ -40,49 +39,12 @@ Colour basisColour(CurveBasis b) {
 
 std::string levelText(double Pu) { return "Pu = " + fixedNumber(Pu, 0, false) + " kN"; }
 
-struct Box {
-    double x0, y0, x1, y1;  // pixels, y down
-    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
-};
-
-// The surface in layout pixels, y down, with moments R either side of 0.
-class Pixels {
-public:
-    Pixels(DrawingSurface& s, double R, const Box& plot, const AnnotatedLayout& l)
-        : s_(s), plot_(plot) {
-        u_ = 2 * R / (plot.x1 - plot.x0);  // kN-m per pixel, both ways
-        left_ = -R - plot.x0 * u_;
-        top_ = R + plot.y0 * u_;
-        s.setCoordinates(left_, top_, left_ + l.width * u_, top_ - l.height * u_);
-    }
-    double x(double Mux) const { return (Mux - left_) / u_; }
-    double y(double Muy) const { return (top_ - Muy) / u_; }
-    double X(double px) const { return left_ + px * u_; }
-    double Y(double py) const { return top_ - py * u_; }
-    double unit() const { return u_; }
-
-    void line(double x0, double y0, double x1, double y1, std::optional<Colour> c = {}) {
-        s_.line(X(x0), Y(y0), X(x1), Y(y1), c);
-    }
-    void text(double x, double y, const std::string& t, Colour c) {
-        s_.moveTo(X(x), Y(y));
-        s_.setForeColour(c);
-        s_.text(t);
-        s_.setForeColour(kBlack);
-    }
-    std::pair<double, double> extent(const std::string& t) const {
-        const TextExtent e = s_.textExtent(t);
-        return {e.width / u_, e.height / u_};
-    }
-    DrawingSurface& surface() { return s_; }
-    const Box& plot() const { return plot_; }
-
-private:
-    DrawingSurface& s_;
-    Box plot_;
-    double u_ = 1, left_ = 0, top_ = 0;
-};
+// The surface in layout pixels, y down, with moments R either side of 0 and
+// one unit of moment as long across as up.
+PlotPixels pixelsOf(DrawingSurface& s, double R, const Box& plot, const AnnotatedLayout& l) {
+    const double u = 2 * R / (plot.x1 - plot.x0);  // kN-m per pixel, both ways
+    return {s, plot, -R, R, u, u, l};
+}
 
 // The largest moment to show: every contour and every case, 8 % to spare.
 double extentOf(const BiaxialPicture& pic) {
@@ -97,16 +59,7 @@ double extentOf(const BiaxialPicture& pic) {
     return R > 0 ? 1.08 * R : 1;
 }
 
-std::string tickText(double v, double step) {
-    int decimals = 0;
-    while (decimals < 6 && std::fabs(step * std::pow(10, decimals) -
-                                     std::nearbyint(step * std::pow(10, decimals))) > 1e-9) {
-        ++decimals;
-    }
-    return fixedNumber(v, decimals, false);
-}
-
-void grid(Pixels& px, double R, double thin) {
+void grid(PlotPixels& px, double R, double thin) {
     DrawingSurface& s = px.surface();
     const Box& a = px.plot();
     s.setPenWidth(thin);
@@ -115,20 +68,16 @@ void grid(Pixels& px, double R, double thin) {
     const std::vector<double> ticks = roundTicks(-R, R, count);
     const double step = ticks.size() >= 2 ? ticks[1] - ticks[0] : 1;
     for (const double m : ticks) {
-        px.line(px.x(m), a.y0, px.x(m), a.y1, kGridGrey);
-        px.line(a.x0, px.y(m), a.x1, px.y(m), kGridGrey);
+        gridLineAtX(px, m);
+        gridLineAtY(px, m);
         const std::string t = tickText(m, step);
-        const auto [w, h] = px.extent(t);
-        px.text(px.x(m) - w / 2, a.y1 + 3, t, kBlack);
-        px.text(a.x0 - 4 - w, px.y(m) - h / 2, t, kBlack);
+        labelUnder(px, m, t);
+        labelLeftOf(px, m, t);
     }
-    s.setFillSolid(false);
-    s.rectangle(px.X(a.x0), px.Y(a.y0), px.X(a.x1), px.Y(a.y1), kFrameGrey);
-    px.line(a.x0, px.y(0), a.x1, px.y(0));
-    px.line(px.x(0), a.y0, px.x(0), a.y1);
+    frameAndAxes(px);
 }
 
-void contourLine(Pixels& px, const BiaxialContour& c, bool governing, double thin) {
+void contourLine(PlotPixels& px, const BiaxialContour& c, bool governing, double thin) {
     if (c.points.empty()) return;
     DrawingSurface& s = px.surface();
     const Colour fore = s.foreColour();
@@ -146,12 +95,9 @@ void contourLine(Pixels& px, const BiaxialContour& c, bool governing, double thi
 // below, left above) inside the plot and clear of `taken`; with `outward`
 // the places farthest from the origin come first, so that a contour's label
 // stands outside its line.
-std::optional<Box> place(const Pixels& px, double x, double y, double w, double h, double c,
+std::optional<Box> place(const PlotPixels& px, double x, double y, double w, double h, double c,
                          const std::vector<Box>& taken, bool outward = false) {
-    std::array<Box, 4> candidates = {{{x + c, y + c, x + c + w, y + c + h},
-                                      {x + c, y - c - h, x + c + w, y - c},
-                                      {x - c - w, y + c, x - c, y + c + h},
-                                      {x - c - w, y - c - h, x - c, y - c}}};
+    std::array<Box, 4> candidates = boxesAround(x, y, w, h, c);
     if (outward) {
         const double ox = px.x(0), oy = px.y(0);
         auto far = [&](const Box& b) {
@@ -160,18 +106,13 @@ std::optional<Box> place(const Pixels& px, double x, double y, double w, double 
         std::stable_sort(candidates.begin(), candidates.end(),
                          [&](const Box& a, const Box& b) { return far(a) > far(b); });
     }
-    for (const Box& b : candidates) {
-        if (!b.inside(px.plot())) continue;
-        if (std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return t.overlaps(b); }))
-            return b;
-    }
-    return std::nullopt;
+    return firstFree(candidates, px.plot(), taken);
 }
 
 // Each system contour's Pu beside it, at the first of a few directions
 // where it finds room; each level starts at a direction of its own, so that
 // the labels of contours close together stand apart.
-void levelLabels(Pixels& px, const BiaxialPicture& pic, std::vector<Box>& taken) {
+void levelLabels(PlotPixels& px, const BiaxialPicture& pic, std::vector<Box>& taken) {
     constexpr std::array<double, 8> kDirections = {60, 30, 120, 150, 45, 135, 75, 105};
     std::size_t level = 0;
     for (const BiaxialContour& c : pic.contours) {
@@ -200,7 +141,7 @@ void levelLabels(Pixels& px, const BiaxialPicture& pic, std::vector<Box>& taken)
     }
 }
 
-void caseMarks(Pixels& px, const BiaxialPicture& pic, double thin, std::vector<Box>& taken) {
+void caseMarks(PlotPixels& px, const BiaxialPicture& pic, double thin, std::vector<Box>& taken) {
     DrawingSurface& s = px.surface();
     const double r = kMarkerRadius * px.unit();
     for (const BiaxialMark& m : pic.marks) {
@@ -258,60 +199,35 @@ std::vector<LegendEntry> legendEntries(const BiaxialPicture& pic) {
         std::any_of(pic.marks.begin(), pic.marks.end(), [](auto& m) { return m.ok; });
     const bool anyFail =
         std::any_of(pic.marks.begin(), pic.marks.end(), [](auto& m) { return !m.ok; });
-    if (anyPass) {
-        e.push_back({LegendEntry::Pass, further.empty() ? tr("Beban, utilisasi ≤ 1")
-                                        : further.size() == 1
-                                            ? tr("Beban, utilisasi ≤ 1 pada kedua kurva")
-                                            : tr("Beban, utilisasi ≤ 1 pada semua kurva")});
-    }
-    if (anyFail) {
-        e.push_back({LegendEntry::Fail, further.empty()
-                                            ? tr("Beban, utilisasi > 1")
-                                            : tr("Beban, utilisasi > 1 pada salah satu kurva")});
-    }
-    if (pic.caseCount > pic.marks.size()) {
-        e.push_back({LegendEntry::Note,
-                     tr("Ditandai %1 dari %2 kasus beban (utilisasi "
-                        "tertinggi)",
-                        {std::to_string(pic.marks.size()), std::to_string(pic.caseCount)})});
-    }
+    if (anyPass) e.push_back({LegendEntry::Pass, passLegendText(further.size())});
+    if (anyFail) e.push_back({LegendEntry::Fail, failLegendText(further.size())});
+    if (pic.caseCount > pic.marks.size())
+        e.push_back({LegendEntry::Note, markedCasesText(pic.marks.size(), pic.caseCount)});
     return e;
 }
 
-double sampleWidth(const LegendEntry& e) { return e.kind == LegendEntry::Note ? 0 : 30; }
-
 // Rows of entries wrapped at `width`; with `draw` they are drawn from `top`.
-int legend(Pixels& px, const std::vector<LegendEntry>& entries, double left, double top,
+int legend(PlotPixels& px, const std::vector<LegendEntry>& entries, double left, double top,
            double width, double thin, bool draw) {
     DrawingSurface& s = px.surface();
-    const double lineHeight = px.extent("0").second + 4;
-    double x = left, y = top;
-    int rows = 1;
-    for (const LegendEntry& e : entries) {
-        const double w = sampleWidth(e) + px.extent(e.text).first;
-        if (x + w > width - 8 && x > left) {
-            x = left;
-            y += lineHeight;
-            ++rows;
-        }
-        if (draw) {
-            const double my = y + lineHeight / 2 - 2;
-            s.setPenWidth(e.kind == LegendEntry::Thin ? thin : 2 * thin);
-            if (e.kind == LegendEntry::Dashes) s.setPenStyle(PenStyle::Dashed);
-            if (e.kind == LegendEntry::Thick || e.kind == LegendEntry::Thin ||
-                e.kind == LegendEntry::Dashes) {
-                px.line(x, my, x + 24, my, e.colour);
-            } else if (e.kind == LegendEntry::Pass || e.kind == LegendEntry::Fail) {
-                const double r = kMarkerRadius * px.unit();
-                verdictMarker(s, px.X(x + 12), px.Y(my), r, r, e.kind == LegendEntry::Pass);
-            }
-            s.setPenStyle(PenStyle::Solid);
-            s.setPenWidth(thin);
-            px.text(x + sampleWidth(e), y, e.text, kBlack);
-        }
-        x += w + 16;
-    }
-    return rows;
+    return legendRows(px, entries, left, top, width,
+                      [&](const LegendEntry& e, double x, double y, double lineHeight) {
+                          if (!draw) return;
+                          const double my = y + lineHeight / 2 - 2;
+                          s.setPenWidth(e.kind == LegendEntry::Thin ? thin : 2 * thin);
+                          if (e.kind == LegendEntry::Dashes) s.setPenStyle(PenStyle::Dashed);
+                          if (e.kind == LegendEntry::Thick || e.kind == LegendEntry::Thin ||
+                              e.kind == LegendEntry::Dashes) {
+                              px.line(x, my, x + 24, my, e.colour);
+                          } else if (e.kind == LegendEntry::Pass || e.kind == LegendEntry::Fail) {
+                              const double r = kMarkerRadius * px.unit();
+                              verdictMarker(s, px.X(x + 12), px.Y(my), r, r,
+                                            e.kind == LegendEntry::Pass);
+                          }
+                          s.setPenStyle(PenStyle::Solid);
+                          s.setPenWidth(thin);
+                          px.text(x + legendSampleWidth(e), y, e.text, kBlack);
+                      });
 }
 
 }  // namespace
@@ -325,7 +241,7 @@ void plotBiaxialDiagram(DrawingSurface& surface, const BiaxialPicture& pic,
 
     // A first layout to measure the text in; the plot is then as large a
     // square as the title, the tick labels and the legend leave.
-    Pixels probe(s, R, {60, 40, W - 60, H - 60}, layout);
+    PlotPixels probe = pixelsOf(s, R, {60, 40, W - 60, H - 60}, layout);
     const double line = probe.extent("0").second;
     const double tickWidth = probe.extent(tickText(-R, R / 2)).first;
     const int rows = legend(probe, entries, 16, 0, W, thin, false);
@@ -334,14 +250,9 @@ void plotBiaxialDiagram(DrawingSurface& surface, const BiaxialPicture& pic,
     const double side = std::max(40.0, std::min(bottom - top, W - tickWidth - 40));
     const double left = std::max(tickWidth + 10, (W - side) / 2);
     const Box plot{left, top, left + side, top + side};
-    Pixels px(s, R, plot, layout);
+    PlotPixels px = pixelsOf(s, R, plot, layout);
 
-    s.clear();
-    s.setFillColour(kWhite);
-    s.setFillSolid(true);
-    s.rectangle(px.X(0), px.Y(0), px.X(W), px.Y(H), kWhite);
-    s.setFillSolid(false);
-    s.setForeColour(kBlack);
+    clearPage(px, W, H);
 
     grid(px, R, thin);
     // The further curves first, so that the system's lies over them.

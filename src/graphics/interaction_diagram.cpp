@@ -37,10 +37,6 @@ Range rangeOf(const std::vector<TitikKurvaRow>& rows) {
     return g;
 }
 
-// The row number of the balanced point: the table holds 2 n_tambahan + 5
-// rows, and the balanced point is row 3 + n_tambahan. Zero when there is none.
-std::size_t balancedRow(std::size_t n_titik) { return n_titik < 5 ? 0 : 3 + (n_titik - 5) / 2; }
-
 void guideLines(DrawingSurface& s, const std::vector<TitikKurvaRow>& k) {
     if (k.size() < 2) return;
     const double Pn0 = k[0].Pn;

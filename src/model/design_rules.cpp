@@ -46,7 +46,9 @@ double grossArea(const DataKolom& d) {
     return d.bentuk == Bentuk::Persegi ? d.h * d.h : d.h * d.h * 0.7853981633974475;
 }
 
-double barArea(const DataKolom& d) { return d.nbar * 0.25 * kPi * (d.dbar * d.dbar); }
+double barArea(double nbar, double dbar) { return nbar * 0.25 * kPi * (dbar * dbar); }
+
+double barArea(const DataKolom& d) { return barArea(d.nbar, d.dbar); }
 
 std::optional<Refusal> designRefusal(const DataKolom& d, const ProfileValues& p) {
     for (const Field f : kBoxOrder) {
@@ -151,7 +153,7 @@ std::vector<std::string> designWarnings(const DataKolom& d, const ProfileValues&
         }
     }
     const double rho = barArea(d) / grossArea(d) * 100;
-    if (!(rho >= 1 && rho <= 8)) {
+    if (!(rho >= kBarRatioMinPercent && rho <= kBarRatioMaxPercent)) {
         warnings.push_back(
             tr("rasio tulangan rho_tul = %1 % di luar batas 1 % sampai 8 % yang "
                "disyaratkan untuk kolom",

@@ -20,8 +20,14 @@ std::string fieldCaption(Field f);
 
 // Gross area of the section, mm2.
 double grossArea(const DataKolom& d);
-// Area of all bars, mm2.
+// Area of all bars, mm2: `nbar` bars of diameter `dbar` mm, or the design's.
+double barArea(double nbar, double dbar);
 double barArea(const DataKolom& d);
+
+// The bars' share of the gross area a column takes, in percent: at least 1 %
+// and at most 8 % (SNI 2847:2019 10.6.1.1).
+inline constexpr double kBarRatioMinPercent = 1;
+inline constexpr double kBarRatioMaxPercent = 8;
 
 // Why the computation cannot run on this design, if it cannot: a value that
 // is not finite, a size, strength or count out of range, a reduction factor

@@ -3,11 +3,17 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "translation/translate.h"
 
 namespace kolom {
 
+std::string profileName(int k) {
+    if (!isTableProfile(k)) return tr("tanpa profil");
+    return std::string(kTabelProfil[static_cast<std::size_t>(k)].name);
+}
+
 void applyProfile(ProfileValues& p, int k) {
-    if (k < 0 || k >= static_cast<int>(kTabelProfil.size())) return;
+    if (!isTableProfile(k)) return;
     const ProfilRow& row = kTabelProfil[static_cast<std::size_t>(k)];
     p.H = row.H;
     p.B = row.B;

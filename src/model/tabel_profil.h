@@ -47,6 +47,11 @@ struct ProfileValues {
     bool operator==(const ProfileValues&) const = default;
 };
 
+// Whether k is a row of the profile table (else the design has no profile).
+inline bool isTableProfile(int k) { return k >= 0 && k < static_cast<int>(kTabelProfil.size()); }
+// The table's name of profile row k, or "tanpa profil" (no profile).
+std::string profileName(int k);
+
 // Applies profile row k; an index outside the table leaves the values as they are.
 void applyProfile(ProfileValues& p, int k);
 // Applies grade k; an index outside the table leaves fyp as it is.

@@ -26,9 +26,7 @@ std::string designCsv(const DesignSearchResult& result, const std::vector<LoadCa
     for (std::size_t k = 0; k < result.valid.size(); ++k) {
         const Candidate& c = result.valid[k];
         const std::string profile =
-            c.idx_profil >= 0 && c.idx_profil < static_cast<int>(kTabelProfil.size())
-                ? std::string(kTabelProfil[static_cast<std::size_t>(c.idx_profil)].name)
-                : std::string("none");
+            isTableProfile(c.idx_profil) ? profileName(c.idx_profil) : std::string("none");
         out += std::to_string(k + 1) + "," + boxText(c.nbar) + "," + boxText(c.dbar) + "," +
                profile + "," + boxText(c.As_tot) + "," + boxText(c.Aprop) + "," +
                boxText(c.steelArea()) + "," + boxText(c.As_tot / c.Ag * 100) + "," +

@@ -88,14 +88,10 @@ std::vector<std::string> detailingWarnings(const DataKolom& d) {
 std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile,
                                            const DetailingSettings& settings) {
     std::vector<std::string> warnings;
-    if (d.idx_profil >= 0 && d.idx_profil < static_cast<int>(kTabelProfil.size()) &&
-        profileTooLarge(d, profile)) {
-        warnings.push_back(
-            oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
-            oneLine(std::string(kProfilTerlaluBesarText)) + " " +
-            tr("(%1 pada h = %2 mm)",
-               {std::string(kTabelProfil[static_cast<std::size_t>(d.idx_profil)].name),
-                boxText(d.h)}));
+    if (isTableProfile(d.idx_profil) && profileTooLarge(d, profile)) {
+        warnings.push_back(oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
+                           oneLine(std::string(kProfilTerlaluBesarText)) + " " +
+                           tr("(%1 pada h = %2 mm)", {profileName(d.idx_profil), boxText(d.h)}));
     }
     const bool refused = designRefusal(d, profile).has_value();
     for (const auto& check : {checkCover(d), checkColumnSize(d)}) {

@@ -14,12 +14,10 @@ namespace {
 
 // The design in the words of the window's own captions.
 std::string designText(const DataKolom& d) {
-    const bool profile = d.idx_profil >= 0 && d.idx_profil < static_cast<int>(kTabelProfil.size());
     return std::string(d.bentuk == Bentuk::Persegi ? "Persegi" : "Lingkaran") +
            ", h = " + boxText(d.h) + " mm, " + boxText(d.nbar) + " D" + boxText(d.dbar) + ", " +
-           (profile ? std::string(kTabelProfil[static_cast<std::size_t>(d.idx_profil)].name)
-                    : tr("tanpa profil")) +
-           ", " + (d.sumbu == Sumbu::Kuat ? "Sumbu Kuat" : "Sumbu Lemah");
+           profileName(d.idx_profil) + ", " +
+           (d.sumbu == Sumbu::Kuat ? "Sumbu Kuat" : "Sumbu Lemah");
 }
 
 }  // namespace

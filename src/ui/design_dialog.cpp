@@ -34,11 +34,7 @@ std::string governingText(const Candidate& c, const std::vector<LoadCase>& cases
 
 std::string candidateBars(const Candidate& c) { return boxText(c.nbar) + " D" + boxText(c.dbar); }
 
-std::string candidateProfile(const Candidate& c) {
-    if (c.idx_profil < 0 || c.idx_profil >= static_cast<int>(kTabelProfil.size()))
-        return kolom::tr("tanpa profil");
-    return std::string(kTabelProfil[static_cast<std::size_t>(c.idx_profil)].name);
-}
+std::string candidateProfile(const Candidate& c) { return profileName(c.idx_profil); }
 
 DesignDialog::DesignDialog(const DesignSearchResult& result, const std::vector<LoadCase>& cases,
                            QWidget* parent)

@@ -36,14 +36,9 @@ QString verdictText(bool ok) {
     return QString::fromStdString(ok ? kolom::tr("OK") : kolom::tr("TIDAK OK"));
 }
 
-// The index of the case with the highest utilisation on any curve, the first
-// of equals.
+// The case with the highest utilisation on any curve (see governingCase).
 std::size_t governing(const std::vector<CaseOnCurves>& cases) {
-    std::size_t g = 0;
-    for (std::size_t k = 1; k < cases.size(); ++k) {
-        if (cases[k].worst() > cases[g].worst()) g = k;
-    }
-    return g;
+    return governingCase(cases.size(), [&](std::size_t k) { return cases[k].worst(); });
 }
 
 constexpr int kGap = 8;  // pixels between the form and the table

@@ -176,5 +176,29 @@ TEST(CurveList, CasesGivenWithTheirUtilisationsAreKeptAsGiven) {
     EXPECT_THROW(checkOnCurves(repeated, {{"K", 1, 1}}), std::length_error);
 }
 
+// The governing case is the first of the largest worst utilisation over the
+// curves, and a case that could not be checked (NaN) governs over any number.
+TEST(CurveList, TheGoverningCaseIsTheFirstWorstAndANaNGoverns) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        std::vector<std::vector<double>> cases;  // each case's utilisation on two curves
+        std::size_t governing;
+    };
+    const std::vector<Row> rows = {
+        {{{0.5, 0.7}, {0.9, 0.2}, {0.1, 0.9}}, 1},  // 0.9 twice: the first
+        {{{0.5, 1.4}, {1.2, 0.1}}, 0},              // the worse on the second curve
+        {{{2.0, 0.1}, {0.3, nan}, {nan, 0.4}}, 1},  // a NaN over 2.0, the first NaN
+        {{{0.0, 0.0}}, 0},
+        {{}, 0},  // none: the count
+    };
+    for (const Row& r : rows) {
+        std::vector<CaseOnCurves> given;
+        for (const std::vector<double>& u : r.cases) given.push_back({{"k", 1, 1}, u});
+        EXPECT_EQ(CasesOnCurves(given).governing(), r.governing) << r.cases.size() << " cases";
+        EXPECT_EQ(governingCase(given.size(), [&](std::size_t k) { return given[k].worst(); }),
+                  r.governing);
+    }
+}
+
 }  // namespace
 }  // namespace kolom

@@ -15,8 +15,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "support/files.h"
 #include "support/scripted_file_chooser.h"
@@ -204,6 +206,23 @@ TEST_F(CaseWindowOnScreen, TheTableOpensBesideTheFormAndWidensClearOfIt) {
     EXPECT_TRUE(desk.save(dir + QStringLiteral("/case-table-beside-form-%1x%2.png")
                                     .arg(screen.width())
                                     .arg(screen.height())));
+}
+
+// The summary names the governing case as the command line does: the first
+// of the highest utilisation, and a case that could not be checked (NaN)
+// before any number, for it never passes.
+TEST(CaseWindowSummary, NamesTheGoverningCaseAsTheCommandLineDoes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    LoadCaseWindow w(nullptr);
+    std::vector<CaseOnCurves> cases = {
+        {{"A", 1000, 100, 1}, {0.8}}, {{"B", 2000, 50, 2}, {1.2}}, {{"C", 3000, 20, 3}, {1.2}}};
+    w.showCases(cases, QStringLiteral("."));
+    EXPECT_EQ(w.summary(), QStringLiteral("Kasus penentu: 2 B, utilisasi 1.200. TIDAK OK: 2 dari 3 "
+                                          "kasus."));
+    cases.push_back({{"D", 500, 10, 4}, {nan}});
+    w.showCases(cases, QStringLiteral("."));
+    EXPECT_EQ(w.summary(), QStringLiteral("Kasus penentu: 4 D, utilisasi ∞. TIDAK OK: 3 dari 4 "
+                                          "kasus."));
 }
 
 }  // namespace
