@@ -2,7 +2,7 @@
 // curve and the curve of the case's direction), and 10,000 cases of random
 // directions and sizes that share their curves (and 20 such cases, the load
 // of one candidate of a design search), on the built-in example; then the
-// same on the three curves of a run (the system's, the exact section's and
+// same on the three curves of a run (the standard curve's, the exact section's and
 // the code's), their stored curves included.
 
 #include <benchmark/benchmark.h>
@@ -49,7 +49,7 @@ void BM_BiaxialCases(benchmark::State& state) {
     state.SetLabel(std::to_string(loads.size()) + " cases, every core");
 }
 
-const std::vector<CurveBasis> kThreeCurves = {CurveBasis::System, CurveBasis::Exact,
+const std::vector<CurveBasis> kThreeCurves = {CurveBasis::Standard, CurveBasis::Exact,
                                               CurveBasis::Sni2847};
 
 void BM_BiaxialThreeCurvesOneCase(benchmark::State& state) {

@@ -1,5 +1,5 @@
 // Speed of the Mx-My picture of a run: the contours of the three curves of a
-// run (the system's at four levels, the further ones at the governing level)
+// run (the standard curve's at four levels, the further ones at the governing level)
 // and 100 marked cases, drawn as SVG; and the window's picture of one case.
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@ struct Run {
     DataKolom d = exampleDesign();
     ProfileValues p = profileFor(d);
     CurveList curves =
-        computeCurves(d, p, {CurveBasis::System, CurveBasis::Exact, CurveBasis::Sni2847});
+        computeCurves(d, p, {CurveBasis::Standard, CurveBasis::Exact, CurveBasis::Sni2847});
     std::vector<BiaxialDesign> designs = prepareBiaxialCurves(d, p, curves);
     BiaxialCasesOnCurves checked;
     Run() {

@@ -1,6 +1,6 @@
 // Speed of a run's biaxial load check as kolom does it, without the disk:
 // the text of a four-field load file read into cases, the three curves of the
-// run (the system's, the exact section's, SNI 2847:2019) computed, every case
+// run (the standard curve's, the exact section's, SNI 2847:2019) computed, every case
 // checked on each in its own moment direction, the verdict, the summary's
 // text and Kolom-beban.csv's. 10,000 cases of random directions
 // on the built-in example, and one case with its curves.
@@ -38,7 +38,7 @@ std::string loadFileText(int n) {
 void BM_BiaxialRunCheck(benchmark::State& state) {
     const DataKolom d = exampleDesign();
     const ProfileValues p = profileFor(d);
-    const std::vector<CurveBasis> bases = {CurveBasis::System, CurveBasis::Exact,
+    const std::vector<CurveBasis> bases = {CurveBasis::Standard, CurveBasis::Exact,
                                            CurveBasis::Sni2847};
     const BasisSettings settings;
     const std::string text = loadFileText(static_cast<int>(state.range(0)));

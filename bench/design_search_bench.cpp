@@ -4,7 +4,7 @@
 // the worst case: no candidate meets the rules (h < 5 d1), so the curve of
 // every candidate is computed to find the closest. The biaxial benchmarks
 // search the same candidates with 20 cases of random moment directions (each
-// candidate's cases on the system's and the exact curve in their own
+// candidate's cases on the standard and the exact curve in their own
 // directions, and on the code's curve too): with d1 = 65
 // many candidates carry them; with the cases scaled up none does, so every
 // candidate is given up at a case and then checked in full for the closest.

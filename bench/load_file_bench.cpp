@@ -1,7 +1,7 @@
 // Reading large load files. A million cases with names of 100 characters,
 // as a spreadsheet set to Indonesian saves them (";" between fields, a
 // decimal comma, CR LF), read from disk in pieces; the same file read and
-// checked on the system's and the exact curve, as `kolom --exact --loads`
+// checked on the standard and the exact curve, as `kolom --exact --loads`
 // does; and a million short cases parsed from text already in memory. The
 // peak resident memory of the process is reported beside the time: the
 // benchmarks run in that order and the peak only grows, so the first figure
@@ -80,7 +80,7 @@ void BM_CheckMillionLongNamesOnTwoCurves(benchmark::State& state) {
     const auto path = writeLongNamesFile();
     const DataKolom d = exampleDesign();
     const CurveList curves =
-        computeCurves(d, profileFor(d), {CurveBasis::System, CurveBasis::Exact});
+        computeCurves(d, profileFor(d), {CurveBasis::Standard, CurveBasis::Exact});
     for (auto _ : state) {
         auto file = readLoadFile(path);
         if (!file || file->cases.size() != kCases || file->refused()) {

@@ -1,4 +1,4 @@
-// The exact section's basis: the system's point rules, top cut and phi on the
+// The exact section's basis: the standard point rules, top cut and phi on the
 // exact section (the block stops at the far face, the steel inside it gives
 // back the concrete it displaces).
 
@@ -33,8 +33,8 @@ BasisCurveVariant exactCurve(const DataKolom& d, const ProfileValues& p, const B
 }  // namespace
 
 const DesignBasis kExactBasis{
-    CurveBasis::Exact, "exact",   "",        exactTexts, SectionKind::Exact, Beta1,
-    systemTopCut,      systemPhi, noRefusal, exactCurve,
+    CurveBasis::Exact, "exact",     "",        exactTexts, SectionKind::Exact, Beta1,
+    standardTopCut,    standardPhi, noRefusal, exactCurve,
 };
 
 }  // namespace kolom

@@ -1,7 +1,7 @@
 #pragma once
 // Biaxial load cases on every curve of a run: each case's utilisation on the
 // curve of its moment's direction, one per curve of the list in its order
-// (the system's section, the exact one, the design code's), and the verdict.
+// (the standard section, the exact one, the design code's), and the verdict.
 
 #include <cstddef>
 #include <span>

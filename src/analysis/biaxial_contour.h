@@ -22,7 +22,7 @@ struct ContourPoint {
 // One curve's contour at one load: points in the order of the moment's
 // angle (momentAngle), the polygon closing from the last back to the first.
 struct BiaxialContour {
-    CurveBasis basis = CurveBasis::System;
+    CurveBasis basis = CurveBasis::Standard;
     double Pu = 0;  // kN
     std::vector<ContourPoint> points;
 };

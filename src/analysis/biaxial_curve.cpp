@@ -151,7 +151,7 @@ BiaxialAxis turnAxis(double beta, Forces&& forcesAt) {
     return axis;
 }
 
-TitikKurvaRow curveRow(double Pn, double Mn, PointKind kind) {
+BarisTitikKurva curveRow(double Pn, double Mn, PointKind kind) {
     return {Pn / 1000, Mn / 1000000, kind, std::string(pointLabel(kind))};
 }
 
@@ -231,7 +231,7 @@ HasilKurva systemCurveInDirection(const BiaxialDesign& b, double beta) {
     SectionTotals& t = r.totals;
     const int n = static_cast<int>(d.n_tambahan);
     r.TitikKurva.assign(static_cast<std::size_t>(t.n_titik), {});
-    auto row = [&](int k) -> TitikKurvaRow& {
+    auto row = [&](int k) -> BarisTitikKurva& {
         return r.TitikKurva[static_cast<std::size_t>(k - 1)];
     };
     auto along = [&](const BiaxialForces& f) { return alongMoment(f, beta); };
@@ -263,7 +263,7 @@ HasilKurva systemCurveInDirection(const BiaxialDesign& b, double beta) {
 
     const double Pn_batas = t.Pn_batas / 1000;  // kN, as the rows
     r.TitikKurvaReduksi.reserve(r.TitikKurva.size());
-    for (const TitikKurvaRow& k : r.TitikKurva) {
+    for (const BarisTitikKurva& k : r.TitikKurva) {
         const double phi = reductionFactor(k.Pn, Pn_batas, d.phi_kolom, d.phi_balok);
         r.TitikKurvaReduksi.push_back({k.Pn * phi, k.Mn * phi, phi});
     }

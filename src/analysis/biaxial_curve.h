@@ -7,7 +7,7 @@
 // alike in both directions. The curve follows the point rules of the stored
 // curve (squash load, 0.8 of it, the extra points, the balanced point of the
 // direction, pure bending, full tension) and its reduction-factor rule, on
-// each basis: the system's section, the exact one and the design code's
+// each basis: the standard section, the exact one and the design code's
 // (basis_sni2847.h), whose points, beta1, phi and top cut are its own.
 
 #include <cstddef>
@@ -60,7 +60,7 @@ BiaxialAxis solveBiaxialAtBarShare(const BiaxialSection& s, double beta, double 
 // geometry.
 struct BiaxialDesign {
     DataKolom d;
-    CurveBasis basis = CurveBasis::System;
+    CurveBasis basis = CurveBasis::Standard;
     BasisSettings settings;  // the code basis's (tied or spiral)
     // The basis's curve about the design's own axis, as the run's list holds
     // it: Hitung(d, p) or Hitung(d, p, kExactBasis) (a HasilKurva), or the code's
@@ -71,14 +71,14 @@ struct BiaxialDesign {
     // so the stored curve also holds for the opposite moment.
     bool mirrored = false;
 
-    // The stored curve of the system's or the exact section (throws
+    // The stored curve of the standard or the exact section (throws
     // std::bad_variant_access for a code basis).
     const HasilKurva& storedRows() const { return std::get<HasilKurva>(stored.curve); }
 };
 
 // Throws Refused for a design that the basis's curve refuses.
 BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p,
-                             CurveBasis basis = CurveBasis::System, const BasisSettings& s = {});
+                             CurveBasis basis = CurveBasis::Standard, const BasisSettings& s = {});
 // The same with the stored curve already computed (a curve of the run's
 // list, which must be of d and p on s): it is used as it is, not again.
 BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, RunCurve stored,
@@ -90,13 +90,13 @@ bool isStoredDirection(const BiaxialDesign& b, double beta);
 
 // The curve in direction beta, in kN and kN-m, its moments the magnitude of
 // the resultant moment: the stored curve itself in the stored direction.
-// Another direction's curve of the system's or exact section carries its
+// Another direction's curve of the standard or exact section carries its
 // rows, totals and outline, not the layer states of its points; a code
 // basis's carries its points (label, Pn, Mn, eps_t at the bar farthest in
 // tension, phi, c) and its outline. Throws Refused when a point's neutral
 // axis is not found.
 RunCurve runCurveInDirection(const BiaxialDesign& b, double beta);
-// The same for the system's or the exact section (throws std::logic_error
+// The same for the standard or the exact section (throws std::logic_error
 // for a code basis).
 HasilKurva curveInDirection(const BiaxialDesign& b, double beta);
 

@@ -33,7 +33,7 @@ struct BiaxialForces {
 
 class BiaxialSection {
 public:
-    // beta1 is the block depth factor: the system's Beta1(fc) unless given
+    // beta1 is the block depth factor: the standard Beta1(fc) unless given
     // (a design code's own table).
     BiaxialSection(SectionGeometry g, double fc, double fy, double fyp,
                    SectionKind kind = SectionKind::Gross,

@@ -18,7 +18,7 @@ std::optional<CurveBasis> codeBasis(std::string_view name) {
 }
 
 std::vector<CurveBasis> orderedBases(std::vector<CurveBasis> asked) {
-    asked.push_back(CurveBasis::System);
+    asked.push_back(CurveBasis::Standard);
     std::vector<CurveBasis> ordered;
     for (const DesignBasis* basis : kDesignBases) {
         if (std::find(asked.begin(), asked.end(), basis->basis) != asked.end())

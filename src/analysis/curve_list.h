@@ -1,6 +1,6 @@
 #pragma once
 // The curves a run checks its loads against, each on its own design basis:
-// the system's curve first, then every basis the run asks for. The checks of
+// the standard curve first, then every basis the run asks for. The checks of
 // a run, its exit status, its pictures and the design search all read one
 // such list, so a verdict never depends on which of them gave it.
 
@@ -30,13 +30,13 @@ namespace kolom {
 // The design code of that name (as --code gives it), or nothing.
 std::optional<CurveBasis> codeBasis(std::string_view name);
 
-// The bases asked, in the order of kDesignBases, the system's always first and
+// The bases asked, in the order of kDesignBases, the standard curve's always first and
 // none twice.
 std::vector<CurveBasis> orderedBases(std::vector<CurveBasis> asked);
 
 // A curve of the run carrying its basis.
 struct RunCurve {
-    CurveBasis basis = CurveBasis::System;
+    CurveBasis basis = CurveBasis::Standard;
     BasisCurveVariant curve;
 };
 using CurveList = std::vector<RunCurve>;

@@ -1,6 +1,6 @@
 #pragma once
 // A design basis: the rules one curve is computed by. Each basis is one file
-// that defines its DesignBasis (basis_system.cpp, basis_exact.cpp,
+// that defines its DesignBasis (basis_standard.cpp, basis_exact.cpp,
 // basis_sni2847.cpp); its registration is its CurveBasis value and its place
 // in kDesignBases below, the order a run lists its curves in.
 
@@ -21,12 +21,12 @@
 namespace kolom {
 
 enum class CurveBasis {
-    System,   // the gross-section model of Kolom.out
-    Exact,    // bars and strips inside the block less the concrete they displace
-    Sni2847,  // SNI 2847:2019: the exact section, its beta1, top cut and phi (basis_sni2847.h)
+    Standard,  // the gross-section model of Kolom.out
+    Exact,     // bars and strips inside the block less the concrete they displace
+    Sni2847,   // SNI 2847:2019: the exact section, its beta1, top cut and phi (basis_sni2847.h)
 };
 
-// The curve of a basis: the system's and the exact section's as the report's
+// The curve of a basis: the standard and the exact section's as the report's
 // tables hold them, a code's as its points with their states and the outline
 // cut at phi Pn,max.
 using BasisCurveVariant = std::variant<HasilKurva, BasisCurve>;
@@ -45,8 +45,8 @@ struct BasisTexts {
 
 // The state of a curve point that its reduction factor reads.
 struct PointState {
-    double Pn = 0;                // nominal axial load, kN
-    double Pn_batas = 0;          // kN: the system's limit below which phi moves to phi_balok
+    double Pn = 0;        // nominal axial load, kN
+    double Pn_batas = 0;  // kN: the standard curve's limit below which phi moves to phi_balok
     std::optional<double> eps_t;  // net tensile strain of the deepest bar layer, tension
                                   // positive; none for the squash load and full tension
 };
@@ -56,7 +56,7 @@ struct PointState {
 struct DesignBasis {
     CurveBasis basis;
     // The column suffix of the load-check CSV ("utilisation exact"; empty for
-    // the system's curve) and, for a design code, the name --code and
+    // the standard curve) and, for a design code, the name --code and
     // kolom.toml give it (empty for the others).
     std::string_view csvKey;
     std::string_view codeName;
@@ -75,19 +75,19 @@ struct DesignBasis {
 // For a basis that refuses nothing beyond the design's own refusal.
 std::optional<Refusal> noRefusal(const DataKolom& d, const BasisSettings& s);
 
-// The system's top cut (0.8) and reduction factor (phi_kolom above Pn_batas,
+// The standard top cut (0.8) and reduction factor (phi_kolom above Pn_batas,
 // falling to phi_balok at zero load), for the bases that share them.
-double systemTopCut(const BasisSettings& s);
-double systemPhi(const DataKolom& d, const BasisSettings& s, const PointState& point);
+double standardTopCut(const BasisSettings& s);
+double standardPhi(const DataKolom& d, const BasisSettings& s, const PointState& point);
 
 // The registered bases, each defined in its own file.
-extern const DesignBasis kSystemBasis;
+extern const DesignBasis kStandardBasis;
 extern const DesignBasis kExactBasis;
 extern const DesignBasis kSni2847Basis;
 
 // Every basis, in the order a run lists its curves.
 inline constexpr std::array<const DesignBasis*, 3> kDesignBases = {
-    &kSystemBasis,
+    &kStandardBasis,
     &kExactBasis,
     &kSni2847Basis,
 };

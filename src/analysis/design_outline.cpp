@@ -4,7 +4,7 @@
 
 namespace kolom {
 
-std::vector<OutlinePoint> designOutline(const std::vector<TitikKurvaReduksiRow>& design) {
+std::vector<OutlinePoint> designOutline(const std::vector<BarisTitikKurvaReduksi>& design) {
     return outlineOfPoints(design);
 }
 

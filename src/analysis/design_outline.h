@@ -10,7 +10,7 @@
 
 namespace kolom {
 
-struct TitikKurvaReduksiRow;
+struct BarisTitikKurvaReduksi;
 
 struct OutlinePoint {
     double M = 0;  // kN-m
@@ -33,7 +33,7 @@ std::vector<OutlinePoint> outlineOfPoints(const std::vector<Point>& design) {
     return outline;
 }
 
-// The outline of the system's and the exact section's design curves.
-std::vector<OutlinePoint> designOutline(const std::vector<TitikKurvaReduksiRow>& design);
+// The outline of the standard and the exact section's design curves.
+std::vector<OutlinePoint> designOutline(const std::vector<BarisTitikKurvaReduksi>& design);
 
 }  // namespace kolom

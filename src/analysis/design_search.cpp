@@ -129,7 +129,7 @@ double clearBarSpacing(const DataKolom& d) { return barPitch(d) - d.dbar; }
 
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
                                                  const DetailingSettings& settings) {
-    // The detailing rows by rule; the system's own checks keep their place.
+    // The detailing rows by rule; the standard basis's own checks keep their place.
     const std::vector<DetailingCheck> rows = detailingChecks(d, profileFor(d), settings);
     auto broken = [&](DetailingRule rule) {
         return std::any_of(rows.begin(), rows.end(),

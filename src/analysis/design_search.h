@@ -27,11 +27,11 @@ inline constexpr int kNoProfile = -1;
 struct DesignSearchOptions {
     std::vector<double> bars{kDefaultBarDiameters.begin(), kDefaultBarDiameters.end()};
     std::vector<int> profiles;  // kNoProfile or 0..10; empty: none and every profile
-    // The curves every case must lie within: the system's and the exact
+    // The curves every case must lie within: the standard and the exact
     // section's, so that a recommended design carries its cases on the
     // section as it is built, not only on the gross-area model; a code's
     // curve too when the run has one.
-    std::vector<CurveBasis> curves{CurveBasis::System, CurveBasis::Exact};
+    std::vector<CurveBasis> curves{CurveBasis::Standard, CurveBasis::Exact};
     BasisSettings basis;  // tied or spiral, for a code's curve
     // The assumptions of the detailing rules every candidate must keep.
     DetailingSettings detailing;
@@ -40,8 +40,8 @@ struct DesignSearchOptions {
 
 // The first rule a candidate breaks, in the order they are checked. The search
 // keeps the detailing rules of SNI 2847:2019 and SNI 1729:2020 (with the
-// system's column size, square bar count and profile room among them), so
-// that a recommended design can be detailed; Cover is the system's own
+// standard column size, square bar count and profile room among them), so
+// that a recommended design can be detailed; Cover is the standard basis's own
 // minimum, which the detailing rules replace by CoverToTie.
 enum class CandidateFailure {
     Cover,              // d1 < dbar / 2 + 20
@@ -63,26 +63,26 @@ inline constexpr std::size_t kCandidateFailureCount = 14;
 
 // The governing case of a candidate on one curve of the search.
 struct CurveGoverning {
-    CurveBasis basis = CurveBasis::System;
+    CurveBasis basis = CurveBasis::Standard;
     double utilisation = 0;
     std::size_t governingCase = 0;  // the first case of the largest utilisation on this curve
 };
 
 struct Candidate {
-    double dbar = 0;                                 // mm
-    double nbar = 0;                                 // count
-    int idx_profil = kNoProfile;                     // as in DataKolom
-    double As_tot = 0;                               // mm2
-    double Aprop = 0;                                // mm2
-    double Ag = 0;                                   // mm2
-    double clearSpacing = 0;                         // between neighbouring bars, mm
-    std::optional<CandidateFailure> failure;         // nothing: valid
-    bool computed = false;                           // the curve was computed
-    bool checkedInFull = false;                      // every case on every curve, none given up
-    double utilisation = 0;                          // of the governing case on its worst curve
-    std::size_t governingCase = 0;                   // its index in the load cases
-    CurveBasis governingCurve = CurveBasis::System;  // the curve it is worst on
-    std::vector<CurveGoverning> onCurves;            // per curve of the search, when computed
+    double dbar = 0;                                   // mm
+    double nbar = 0;                                   // count
+    int idx_profil = kNoProfile;                       // as in DataKolom
+    double As_tot = 0;                                 // mm2
+    double Aprop = 0;                                  // mm2
+    double Ag = 0;                                     // mm2
+    double clearSpacing = 0;                           // between neighbouring bars, mm
+    std::optional<CandidateFailure> failure;           // nothing: valid
+    bool computed = false;                             // the curve was computed
+    bool checkedInFull = false;                        // every case on every curve, none given up
+    double utilisation = 0;                            // of the governing case on its worst curve
+    std::size_t governingCase = 0;                     // its index in the load cases
+    CurveBasis governingCurve = CurveBasis::Standard;  // the curve it is worst on
+    std::vector<CurveGoverning> onCurves;              // per curve of the search, when computed
 
     double steelArea() const { return As_tot + Aprop; }
     double barRatio() const { return As_tot / Ag; }
@@ -101,7 +101,7 @@ struct DesignSearchResult {
 double clearBarSpacing(const DataKolom& d);
 
 // The first rule that d breaks as a candidate (the loads are not checked):
-// the system's own rules, or the detailing rules under the given assumptions
+// the standard basis's own rules, or the detailing rules under the given assumptions
 // (those the search keeps).
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d);
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
@@ -112,15 +112,15 @@ std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
 bool rankedBefore(const Candidate& a, const Candidate& b);
 
 // The bar counts tried for the shape and diameter: multiples of 4 from 4 for
-// a square, whole numbers from `fewestCircleBars` for a circle (the system
-// starts at 6; the search starts at 4, as a tied circle may have 4), up to
+// a square, whole numbers from `fewestCircleBars` for a circle (the standard rules
+// start at 6; the search starts at 4, as a tied circle may have 4), up to
 // the largest count whose bar ratio stays within 8 % (at least the smallest).
 std::vector<double> candidateBarCounts(const DataKolom& base, double dbar,
                                        double fewestCircleBars = 6);
 
 // Searches every candidate; `cases` must not be empty. A candidate carries the
 // cases when it keeps every detailing rule and every case is at most 1 on
-// every curve of options.curves (always with the system's curve among
+// every curve of options.curves (always with the standard curve among
 // them). The result does not
 // depend on whether or how the work is spread over threads.
 DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<LoadCase>& cases,

@@ -115,7 +115,7 @@ SolvedPoint solvePoint(const SectionModel& m, int number, PointKind kind, double
 }
 
 // A row of the curve tables, from N and N mm.
-TitikKurvaRow curveRow(double Pn, double Mn, PointKind kind) {
+BarisTitikKurva curveRow(double Pn, double Mn, PointKind kind) {
     return {Pn / 1000, Mn / 1000000, kind, std::string(pointLabel(kind))};
 }
 
@@ -126,7 +126,7 @@ void nominalCurve(HasilKurva& r, const DataKolom& d) {
     SectionTotals& t = r.totals;
     const int n = static_cast<int>(d.n_tambahan);
     r.TitikKurva.assign(static_cast<std::size_t>(t.n_titik), {});
-    auto row = [&](int k) -> TitikKurvaRow& {
+    auto row = [&](int k) -> BarisTitikKurva& {
         return r.TitikKurva[static_cast<std::size_t>(k - 1)];
     };
     auto solved = [&](int k, PointKind kind, double load) {
@@ -165,17 +165,17 @@ double netTensileStrain(const SectionModel& m, double c) {
 
 // The design curve: the nominal one, each row scaled by the basis's reduction
 // factor of its state.
-std::vector<TitikKurvaReduksiRow> designCurve(const HasilKurva& r, const DataKolom& d,
-                                              const DesignBasis& basis, const BasisSettings& s) {
+std::vector<BarisTitikKurvaReduksi> designCurve(const HasilKurva& r, const DataKolom& d,
+                                                const DesignBasis& basis, const BasisSettings& s) {
     const double Pn_batas = r.totals.Pn_batas / 1000;  // kN, as the rows
     std::vector<std::optional<double>> eps_t(r.TitikKurva.size());
     for (const AnalysedPoint& point : r.points)
         eps_t[static_cast<std::size_t>(point.number - 1)] =
             netTensileStrain(r.model, point.state.c);
-    std::vector<TitikKurvaReduksiRow> design;
+    std::vector<BarisTitikKurvaReduksi> design;
     design.reserve(r.TitikKurva.size());
     for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
-        const TitikKurvaRow& row = r.TitikKurva[k];
+        const BarisTitikKurva& row = r.TitikKurva[k];
         const double phi = basis.phi(d, s, {row.Pn, Pn_batas, eps_t[k]});
         design.push_back({row.Pn * phi, row.Mn * phi, phi});
     }
@@ -239,6 +239,8 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, const DesignBasis&
     return r;
 }
 
-HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) { return Hitung(d, p, kSystemBasis); }
+HasilKurva Hitung(const DataKolom& d, const ProfileValues& p) {
+    return Hitung(d, p, kStandardBasis);
+}
 
 }  // namespace kolom

@@ -21,7 +21,7 @@
 namespace kolom {
 
 // Row of the design curve: phi times the nominal row.
-struct TitikKurvaReduksiRow {
+struct BarisTitikKurvaReduksi {
     double phiPn = 0;  // kN
     double phiMn = 0;  // kN-m
     double phi = 0;
@@ -38,7 +38,7 @@ std::string_view pointLabel(PointKind kind);
 // Row of the nominal curve, in kN and kN-m: the unit of every table and
 // diagram of the curve. The section's own quantities (AnalysedPoint,
 // SectionTotals) stay in N and mm.
-struct TitikKurvaRow {
+struct BarisTitikKurva {
     double Pn = 0;
     double Mn = 0;
     PointKind kind = PointKind::Pn0;
@@ -72,9 +72,9 @@ constexpr std::size_t balancedRow(std::size_t n) { return n < 5 ? 0 : 3 + (n - 5
 struct HasilKurva {
     SectionModel model;
     SectionTotals totals;
-    std::vector<AnalysedPoint> points;      // computation order: 2, balanced, --, ++, pure bending
-    std::vector<TitikKurvaRow> TitikKurva;  // rows 1..n_titik at index 0..
-    std::vector<TitikKurvaReduksiRow> TitikKurvaReduksi;
+    std::vector<AnalysedPoint> points;  // computation order: 2, balanced, --, ++, pure bending
+    std::vector<BarisTitikKurva> TitikKurva;  // rows 1..n_titik at index 0..
+    std::vector<BarisTitikKurvaReduksi> TitikKurvaReduksi;
     std::vector<OutlinePoint> outline;  // designOutline(TitikKurvaReduksi)
 
     // The row of the balanced point (3 + n_tambahan) and of the top cut,
@@ -82,8 +82,8 @@ struct HasilKurva {
     // at the same index.
     std::size_t balancedIndex() const { return indexOf(PointKind::Balans); }
     std::size_t topIndex() const { return indexOf(PointKind::PnMax); }
-    const TitikKurvaRow& balanced() const { return TitikKurva[balancedIndex()]; }
-    const TitikKurvaRow& top() const { return TitikKurva[topIndex()]; }
+    const BarisTitikKurva& balanced() const { return TitikKurva[balancedIndex()]; }
+    const BarisTitikKurva& top() const { return TitikKurva[topIndex()]; }
 
 private:
     // Throws std::logic_error for a curve without that point.
@@ -123,7 +123,7 @@ struct DesignBasis;
 SectionModel basisSectionModel(const DataKolom& d, const ProfileValues& p, const DesignBasis& basis,
                                const BasisSettings& s);
 
-// Computes the whole curve on the system's basis. Throws Refused for a design
+// Computes the whole curve on the standard basis. Throws Refused for a design
 // that designRefusal refuses and for a point whose search does not converge.
 HasilKurva Hitung(const DataKolom& d, const ProfileValues& p);
 // The same point rules on another basis's section, block, top cut and

@@ -25,10 +25,12 @@ double stripShareInBlock(double y, double t, double a);
 
 // A layer or strip as the last evaluation left it.
 struct LayerState {
-    double depth = 0;  // mm
-    double area = 0;   // mm2
-    double reg = 0;    // strain magnitude
-    double gaya = 0;   // force, N, tension positive
+    // the layer table's columns; for a strip of the profile y is its yp
+    // and As its Ap
+    double y = 0;     // mm, depth below the compression face
+    double As = 0;    // mm2
+    double reg = 0;   // strain magnitude
+    double gaya = 0;  // force, N, tension positive
 };
 
 // The state of the section at one neutral-axis depth.

@@ -111,7 +111,7 @@ std::variant<LoadCaseFile, int> readLoadCases(const std::filesystem::path& path,
 
 // Why a curve of the run cannot be computed, as the user is told it.
 std::string curveRefusalText(CurveBasis b, const std::string& why) {
-    if (b == CurveBasis::System) return tr("ditolak: %1; tidak ada yang ditulis", {why});
+    if (b == CurveBasis::Standard) return tr("ditolak: %1; tidak ada yang ditulis", {why});
     return tr("ditolak: %1: %2; tidak ada yang ditulis", {curveTexts(b).inSentence, why});
 }
 
@@ -138,7 +138,7 @@ int tellRefusal(const RunRefusal& refusal, std::ostream& err) {
 void printSummary(std::ostream& out, const DataKolom& d, const ProjectSettings& settings,
                   const RunResult& run, const std::filesystem::path& folder) {
     const CurveList& curves = run.curves;
-    out << summaryText(d, run.systemCurve());
+    out << summaryText(d, run.standardCurve());
     if (const HasilKurva* exact = findCurve(curves, CurveBasis::Exact))
         printExactSummary(out, *exact);
     printBasisSummary(out, settings, curves);

@@ -1,6 +1,6 @@
 #pragma once
 // The command line's exact-section and design-mode output: the exact curve
-// beside the system's curve, load cases against both curves, and the ranked
+// beside the standard curve, load cases against both curves, and the ranked
 // candidates of a design search.
 
 #include <filesystem>
@@ -20,7 +20,7 @@
 
 namespace kolom {
 
-// The exact-section curve, printed after the system's curve.
+// The exact-section curve, printed after the standard curve.
 void printExactSummary(std::ostream& out, const HasilKurva& exact);
 
 // What the command line calls a curve of the run: its name in the summary

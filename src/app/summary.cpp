@@ -58,8 +58,8 @@ void writeCurveTable(std::ostream& out, const HasilKurva& r) {
         << "phi" << std::setw(12) << "phiPn (kN)" << std::setw(14) << "phiMn (kN-m)"
         << "\n";
     for (std::size_t k = 0; k < r.TitikKurva.size() && k < r.TitikKurvaReduksi.size(); ++k) {
-        const TitikKurvaRow& n = r.TitikKurva[k];
-        const TitikKurvaReduksiRow& red = r.TitikKurvaReduksi[k];
+        const BarisTitikKurva& n = r.TitikKurva[k];
+        const BarisTitikKurvaReduksi& red = r.TitikKurvaReduksi[k];
         out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << n.Keterangan
             << std::right << std::setw(11) << fixedNumber(n.Pn, 1, false) << std::setw(12)
             << fixedNumber(n.Mn, 1, false) << std::setw(7) << fixedNumber(red.phi, 2, false)

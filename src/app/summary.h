@@ -23,7 +23,7 @@ void writeCurveTable(std::ostream& out, const HasilKurva& r);
 // The load cases with their utilisation, and the governing one; names with
 // control characters escaped, columns counted by characters.
 void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked);
-// The same for cases checked on the curves of a run, on its first (the system's).
+// The same for cases checked on the curves of a run, on its first (the standard curve's).
 void writeLoadCases(std::ostream& out, const CasesOnCurves& checked);
 std::string loadCasesText(const std::vector<CheckedCase>& checked);
 

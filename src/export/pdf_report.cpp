@@ -330,7 +330,7 @@ std::string gradeText(const ReportContent& c) {
 }
 
 // The exact section's own PnMax, balanced point and Pn_batas (Pn0 is the
-// system's: the squash load does not change).
+// standard curve's: the squash load does not change).
 void exactDesignRows(std::vector<std::vector<std::string>>& rows, const HasilKurva& e) {
     const auto& k = e.TitikKurva;
     if (k.size() >= 2) {
@@ -727,14 +727,14 @@ std::string governingLine(CurveBasis b, std::initializer_list<std::string_view> 
 }
 
 // Every case under its own number with its utilisation and verdict on each
-// curve of the report, the system's first; then the governing case of each.
+// curve of the report, the standard curve first; then the governing case of each.
 void loadTable(Pages& pages, const ReportContent& c) {
     std::vector<std::vector<double>> u = furtherUtilisations(c);
-    std::vector<double> system;
-    system.reserve(c.cases.size());
-    for (const CheckedCase& k : c.cases) system.push_back(k.utilisation);
-    u.insert(u.begin(), std::move(system));
-    std::vector<CurveBasis> bases = {CurveBasis::System};
+    std::vector<double> standard;
+    standard.reserve(c.cases.size());
+    for (const CheckedCase& k : c.cases) standard.push_back(k.utilisation);
+    u.insert(u.begin(), std::move(standard));
+    std::vector<CurveBasis> bases = {CurveBasis::Standard};
     for (const RunCurve& f : c.further) bases.push_back(f.basis);
 
     std::vector<std::vector<std::string>> rows;
@@ -1003,9 +1003,9 @@ BasisText basisText(CurveBasis b) {
     return {std::move(t.reportName), std::move(t.brief), std::move(t.model), std::move(t.phi)};
 }
 
-// The curves of the report, the system's first.
+// The curves of the report, the standard curve first.
 std::vector<CurveBasis> reportBases(const ReportContent& c) {
-    std::vector<CurveBasis> out = {CurveBasis::System};
+    std::vector<CurveBasis> out = {CurveBasis::Standard};
     for (const RunCurve& f : c.further) out.push_back(f.basis);
     return out;
 }
@@ -1053,7 +1053,7 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
                     {std::to_string(over), std::to_string(caseCount)}));
     } else if (!c.cases.empty()) {
         std::vector<std::pair<std::string, std::vector<double>>> curves(1);
-        curves[0].first = basisText(CurveBasis::System).name;
+        curves[0].first = basisText(CurveBasis::Standard).name;
         for (const CheckedCase& k : c.cases) curves[0].second.push_back(k.utilisation);
         std::vector<std::vector<double>> further = furtherUtilisations(c);
         for (std::size_t j = 0; j < c.further.size(); ++j)
@@ -1125,7 +1125,7 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
 double deepestLayer(const HasilKurva& r) {
     double d = 0;
     for (const AnalysedPoint& a : r.points) {
-        for (const LayerState& l : a.state.bars) d = std::max(d, l.depth);
+        for (const LayerState& l : a.state.bars) d = std::max(d, l.y);
     }
     return d;
 }
@@ -1242,8 +1242,8 @@ void workedPointBlock(Pages& pages, const ReportContent& c) {
     profile.compressionLabel = tr("tekan");
     profile.tensionLabel = tr("tarik");
     for (const LayerState& l : st.bars) {
-        const double e = strainAt(l.depth);
-        profile.levels.push_back({l.depth, e, strainText(e)});
+        const double e = strainAt(l.y);
+        profile.levels.push_back({l.y, e, strainText(e)});
     }
     if (hasProfile(d, c.profile)) {
         const double depth = d.sumbu == Sumbu::Kuat ? c.profile.H : c.profile.B;
@@ -1274,14 +1274,14 @@ void workedPointBlock(Pages& pages, const ReportContent& c) {
     add(tr("Blok beton"), st.y0, 0, "", st.Cc);
     for (std::size_t k = 0; k < st.bars.size(); ++k) {
         const LayerState& l = st.bars[k];
-        add(tr("Tulangan lapis %1", {std::to_string(k + 1)}), l.depth, l.area,
-            strainText(strainAt(l.depth)), -l.gaya);
+        add(tr("Tulangan lapis %1", {std::to_string(k + 1)}), l.y, l.As, strainText(strainAt(l.y)),
+            -l.gaya);
     }
     for (std::size_t k = 0; k < st.strips.size(); ++k) {
         const LayerState& l = st.strips[k];
-        if (!(l.area > 0)) continue;  // a section without a profile has empty strips
-        add(tr("Pias profil %1", {std::to_string(k + 1)}), l.depth, l.area,
-            strainText(strainAt(l.depth)), -l.gaya);
+        if (!(l.As > 0)) continue;  // a section without a profile has empty strips
+        add(tr("Pias profil %1", {std::to_string(k + 1)}), l.y, l.As, strainText(strainAt(l.y)),
+            -l.gaya);
     }
     rows.push_back({tr("Jumlah"), "", "", "", "", num(sumF / 1000, 1), "", num(sumM / 1e6, 1)});
     table(pages,

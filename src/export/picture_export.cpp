@@ -27,17 +27,17 @@ std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, 
         if (further.empty()) {
             plotLoadCases(cases, r, *loadCases);
         } else {
-            plotLoadCases(cases, withSystemCurve(r, further), *loadCases);
+            plotLoadCases(cases, withStandardCurve(r, further), *loadCases);
         }
         files.push_back({std::string(kLoadCasePictureName) + ".svg", cases.document()});
     }
     return files;
 }
 
-CurveList withSystemCurve(const HasilKurva& r, const CurveList& further) {
+CurveList withStandardCurve(const HasilKurva& r, const CurveList& further) {
     CurveList all;
     all.reserve(further.size() + 1);
-    all.push_back({CurveBasis::System, r});
+    all.push_back({CurveBasis::Standard, r});
     all.insert(all.end(), further.begin(), further.end());
     return all;
 }

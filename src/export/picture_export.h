@@ -39,14 +39,14 @@ void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKo
 
 // Kolom-penampang.svg and Kolom-diagram.svg, shown `scale` times the window's
 // size; with load cases also Kolom-beban.svg, the diagram with every case.
-// With `further` curves (the run's after the system's) Kolom-beban.svg is
+// With `further` curves (the run's after the standard curve) Kolom-beban.svg is
 // drawn as loadCasePictureSvg draws it: every case judged on every curve.
 std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr,
                                     const CurveList& further = {});
 
-// The whole list of a run's curves: the system's `r` first, then `further`.
-CurveList withSystemCurve(const HasilKurva& r, const CurveList& further);
+// The whole list of a run's curves: the standard curve's `r` first, then `further`.
+CurveList withStandardCurve(const HasilKurva& r, const CurveList& further);
 
 // Kolom-beban.svg on every curve of `curves`: the first curve's diagram with
 // the others dashed over it, each case judged on all of them.

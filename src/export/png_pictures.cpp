@@ -49,7 +49,7 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
         if (further.empty()) {
             plotLoadCases(cases, r, *loadCases);
         } else {
-            plotLoadCases(cases, withSystemCurve(r, further), *loadCases);
+            plotLoadCases(cases, withStandardCurve(r, further), *loadCases);
         }
         files.push_back({std::string(kLoadCasePictureName) + ".png",
                          pngBytes(casesImage, kLoadCasePictureName)});

@@ -17,7 +17,7 @@ namespace kolom {
 // Kolom-beban.png), `scale` device pixels per window pixel. Qt's GUI layer
 // starts on the offscreen platform unless QT_QPA_PLATFORM names another.
 // Throws std::runtime_error when an image cannot be encoded.
-// With `further` curves (the run's after the system's) Kolom-beban.png shows
+// With `further` curves (the run's after the standard curve) Kolom-beban.png shows
 // them dashed and judges every case on every curve, as loadCasePicturePng.
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr,

@@ -39,7 +39,7 @@ struct DetailingRow {
 // curve of the run.
 struct BiaxialReport {
     BiaxialPicture picture;         // biaxialPicture of the run
-    std::vector<CurveBasis> bases;  // the run's curves, the system's first, as checked
+    std::vector<CurveBasis> bases;  // the run's curves, the standard curve first, as checked
     BiaxialCasesOnCurves checked;   // every case on every curve, in the load file's order
 };
 
@@ -59,7 +59,7 @@ struct ReportContent {
     std::optional<std::string> date;        // none: the document carries no date
     std::optional<long long> creationTime;  // seconds since 1970 for the PDF's metadata
     std::string program;                    // name and version
-    // The run's further curves, after the system's `result` and in the run's
+    // The run's further curves, after the standard curve's `result` and in the run's
     // order (the exact section's, a design code's): each one drawn dashed,
     // tabled, named in the verdict and the basis, and every case checked
     // against it as well.
@@ -88,7 +88,7 @@ std::string folderTitle(const std::filesystem::path& folder);
 std::optional<long long> sourceDateSeconds(const char* sourceDateEpoch);
 
 // Kolom-diagram-anotasi.svg, shown `scale` times its layout size; with
-// `exact`, that curve dashed beside the system's. `caseCount` is the number
+// `exact`, that curve dashed beside the standard curve. `caseCount` is the number
 // of cases of the run when `cases` marks only some of them (the legend says
 // so); 0 when it marks all.
 OutputFile annotatedSvg(const DataKolom& d, const HasilKurva& r,

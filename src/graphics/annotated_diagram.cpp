@@ -45,10 +45,10 @@ DataRange rangeOf(const HasilKurva& r, const std::vector<CheckedCase>& cases,
         if (std::isfinite(P)) Pmax = std::max(Pmax, P), Pmin = std::min(Pmin, P);
         if (std::isfinite(M)) Mmax = std::max(Mmax, std::fabs(M));
     };
-    for (const TitikKurvaRow& k : r.TitikKurva) take(k.Pn, k.Mn);
+    for (const BarisTitikKurva& k : r.TitikKurva) take(k.Pn, k.Mn);
     for (const RunCurve& f : further) {
         if (const auto* e = std::get_if<HasilKurva>(&f.curve)) {
-            for (const TitikKurvaRow& k : e->TitikKurva) take(k.Pn, k.Mn);
+            for (const BarisTitikKurva& k : e->TitikKurva) take(k.Pn, k.Mn);
         } else if (const auto* b = std::get_if<BasisCurve>(&f.curve)) {
             for (const BasisPoint& k : b->points) take(k.Pn, k.Mn);
         }
@@ -124,7 +124,8 @@ void curves(PlotPixels& px, const HasilKurva& r, double thin) {
     s.setFillColour(kBlack);
     s.setFillSolid(true);
     // A dot of 1.5 pixels on every nominal point, for its number to refer to.
-    for (const TitikKurvaRow& row : k) s.circle(row.Mn, row.Pn, px.X(1.5) - px.X(0), kBlack, true);
+    for (const BarisTitikKurva& row : k)
+        s.circle(row.Mn, row.Pn, px.X(1.5) - px.X(0), kBlack, true);
     s.setFillSolid(false);
     s.setPenWidth(2 * thin);
     s.moveTo(0, d[1].phiPn);
@@ -132,7 +133,7 @@ void curves(PlotPixels& px, const HasilKurva& r, double thin) {
     s.setPenWidth(thin);
 }
 
-// The exact section's curves on the same plan as the system's: the nominal
+// The exact section's curves on the same plan as the standard curve: the nominal
 // thin, the design twice as wide, both dashed.
 // A further curve pair, dashed in its colour: the nominal curve thin, the
 // design curve thick, each from the Pn axis at its top cut through points
@@ -185,7 +186,7 @@ void furtherCurves(PlotPixels& px, const CurveList& further, double thin) {
     }
 }
 
-// Within capacity: on the system's design curve and on every further curve
+// Within capacity: on the standard design curve and on every further curve
 // drawn.
 bool withinCapacity(const CheckedCase& c, const CurveList& further) {
     if (!c.ok()) return false;

@@ -47,13 +47,13 @@ std::vector<double> roundTicks(double lo, double hi, int count);
 // Draws the whole diagram on `surface`, which is layout.width x
 // layout.height pixels. `cases` are drawn with their own number, red when the
 // utilisation is above 1, green otherwise. With `exact` its nominal and design
-// curves are drawn dashed beside the system's, and a case is green only when
+// curves are drawn dashed beside the standard curve, and a case is green only when
 // it lies within both design curves.
 void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,
                           const std::vector<CheckedCase>& cases, const AnnotatedLayout& layout,
                           const HasilKurva* exact = nullptr);
 
-// The same with every further curve of a run (those after the system's, in
+// The same with every further curve of a run (those after the standard curve, in
 // the run's order) dashed in its basis's colour and named in the legend; a
 // case is green only when it lies within every design curve.
 void plotAnnotatedDiagram(DrawingSurface& surface, const HasilKurva& r,

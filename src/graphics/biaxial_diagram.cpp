@@ -27,7 +27,7 @@ constexpr double kMarkerRadius = 5;  // pixels
 
 Colour basisColour(CurveBasis b) {
     switch (b) {
-        case CurveBasis::System:
+        case CurveBasis::Standard:
             return kBlack;
         case CurveBasis::Exact:
             return kExactPurple;
@@ -82,7 +82,7 @@ void contourLine(PlotPixels& px, const BiaxialContour& c, bool governing, double
     DrawingSurface& s = px.surface();
     const Colour fore = s.foreColour();
     s.setForeColour(basisColour(c.basis));
-    s.setPenStyle(c.basis == CurveBasis::System ? PenStyle::Solid : PenStyle::Dashed);
+    s.setPenStyle(c.basis == CurveBasis::Standard ? PenStyle::Solid : PenStyle::Dashed);
     s.setPenWidth(governing ? 2 * thin : thin);
     s.moveTo(c.points.back().Mux, c.points.back().Muy);
     for (const ContourPoint& p : c.points) s.lineTo(p.Mux, p.Muy);
@@ -109,14 +109,14 @@ std::optional<Box> place(const PlotPixels& px, double x, double y, double w, dou
     return firstFree(candidates, px.plot(), taken);
 }
 
-// Each system contour's Pu beside it, at the first of a few directions
+// Each standard contour's Pu beside it, at the first of a few directions
 // where it finds room; each level starts at a direction of its own, so that
 // the labels of contours close together stand apart.
 void levelLabels(PlotPixels& px, const BiaxialPicture& pic, std::vector<Box>& taken) {
     constexpr std::array<double, 8> kDirections = {60, 30, 120, 150, 45, 135, 75, 105};
     std::size_t level = 0;
     for (const BiaxialContour& c : pic.contours) {
-        if (c.basis != CurveBasis::System || c.points.empty()) continue;
+        if (c.basis != CurveBasis::Standard || c.points.empty()) continue;
         const std::string t = levelText(c.Pu);
         const auto [w, h] = px.extent(t);
         for (std::size_t k = 0; k < kDirections.size(); ++k) {
@@ -177,7 +177,7 @@ std::vector<LegendEntry> legendEntries(const BiaxialPicture& pic) {
     bool others = false;
     std::vector<CurveBasis> further;
     for (const BiaxialContour& c : pic.contours) {
-        if (c.basis == CurveBasis::System) {
+        if (c.basis == CurveBasis::Standard) {
             others = others || c.Pu != pic.governingPu;
         } else if (std::find(further.begin(), further.end(), c.basis) == further.end()) {
             further.push_back(c.basis);
@@ -255,7 +255,7 @@ void plotBiaxialDiagram(DrawingSurface& surface, const BiaxialPicture& pic,
     clearPage(px, W, H);
 
     grid(px, R, thin);
-    // The further curves first, so that the system's lies over them.
+    // The further curves first, so that the standard curve lies over them.
     for (auto it = pic.contours.rbegin(); it != pic.contours.rend(); ++it)
         contourLine(px, *it, it->Pu == pic.governingPu, thin);
     std::vector<Box> taken;
@@ -283,7 +283,7 @@ BiaxialMark markOf(const BiaxialCasesOnCurves& checked, std::size_t k) {
     return {c.number > 0 ? c.number : k + 1, {c.Pu, c.Mux, c.Muy}, checked.ok(k)};
 }
 
-// The system's contours at every level, the further curves' at the first
+// The standard contours at every level, the further curves' at the first
 // (the governing load) alone, so that the picture stays readable.
 std::vector<BiaxialContour> contoursAt(std::span<const BiaxialDesign> designs,
                                        const std::vector<double>& levels) {
@@ -324,7 +324,7 @@ BiaxialPicture biaxialPicture(const DataKolom& d, std::span<const BiaxialDesign>
     if (designs.empty()) return pic;
     const LoadRange range = loadRangeOf(designOutlineOf(designs.front().stored));
     std::vector<double> levels = contourLevels(pic.governingPu, loads, range);
-    // A governing load outside the system's curve has no contour to lead with.
+    // A governing load outside the standard curve has no contour to lead with.
     if (!levels.empty() && levels.front() != pic.governingPu)
         levels.insert(levels.begin(), pic.governingPu);
     pic.contours = contoursAt(designs, levels);

@@ -32,7 +32,7 @@ struct BiaxialMark {
 struct BiaxialPicture {
     std::string title;     // the design in one line (designTitle)
     std::string subtitle;  // a second line, e.g. the case shown; may be empty
-    // The system's curve's contours first, then each further curve's (drawn
+    // The standard curve's contours first, then each further curve's (drawn
     // dashed in its basis's colour), each at its level.
     std::vector<BiaxialContour> contours;
     double governingPu = 0;          // the contours at this level are drawn thick
@@ -40,12 +40,12 @@ struct BiaxialPicture {
     std::size_t caseCount = 0;       // the run's cases when marks holds only some; else 0
 };
 
-// The picture of a run's biaxial cases: the system's contours at the levels
+// The picture of a run's biaxial cases: the standard contours at the levels
 // of contourLevels (from the governing case and the cases' loads, within the
-// system's curve), each further curve's at the governing case's Pu, and at
+// standard curve), each further curve's at the governing case's Pu, and at
 // most `limit` cases, the worst first.
 // `designs` are the run's curves prepared (prepareBiaxialCurves), the
-// system's first, as `checked` was checked on them. Throws Refused when a
+// standard curve first, as `checked` was checked on them. Throws Refused when a
 // direction's curve cannot be found.
 BiaxialPicture biaxialPicture(const DataKolom& d, std::span<const BiaxialDesign> designs,
                               const BiaxialCasesOnCurves& checked,

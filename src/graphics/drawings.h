@@ -51,7 +51,7 @@ inline constexpr Colour kCaseNotOkColour{255, 0, 0};
 void verdictMarker(DrawingSurface& s, double x, double y, double halfX, double halfY, bool ok);
 
 // The exact section's design curve, dashed, drawn over the diagram that the
-// surface shows (its coordinates set by Plot_KurvaINT for the system's curve).
+// surface shows (its coordinates set by Plot_KurvaINT for the standard curve).
 void markExactCurve(DrawingSurface& surface, const HasilKurva& exact);
 
 // Any further design curve (another basis) dashed over the diagram.

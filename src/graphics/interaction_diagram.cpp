@@ -21,9 +21,9 @@ struct Range {
 };
 
 // Only the nominal curve sets the range; the load point may fall outside.
-Range rangeOf(const std::vector<TitikKurvaRow>& rows) {
+Range rangeOf(const std::vector<BarisTitikKurva>& rows) {
     Range g;
-    for (const TitikKurvaRow& row : rows) {
+    for (const BarisTitikKurva& row : rows) {
         if (std::isfinite(row.Pn) && g.Pmax < row.Pn) g.Pmax = row.Pn;
         if (std::isfinite(row.Pn) && g.Pmin > row.Pn) g.Pmin = row.Pn;
         if (std::isfinite(row.Mn) && g.Mmax < row.Mn) g.Mmax = row.Mn;
@@ -37,7 +37,7 @@ Range rangeOf(const std::vector<TitikKurvaRow>& rows) {
     return g;
 }
 
-void guideLines(DrawingSurface& s, const std::vector<TitikKurvaRow>& k) {
+void guideLines(DrawingSurface& s, const std::vector<BarisTitikKurva>& k) {
     if (k.size() < 2) return;
     const double Pn0 = k[0].Pn;
     const double PnMax = k[1].Pn, M2 = k[1].Mn;
@@ -52,13 +52,13 @@ void guideLines(DrawingSurface& s, const std::vector<TitikKurvaRow>& k) {
 
 // From the load axis at PnMax along the plateau to point 2, then point by
 // point; point 1 joins only through its guide line.
-void nominalCurve(DrawingSurface& s, const std::vector<TitikKurvaRow>& k) {
+void nominalCurve(DrawingSurface& s, const std::vector<BarisTitikKurva>& k) {
     if (k.size() < 2) return;
     s.moveTo(0, k[1].Pn);
     for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(k[i].Mn, k[i].Pn);
 }
 
-void pointNumbers(DrawingSurface& s, const std::vector<TitikKurvaRow>& k) {
+void pointNumbers(DrawingSurface& s, const std::vector<BarisTitikKurva>& k) {
     for (std::size_t i = 0; i < k.size(); ++i) {
         s.moveTo(k[i].Mn, k[i].Pn);
         const Colour fore = s.foreColour();
@@ -93,7 +93,7 @@ void loadPoint(DrawingSurface& s, double Pu, double Mu, const Range& g) {
 
 void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva& r) {
     FiniteSurface s(surface);
-    const std::vector<TitikKurvaRow>& k = r.TitikKurva;
+    const std::vector<BarisTitikKurva>& k = r.TitikKurva;
     const Range g = rangeOf(k);
     // A 5 % margin on every side; the two axes have their own scales.
     const double left = -0.05 * g.dM, right = g.Mmax + 0.05 * g.dM;

@@ -70,7 +70,7 @@ void labelLeftOf(PlotPixels& px, double userY, const std::string& t);
 void frameAndAxes(PlotPixels& px);
 
 // The legend's words for the load marks: within capacity, beyond it, with
-// `further` curves beside the system's; and the note that only `shown` of
+// `further` curves beside the standard curve; and the note that only `shown` of
 // `total` cases are marked.
 std::string passLegendText(std::size_t further);
 std::string failLegendText(std::size_t further);

@@ -111,8 +111,8 @@ FacePlace facePlace(const SectionGeometry& g, const GeometryBar& b) {
     return g.sumbu == Sumbu::Kuat ? FacePlace{b.x, b.y} : FacePlace{b.y, b.x};
 }
 
-BarLayers layersFromGeometry(const SectionGeometry& g) {
-    BarLayers layers;
+TabelLapisTul layersFromGeometry(const SectionGeometry& g) {
+    TabelLapisTul layers;
     std::vector<double> counts;
     // The rule's count, not the bars placed, for a count that is no multiple of 4.
     for (const GeometryBar& b : g.bars) {

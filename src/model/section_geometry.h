@@ -64,7 +64,7 @@ double barPitch(const DataKolom& d);
 // The bar layers read from the geometry: bars of equal depth form one layer,
 // its area the bar count times LuasTul of the diameter. The square's two faces
 // parallel to the axis count layerCount bars each, as the layer rule does.
-BarLayers layersFromGeometry(const SectionGeometry& g);
+TabelLapisTul layersFromGeometry(const SectionGeometry& g);
 
 // A bar in the frame of its compression face: `along` the face and `across`
 // towards it from the centre. The drawings show the section in this frame,

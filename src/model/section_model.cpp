@@ -6,18 +6,18 @@ namespace kolom {
 
 double LuasTul(double d) { return kPi * ((d / 2) * (d / 2)); }
 
-BarLayers LayerTul_Kol_Persegi(double h, double d1, double nbar, double dbar) {
+TabelLapisTul LayerTul_Kol_Persegi(double h, double d1, double nbar, double dbar) {
     return layersFromGeometry(squareBars(h, d1, nbar, dbar, Sumbu::Kuat));
 }
 
-BarLayers LayerTul_Kol_Bulat(double h, double d1, double nbar, double dbar) {
+TabelLapisTul LayerTul_Kol_Bulat(double h, double d1, double nbar, double dbar) {
     return layersFromGeometry(circleBars(h, d1, nbar, dbar, Sumbu::Kuat));
 }
 
-BarLayers barLayers(const DataKolom& d) { return layersFromGeometry(barGeometry(d)); }
+TabelLapisTul barLayers(const DataKolom& d) { return layersFromGeometry(barGeometry(d)); }
 
-ProfileStrips konversi_bajaSbKuat(double h, const ProfileValues& p) {
-    ProfileStrips strips;
+TabelLapisProfil konversi_bajaSbKuat(double h, const ProfileValues& p) {
+    TabelLapisProfil strips;
     strips.npias = 20;
     // the profile is centred in the column along the depth
     const double o = (h - p.H) * 0.5;
@@ -47,8 +47,8 @@ ProfileStrips konversi_bajaSbKuat(double h, const ProfileValues& p) {
     return strips;
 }
 
-ProfileStrips konversi_bajaSbLemah(double h, const ProfileValues& p) {
-    ProfileStrips strips;
+TabelLapisProfil konversi_bajaSbLemah(double h, const ProfileValues& p) {
+    TabelLapisProfil strips;
     strips.npias = 25;
     const double o = (h - p.B) * 0.5;
     strips.Aprop = 0;
@@ -77,7 +77,7 @@ ProfileStrips konversi_bajaSbLemah(double h, const ProfileValues& p) {
     return strips;
 }
 
-ProfileStrips profileStrips(const DataKolom& d, const ProfileValues& p) {
+TabelLapisProfil profileStrips(const DataKolom& d, const ProfileValues& p) {
     return d.sumbu == Sumbu::Kuat ? konversi_bajaSbKuat(d.h, p) : konversi_bajaSbLemah(d.h, p);
 }
 

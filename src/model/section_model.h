@@ -23,12 +23,12 @@ struct LapisProfil {
     double t = 0;   // thickness of the strip along the depth, mm
 };
 
-struct BarLayers {
+struct TabelLapisTul {
     double n_layer = 0;          // a quotient, held as a real number
     std::vector<LapisTul> rows;  // layers 1..n_layer at index 0..
 };
 
-struct ProfileStrips {
+struct TabelLapisProfil {
     int npias = 0;
     double Aprop = 0;  // sum of the strip areas, mm2
     std::vector<LapisProfil> rows;
@@ -38,18 +38,18 @@ struct ProfileStrips {
 double LuasTul(double d);
 
 // Bars evenly spaced along the four faces of a square of side h - 2 d1.
-BarLayers LayerTul_Kol_Persegi(double h, double d1, double nbar, double dbar);
+TabelLapisTul LayerTul_Kol_Persegi(double h, double d1, double nbar, double dbar);
 // Bars evenly spaced on a circle of radius h/2 - d1.
-BarLayers LayerTul_Kol_Bulat(double h, double d1, double nbar, double dbar);
+TabelLapisTul LayerTul_Kol_Bulat(double h, double d1, double nbar, double dbar);
 // The layers for the design's shape.
-BarLayers barLayers(const DataKolom& d);
+TabelLapisTul barLayers(const DataKolom& d);
 
 // Strong axis: 5 strips per flange and 10 in the web.
-ProfileStrips konversi_bajaSbKuat(double h, const ProfileValues& p);
+TabelLapisProfil konversi_bajaSbKuat(double h, const ProfileValues& p);
 // Weak axis: 10 strips per pair of flange outstands and 5 across the web.
-ProfileStrips konversi_bajaSbLemah(double h, const ProfileValues& p);
+TabelLapisProfil konversi_bajaSbLemah(double h, const ProfileValues& p);
 // The strips for the design's axis.
-ProfileStrips profileStrips(const DataKolom& d, const ProfileValues& p);
+TabelLapisProfil profileStrips(const DataKolom& d, const ProfileValues& p);
 
 // How the concrete block meets the steel. Gross: the block acts on the gross
 // section, the steel inside it counted as concrete too. Exact: the square
@@ -63,11 +63,11 @@ enum class SectionKind { Gross, Exact };
 struct SectionModel {
     double h = 0, fc = 0, fy = 0, fyp = 0;
     double dbar = 0;   // bar diameter, mm: the exact section deducts each bar's circle
-    double beta1 = 0;  // block depth over c; 0 takes the system's Beta1(fc)
+    double beta1 = 0;  // block depth over c; 0 takes the standard Beta1(fc)
     Bentuk bentuk = Bentuk::Persegi;
     Sumbu sumbu = Sumbu::Kuat;
-    BarLayers layers;
-    ProfileStrips strips;
+    TabelLapisTul layers;
+    TabelLapisProfil strips;
     SectionKind section = SectionKind::Gross;
 };
 

@@ -14,7 +14,7 @@ std::string profileName(int k) {
 
 void applyProfile(ProfileValues& p, int k) {
     if (!isTableProfile(k)) return;
-    const ProfilRow& row = kTabelProfil[static_cast<std::size_t>(k)];
+    const BarisProfil& row = kTabelProfil[static_cast<std::size_t>(k)];
     p.H = row.H;
     p.B = row.B;
     p.tw = row.tw;

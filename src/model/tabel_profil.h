@@ -10,16 +10,16 @@
 
 namespace kolom {
 
-struct ProfilRow {
+struct BarisProfil {
     std::string_view name;
     double H, B, tw, tf;  // depth, flange width, web and flange thickness, mm
 };
-struct MutuRow {
+struct BarisMutu {
     std::string_view name;
     double fyp;  // MPa
 };
 
-inline constexpr std::array<ProfilRow, 11> kTabelProfil = {{
+inline constexpr std::array<BarisProfil, 11> kTabelProfil = {{
     {"WH 100", 100, 100, 6, 8},
     {"WH 125", 125, 125, 6.5, 9},
     {"WH 150", 150, 150, 7, 10},
@@ -33,7 +33,7 @@ inline constexpr std::array<ProfilRow, 11> kTabelProfil = {{
     {"WH 428", 428, 407, 20, 35},
 }};
 
-inline constexpr std::array<MutuRow, 3> kTabelMutu = {{
+inline constexpr std::array<BarisMutu, 3> kTabelMutu = {{
     {"BJ 34", 210},
     {"BJ 37", 240},
     {"BJ 41", 250},

@@ -1,5 +1,5 @@
 #pragma once
-// A basis curve as comma-separated values, beside the system's Kolom-kurva.csv.
+// A basis curve as comma-separated values, beside the standard curve's Kolom-kurva.csv.
 
 #include <string>
 

@@ -27,8 +27,8 @@ std::string csvLabel(const std::string& label) {
 std::string curveCsv(const HasilKurva& r) {
     std::string out = "point,label,Pn (kN),Mn (kN-m),phi,phiPn (kN),phiMn (kN-m)\r\n";
     for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
-        const TitikKurvaRow& n = r.TitikKurva[k];
-        const TitikKurvaReduksiRow& d = r.TitikKurvaReduksi[k];
+        const BarisTitikKurva& n = r.TitikKurva[k];
+        const BarisTitikKurvaReduksi& d = r.TitikKurvaReduksi[k];
         out += std::to_string(k + 1) + "," + csvLabel(n.Keterangan) + "," + boxText(n.Pn) + "," +
                boxText(n.Mn) + "," + boxText(d.phi) + "," + boxText(d.phiPn) + "," +
                boxText(d.phiMn) + "\r\n";

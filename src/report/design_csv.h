@@ -16,7 +16,7 @@ inline constexpr const char* kDesignCsvFileName = "Kolom-desain.csv";
 // diameter, profile (its catalogue name, or "none"), bar, profile and total
 // steel areas, bar and total steel ratios, the governing case and its
 // utilisation, then for each curve of the search its utilisation and its
-// governing case ("utilisation exact,governing case exact"; the system's
+// governing case ("utilisation exact,governing case exact"; the standard
 // curve is "system"); numbers in the plain 15-digit form; CR LF.
 std::string designCsv(const DesignSearchResult& result, const std::vector<LoadCase>& cases,
                       const std::vector<CurveBasis>& bases = {});

@@ -44,13 +44,13 @@ const char* axisText(Sumbu s) { return s == Sumbu::Kuat ? " (Sb.KUAT)" : " (Sb.L
 void layerRow(LineWriter& w, int i, const LayerState& layer, double fs) {
     w.FrmAngka(i, 3, 0)
         .tab(10)
-        .FrmAngka(layer.depth, 5, 1)
+        .FrmAngka(layer.y, 5, 1)
         .tab(20)
         .FrmAngka(layer.reg, 7, 5)
         .tab(33)
         .FrmAngka(fSteel(layer.reg, fs), 3, 0)
         .tab(42)
-        .FrmAngka(layer.area, 4, 0)
+        .FrmAngka(layer.As, 4, 0)
         .tab(53)
         .FrmAngka(layer.gaya / 1000, 4, 0)
         .endLine();
@@ -207,7 +207,7 @@ std::string formatReport(const DataKolom& d, const ProfileValues& p, const Hasil
         .text("Keterangan")
         .endLine();
     for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
-        const TitikKurvaRow& row = r.TitikKurva[k];
+        const BarisTitikKurva& row = r.TitikKurva[k];
         w.FrmAngka(static_cast<double>(k + 1), 5, 0)
             .zone()
             .FrmAngka(row.Pn, 8, 1)
@@ -233,7 +233,7 @@ std::string formatReport(const DataKolom& d, const ProfileValues& p, const Hasil
         .text("-Faktor")
         .endLine();
     for (std::size_t k = 0; k < r.TitikKurvaReduksi.size(); ++k) {
-        const TitikKurvaReduksiRow& row = r.TitikKurvaReduksi[k];
+        const BarisTitikKurvaReduksi& row = r.TitikKurvaReduksi[k];
         w.FrmAngka(static_cast<double>(k + 1), 5, 0)
             .zone()
             .FrmAngka(row.phiPn, 8, 1)

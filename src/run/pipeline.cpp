@@ -35,7 +35,7 @@ void reportDetailing(ReportContent& content, const DetailingSettings& settings) 
     }
 }
 
-// The CSV of each curve of the run: the system's, the exact section's, a code's.
+// The CSV of each curve of the run: the standard curve's, the exact section's, a code's.
 void addCurveFiles(RunFiles& files, const CurveList& curves) {
     if (const HasilKurva* exact = findCurve(curves, CurveBasis::Exact))
         files.add(RunFileKind::Csv, {kExactCurveCsvFileName, curveCsv(*exact)});
@@ -50,8 +50,8 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
     const RunOutputs& o = q.outputs;
     const DataKolom& d = q.design;
     const ProfileValues profile = profileFor(d);
-    const HasilKurva& result = r.systemCurve();
-    // The curves after the system's, each drawn dashed and judged beside it.
+    const HasilKurva& result = r.standardCurve();
+    // The curves after the standard curve, each drawn dashed and judged beside it.
     const CurveList further(r.curves.begin() + 1, r.curves.end());
     const std::vector<LoadCase>* cases = r.checked ? &r.shown : nullptr;
     const std::size_t caseCount = r.checked ? r.checked->size() : 0;
@@ -92,7 +92,7 @@ std::size_t RunResult::caseCount() const {
     return checked ? checked->size() : biaxial ? biaxial->size() : 0;
 }
 
-const HasilKurva& RunResult::systemCurve() const {
+const HasilKurva& RunResult::standardCurve() const {
     return std::get<HasilKurva>(curves.front().curve);
 }
 
@@ -123,7 +123,7 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
     const ProfileValues profile = profileFor(d);
     const std::vector<LoadCase>* cases = checked ? &shown : nullptr;
     std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
-    // Every case under its own number, with its utilisation on the system's
+    // Every case under its own number, with its utilisation on the standard
     // curve (the first of the list).
     std::vector<CheckedCase> listed;
     if (biaxial) {
@@ -189,7 +189,7 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
             r.curves.push_back(computeCurve(d, profile, b, q.settings.basis));
             computed.push_back(b);
         } catch (const Refused& e) {
-            if (b != CurveBasis::System && q.furtherCurvesOptional) {
+            if (b != CurveBasis::Standard && q.furtherCurvesOptional) {
                 r.leftOut.push_back({RunStop::CurveRefused, b, e.what()});
                 continue;
             }
@@ -200,7 +200,7 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
     }
     r.bases = std::move(computed);
     const RunOutputs& o = q.outputs;
-    r.files = runFiles(d, r.systemCurve(), {o.csv, q.dataFileName});
+    r.files = runFiles(d, r.standardCurve(), {o.csv, q.dataFileName});
     if (o.csv) addCurveFiles(r.files, r.curves);
     CheckedCases checked = checkCases(d, r.curves, std::move(q.loadCases),
                                       std::move(q.biaxialCases), q.settings.basis);
@@ -208,7 +208,7 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
     q.biaxialCases.reset();
     if (checked.refused) {
         if (!q.furtherCurvesOptional) {
-            r.refusal = RunRefusal{RunStop::CurveRefused, CurveBasis::System, *checked.refused};
+            r.refusal = RunRefusal{RunStop::CurveRefused, CurveBasis::Standard, *checked.refused};
             return r;
         }
         r.casesUnchecked = std::move(checked.refused);
@@ -230,16 +230,16 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
         r.files.add(RunFileKind::Csv,
                     {kLoadCheckCsvFileName, loadCheckCsv(r.bases, *r.biaxial, utilisationWords())});
     if (q.searched && !r.allCasesOk) {
-        r.refusal = RunRefusal{RunStop::SearchMismatch, CurveBasis::System, {}};
+        r.refusal = RunRefusal{RunStop::SearchMismatch, CurveBasis::Standard, {}};
         return r;
     }
     try {
         addPictures(r, q, exporter);
     } catch (const Refused& e) {
         // a direction of the Mx-My diagram whose curve cannot be found
-        r.refusal = RunRefusal{RunStop::CurveRefused, CurveBasis::System, e.what()};
+        r.refusal = RunRefusal{RunStop::CurveRefused, CurveBasis::Standard, e.what()};
     } catch (const std::exception& e) {
-        r.refusal = RunRefusal{RunStop::ExportFailed, CurveBasis::System, e.what()};
+        r.refusal = RunRefusal{RunStop::ExportFailed, CurveBasis::Standard, e.what()};
     }
     return r;
 }

@@ -66,12 +66,12 @@ enum class RunStop {
 };
 struct RunRefusal {
     RunStop stop = RunStop::CurveRefused;
-    CurveBasis basis = CurveBasis::System;
+    CurveBasis basis = CurveBasis::Standard;
     std::string reason;
 };
 
 struct RunResult {
-    std::vector<CurveBasis> bases;         // the run's bases, the system's first
+    std::vector<CurveBasis> bases;         // the run's bases, the standard curve first
     CurveList curves;                      // one per basis, in that order
     std::optional<CasesOnCurves> checked;  // with load cases: each on every curve
     // With biaxial cases: each on the curve of its moment's direction of every basis.
@@ -87,11 +87,11 @@ struct RunResult {
     std::optional<std::string> casesUnchecked;
     RunFiles files;  // in the order they are to be written
 
-    const HasilKurva& systemCurve() const;  // the first curve
-    std::size_t caseCount() const;          // the cases checked, of either kind
+    const HasilKurva& standardCurve() const;  // the first curve
+    std::size_t caseCount() const;            // the cases checked, of either kind
 };
 
-// Load cases of either kind checked on a run's curves (the system's first).
+// Load cases of either kind checked on a run's curves (the standard curve first).
 struct CheckedCases {
     std::optional<CasesOnCurves> checked;         // three-field cases, when given
     std::optional<BiaxialCasesOnCurves> biaxial;  // four-field cases, when given and checked
@@ -121,12 +121,12 @@ RunResult computeRun(RunRequest request, const Exporter& exporter);
 // every curve is among them.
 std::vector<LoadCase> casesShown(const CasesOnCurves& checked);
 
-// The calculation report of a design on its curves (the system's first):
-// every case listed with its utilisation on the system's curve, `shown`
+// The calculation report of a design on its curves (the standard curve first):
+// every case listed with its utilisation on the standard curve, `shown`
 // marked, or the stored load point without cases; the detailing table on a
 // design code; the title, date and cover block from the settings.
 // The Mx-My diagram and table of biaxial cases checked on `curves` (the
-// system's first), at most kMarkedCaseLimit of them marked, the worst first.
+// standard curve first), at most kMarkedCaseLimit of them marked, the worst first.
 // Throws Refused when a direction's curve cannot be found.
 BiaxialReport biaxialReport(const DataKolom& d, const CurveList& curves,
                             const BiaxialCasesOnCurves& checked, const BasisSettings& s);

@@ -30,7 +30,7 @@ struct ProjectSettings {
 // The settings a project file gives, over the defaults.
 ProjectSettings settingsOf(const ProjectFile& file);
 
-// The bases of a run with these settings, in the list's order: the system's,
+// The bases of a run with these settings, in the list's order: the standard curve's,
 // the exact section's when asked for, the code's when there is one.
 std::vector<CurveBasis> runBases(const ProjectSettings& s, bool exact);
 

@@ -31,7 +31,7 @@ class DrawingView;
 struct BiaxialSelection {
     DataKolom design;
     ProfileValues profile;
-    CurveList curves;        // the run's, the system's first
+    CurveList curves;        // the run's, the standard curve first
     BasisSettings settings;  // the code basis's (tied or spiral)
     // The cases as the run checked them on `curves`; empty when they could
     // not be checked (the window then says why).

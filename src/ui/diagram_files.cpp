@@ -74,7 +74,7 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
 }
 
 CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact, const RunCurve* code) {
-    CurveList curves = {{CurveBasis::System, result}};
+    CurveList curves = {{CurveBasis::Standard, result}};
     if (exact) curves.push_back({CurveBasis::Exact, *exact});
     if (code) curves.push_back(*code);
     return curves;

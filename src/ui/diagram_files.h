@@ -31,7 +31,7 @@ struct LoadCaseReading {
 };
 LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);
 
-// The curves the window shows, in the order of a run's list: the system's
+// The curves the window shows, in the order of a run's list: the standard
 // design curve, the exact section's when it is on, and the code's when the
 // settings ask for it. The cases are checked on these, as the command line
 // checks them on its list.

@@ -84,7 +84,7 @@ void Form1::showCheckedCases(CheckedCases checked) {
 
 // The exact section of the design on screen, when it is switched on: the
 // displaced concrete not counted twice and the block stopped at the
-// section's depth. A design the exact analysis refuses keeps the system's
+// section's depth. A design the exact analysis refuses keeps the standard curve's
 // results and says why.
 void Form1::computeExactCurve() {
     state_.hasilExact.reset();
@@ -121,7 +121,7 @@ std::optional<BiaxialSelection> Form1::biaxialSelection() const {
 // analysis or the code refuses keeps the other curves and says why; a spiral
 // round a square is said by the list of checks, without a question.
 void Form1::showRunCurves(const RunResult& run) {
-    state_.hasil = run.systemCurve();
+    state_.hasil = run.standardCurve();
     state_.hasilExact.reset();
     state_.hasilCode.reset();
     for (const RunCurve& c : run.curves) {

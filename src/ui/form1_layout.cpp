@@ -230,10 +230,10 @@ void Form1::placePicture2() {
 void Form1::tabel_profil() {
     const QSignalBlocker block1(combo1_);
     const QSignalBlocker block2(combo2_);
-    for (const ProfilRow& row : kTabelProfil) {
+    for (const BarisProfil& row : kTabelProfil) {
         combo1_->addItem(QString::fromUtf8(row.name.data(), static_cast<int>(row.name.size())));
     }
-    for (const MutuRow& row : kTabelMutu) {
+    for (const BarisMutu& row : kTabelMutu) {
         combo2_->addItem(QString::fromUtf8(row.name.data(), static_cast<int>(row.name.size())));
     }
     fitCaption(combo1_, false);

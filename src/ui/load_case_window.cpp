@@ -144,11 +144,11 @@ public:
         if (!index.isValid()) return {};
         const auto row = static_cast<std::size_t>(index.row());
         const CaseOnCurves& c = cases_[row];
-        const double system = c.utilisation.empty() ? HUGE_VAL : c.utilisation[0];
+        const double standard = c.utilisation.empty() ? HUGE_VAL : c.utilisation[0];
         const double exact = exact_ ? c.utilisation[1] : 0;
         if (role == Qt::ForegroundRole &&
             (index.column() == Verdict || index.column() == ExactVerdict)) {
-            const bool ok = index.column() == Verdict ? system <= 1 : exact <= 1;
+            const bool ok = index.column() == Verdict ? standard <= 1 : exact <= 1;
             return QBrush(ok ? QColor(0, 128, 0) : QColor(192, 0, 0));
         }
         if (role == Qt::TextAlignmentRole && index.column() != Name) {
@@ -165,9 +165,9 @@ public:
             case Mu:
                 return gridNumber(c.load.Mu, separator_);
             case Ratio:
-                return ratioText(system, separator_);
+                return ratioText(standard, separator_);
             case Verdict:
-                return verdictText(system <= 1);
+                return verdictText(standard <= 1);
             case ExactRatio:
                 return ratioText(exact, separator_);
             case ExactVerdict:
@@ -229,7 +229,7 @@ public:
         const int k = section - FirstRatio;
         if (k == ratioCount()) return QString::fromStdString(kolom::tr("Hasil"));
         switch (bases_[static_cast<std::size_t>(k)]) {
-            case CurveBasis::System:
+            case CurveBasis::Standard:
                 return QString::fromStdString(kolom::tr("Utilisasi"));
             case CurveBasis::Exact:
                 return QString::fromStdString(kolom::tr("Utilisasi eksak"));

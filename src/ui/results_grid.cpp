@@ -11,7 +11,7 @@ QString gridNumber(double v, const QString& decimalSeparator) {
     return s.replace('.', decimalSeparator);
 }
 
-void Tabulasi(FlexGrid& grid, const std::vector<TitikKurvaRow>& TitikKurva,
+void Tabulasi(FlexGrid& grid, const std::vector<BarisTitikKurva>& TitikKurva,
               const QString& decimalSeparator) {
     const int n_titik = static_cast<int>(TitikKurva.size());
     grid.show();
@@ -37,7 +37,7 @@ void Tabulasi(FlexGrid& grid, const std::vector<TitikKurvaRow>& TitikKurva,
     grid.setTextMatrix(0, 1, QStringLiteral("   Pn (kN)"));
     grid.setTextMatrix(0, 2, QStringLiteral("   Mn (kNm)"));
     for (int i = 1; i <= n_titik; ++i) {
-        const TitikKurvaRow& row = TitikKurva[static_cast<std::size_t>(i - 1)];
+        const BarisTitikKurva& row = TitikKurva[static_cast<std::size_t>(i - 1)];
         grid.setTextMatrix(i, 0, QString::number(i));
         grid.setTextMatrix(i, 1, gridNumber(row.Pn, decimalSeparator));
         // The trailing blanks keep the right-aligned digits off the edge.

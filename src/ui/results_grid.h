@@ -17,7 +17,7 @@ QString gridNumber(double v, const QString& decimalSeparator);
 
 // Tabulasi: rebuilds the whole grid from the nominal curve and sizes it, so
 // that up to six points show whole and more scroll under six rows.
-void Tabulasi(FlexGrid& grid, const std::vector<TitikKurvaRow>& TitikKurva,
+void Tabulasi(FlexGrid& grid, const std::vector<BarisTitikKurva>& TitikKurva,
               const QString& decimalSeparator);
 
 }  // namespace kolom

@@ -16,7 +16,7 @@ namespace kolom {
 namespace {
 
 constexpr double kPiFull = 3.141592653589793;
-const std::vector<CurveBasis> kAllBases = {CurveBasis::System, CurveBasis::Exact,
+const std::vector<CurveBasis> kAllBases = {CurveBasis::Standard, CurveBasis::Exact,
                                            CurveBasis::Sni2847};
 
 // The code's curve of a direction has the code's points: Po, 0.80 Po, the
@@ -24,7 +24,7 @@ const std::vector<CurveBasis> kAllBases = {CurveBasis::System, CurveBasis::Exact
 // that direction, the tension-controlled point at 0.005 there with phi 0.90,
 // pure bending, full tension; phi 0.65 where the strain is below fy / Es and
 // the outline cut at 0.65 x 0.80 Po. Its block is the code's (beta1 0.836 at
-// fc 30, where the system's is 0.85).
+// fc 30, where the standard curve's is 0.85).
 TEST(BiaxialCodeCurve, TheCodesPointsInADirection) {
     const DataKolom d = exampleDesign();  // fc 30, fy 400, n_tambahan 3
     const ProfileValues p = profileFor(d);
@@ -34,7 +34,7 @@ TEST(BiaxialCodeCurve, TheCodesPointsInADirection) {
     const BasisCurve& stored = std::get<BasisCurve>(b.stored.curve);
     const double beta = kPiFull / 5;  // 36 degrees
     const BasisCurve c = std::get<BasisCurve>(runCurveInDirection(b, beta).curve);
-    ASSERT_EQ(c.points.size(), 12u);  // 11 as the system's, and the tension-controlled one
+    ASSERT_EQ(c.points.size(), 12u);  // 11 as the standard curve, and the tension-controlled one
     EXPECT_EQ(c.points.front().Pn, stored.Po);
     EXPECT_NEAR(c.points[1].Pn, 0.80 * stored.Po, 1e-9 * stored.Po);
     EXPECT_EQ(c.points.back().Pn, stored.points.back().Pn);
@@ -80,12 +80,12 @@ TEST(BiaxialCodeCurve, TheCodesPointsInADirection) {
 // square with 4 D20 at (+-150, +-150), fc 40, at 45 degrees and c = 200:
 // the extreme fibre t = 282.843 from the centre, the block the corner
 // triangle of area a^2 with its centroid 2a/3 below the corner.
-//   system: beta1 0.85 - 0.05 x 10 / 7 = 0.778571, a = 155.714
+//   standard: beta1 0.85 - 0.05 x 10 / 7 = 0.778571, a = 155.714
 //   code:   beta1 0.85 - 0.05 x 12 / 7 = 0.764286, a = 152.857, and the bar
 //           at (150, 150) (centre 70.711 deep, radius 10) lies inside it
 //           whole: 34 x 314.159 = 10681.4 N taken back at its centre
 //   dP = 34 (152.857^2 - 155.714^2) - 10681.4 = -40656.93 N
-//   dMux = dMuy = 34 (a^2 (t - 2a/3), code less system) / sqrt 2 - 10681.4 x 150
+//   dMux = dMuy = 34 (a^2 (t - 2a/3), code less standard) / sqrt 2 - 10681.4 x 150
 //        = -4326998.3 N mm
 TEST(BiaxialCodeCurve, TheCodesBlockAtFortyFiveDegreesByHand) {
     DataKolom d = exampleDesign();
@@ -97,9 +97,9 @@ TEST(BiaxialCodeCurve, TheCodesBlockAtFortyFiveDegreesByHand) {
     d.idx_profil = -1;
     const ProfileValues p = profileFor(d);
     const BiaxialDesign code = prepareBiaxial(d, p, CurveBasis::Sni2847);
-    const BiaxialDesign system = prepareBiaxial(d, p);
+    const BiaxialDesign standard = prepareBiaxial(d, p);
     const AxisDirection n = AxisDirection::at(kPiFull / 4);
-    const BiaxialForces c = code.section.forces(n, 200), s = system.section.forces(n, 200);
+    const BiaxialForces c = code.section.forces(n, 200), s = standard.section.forces(n, 200);
     EXPECT_NEAR(c.P - s.P, -40656.925, 1e-3);
     EXPECT_NEAR(c.Mux - s.Mux, -4326998.34, 0.1);
     EXPECT_NEAR(c.Muy - s.Muy, -4326998.34, 0.1);

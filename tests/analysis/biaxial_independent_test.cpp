@@ -174,7 +174,7 @@ bool agree(double program, double independent) {
     return std::fabs(program - independent) <= 0.005 * independent;
 }
 
-// 40 designs x 20 loads on every curve of a run: the system's, the exact
+// 40 designs x 20 loads on every curve of a run: the standard curve's, the exact
 // section's, the code's with ties and, for circles, with a spiral. Every
 // fifth design has more load directions than get a curve of their own, so
 // its utilisations come from the program's table of directions.
@@ -198,11 +198,11 @@ TEST(IndependentBiaxial, EveryUtilisationAgreesWithTheFibreAnalysis) {
             std::vector<Rules> rules;
         };
         std::vector<Run> runs = {{{Transverse::Tied},
-                                  {CurveBasis::System, CurveBasis::Exact, CurveBasis::Sni2847},
+                                  {CurveBasis::Standard, CurveBasis::Exact, CurveBasis::Sni2847},
                                   {Rules::Standard, Rules::Exact, Rules::CodeTied}}};
         if (d.bentuk == Bentuk::Lingkaran) {
             runs.push_back({{Transverse::Spiral},
-                            {CurveBasis::System, CurveBasis::Sni2847},
+                            {CurveBasis::Standard, CurveBasis::Sni2847},
                             {Rules::Standard, Rules::CodeSpiral}});
         }
         for (const Run& run : runs) {

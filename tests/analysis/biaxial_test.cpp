@@ -160,7 +160,7 @@ struct Design {
     DataKolom d;
     // the exact section takes the displaced concrete back; the code's has its
     // own points, beta1, phi and top cut
-    CurveBasis basis = CurveBasis::System;
+    CurveBasis basis = CurveBasis::Standard;
     Transverse transverse = Transverse::Tied;
     BasisSettings settings() const { return {transverse}; }
 };
@@ -340,12 +340,12 @@ TEST(Biaxial, AnOddCircleIsMirroredOnlyAcrossItsPlaneOfBending) {
 
 TEST(Biaxial, ACircleWithManyBarsAndNoProfileIsAlikeInEveryDirection) {
     const DataKolom d = circleDesign(40, -1);
-    for (const CurveBasis basis : {CurveBasis::System, CurveBasis::Exact, CurveBasis::Sni2847}) {
+    for (const CurveBasis basis : {CurveBasis::Standard, CurveBasis::Exact, CurveBasis::Sni2847}) {
         const BiaxialDesign b = prepareBiaxial(d, profileFor(d), basis);
         // With the concrete the bars displace taken back, the bars cut by the
         // block's edge change with the direction: a share of a bar more or
         // less inside the block moves the utilisation by about 0.1 %.
-        const double within = basis == CurveBasis::System ? 1e-3 : 2e-3;
+        const double within = basis == CurveBasis::Standard ? 1e-3 : 2e-3;
         for (const BiaxialLoad& l : kLoads) {
             const double u = utilisation(b.stored, l.Pu, l.Muy);
             for (double degrees = 0; degrees < 360; degrees += 7.5) {

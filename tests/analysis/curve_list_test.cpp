@@ -14,15 +14,16 @@
 namespace kolom {
 namespace {
 
-TEST(CurveList, TheSystemsCurveFirstAndNoneTwice) {
+TEST(CurveList, TheStandardCurveFirstAndNoneTwice) {
     using B = CurveBasis;
-    EXPECT_EQ(orderedBases({}), (std::vector<B>{B::System}));
-    EXPECT_EQ(orderedBases({B::Exact}), (std::vector<B>{B::System, B::Exact}));
-    EXPECT_EQ(orderedBases({B::Exact, B::System, B::Exact}), (std::vector<B>{B::System, B::Exact}));
-    EXPECT_EQ(basisInfo(B::System).csvKey, "");
+    EXPECT_EQ(orderedBases({}), (std::vector<B>{B::Standard}));
+    EXPECT_EQ(orderedBases({B::Exact}), (std::vector<B>{B::Standard, B::Exact}));
+    EXPECT_EQ(orderedBases({B::Exact, B::Standard, B::Exact}),
+              (std::vector<B>{B::Standard, B::Exact}));
+    EXPECT_EQ(basisInfo(B::Standard).csvKey, "");
     EXPECT_EQ(basisInfo(B::Exact).csvKey, "exact");
     EXPECT_EQ(orderedBases({B::Sni2847, B::Exact}),
-              (std::vector<B>{B::System, B::Exact, B::Sni2847}));
+              (std::vector<B>{B::Standard, B::Exact, B::Sni2847}));
     EXPECT_EQ(basisInfo(B::Sni2847).csvKey, "sni2847-2019");
 }
 
@@ -53,25 +54,25 @@ TEST(CurveList, ACaseIsOkOnlyWithinEveryCurve) {
 TEST(CurveList, EveryCaseOnEveryCurveInTheListsOrder) {
     const DataKolom d = exampleDesign();
     const CurveList curves =
-        computeCurves(d, profileFor(d), {CurveBasis::System, CurveBasis::Exact});
+        computeCurves(d, profileFor(d), {CurveBasis::Standard, CurveBasis::Exact});
     ASSERT_EQ(curves.size(), 2u);
     ASSERT_NE(findCurve(curves, CurveBasis::Exact), nullptr);
     // On the plateau (Pu below phiPn of PnMax, Mu = 0) the utilisation is
     // Pu / phiPn of point 2 of each curve.
-    const double system = std::get<HasilKurva>(curves[0].curve).TitikKurvaReduksi[1].phiPn;
+    const double standard = std::get<HasilKurva>(curves[0].curve).TitikKurvaReduksi[1].phiPn;
     const double exact = std::get<HasilKurva>(curves[1].curve).TitikKurvaReduksi[1].phiPn;
     const std::vector<CaseOnCurves> checked = checkOnCurves(curves, {{"axial", 2000, 0}});
     ASSERT_EQ(checked.size(), 1u);
     ASSERT_EQ(checked[0].utilisation.size(), 2u);
-    EXPECT_NEAR(checked[0].utilisation[0], 2000 / system, 1e-12);
+    EXPECT_NEAR(checked[0].utilisation[0], 2000 / standard, 1e-12);
     EXPECT_NEAR(checked[0].utilisation[1], 2000 / exact, 1e-12);
     EXPECT_EQ(worstOfCurves(checked)[0].utilisation, checked[0].worst());
 }
 
 // The code's curve is one more entry of the list: on the load axis its
 // utilisation is Pu over phi Pn,max = 0.75 x 0.85 Po of a spiral column
-// (above the system's 0.65 x 0.80 of its squash load), so a case between the
-// two tops fails on the system's curve alone and is not OK.
+// (above the standard basis's 0.65 x 0.80 of its squash load), so a case between the
+// two tops fails on the standard curve alone and is not OK.
 TEST(CurveList, TheCodesCurveIsCheckedAtItsTopCut) {
     DataKolom d = exampleDesign();
     d.bentuk = Bentuk::Lingkaran;
@@ -79,13 +80,13 @@ TEST(CurveList, TheCodesCurveIsCheckedAtItsTopCut) {
     const CurveList curves = computeCurves(d, profileFor(d), orderedBases({CurveBasis::Sni2847}),
                                            BasisSettings{Transverse::Spiral});
     ASSERT_EQ(curves.size(), 2u);
-    EXPECT_EQ(findCurve(curves, CurveBasis::Sni2847), nullptr);  // not a system-form curve
+    EXPECT_EQ(findCurve(curves, CurveBasis::Sni2847), nullptr);  // not a standard-form curve
     const BasisCurve* code = findBasisCurve(curves, CurveBasis::Sni2847);
     ASSERT_NE(code, nullptr);
     const double top = 0.75 * 0.85 * code->Po;
-    const double systemTop = std::get<HasilKurva>(curves[0].curve).TitikKurvaReduksi[1].phiPn;
-    ASSERT_GT(top, systemTop);
-    const double Pu = (top + systemTop) / 2;
+    const double standardTop = std::get<HasilKurva>(curves[0].curve).TitikKurvaReduksi[1].phiPn;
+    ASSERT_GT(top, standardTop);
+    const double Pu = (top + standardTop) / 2;
     const std::vector<CaseOnCurves> checked =
         checkOnCurves(curves, {{"axial", 1000, 0}, {"between", Pu, 0}});
     EXPECT_NEAR(checked[0].utilisation[1], 1000 / top, 1e-9);
@@ -102,7 +103,7 @@ TEST(CurveList, TheCodesCurveIsCheckedAtItsTopCut) {
 TEST(CurveList, EachCaseKeepsItsLoadAndItsOwnUtilisations) {
     const DataKolom d = exampleDesign();
     const CurveList curves =
-        computeCurves(d, profileFor(d), {CurveBasis::System, CurveBasis::Exact});
+        computeCurves(d, profileFor(d), {CurveBasis::Standard, CurveBasis::Exact});
     ASSERT_EQ(curves.size(), 2u);
     const double phiPn[] = {std::get<HasilKurva>(curves[0].curve).TitikKurvaReduksi[1].phiPn,
                             std::get<HasilKurva>(curves[1].curve).TitikKurvaReduksi[1].phiPn};
@@ -145,11 +146,11 @@ TEST(CurveList, EachCaseKeepsItsLoadAndItsOwnUtilisations) {
     EXPECT_EQ(kept.load(2).name.data(), name);
     EXPECT_EQ(kept[2].load.name.data(), name);
     // one curve: one utilisation a case, each the case's own
-    const CasesOnCurves system = checkOnCurves({curves[0]}, cases);
-    ASSERT_EQ(system.size(), std::size(loads));
-    for (std::size_t j = 0; j < system.size(); ++j) {
-        ASSERT_EQ(system[j].utilisation.size(), 1u);
-        EXPECT_NEAR(system[j].utilisation[0], loads[j].Pu / phiPn[0], 1e-12) << j;
+    const CasesOnCurves standard = checkOnCurves({curves[0]}, cases);
+    ASSERT_EQ(standard.size(), std::size(loads));
+    for (std::size_t j = 0; j < standard.size(); ++j) {
+        ASSERT_EQ(standard[j].utilisation.size(), 1u);
+        EXPECT_NEAR(standard[j].utilisation[0], loads[j].Pu / phiPn[0], 1e-12) << j;
     }
 }
 
@@ -171,7 +172,7 @@ TEST(CurveList, CasesGivenWithTheirUtilisationsAreKeptAsGiven) {
     const std::vector<double> tooMany(CaseUtilisations::kCapacity + 1, 0.5);
     EXPECT_THROW((CaseUtilisations{tooMany}), std::length_error);
     const DataKolom d = exampleDesign();
-    const CurveList one = computeCurves(d, profileFor(d), {CurveBasis::System});
+    const CurveList one = computeCurves(d, profileFor(d), {CurveBasis::Standard});
     const CurveList repeated(CaseUtilisations::kCapacity + 1, one.front());
     EXPECT_THROW(checkOnCurves(repeated, {{"K", 1, 1}}), std::length_error);
 }

@@ -22,7 +22,7 @@ TEST(DesignBasis, EveryRegisteredBasisIsFoundByItsValueAndItsCodeName) {
         // the case tables name the curves side by side: no two alike
         EXPECT_TRUE(names.insert(basis->texts().name).second) << basis->texts().name;
     }
-    EXPECT_EQ(kDesignBases.front(), &kSystemBasis);  // the system's curve leads every run
+    EXPECT_EQ(kDesignBases.front(), &kStandardBasis);  // the standard curve leads every run
 }
 
 TEST(DesignBasis, EachBasisHasItsSectionBlockAndTopCut) {
@@ -33,8 +33,8 @@ TEST(DesignBasis, EachBasisHasItsSectionBlockAndTopCut) {
         double beta1At35, beta1At37;  // the block factor at fc 35 and 37 MPa
         double cutTied, cutSpiral;
     } cases[] = {
-        // the system: 0.85 - 0.05 (fc - 30) / 7
-        {&kSystemBasis, SectionKind::Gross, 0.85 - 0.05 * 5 / 7, 0.80, 0.8, 0.8},
+        // the standard curve: 0.85 - 0.05 (fc - 30) / 7
+        {&kStandardBasis, SectionKind::Gross, 0.85 - 0.05 * 5 / 7, 0.80, 0.8, 0.8},
         {&kExactBasis, SectionKind::Exact, 0.85 - 0.05 * 5 / 7, 0.80, 0.8, 0.8},
         // Table 22.2.2.4.3: 0.85 - 0.05 (fc - 28) / 7; Table 22.4.2.1
         {&kSni2847Basis, SectionKind::Exact, 0.80, 0.85 - 0.05 * 9 / 7, 0.80, 0.85},
@@ -61,10 +61,10 @@ TEST(DesignBasis, TheReductionFactorReadsThePointsState) {
         PointState point;  // Pn kN, Pn_batas kN, eps_t
         double phi;
     } cases[] = {
-        // the system's rule reads the load alone, whatever the strain
-        {&kSystemBasis, tied, {2000, 1000, 0.01}, 0.65},
-        {&kSystemBasis, tied, {500, 1000, -0.001}, 0.8 - 500 * (0.15 / 1000)},
-        {&kSystemBasis, tied, {-10, 1000, std::nullopt}, 0.8},
+        // the standard basis's rule reads the load alone, whatever the strain
+        {&kStandardBasis, tied, {2000, 1000, 0.01}, 0.65},
+        {&kStandardBasis, tied, {500, 1000, -0.001}, 0.8 - 500 * (0.15 / 1000)},
+        {&kStandardBasis, tied, {-10, 1000, std::nullopt}, 0.8},
         {&kExactBasis, tied, {250, 1000, 0.01}, 0.8 - 250 * (0.15 / 1000)},
         // Table 21.2.2 reads the strain alone, whatever the load
         {&kSni2847Basis, tied, {2000, 1000, 0.001}, 0.65},
@@ -83,7 +83,7 @@ TEST(DesignBasis, OnlyTheCodeRefusesASpiralAroundASquare) {
     DataKolom square = exampleDesign();
     square.bentuk = Bentuk::Persegi;
     const BasisSettings spiral{Transverse::Spiral};
-    EXPECT_FALSE(kSystemBasis.refusal(square, spiral));
+    EXPECT_FALSE(kStandardBasis.refusal(square, spiral));
     EXPECT_FALSE(kExactBasis.refusal(square, spiral));
     EXPECT_TRUE(kSni2847Basis.refusal(square, spiral));
     EXPECT_THROW(computeCurve(square, profileFor(square), CurveBasis::Sni2847, spiral), Refused);

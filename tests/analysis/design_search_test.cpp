@@ -37,7 +37,7 @@ const std::vector<LoadCase> kCircleLoads = {{"G1", 5200, 250}, {"G2", 2500, 520}
 
 // The detailing rules the search keeps, written out here on their own under
 // the default assumptions (cover 40 mm to a D10 tie, aggregate 20 mm, ties),
-// and every case at most 1 against both the system's design curve and the
+// and every case at most 1 against both the standard design curve and the
 // exact section's. Only the profile-to-bar gap's geometry is taken from
 // detailing_rules.h (its own tests work it out by hand).
 bool carriesEverything(const DataKolom& d, const std::vector<LoadCase>& cases) {
@@ -96,11 +96,11 @@ TEST_P(BothLoadSets, BestCarriesEveryCaseAndTheNextSmallerCountDoesNot) {
     const HasilKurva exact = Hitung(applied, profileFor(applied), kExactBasis);
     double largest = 0;
     std::size_t largestCase = 0;
-    CurveBasis largestCurve = CurveBasis::System;
+    CurveBasis largestCurve = CurveBasis::Standard;
     for (std::size_t k = 0; k < set.cases.size(); ++k) {
         const LoadCase& c = set.cases[k];
         for (const auto& [basis, u] :
-             {std::pair{CurveBasis::System, utilisation(curve, c.Pu, c.Mu)},
+             {std::pair{CurveBasis::Standard, utilisation(curve, c.Pu, c.Mu)},
               std::pair{CurveBasis::Exact, utilisation(exact, c.Pu, c.Mu)}}) {
             if (u > largest) {
                 largest = u;
@@ -275,7 +275,7 @@ TEST(DesignSearch, OptionsNarrowTheSearch) {
     DesignSearchOptions o;
     o.bars = {19, 16, 19};  // duplicates are tried once
     o.profiles = {kNoProfile, 6};
-    o.curves = {CurveBasis::System};
+    o.curves = {CurveBasis::Standard};
     const DesignSearchResult r = searchDesigns(squareBase(), kSquareLoads, o);
     EXPECT_EQ(r.candidateCount, 2 * (candidateBarCounts(squareBase(), 16).size() +
                                      candidateBarCounts(squareBase(), 19).size()));
@@ -284,7 +284,7 @@ TEST(DesignSearch, OptionsNarrowTheSearch) {
         EXPECT_TRUE(c.idx_profil == kNoProfile || c.idx_profil == 6);
     }
     // a further curve only adds a condition, so it never finds a lighter design
-    o.curves = {CurveBasis::System, CurveBasis::Exact};
+    o.curves = {CurveBasis::Standard, CurveBasis::Exact};
     const DesignSearchResult exact = searchDesigns(squareBase(), kSquareLoads, o);
     ASSERT_FALSE(exact.valid.empty());
     EXPECT_GE(exact.valid.front().steelArea(), r.valid.front().steelArea());
@@ -299,7 +299,7 @@ TEST(DesignSearch, TheCodesCurveIsSearchedLikeEveryOther) {
     DesignSearchOptions o;
     o.profiles = {kNoProfile, 4};
     const DesignSearchResult two = searchDesigns(squareBase(), kSquareLoads, o);
-    o.curves = {CurveBasis::System, CurveBasis::Exact, CurveBasis::Sni2847};
+    o.curves = {CurveBasis::Standard, CurveBasis::Exact, CurveBasis::Sni2847};
     const DesignSearchResult three = searchDesigns(squareBase(), kSquareLoads, o);
     ASSERT_FALSE(two.valid.empty());
     ASSERT_FALSE(three.valid.empty());
@@ -381,7 +381,7 @@ TEST(DesignSearch, DetailingRulesOfTheCodes) {
         // 40 + 10 + 45 / 2 = 72.5
         {"tie", Bentuk::Persegi, 500, 72.4, 8, 45, -1, ties, CandidateFailure::CoverToTie},
         {"tie exactly", Bentuk::Persegi, 500, 72.5, 8, 45, -1, ties, std::nullopt},
-        // the system's 25 / 2 + 20 = 32.5 leaves no room for the tie: 62.5 needed
+        // the standard basis's 25 / 2 + 20 = 32.5 leaves no room for the tie: 62.5 needed
         {"no room for the tie", Bentuk::Persegi, 500, 60, 12, 25, -1, ties,
          CandidateFailure::CoverToTie},
         // 4 D36 on Ø600: 1.44 %, chord 2 x 230 sin 45° - 36 = 289
@@ -399,7 +399,7 @@ TEST(DesignSearch, DetailingRulesOfTheCodes) {
          CandidateFailure::RatioTooHigh},
         // WH 100 = 2104 mm2 = 0.99 % of 460^2
         {"steel core", Bentuk::Persegi, 460, 60, 12, 19, 0, ties, CandidateFailure::SteelCore},
-        // (500 - 400) / 2 = 50 < 60 + 19: the system's own profile check
+        // (500 - 400) / 2 = 50 < 60 + 19: the standard basis's own profile check
         {"profile size", Bentuk::Persegi, 500, 60, 12, 19, 8, ties, CandidateFailure::ProfileSize},
         // WH 300 in 500: 100 - 60 - 9.5 = 30.5 < 38; in 520: 40.5
         {"profile gap", Bentuk::Persegi, 500, 60, 12, 19, 6, ties, CandidateFailure::ProfileGap},
@@ -415,7 +415,7 @@ TEST(DesignSearch, DetailingRulesOfTheCodes) {
         d.idx_profil = c.profile;
         EXPECT_EQ(detailingFailure(d, c.settings), c.expected) << c.what;
     }
-    // the system's rules accept the two designs the codes turn down
+    // the standard basis's rules accept the two designs the codes turn down
     DataKolom d = squareBase();
     d.dbar = 25;
     EXPECT_EQ(detailingFailure(d), std::nullopt);
@@ -442,9 +442,9 @@ TEST(DesignSearch, UnderTheCodesEveryRecommendedDesignIsDetailable) {
         for (const double dbar : kDefaultBarDiameters)
             expected += candidateBarCounts(set.base, dbar, 4).size();
         EXPECT_EQ(r.candidateCount, expected * 12);  // no profile and the 11 of the table
-        // the codes never recommend less steel than the system's rules
-        const DesignSearchResult system = searchDesigns(set.base, set.cases, {});
-        EXPECT_GE(r.valid.front().steelArea(), system.valid.front().steelArea());
+        // the codes never recommend less steel than the standard basis's rules
+        const DesignSearchResult standard = searchDesigns(set.base, set.cases, {});
+        EXPECT_GE(r.valid.front().steelArea(), standard.valid.front().steelArea());
     }
     EXPECT_EQ(candidateBarCounts(circleBase(), 36, 4).front(), 4);
 }

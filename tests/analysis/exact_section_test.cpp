@@ -71,7 +71,7 @@ TEST(ExactSection, PlainSquareByHand) {
         EXPECT_NEAR(P(s), k.P, 0.01);
         EXPECT_NEAR(McentreOf(s, d.h), k.M, 1);
     }
-    // The system's own evaluation at the same depths keeps the gross block:
+    // The standard basis's own evaluation at the same depths keeps the gross block:
     // at c = 200 the two layers cancel, at c = 600 the block is 510 deep.
     EXPECT_NEAR(P(evaluate(d, 200, false)), 1734000, 1e-6);
     EXPECT_NEAR(P(evaluate(d, 600, false)), 25.5 * 510 * 400 + 251327.41 + 157079.63, 0.01);
@@ -160,7 +160,7 @@ TEST(ExactSection, AxialLoadNeverFallsAsTheNeutralAxisDeepens) {
 
 // With no bar or strip inside the block and the block inside the section the
 // two evaluations are the same to the last bit.
-TEST(ExactSection, EqualToTheSystemsEvaluationWithNoSteelInTheBlock) {
+TEST(ExactSection, EqualToTheStandardEvaluationWithNoSteelInTheBlock) {
     DataKolom square = plainSquare();
     square.idx_profil = 6;  // WH 300, its top flange at depth 50
     square.idx_mutu = 1;
@@ -191,7 +191,7 @@ TEST(ExactSection, EqualToTheSystemsEvaluationWithNoSteelInTheBlock) {
     }
 }
 
-TEST(ExactSection, SquashAndFullTensionLoadsAreTheSystemsAndMomentsAreLower) {
+TEST(ExactSection, SquashAndFullTensionLoadsAreTheStandardCurvesAndMomentsAreLower) {
     DataKolom example = plainSquare();
     example.h = 500;
     example.d1 = 60;

@@ -19,7 +19,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 bool isCode(Rules r) { return r == Rules::CodeTied || r == Rules::CodeSpiral; }
 
-// The block depth factor: the system's (0.85 to 30 MPa, 0.05 less per 7 MPa,
+// The block depth factor: the standard curve's (0.85 to 30 MPa, 0.05 less per 7 MPa,
 // 0.65 from 58) or SNI 2847:2019 Table 22.2.2.4.3 (the same from 28 to 55 MPa).
 double beta1(double fc, Rules r) {
     const double from = isCode(r) ? 28 : 30, to = isCode(r) ? 55 : 58;

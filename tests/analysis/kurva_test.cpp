@@ -63,7 +63,7 @@ TEST(Hitung, SquashLoadDeductsBarsAndProfile) {
 // The labels the curve table prints, row by row.
 std::vector<std::string> labels(const HasilKurva& r) {
     std::vector<std::string> out;
-    for (const TitikKurvaRow& k : r.TitikKurva) out.push_back(k.Keterangan);
+    for (const BarisTitikKurva& k : r.TitikKurva) out.push_back(k.Keterangan);
     return out;
 }
 
@@ -79,7 +79,7 @@ TEST(Hitung, PointsAndTheirOrder) {
               (std::vector<std::string>{"Pn0", "PnMax dan Mn e-min", "--", "--", "Kondisi Balans",
                                         "++", "++", "Balok Murni", "Full tarik"}));
     std::vector<PointKind> kinds;
-    for (const TitikKurvaRow& k : two.TitikKurva) kinds.push_back(k.kind);
+    for (const BarisTitikKurva& k : two.TitikKurva) kinds.push_back(k.kind);
     using K = PointKind;
     EXPECT_EQ(kinds, (std::vector<K>{K::Pn0, K::PnMax, K::Tekan, K::Tekan, K::Balans, K::Tarik,
                                      K::Tarik, K::BalokMurni, K::FullTarik}));
@@ -273,10 +273,10 @@ TEST_P(Equilibrium, EveryPointCarriesItsLoadAndMoment) {
         for (const auto* layers : {&s.bars, &s.strips}) {
             for (const LayerState& l : *layers) {
                 P -= l.gaya;
-                M -= l.gaya * (centre - l.depth);
+                M -= l.gaya * (centre - l.y);
             }
         }
-        const TitikKurvaRow& row = r.TitikKurva[static_cast<std::size_t>(p.number - 1)];
+        const BarisTitikKurva& row = r.TitikKurva[static_cast<std::size_t>(p.number - 1)];
         EXPECT_NEAR(P, p.Pn, 1e-3) << "point " << p.number;
         EXPECT_NEAR(P / 1000, row.Pn, 1e-6) << "point " << p.number;
         // the searched points move the moment with the target load, within

@@ -200,11 +200,11 @@ TEST(SectionEvaluator, SquashLoadByHand) {
     EXPECT_EQ(s.y0, 250);
     double bars = 0;
     for (const LayerState& b : s.bars) {
-        EXPECT_NEAR(b.gaya, -320 * b.area, 1e-9) << b.depth;
-        bars += b.area;
+        EXPECT_NEAR(b.gaya, -320 * b.As, 1e-9) << b.y;
+        bars += b.As;
     }
     EXPECT_NEAR(bars, 12 * 283.528736986479, 1e-9);
-    for (const LayerState& p : s.strips) EXPECT_EQ(p.gaya, 0) << p.depth;
+    for (const LayerState& p : s.strips) EXPECT_EQ(p.gaya, 0) << p.y;
 }
 
 TEST(SectionEvaluator, SearchEndsAtTheSameDepthWithTheSameState) {

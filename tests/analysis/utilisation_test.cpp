@@ -61,7 +61,7 @@ namespace {
 TEST(Utilisation, ARayThatMeetsNoOutlineIsInfiniteNeverZero) {
     // Reduction factors of 0 collapse the design curve to the origin.
     HasilKurva r = curve(Bentuk::Persegi);
-    for (TitikKurvaReduksiRow& row : r.TitikKurvaReduksi) row = {0, 0, 0};
+    for (BarisTitikKurvaReduksi& row : r.TitikKurvaReduksi) row = {0, 0, 0};
     r.outline = designOutline(r.TitikKurvaReduksi);
     for (const auto& [Pu, Mu] : {std::pair{1500.0, 150.0}, std::pair{0.0, 1.0},
                                  std::pair{-10.0, 5.0}, std::pair{10.0, 0.0}}) {

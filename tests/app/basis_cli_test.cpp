@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(BasisCli, TheCodeCurveLeavesTheSystemsFilesAsTheyWere) {
+TEST_F(BasisCli, TheCodeCurveLeavesTheStandardFilesAsTheyWere) {
     writeBytes(dir_ / "default.txt", kExampleFile);
     const auto plain = run("--csv -q");
     ASSERT_EQ(plain.status, 0) << plain.err;
@@ -46,7 +46,7 @@ TEST_F(BasisCli, TheCodeCurveLeavesTheSystemsFilesAsTheyWere) {
     const std::string code = readBytes(dir_ / "Kolom-kurva-sni2847-2019.csv");
     EXPECT_EQ(code.rfind(kHeader, 0), 0u);
     // Po = 25.5 (250000 - 3402.35 - 11700) + 400 x 3402.35 + 240 x 11700
-    //    = 5989890 + 1360940 + 2808000 = 10158830 N, the system's Pn0
+    //    = 5989890 + 1360940 + 2808000 = 10158830 N, the standard Pn0
     EXPECT_NE(code.find("\r\n1,Pn0,10158.8281440172,0,-0.003,0.65,"), std::string::npos) << code;
     EXPECT_NE(code.find(",Kendali tarik,"), std::string::npos);
     // full tension: no strain, phi 0.90
@@ -116,14 +116,14 @@ TEST_F(BasisCli, TheProjectFileChoosesTheBasisAndTheOptionsOverrideIt) {
     EXPECT_EQ(run("-q --transverse tied").status, 0);
 }
 
-// The example at Pu = 5250 kN, Mu = 250 kN-m: within the system's curve
+// The example at Pu = 5250 kN, Mu = 250 kN-m: within the standard curve
 // (between its points 2 and 3 at about 278 kN-m), outside the code's, which
 // is cut lower by its exact section and block (about 240 kN-m there).
 TEST_F(BasisCli, ACaseBeyondTheCodeCurveAloneExitsThree) {
     writeBytes(dir_ / "default.txt", kExampleFile);
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,5250,250\nK2,1000,300\n");
-    const auto system = run("--loads loads.csv -q");
-    EXPECT_EQ(system.status, 0) << system.err;
+    const auto standard = run("--loads loads.csv -q");
+    EXPECT_EQ(standard.status, 0) << standard.err;
     const auto coded = run("--loads loads.csv --code sni2847-2019 --csv");
     EXPECT_EQ(coded.status, 3) << coded.err;
     // the code's curve is a curve of the run: its column in the case table,
@@ -131,7 +131,7 @@ TEST_F(BasisCli, ACaseBeyondTheCodeCurveAloneExitsThree) {
     const std::size_t row = coded.out.find("   1  K1 ");
     ASSERT_NE(row, std::string::npos) << coded.out;
     const std::string k1 = coded.out.substr(row, coded.out.find('\n', row) - row);
-    EXPECT_NE(k1.find(" OK "), std::string::npos) << k1;  // the system's curve carries it
+    EXPECT_NE(k1.find(" OK "), std::string::npos) << k1;  // the standard curve carries it
     EXPECT_EQ(k1.substr(k1.size() - 8), "TIDAK OK") << k1;
     EXPECT_NE(coded.out.find("Kasus penentu: K1"), std::string::npos) << coded.out;
     EXPECT_NE(coded.out.find("utilisasi SNI"), std::string::npos) << coded.out;
@@ -152,7 +152,7 @@ namespace {
 // The search keeps to the detailing rules with or without a code basis: at
 // d1 = 60 a D10 tie under 40 mm of cover leaves room for bars up to 2 x (60 -
 // 50) = 20 mm (SNI 2847:2019 20.6.1.3.1), and the WH 300 is 30.5 mm from the
-// face bars, short of 38 (SNI 1729:2020 I2.1e). The system's own rules alone
+// face bars, short of 38 (SNI 1729:2020 I2.1e). The standard basis's own rules alone
 // would pick 12 D25. With --code the code's curve is searched too.
 TEST_F(BasisCli, DesignUnderTheCodeKeepsToTheDetailingRules) {
     writeBytes(dir_ / "default.txt", kExampleFile);

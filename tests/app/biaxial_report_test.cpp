@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         d = exampleDesign();
         p = profileFor(d);
-        curves = computeCurves(d, p, {CurveBasis::System, CurveBasis::Exact});
+        curves = computeCurves(d, p, {CurveBasis::Standard, CurveBasis::Exact});
         designs = prepareBiaxialCurves(d, p, curves);
         // 45, 90 and 180 degrees; the third far beyond the weak axis.
         checked = checkBiaxialOnCurves(
@@ -73,7 +73,7 @@ TEST_F(BiaxialFiles, ThePdfHasTheMxMyPageAndItsVerdict) {
     content.further = {curves[1]};
     content.title = "uji";
     content.program = "kolom";
-    content.biaxial = BiaxialReport{picture, {CurveBasis::System, CurveBasis::Exact}, checked};
+    content.biaxial = BiaxialReport{picture, {CurveBasis::Standard, CurveBasis::Exact}, checked};
     const std::string pdf = artefact(pdfReport(content));
     const std::string text =
         words(testing::commandOutput("pdftotext -layout '" + pdf + "' - 2>&1"));
@@ -102,7 +102,7 @@ TEST_F(BiaxialFiles, TheCaseTableBreaksAcrossPagesWithItsHeading) {
     content.result = std::get<HasilKurva>(curves[0].curve);
     content.further = {curves[1]};
     content.biaxial = BiaxialReport{
-        biaxialPicture(d, designs, all), {CurveBasis::System, CurveBasis::Exact}, all};
+        biaxialPicture(d, designs, all), {CurveBasis::Standard, CurveBasis::Exact}, all};
     const std::string pdf = artefact(pdfReport(content));
     const std::string text =
         words(testing::commandOutput("pdftotext -layout '" + pdf + "' - 2>&1"));

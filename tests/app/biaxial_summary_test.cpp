@@ -22,7 +22,7 @@ TEST(BiaxialSummary, EveryCaseWithItsAngleAndTheGoverningOne) {
         {{"B", -200, -100, 100}, {0.9, 1.2}},
         {{"C", 10, 0, -50}, {0.5, 0.6}},
     });
-    const std::string text = summary({CurveBasis::System, CurveBasis::Exact}, checked);
+    const std::string text = summary({CurveBasis::Standard, CurveBasis::Exact}, checked);
     for (const char* line : {
              "   1  A                        1500.0       150.0         0.0     90.0  0.363 OK    "
              "    0.400 OK\n",
@@ -36,7 +36,7 @@ TEST(BiaxialSummary, EveryCaseWithItsAngleAndTheGoverningOne) {
         EXPECT_NE(text.find(line), std::string::npos) << line << text;
     }
     EXPECT_NE(text.find("Mux (kN-m)  Muy (kN-m)    Sudut  utilisasi"), std::string::npos) << text;
-    const std::string none = summary({CurveBasis::System}, {});
+    const std::string none = summary({CurveBasis::Standard}, {});
     EXPECT_EQ(none.find("Kasus penentu"), std::string::npos);
     EXPECT_NE(none.find("Tidak ada kasus beban yang terbaca."), std::string::npos);
 }

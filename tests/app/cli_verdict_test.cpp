@@ -160,7 +160,7 @@ TEST_F(Verdict, TheLimitsThemselvesAreAccepted) {
 
 // The design a search recommends is the one the run it applies calls OK, on
 // the same curves: --apply exits 0 and a plain --exact run of the written
-// design agrees; a design the system's curve alone would pass but the exact
+// design agrees; a design the standard curve alone would pass but the exact
 // section's does not is never recommended.
 TEST_F(Verdict, SearchAndCheckAgree) {
     const auto applied = run("--design --loads loads.csv --apply --csv");
@@ -176,7 +176,7 @@ TEST_F(Verdict, SearchAndCheckAgree) {
     EXPECT_EQ(again.status, 0) << again.err;
 
     // 12 D25 without profile (5890.5 mm2, less steel than the recommended
-    // design) carries K2 on the system's curve but not on the exact one
+    // design) carries K2 on the standard curve but not on the exact one
     writeBytes(
         dir_ / "default.txt",
         "500,60,12,25\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n-1\r\n1\r\n#TRUE#\r\n");

@@ -33,7 +33,7 @@ TEST_F(DesignCli, SearchWritesNothingWithoutApply) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("1416 kandidat"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("(kurva rencana, kurva rencana penampang eksak)"), std::string::npos);
-    // 12 D25 (5890.5 mm2) and 16 D22 carry K2 on the system's curve alone but
+    // 12 D25 (5890.5 mm2) and 16 D22 carry K2 on the standard curve alone but
     // not on the exact section's; 8 D32 (6434.0 mm2) would carry it, but the
     // cover to a D10 tie of 40 mm needs d1 >= 50 + dbar / 2, so at d1 = 60 only
     // bars up to D20 are detailable (SNI 2847:2019 20.6.1.3.1). Of D19, 28
@@ -107,9 +107,9 @@ TEST_F(DesignCli, CircleWithOneProfileAndBars) {
     EXPECT_NE(r.out.find("   1  15 D16     WH 250                 12013.9"), std::string::npos);
 }
 
-TEST_F(DesignCli, ExactCurveBesideTheSystemsOne) {
+TEST_F(DesignCli, ExactCurveBesideTheStandardOne) {
     writeBytes(dir_ / "default.txt", kExampleFile);
-    // inside the system's design curve near PnMax, outside the exact one
+    // inside the standard design curve near PnMax, outside the exact one
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,5000,290\n");
     fs::create_directory(dir_ / "plain");
     writeBytes(dir_ / "plain" / "default.txt", kExampleFile);
@@ -125,7 +125,7 @@ TEST_F(DesignCli, ExactCurveBesideTheSystemsOne) {
         EXPECT_EQ(readBytes(dir_ / name), readBytes(dir_ / "plain" / name));
     }
     // Kolom-beban.svg judges the case on both curves: a green dot and number
-    // (#009600) on the system's alone, a red cross and number (#ff0000) with
+    // (#009600) on the standard curve alone, a red cross and number (#ff0000) with
     // the exact section's curve dashed beside it.
     const std::string plainCases = readBytes(dir_ / "plain" / "Kolom-beban.svg");
     const std::string bothCases = readBytes(dir_ / "Kolom-beban.svg");

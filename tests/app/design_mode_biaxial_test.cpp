@@ -21,7 +21,7 @@ protected:
         request_.loadsPath = "beban.csv";
         request_.bars = "16,19,22,25";
         request_.profiles = "none";
-        request_.curves = {CurveBasis::System, CurveBasis::Exact};
+        request_.curves = {CurveBasis::Standard, CurveBasis::Exact};
         request_.csv = true;
         request_.folder = folder_;
     }

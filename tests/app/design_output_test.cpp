@@ -53,7 +53,7 @@ TEST_F(CommaLocale, ListsAndOutputKeepThePoint) {
     DesignSearchOptions o;
     o.bars = {25};
     o.profiles = {kNoProfile};
-    o.curves = {CurveBasis::System};  // 12 D25 carries K2 on this curve alone
+    o.curves = {CurveBasis::Standard};  // 12 D25 carries K2 on this curve alone
     // 30 mm to a D10 tie leaves d1 = 60 >= 30 + 10 + 25 / 2 for a D25
     o.detailing.selimut = 30;
     const DesignSearchResult r = searchDesigns(exampleDesign(), cases, o);

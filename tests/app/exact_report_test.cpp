@@ -46,8 +46,8 @@ std::string u3(double u) { return std::isfinite(u) ? indonesianNumber(u, 3, fals
 std::string verdict(double u) { return u <= 1 ? "OK" : "TIDAK OK"; }
 
 // On the built-in example: K1 well inside; T1 in the tension zone, where both
-// curves agree, the system's governing case; B1 near the balanced point, inside
-// the system's curve but outside the exact one, which it governs.
+// curves agree, the standard governing case; B1 near the balanced point, inside
+// the standard curve but outside the exact one, which it governs.
 const std::vector<LoadCase> kCases = {{"K1", 1500, 150}, {"T1", -2900, 70}, {"B1", 3000, 500}};
 constexpr const char* kCasesCsv = "nama,Pu,Mu\nK1,1500,150\nT1,-2900,70\nB1,3000,500\n";
 
@@ -81,7 +81,7 @@ std::vector<Polyline> polylines(const std::string& svg) {
     return out;
 }
 
-// The plan of the diagram in pixels, read off the system's nominal curve,
+// The plan of the diagram in pixels, read off the standard nominal curve,
 // whose vertices are (0, PnMax) and rows 2 to n (vertex i is row i + 1).
 struct Plan {
     double ax = 0, bx = 0, ay = 0, by = 0;
@@ -221,10 +221,10 @@ TEST_F(ExactReport, AnnotatedSvgDrawsTheExactCurvesDashedThroughTheirPoints) {
             EXPECT_NEAR(p.points[i].second, plan.y(expected[i].second), 0.011) << i;
         }
     }
-    // The system's curve is not the exact one: the test would see a mix-up.
+    // The standard curve is not the exact one: the test would see a mix-up.
     EXPECT_GT(std::fabs(plan.x(exact_.TitikKurva[1].Mn) - plan.x(system_.TitikKurva[1].Mn)), 5);
 
-    // B1 is inside the system's curve but outside the exact one: a red cross
+    // B1 is inside the standard curve but outside the exact one: a red cross
     // of two strokes centred on it, and no disc there.
     const std::regex stroke(
         R"re(<polyline points="([0-9.]+),([0-9.]+) ([0-9.]+),([0-9.]+)" fill="none" )re"

@@ -254,19 +254,19 @@ TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatIt
     }
     writeBytes(dir_ / "beban.csv", csv);
     const DataKolom d = exampleDesign();
-    const HasilKurva system = Hitung(d, profileFor(d));
+    const HasilKurva standard = Hitung(d, profileFor(d));
     const HasilKurva exact = Hitung(d, profileFor(d), kExactBasis);
     auto cell = [](double u) { return indonesianNumber(u, 3, false); };
     auto verdict = [](double u) { return std::string(u <= 1 ? "OK" : "TIDAKOK"); };
     for (const bool withExact : {false, true}) {
-        SCOPED_TRACE(withExact ? "--exact" : "system curve only");
+        SCOPED_TRACE(withExact ? "--exact" : "standard curve only");
         const KolomRun run = this->run(std::string("-q --pdf --loads beban.csv --title Uji") +
                                        (withExact ? " --exact" : ""));
         ASSERT_EQ(run.status, 3) << run.err;  // the later cases exceed the capacity
         const std::string text = glued(rawText());
         for (int k = 1; k <= 150; ++k) {
             const LoadCase& c = cases[static_cast<std::size_t>(k - 1)];
-            const double u = utilisation(system, c.Pu, c.Mu);
+            const double u = utilisation(standard, c.Pu, c.Mu);
             std::string row = std::to_string(k) + c.name + indonesianNumber(c.Pu, 1, true) +
                               indonesianNumber(c.Mu, 1, true) + cell(u) + verdict(u);
             if (withExact) {
@@ -276,7 +276,7 @@ TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatIt
             EXPECT_NE(text.find(glued(row)), std::string::npos) << row;
         }
         const std::string last = glued(caseName(150));
-        const std::string u150 = cell(utilisation(system, 15000, 300));
+        const std::string u150 = cell(utilisation(standard, 15000, 300));
         EXPECT_NE(text.find(withExact ? "Kasuspenentuterhadapkurvastandar:no.150(" + last + ")," +
                                             "utilisasi" + u150
                                       : "Kasuspenentu:no.150(" + last + "),utilisasi" + u150),
@@ -388,10 +388,10 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
     // 0.65 x 8127.1 = 5282.6 kN cut-off.
     writeBytes(dir_ / "beban.csv", "nama,Pu,Mu\nG1,1500,150\nG2,9000,300\n");
     const DataKolom d = exampleDesign();
-    const HasilKurva system = Hitung(d, profileFor(d));
+    const HasilKurva standard = Hitung(d, profileFor(d));
     const HasilKurva exact = Hitung(d, profileFor(d), kExactBasis);
     for (const bool withExact : {false, true}) {
-        SCOPED_TRACE(withExact ? "--exact" : "system curve only");
+        SCOPED_TRACE(withExact ? "--exact" : "standard curve only");
         const KolomRun run = runKolom(
             {"-q", "--pdf", "--loads", "beban.csv", "--title", "Gedung Kantor Dinas", "--revision",
              "R2", "--date", "3 Maret 2026", withExact ? "--exact" : "--pdf"},
@@ -405,7 +405,7 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
                  std::string("Perencana Pemeriksa Penyetuju"),
                  std::string("KESIMPULAN: TIDAK OK"),
                  "Kurva standar: kasus penentu no. 2 (G2), utilisasi " +
-                     indonesianNumber(utilisation(system, 9000, 300), 3, false) + ", TIDAK OK",
+                     indonesianNumber(utilisation(standard, 9000, 300), 3, false) + ", TIDAK OK",
                  std::string("1 dari 2 kasus beban melampaui kurva rencana."),
                  // the example's face bars stand 30.5 mm from the flange, short of
                  // the 38 mm clear gap of SNI 1729:2020 I2.1e

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r.TitikKurvaReduksi.size() != r.TitikKurva.size()) std::abort();
     // A design that is computed gives a curve of numbers, never NaN or infinity.
     for (std::size_t k = 0; k < r.TitikKurva.size(); ++k) {
-        const kolom::TitikKurvaRow& n = r.TitikKurva[k];
-        const kolom::TitikKurvaReduksiRow& red = r.TitikKurvaReduksi[k];
+        const kolom::BarisTitikKurva& n = r.TitikKurva[k];
+        const kolom::BarisTitikKurvaReduksi& red = r.TitikKurvaReduksi[k];
         if (!std::isfinite(n.Pn) || !std::isfinite(n.Mn) || !std::isfinite(red.phiPn) ||
             !std::isfinite(red.phiMn)) {
             std::abort();

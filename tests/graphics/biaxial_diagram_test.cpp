@@ -27,7 +27,7 @@ TEST(BiaxialDiagram, MarksEachCaseWithItsNumberAndItsVerdictsShape) {
     BiaxialPicture pic;
     pic.title = "uji";
     pic.governingPu = 1500;
-    pic.contours = {{CurveBasis::System, 1500, {{0, 200}, {200, 0}, {0, -200}, {-200, 0}}}};
+    pic.contours = {{CurveBasis::Standard, 1500, {{0, 200}, {200, 0}, {0, -200}, {-200, 0}}}};
     pic.marks = {{12, {1500, 150, -120}, false}, {7, {1500, 50, 20}, true}};
     test::RecordingSurface s;
     plotBiaxialDiagram(s, pic, AnnotatedLayout{});

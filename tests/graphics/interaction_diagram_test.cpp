@@ -35,8 +35,8 @@ HasilKurva fivePoints() {
 }
 
 HasilKurva withMoments(HasilKurva r, double factor) {
-    for (TitikKurvaRow& row : r.TitikKurva) row.Mn *= factor;
-    for (TitikKurvaReduksiRow& row : r.TitikKurvaReduksi) row.phiMn *= factor;
+    for (BarisTitikKurva& row : r.TitikKurva) row.Mn *= factor;
+    for (BarisTitikKurvaReduksi& row : r.TitikKurvaReduksi) row.phiMn *= factor;
     r.outline = designOutline(r.TitikKurvaReduksi);
     return r;
 }
@@ -120,7 +120,7 @@ TEST(InteractionDiagram, BalancedGuideGoesToRowThreePlusExtraPoints) {
     ASSERT_EQ(r.TitikKurva.size(), 9u);
     const std::vector<Recorded> lines = drawn(d, r).only(Op::Line);
     ASSERT_GE(lines.size(), 5u);
-    const TitikKurvaRow& balanced = r.TitikKurva[4];
+    const BarisTitikKurva& balanced = r.TitikKurva[4];
     EXPECT_THAT(lines[4].v,
                 Pointwise(DoubleEq(), std::vector<double>{0, 0, balanced.Mn, balanced.Pn}));
     EXPECT_EQ(lines[4].colour, kGreen);
@@ -197,13 +197,13 @@ TEST(InteractionDiagram, LoadCasesShowTheirVerdictAsShapeAndColour) {
     EXPECT_NE(kCaseOkColour, kBlue);
 }
 
-// A case within the system's curve but outside the exact one is NOT OK when
+// A case within the standard curve but outside the exact one is NOT OK when
 // the exact curve is given, as in the window's table.
 TEST(InteractionDiagram, TheExactCurveCanTurnACaseNotOk) {
     // a tenth of the moments: at Pu 1000 the exact edge lies at Mu 19.3
     const HasilKurva exact = withMoments(fivePoints(), 0.1);
     const std::vector<kolom::LoadCase> loads = {{"inside both", 1000, 10, 1},
-                                                {"inside the system's only", 1000, 50, 2}};
+                                                {"inside the standard curve only", 1000, 50, 2}};
     RecordingSurface s;
     markLoadCases(s, fivePoints(), loads, &exact);
     const std::vector<Recorded> circles = s.only(Op::Circle);
@@ -276,7 +276,7 @@ TEST(InteractionDiagram, ZeroRangesBorrowTheOtherRangeOrOneUnit) {
         std::size_t texts;
     };
     HasilKurva zero = fivePoints();
-    for (TitikKurvaRow& row : zero.TitikKurva) row.Pn = row.Mn = 0;
+    for (BarisTitikKurva& row : zero.TitikKurva) row.Pn = row.Mn = 0;
     const std::vector<Case> cases = {
         {"every moment 0", withMoments(fivePoints(), 0), {-300, 5300, 300, -1300}, 5},
         {"every value 0", zero, {-0.05, 0.05, 0.05, -0.05}, 5},

@@ -43,8 +43,8 @@ TEST(SectionGeometry, LayersReadFromTheGeometryAreTheLayerTableBitForBit) {
             SCOPED_TRACE("h " + std::to_string(c.h) + " nbar " + std::to_string(c.nbar) +
                          (axis == Sumbu::Kuat ? " strong" : " weak"));
             EXPECT_EQ(g.bars.size(), static_cast<std::size_t>(c.nbar));
-            const BarLayers expected = barLayers(d);
-            const BarLayers derived = layersFromGeometry(g);
+            const TabelLapisTul expected = barLayers(d);
+            const TabelLapisTul derived = layersFromGeometry(g);
             EXPECT_EQ(derived.n_layer, expected.n_layer);
             ASSERT_EQ(derived.rows.size(), expected.rows.size());
             for (std::size_t i = 0; i < expected.rows.size(); ++i) {

@@ -48,10 +48,10 @@ TEST(DesignCsv, AColumnPairPerCurve) {
     a.Ag = 10000;  // 3 %
     a.utilisation = 0.75;
     a.governingCase = 1;
-    a.onCurves = {{CurveBasis::System, 0.5, 0}, {CurveBasis::Sni2847, 0.75, 1}};
+    a.onCurves = {{CurveBasis::Standard, 0.5, 0}, {CurveBasis::Sni2847, 0.75, 1}};
     r.valid = {a};
     const std::vector<LoadCase> cases = {{"K1", 100, 10, 1}, {"K,2", 200, 20, 2}};
-    EXPECT_EQ(designCsv(r, cases, {CurveBasis::System, CurveBasis::Exact, CurveBasis::Sni2847}),
+    EXPECT_EQ(designCsv(r, cases, {CurveBasis::Standard, CurveBasis::Exact, CurveBasis::Sni2847}),
               "rank,nbar,dbar (mm),profile,As_tot (mm2),Aprofil (mm2),steel area (mm2),rho_tul "
               "(%),rho_total (%),governing case,utilisation,utilisation system,governing case "
               "system,utilisation exact,governing case exact,utilisation sni2847-2019,governing "

@@ -42,7 +42,7 @@ TEST(LoadCheckCsv, OneColumnPerCurveAndAVerdictOnAll) {
         {{"nan", 1, 1}, {0.1, nan}},
     };
     const std::string csv =
-        loadCheckCsv({CurveBasis::System, CurveBasis::Exact}, checked, {"OK", "NOT OK"});
+        loadCheckCsv({CurveBasis::Standard, CurveBasis::Exact}, checked, {"OK", "NOT OK"});
     EXPECT_EQ(csv,
               "no,name,Pu (kN),Mu (kN-m),utilisation,utilisation exact,verdict\r\n"
               "1,K1,3000,300,0.5,1,OK\r\n"
@@ -51,9 +51,9 @@ TEST(LoadCheckCsv, OneColumnPerCurveAndAVerdictOnAll) {
               "4,miss,1,1000000,inf,0.3,NOT OK\r\n"
               "5,nan,1,1,0.1,nan,NOT OK\r\n");
 
-    const std::string system =
-        loadCheckCsv({CurveBasis::System}, {{{"K1", 10, 2}, {1.5}}}, {"OK", "TIDAK OK"});
-    EXPECT_EQ(system,
+    const std::string standard =
+        loadCheckCsv({CurveBasis::Standard}, {{{"K1", 10, 2}, {1.5}}}, {"OK", "TIDAK OK"});
+    EXPECT_EQ(standard,
               "no,name,Pu (kN),Mu (kN-m),utilisation,verdict\r\n1,K1,10,2,1.5,TIDAK OK\r\n");
 }
 
@@ -64,15 +64,16 @@ TEST(LoadCheckCsv, BiaxialCasesCarryBothMomentsAndEveryCurve) {
         {{"=x", -1500.5, 0, 0.25}, {1.0000001, 0.2, 0.3}},
         {{"miss", 1, 1e6, 2e6}, {inf, inf, inf}},
     });
-    const std::string csv = loadCheckCsv(
-        {CurveBasis::System, CurveBasis::Exact, CurveBasis::Sni2847}, checked, {"OK", "TIDAK OK"});
+    const std::string csv =
+        loadCheckCsv({CurveBasis::Standard, CurveBasis::Exact, CurveBasis::Sni2847}, checked,
+                     {"OK", "TIDAK OK"});
     EXPECT_EQ(csv,
               "no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,utilisation exact,"
               "utilisation sni2847-2019,verdict\r\n"
               "1,K1,3000,300,-150.5,0.5,1,0.999999999999999,OK\r\n"
               "2,\"=\"\"=x\"\"\",-1500.5,0,0.25,1.0000001,0.2,0.3,TIDAK OK\r\n"
               "3,miss,1,1000000,2000000,inf,inf,inf,TIDAK OK\r\n");
-    EXPECT_EQ(loadCheckCsv({CurveBasis::System}, BiaxialCasesOnCurves{}, {"OK", "NOT OK"}),
+    EXPECT_EQ(loadCheckCsv({CurveBasis::Standard}, BiaxialCasesOnCurves{}, {"OK", "NOT OK"}),
               "no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,verdict\r\n");
 }
 

@@ -43,7 +43,7 @@ TEST(Run, ChecksEveryCaseOnEveryCurveAndListsTheFilesInTheirOrder) {
     q.outputs.csv = true;
     const RunResult r = computeRun(q, MissingExporter());
     ASSERT_FALSE(r.refusal);
-    EXPECT_EQ(r.bases, (std::vector<CurveBasis>{CurveBasis::System, CurveBasis::Exact,
+    EXPECT_EQ(r.bases, (std::vector<CurveBasis>{CurveBasis::Standard, CurveBasis::Exact,
                                                 CurveBasis::Sni2847}));
     ASSERT_EQ(r.curves.size(), 3U);
     ASSERT_TRUE(r.checked);
@@ -83,7 +83,7 @@ TEST(Run, AFurtherCurveThatCannotBeComputedRefusesTheRunOrIsLeftOut) {
     q.furtherCurvesOptional = true;
     const RunResult kept = computeRun(q, MissingExporter());
     ASSERT_FALSE(kept.refusal);
-    EXPECT_EQ(kept.bases, (std::vector<CurveBasis>{CurveBasis::System, CurveBasis::Exact}));
+    EXPECT_EQ(kept.bases, (std::vector<CurveBasis>{CurveBasis::Standard, CurveBasis::Exact}));
     ASSERT_EQ(kept.leftOut.size(), 1U);
     EXPECT_EQ(kept.leftOut[0].basis, CurveBasis::Sni2847);
     EXPECT_EQ(kept.checked->curveCount(), 2U);

@@ -168,10 +168,10 @@ TEST_F(ProjectFolder, ReadsTheSettingsOrSaysWhyNot) {
 
 TEST(RunBases, FollowTheSettings) {
     using B = CurveBasis;
-    EXPECT_EQ(runBases(ProjectSettings{}, false), (std::vector<B>{B::System}));
-    EXPECT_EQ(runBases(ProjectSettings{}, true), (std::vector<B>{B::System, B::Exact}));
-    EXPECT_EQ(runBases(codeSettings(), false), (std::vector<B>{B::System, B::Sni2847}));
-    EXPECT_EQ(runBases(codeSettings(), true), (std::vector<B>{B::System, B::Exact, B::Sni2847}));
+    EXPECT_EQ(runBases(ProjectSettings{}, false), (std::vector<B>{B::Standard}));
+    EXPECT_EQ(runBases(ProjectSettings{}, true), (std::vector<B>{B::Standard, B::Exact}));
+    EXPECT_EQ(runBases(codeSettings(), false), (std::vector<B>{B::Standard, B::Sni2847}));
+    EXPECT_EQ(runBases(codeSettings(), true), (std::vector<B>{B::Standard, B::Exact, B::Sni2847}));
 }
 
 }  // namespace

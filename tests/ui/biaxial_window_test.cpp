@@ -53,7 +53,7 @@ TEST(BiaxialWindow, WithBiaxialCasesItShowsTheSelectedCase) {
     BiaxialSelection s;
     s.design = exampleDesign();
     s.profile = profileFor(s.design);
-    s.curves = computeCurves(s.design, s.profile, {CurveBasis::System, CurveBasis::Exact});
+    s.curves = computeCurves(s.design, s.profile, {CurveBasis::Standard, CurveBasis::Exact});
     // checked as the form's run checks them
     s.checked = *checkCases(s.design, s.curves, std::nullopt,
                             std::vector<BiaxialCase>{{"ringan", 1500, 100, 80, 1},
@@ -74,9 +74,9 @@ TEST(BiaxialWindow, WithBiaxialCasesItShowsTheSelectedCase) {
     ASSERT_EQ(pic.marks.size(), 1U);
     EXPECT_EQ(pic.marks[0].number, 2U);
     EXPECT_EQ(pic.marks[0].load.Mux, 300);
-    // the selected case's Pu on both curves, the system's first
+    // the selected case's Pu on both curves, the standard curve first
     ASSERT_EQ(pic.contours.size(), 2U);
-    EXPECT_EQ(pic.contours[0].basis, CurveBasis::System);
+    EXPECT_EQ(pic.contours[0].basis, CurveBasis::Standard);
     EXPECT_EQ(pic.contours[1].basis, CurveBasis::Exact);
     EXPECT_EQ(pic.contours[0].Pu, 2500);
     EXPECT_GT(window->view()->drawCount(), 0);

@@ -447,7 +447,7 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
     // Kolom-beban shows the cases on both curves, the exact one dashed.
     EXPECT_EQ(
         testing::readBytes("plain.png"),
-        loadCasePicturePng({{CurveBasis::System, r}, {CurveBasis::Exact, e}}, cases, 1).bytes);
+        loadCasePicturePng({{CurveBasis::Standard, r}, {CurveBasis::Exact, e}}, cases, 1).bytes);
     EXPECT_NE(testing::readBytes("plain.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
 
     fs::create_directory("cli");
@@ -476,7 +476,7 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
 // the design curve (near the plateau: the exact section does not count the
 // concrete in the bars' place twice), half way between them: utilisation
 // t u_sys < 1 < t u_exact for t = 2 / (u_sys + u_exact), so it is OK on the
-// system's curve alone and NOT OK once the exact curve is on.
+// standard curve alone and NOT OK once the exact curve is on.
 TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
     start();
     const HasilKurva& r = *form->state().hasil;

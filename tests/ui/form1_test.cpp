@@ -636,9 +636,9 @@ TEST_F(WindowTest, TheScreenshotAfterStartUpShowsBothDrawings) {
     DrawingView* diagram = picture("Picture1");
     ASSERT_NE(diagram, nullptr);
     ASSERT_TRUE(form->state().hasil.has_value());
-    const std::vector<TitikKurvaRow>& rows = form->state().hasil->TitikKurva;
+    const std::vector<BarisTitikKurva>& rows = form->state().hasil->TitikKurva;
     double Pmax = 0, Pmin = 0, Mmax = 0;
-    for (const TitikKurvaRow& r : rows) {
+    for (const BarisTitikKurva& r : rows) {
         Pmax = std::max(Pmax, r.Pn);
         Pmin = std::min(Pmin, r.Pn);
         Mmax = std::max(Mmax, r.Mn);

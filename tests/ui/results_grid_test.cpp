@@ -29,8 +29,8 @@ TEST(GridNumber, OneDecimalWithoutLeadingZero) {
     }
 }
 
-std::vector<TitikKurvaRow> curve(int n) {
-    std::vector<TitikKurvaRow> rows;
+std::vector<BarisTitikKurva> curve(int n) {
+    std::vector<BarisTitikKurva> rows;
     for (int i = 1; i <= n; ++i)
         rows.push_back({1000.0 - 250.0 * i, 0.5 * i, PointKind::Tekan, "--"});
     return rows;

@@ -417,7 +417,7 @@ TEST_F(SettingsWindowTest, TheDesignSearchTriesWhatItsDialogChose) {
     for (const Candidate& c : seen->valid) {
         EXPECT_TRUE(c.dbar == 16 || c.dbar == 19) << c.dbar;
         EXPECT_EQ(c.idx_profil, kNoProfile);
-        // the system's, the exact section's and the code's curve
+        // the standard curve's, the exact section's and the code's curve
         EXPECT_EQ(c.onCurves.size(), 3U);
     }
 

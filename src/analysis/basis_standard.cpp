@@ -1,4 +1,4 @@
-// The system's basis: the curve of Kolom.out. The block acts on the gross
+// The standard basis: the curve of Kolom.out. The block acts on the gross
 // section, Pn,max is 0.8 of the squash load, and phi moves from phi_kolom to
 // phi_balok below Pn_batas by the point's load alone.
 
@@ -10,7 +10,7 @@ namespace kolom {
 
 namespace {
 
-BasisTexts systemTexts() {
+BasisTexts standardTexts() {
     return {tr("kurva rencana"),
             tr("kurva standar"),
             tr("utilisasi"),
@@ -27,21 +27,22 @@ BasisTexts systemTexts() {
             tr("Kasus penentu terhadap kurva standar: no. %1 (%2), utilisasi %3, %4")};
 }
 
-BasisCurveVariant systemCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {
-    return Hitung(d, p, kSystemBasis, s);
+BasisCurveVariant standardCurve(const DataKolom& d, const ProfileValues& p,
+                                const BasisSettings& s) {
+    return Hitung(d, p, kStandardBasis, s);
 }
 
 }  // namespace
 
-double systemTopCut(const BasisSettings& /*s*/) { return 0.8; }
+double standardTopCut(const BasisSettings& /*s*/) { return 0.8; }
 
-double systemPhi(const DataKolom& d, const BasisSettings& /*s*/, const PointState& point) {
+double standardPhi(const DataKolom& d, const BasisSettings& /*s*/, const PointState& point) {
     return reductionFactor(point.Pn, point.Pn_batas, d.phi_kolom, d.phi_balok);
 }
 
-const DesignBasis kSystemBasis{
-    CurveBasis::System, "",        "",        systemTexts, SectionKind::Gross, Beta1,
-    systemTopCut,       systemPhi, noRefusal, systemCurve,
+const DesignBasis kStandardBasis{
+    CurveBasis::Standard, "",          "",        standardTexts, SectionKind::Gross, Beta1,
+    standardTopCut,       standardPhi, noRefusal, standardCurve,
 };
 
 }  // namespace kolom
