@@ -23,7 +23,11 @@ BasisTexts exactTexts() {
             tr("φ seperti kurva standar"),
             tr("Utilisasi eksak"),
             tr("Hasil eksak"),
-            tr("Kasus penentu terhadap kurva penampang eksak: no. %1 (%2), utilisasi %3, %4")};
+            tr("Kasus penentu terhadap kurva penampang eksak: no. %1 (%2), utilisasi %3, %4"),
+            tr("Kurva nominal penampang eksak"),
+            tr("Kurva rencana penampang eksak"),
+            tr("Kontur rencana penampang eksak"),
+            tr("Utilisasi eksak")};
 }
 
 BasisCurveVariant exactCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {
@@ -33,8 +37,18 @@ BasisCurveVariant exactCurve(const DataKolom& d, const ProfileValues& p, const B
 }  // namespace
 
 const DesignBasis kExactBasis{
-    CurveBasis::Exact, "exact",     "",        exactTexts, SectionKind::Exact, Beta1,
-    standardTopCut,    standardPhi, noRefusal, exactCurve,
+    // drawn purple
+    CurveBasis::Exact,
+    "exact",
+    "",
+    exactTexts,
+    {110, 50, 160},
+    SectionKind::Exact,
+    Beta1,
+    standardTopCut,
+    standardPhi,
+    noRefusal,
+    exactCurve,
 };
 
 }  // namespace kolom

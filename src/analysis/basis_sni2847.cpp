@@ -196,7 +196,11 @@ BasisTexts codeTexts() {
                "di antaranya"),
             tr("Utilisasi SNI"),
             tr("Hasil SNI"),
-            tr("Kasus penentu terhadap kurva SNI 2847:2019: no. %1 (%2), utilisasi %3, %4")};
+            tr("Kasus penentu terhadap kurva SNI 2847:2019: no. %1 (%2), utilisasi %3, %4"),
+            tr("Kurva nominal SNI 2847:2019"),
+            tr("Kurva rencana SNI 2847:2019"),
+            tr("Kontur rencana SNI 2847:2019"),
+            tr("Utilisasi SNI 2847:2019")};
 }
 
 BasisCurveVariant codeCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {
@@ -206,8 +210,10 @@ BasisCurveVariant codeCurve(const DataKolom& d, const ProfileValues& p, const Ba
 }  // namespace
 
 const DesignBasis kSni2847Basis{
-    CurveBasis::Sni2847, kSni2847Id, kSni2847Id, codeTexts,         SectionKind::Exact,
-    beta1Sni2847,        codeTopCut, codePhi,    transverseRefusal, codeCurve,
+    // drawn orange
+    CurveBasis::Sni2847, kSni2847Id,   kSni2847Id, codeTexts, {200, 90, 0},
+    SectionKind::Exact,  beta1Sni2847, codeTopCut, codePhi,   transverseRefusal,
+    codeCurve,
 };
 
 }  // namespace kolom

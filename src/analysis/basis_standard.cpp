@@ -24,7 +24,11 @@ BasisTexts standardTexts() {
                "0; bukan aturan regangan tarik SNI 2847:2019 Tabel 21.2.2"),
             tr("Utilisasi"),
             tr("Hasil"),
-            tr("Kasus penentu terhadap kurva standar: no. %1 (%2), utilisasi %3, %4")};
+            tr("Kasus penentu terhadap kurva standar: no. %1 (%2), utilisasi %3, %4"),
+            tr("Kurva nominal (Pn, Mn)"),
+            tr("Kurva rencana (φPn, φMn)"),
+            tr("Kontur rencana (φMnx, φMny) pada Pu kasus penentu"),
+            tr("Utilisasi")};
 }
 
 BasisCurveVariant standardCurve(const DataKolom& d, const ProfileValues& p,
@@ -41,8 +45,17 @@ double standardPhi(const DataKolom& d, const BasisSettings& /*s*/, const PointSt
 }
 
 const DesignBasis kStandardBasis{
-    CurveBasis::Standard, "",          "",        standardTexts, SectionKind::Gross, Beta1,
-    standardTopCut,       standardPhi, noRefusal, standardCurve,
+    CurveBasis::Standard,
+    "",
+    "",
+    standardTexts,
+    {0, 0, 0},
+    SectionKind::Gross,
+    Beta1,
+    standardTopCut,
+    standardPhi,
+    noRefusal,
+    standardCurve,
 };
 
 }  // namespace kolom

@@ -37,10 +37,18 @@ using BasisCurveVariant = std::variant<HasilKurva, BasisCurve>;
 // title, a few words for the verdict's one-line basis, its section model, its
 // reduction-factor rule, the titles of its load-table columns, and the line
 // naming its governing case (%1 number, %2 name, %3 utilisation, %4 verdict).
+// The pictures' legends name its nominal and design curves and its Mx-My
+// contour; the window's case table titles its utilisation column.
 struct BasisTexts {
     std::string name, inSentence, column, shortName;
     std::string reportName, brief, model, phi;
     std::string utilisationTitle, verdictTitle, governingLine;
+    std::string nominalLegend, designLegend, contourLegend, windowColumn;
+};
+
+// The colour the pictures draw a basis's curves in (red, green, blue).
+struct BasisColour {
+    unsigned char r = 0, g = 0, b = 0;
 };
 
 // The state of a curve point that its reduction factor reads.
@@ -61,6 +69,7 @@ struct DesignBasis {
     std::string_view csvKey;
     std::string_view codeName;
     BasisTexts (*texts)();
+    BasisColour colour;
     SectionKind section;                       // the gross block or the exact section
     double (*beta1)(double fc);                // block depth over neutral-axis depth
     double (*topCut)(const BasisSettings& s);  // Pn,max over the squash load

@@ -11,6 +11,7 @@
 #include <utility>
 #include <variant>
 
+#include "analysis/design_basis.h"
 #include "analysis/utilisation.h"
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
@@ -27,10 +28,6 @@ constexpr Colour kGuideGrey{110, 110, 110};
 // Darker than the window's pure green, which is hard to read on white paper.
 constexpr Colour kGuideGreen{0, 160, 0};
 constexpr Colour kPassGreen{0, 150, 0};
-// The further curves of a run: dashed, each basis in a colour of its own on
-// screen (the exact section's purple, the design code's dark orange).
-constexpr Colour kExactPurple{110, 50, 160};
-constexpr Colour kCodeOrange{200, 90, 0};
 
 struct DataRange {
     double M0 = 0, M1 = 0, P0 = 0, P1 = 0;
@@ -155,23 +152,29 @@ void dashedCurvePair(DrawingSurface& s, Colour colour, double thin, std::size_t 
     s.setForeColour(fore);
 }
 
-void exactCurves(PlotPixels& px, const HasilKurva& e, double thin) {
+// The curves of a basis in the colour its registration gives it.
+Colour basisColour(CurveBasis b) {
+    const BasisColour c = basisInfo(b).colour;
+    return {c.r, c.g, c.b};
+}
+
+void exactCurves(PlotPixels& px, CurveBasis basis, const HasilKurva& e, double thin) {
     const auto& k = e.TitikKurva;
     const auto& d = e.TitikKurvaReduksi;
     if (k.size() < 2 || d.size() < k.size()) return;
     dashedCurvePair(
-        px.surface(), kExactPurple, thin, k.size(),
+        px.surface(), basisColour(basis), thin, k.size(),
         [&](std::size_t i) { return std::pair(k[i].Mn, k[i].Pn); },
         [&](std::size_t i) { return std::pair(d[i].phiMn, d[i].phiPn); });
 }
 
 // A code's curves the same way: the nominal from its points below the top
 // cut, the design along the reduced points, in the code's colour.
-void codeCurves(PlotPixels& px, const BasisCurve& b, double thin) {
+void codeCurves(PlotPixels& px, CurveBasis basis, const BasisCurve& b, double thin) {
     const auto& k = b.points;
     if (k.size() < 2) return;
     dashedCurvePair(
-        px.surface(), kCodeOrange, thin, k.size(),
+        px.surface(), basisColour(basis), thin, k.size(),
         [&](std::size_t i) { return std::pair(k[i].Mn, k[i].Pn); },
         [&](std::size_t i) { return std::pair(k[i].phiMn, k[i].phiPn); });
 }
@@ -179,9 +182,9 @@ void codeCurves(PlotPixels& px, const BasisCurve& b, double thin) {
 void furtherCurves(PlotPixels& px, const CurveList& further, double thin) {
     for (const RunCurve& f : further) {
         if (const auto* e = std::get_if<HasilKurva>(&f.curve)) {
-            exactCurves(px, *e, thin);
+            exactCurves(px, f.basis, *e, thin);
         } else if (const auto* b = std::get_if<BasisCurve>(&f.curve)) {
-            codeCurves(px, *b, thin);
+            codeCurves(px, f.basis, *b, thin);
         }
     }
 }
@@ -310,17 +313,15 @@ struct LegendEntry {
     // Note: a line of text without a sample.
     enum Kind { Thin, Thick, ThinDashes, ThickDashes, GreenDots, GreyDots, Pass, Fail, Note } kind;
     std::string text;
-    Colour dashes = kExactPurple;  // the colour of a dashed sample
+    Colour dashes = kBlack;  // the colour of a dashed sample
 };
 
 // The legend's two lines of a further curve.
 std::vector<LegendEntry> furtherEntries(const RunCurve& f) {
-    if (f.basis == CurveBasis::Sni2847) {
-        return {{LegendEntry::ThinDashes, tr("Kurva nominal SNI 2847:2019"), kCodeOrange},
-                {LegendEntry::ThickDashes, tr("Kurva rencana SNI 2847:2019"), kCodeOrange}};
-    }
-    return {{LegendEntry::ThinDashes, tr("Kurva nominal penampang eksak")},
-            {LegendEntry::ThickDashes, tr("Kurva rencana penampang eksak")}};
+    BasisTexts t = basisInfo(f.basis).texts();
+    const Colour c = basisColour(f.basis);
+    return {{LegendEntry::ThinDashes, std::move(t.nominalLegend), c},
+            {LegendEntry::ThickDashes, std::move(t.designLegend), c}};
 }
 
 void legendSample(PlotPixels& px, const LegendEntry& e, double x, double y, double thin) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "analysis/design_basis.h"
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
 #include "graphics/plot_frame.h"
@@ -20,21 +21,12 @@ namespace kolom {
 
 namespace {
 
-// The further curves in the colours the annotated diagram gives them.
-constexpr Colour kExactPurple{110, 50, 160};
-constexpr Colour kCodeOrange{200, 90, 0};
 constexpr double kMarkerRadius = 5;  // pixels
 
+// The curves of a basis in the colour its registration gives it.
 Colour basisColour(CurveBasis b) {
-    switch (b) {
-        case CurveBasis::Standard:
-            return kBlack;
-        case CurveBasis::Exact:
-            return kExactPurple;
-        case CurveBasis::Sni2847:
-            return kCodeOrange;
-    }
-    return kBlack;
+    const BasisColour c = basisInfo(b).colour;
+    return {c.r, c.g, c.b};
 }
 
 std::string levelText(double Pu) { return "Pu = " + fixedNumber(Pu, 0, false) + " kN"; }
@@ -190,10 +182,7 @@ std::vector<LegendEntry> legendEntries(const BiaxialPicture& pic) {
                                      : tr("Kontur rencana (φMnx, φMny) pada Pu kasus penentu")});
     if (others) e.push_back({LegendEntry::Thin, tr("Kontur rencana pada Pu lain")});
     for (const CurveBasis b : further) {
-        e.push_back({LegendEntry::Dashes,
-                     b == CurveBasis::Sni2847 ? tr("Kontur rencana SNI 2847:2019")
-                                              : tr("Kontur rencana penampang eksak"),
-                     basisColour(b)});
+        e.push_back({LegendEntry::Dashes, basisInfo(b).texts().contourLegend, basisColour(b)});
     }
     const bool anyPass =
         std::any_of(pic.marks.begin(), pic.marks.end(), [](auto& m) { return m.ok; });

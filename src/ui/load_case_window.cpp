@@ -228,15 +228,8 @@ public:
         }
         const int k = section - FirstRatio;
         if (k == ratioCount()) return QString::fromStdString(kolom::tr("Hasil"));
-        switch (bases_[static_cast<std::size_t>(k)]) {
-            case CurveBasis::Standard:
-                return QString::fromStdString(kolom::tr("Utilisasi"));
-            case CurveBasis::Exact:
-                return QString::fromStdString(kolom::tr("Utilisasi eksak"));
-            case CurveBasis::Sni2847:
-                return QString::fromStdString(kolom::tr("Utilisasi SNI 2847:2019"));
-        }
-        return {};
+        return QString::fromStdString(
+            basisInfo(bases_[static_cast<std::size_t>(k)]).texts().windowColumn);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
