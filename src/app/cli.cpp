@@ -223,10 +223,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     request.searched = opt.design;
     request.outputs = {opt.csv, opt.svg, opt.png, opt.annotated, opt.pdf, opt.scale};
     const ProjectSettings& settings = request.settings;
-    // A spiral around a square refuses every candidate alike: said once, before a search.
-    if (settings.code == CurveBasis::Sni2847) {
-        if (const auto why = transverseRefusal(request.design, settings.basis)) {
-            err << "kolom: " << curveRefusalText(CurveBasis::Sni2847, translated(*why)) << "\n";
+    // What a code refuses in the settings themselves (a spiral around a
+    // square) refuses every candidate alike: said once, before a search.
+    if (settings.code) {
+        if (const auto why = basisInfo(*settings.code).refusal(request.design, settings.basis)) {
+            err << "kolom: " << curveRefusalText(*settings.code, translated(*why)) << "\n";
             return kExitRefused;
         }
     }
