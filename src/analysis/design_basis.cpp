@@ -15,4 +15,12 @@ const DesignBasis& basisInfo(CurveBasis b) {
     throw std::logic_error("curve basis without an entry in kDesignBases");
 }
 
+std::vector<std::string_view> codeNames() {
+    std::vector<std::string_view> names;
+    for (const DesignBasis* basis : kDesignBases) {
+        if (!basis->codeName.empty()) names.push_back(basis->codeName);
+    }
+    return names;
+}
+
 }  // namespace kolom

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "analysis/curve_basis.h"
 #include "analysis/kurva.h"
@@ -100,6 +101,9 @@ inline constexpr std::array<const DesignBasis*, 3> kDesignBases = {
     &kExactBasis,
     &kSni2847Basis,
 };
+
+// The --code names of the registered design codes, in the list's order.
+std::vector<std::string_view> codeNames();
 
 // The basis of a CurveBasis value.
 const DesignBasis& basisInfo(CurveBasis b);

@@ -61,9 +61,7 @@ std::string tryHelp() { return tr("Coba 'kolom --help'."); }
 // and "sistem" for none.
 std::vector<std::string> codeChoices() {
     std::vector<std::string> names;
-    for (const DesignBasis* b : kDesignBases) {
-        if (!b->codeName.empty()) names.emplace_back(b->codeName);
-    }
+    for (const std::string_view c : codeNames()) names.emplace_back(c);
     names.emplace_back("sistem");
     return names;
 }

@@ -67,14 +67,18 @@ double sizeOf(std::string_view file, const toml::node& n, const std::string& key
     return v;
 }
 
-void readDasar(std::string_view file, const toml::table& t, ProjectFile& out) {
+void readDasar(std::string_view file, const toml::table& t, std::span<const std::string_view> codes,
+               ProjectFile& out) {
     for (const auto& [k, n] : inFileOrder(t)) {
         const toml::node& node = *n;
         const std::string key = "dasar." + std::string(k);
         if (k == "kode") {
-            const std::string accepted = R"("sni2847-2019", "sistem")";
+            std::string accepted;
+            for (const std::string_view c : codes) accepted += "\"" + std::string(c) + "\", ";
+            accepted += "\"sistem\"";
             const std::string v = textOf(file, node, key, accepted);
-            if (v != "sni2847-2019" && v != "sistem") refuse(file, node, key, accepted);
+            if (v != "sistem" && std::find(codes.begin(), codes.end(), v) == codes.end())
+                refuse(file, node, key, accepted);
             out.kode = v;
         } else if (k == "tulangan_transversal") {
             const std::string accepted = R"("sengkang", "spiral")";
@@ -287,7 +291,8 @@ std::optional<std::string> editProjectFile(std::string_view old,
 ProjectFileError::ProjectFileError(Refusal refusal)
     : std::runtime_error(translated(refusal)), refusal_(std::move(refusal)) {}
 
-ProjectFile readProjectFile(std::string_view text, std::string_view name) {
+ProjectFile readProjectFile(std::string_view text, std::string_view name,
+                            std::span<const std::string_view> codes) {
     toml::table root;
     try {
         root = toml::parse(text, name);
@@ -306,7 +311,7 @@ ProjectFile readProjectFile(std::string_view text, std::string_view name) {
             refuse(name, node, std::string(section), msg("tabel [%1]", {std::string(section)}));
         }
         if (section == "dasar") {
-            readDasar(name, *table, out);
+            readDasar(name, *table, codes, out);
         } else if (section == "detail") {
             readDetail(name, *table, out);
         } else if (section == "proyek") {

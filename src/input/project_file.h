@@ -4,6 +4,7 @@
 // absent file leaves every setting at its default.
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@ namespace kolom {
 inline constexpr std::string_view kProjectFileName = "kolom.toml";
 
 struct ProjectFile {
-    // [dasar] kode: "sni2847-2019" adds the code's curve; "sistem" (or none) does not.
+    // [dasar] kode: a design code's name ("sni2847-2019") adds its curve; "sistem" (or none) does
+    // not.
     std::optional<std::string> kode;
     std::optional<Transverse> transverse;  // [dasar] tulangan_transversal
     DetailingSettings detailing;           // [detail], over the defaults
@@ -39,8 +41,11 @@ private:
     Refusal refusal_;
 };
 
-// Reads the text of a project file; `name` is how messages name it.
-ProjectFile readProjectFile(std::string_view text, std::string_view name);
+// Reads the text of a project file; `name` is how messages name it, `codes`
+// the design codes [dasar] kode may name besides "sistem" (the registered
+// bases' --code names).
+ProjectFile readProjectFile(std::string_view text, std::string_view name,
+                            std::span<const std::string_view> codes);
 
 // One key of a project file as a rewrite sets it: its table, its name and its
 // value as TOML text (a quoted string, a number, true or false); no value

@@ -69,8 +69,8 @@ ProjectSettingsReading readProjectSettings(const std::filesystem::path& folder,
     if (!text) return r;
     r.exists = true;
     try {
-        const ProjectFile file =
-            readProjectFile(*text, shownName.empty() ? std::string(kProjectFileName) : shownName);
+        const ProjectFile file = readProjectFile(
+            *text, shownName.empty() ? std::string(kProjectFileName) : shownName, codeNames());
         r.settings = settingsOf(file);
         r.warnings = file.warnings;
     } catch (const ProjectFileError& e) {
@@ -103,7 +103,7 @@ ProjectFileWrite projectFileWrite(const std::filesystem::path& folder, const Pro
     bool refused = false;
     if (old) {
         try {
-            (void)readProjectFile(*old, kProjectFileName);
+            (void)readProjectFile(*old, kProjectFileName, codeNames());
         } catch (const ProjectFileError&) {
             refused = true;
         }

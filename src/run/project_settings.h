@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/curve_list.h"
+#include "analysis/design_basis.h"
 #include "input/project_file.h"
 #include "io/atomic_files.h"
 #include "model/basis_settings.h"

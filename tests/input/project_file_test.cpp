@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
 #include "support/locale_support.h"
 
 namespace kolom {
 namespace {
 
-ProjectFile read(const std::string& text) { return readProjectFile(text, "kolom.toml"); }
+// the code names the registered bases give today
+constexpr std::array<std::string_view, 1> kCodes = {"sni2847-2019"};
+
+ProjectFile read(const std::string& text) { return readProjectFile(text, "kolom.toml", kCodes); }
 
 TEST(ProjectFile, EveryKeyAsASpreadsheetUserWritesIt) {
     // a byte-order mark, CR LF, comments, an integer and a float

@@ -67,7 +67,8 @@ TEST(ProjectFileText, SaysWhenItMustWriteTheFileAnew) {
           "dasar.kode = \"sistem\"\n", "[dasar]\nkode = \"\"\"\nsistem\"\"\"\n"}) {
         const ProjectFileText text = projectFileText(codeSettings(), std::string(old));
         EXPECT_TRUE(text.rewritten) << old;
-        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml")).code, CurveBasis::Sni2847)
+        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())).code,
+                  CurveBasis::Sni2847)
             << old;
     }
     EXPECT_FALSE(projectFileText(codeSettings(), std::nullopt).rewritten);
@@ -95,7 +96,8 @@ TEST(ProjectFileText, ReadsBackAsTheSameSettings) {
          {std::optional<std::string>(),
           std::optional<std::string>("# catatan\n[proyek]\nnama = \"x\"\n")}) {
         const ProjectFileText text = projectFileText(s, old);
-        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml")), s) << text.text;
+        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())), s)
+            << text.text;
     }
 }
 
