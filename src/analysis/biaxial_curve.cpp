@@ -223,7 +223,7 @@ double alongMoment(const BiaxialForces& f, double beta) {
     return std::cos(beta) * f.Muy + std::sin(beta) * f.Mux;
 }
 
-HasilKurva systemCurveInDirection(const BiaxialDesign& b, double beta) {
+HasilKurva standardCurveInDirection(const BiaxialDesign& b, double beta) {
     const DataKolom& d = b.d;
     const BiaxialSection& s = b.section;
     HasilKurva r;
@@ -261,10 +261,13 @@ HasilKurva systemCurveInDirection(const BiaxialDesign& b, double beta) {
     solved(4 + 2 * n, PointKind::BalokMurni, 0);
     row(5 + 2 * n) = b.storedRows().TitikKurva.back();  // full tension: no moment in any direction
 
+    // the basis's reduction factor, from each point's load (a direction's
+    // rows keep no layer states, so no strain reaches it)
+    const DesignBasis& rules = basisInfo(b.basis);
     const double Pn_batas = t.Pn_batas / 1000;  // kN, as the rows
     r.TitikKurvaReduksi.reserve(r.TitikKurva.size());
     for (const BarisTitikKurva& k : r.TitikKurva) {
-        const double phi = reductionFactor(k.Pn, Pn_batas, d.phi_kolom, d.phi_balok);
+        const double phi = rules.phi(d, b.settings, {k.Pn, Pn_batas, std::nullopt});
         r.TitikKurvaReduksi.push_back({k.Pn * phi, k.Mn * phi, phi});
     }
     r.outline = designOutline(r.TitikKurvaReduksi);
@@ -351,14 +354,14 @@ RunCurve runCurveInDirection(const BiaxialDesign& b, double beta) {
     // a code's curve is its points with their states, as its stored curve is
     if (std::holds_alternative<BasisCurve>(b.stored.curve))
         return {b.basis, codeCurveInDirection(b, beta)};
-    return {b.basis, systemCurveInDirection(b, beta)};
+    return {b.basis, standardCurveInDirection(b, beta)};
 }
 
 HasilKurva curveInDirection(const BiaxialDesign& b, double beta) {
     if (std::holds_alternative<BasisCurve>(b.stored.curve))
         throw std::logic_error("the code basis's curve is a BasisCurve: runCurveInDirection");
     if (isStoredDirection(b, beta)) return b.storedRows();
-    return systemCurveInDirection(b, beta);
+    return standardCurveInDirection(b, beta);
 }
 
 namespace {
