@@ -56,9 +56,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    // No setlocale: every category stays "C", so no number can be read or
-    // written with a decimal comma whatever the user's locale; our own texts
-    // choose their language from the environment (translate.h).
+    // kolom never takes a locale from the environment: every category stays
+    // the C library's default "C", and our numbers are read and written by
+    // from_chars/to_chars besides, so none can take a decimal comma whatever
+    // the user's locale. Our own texts choose their language from the
+    // environment (translate.h).
     // A closed pipe is then a write error we report, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
     StandardOutput standardOutput;

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "analysis/biaxial_check.h"
 #include "analysis/utilisation.h"
 #include "input/data_file.h"
 #include "input/load_cases.h"
@@ -224,6 +225,54 @@ TEST(WindowUnderACommaLocale, LoadCasesFromASpreadsheetKeepTheirFractions) {
     const double u = utilisation(*form->state().hasil, 900, 620.75);
     QString ratio = QString::fromStdString(fixedNumber(u, 3, false));
     EXPECT_EQ(m->data(m->index(1, 4)).toString(), ratio.replace('.', ','));
+
+    form.reset();
+    fs::current_path(previous);
+}
+
+// A four-field sheet saved in a comma locale: the window reads its fractions,
+// shows them with the comma, and the Mx-My picture it saves is byte for byte
+// the one kolom writes (which never leaves the C locale).
+TEST(WindowUnderACommaLocale, BiaxialCasesKeepTheirFractionsAndDrawAsKolomDoes) {
+    const fs::path previous = fs::current_path();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    fs::current_path(folder.path().toStdString());
+    std::ofstream(std::string(kDataFileName), std::ios::binary) << kDesign;
+    const std::string loads =
+        "Kombinasi;Pu;Mux;Muy\r\nK1;2500,25;120,5;-40,75\r\nK2;900;0;310,5\r\n";
+    std::ofstream("biaksial.csv", std::ios::binary) << loads;
+
+    ScriptedPrompter prompter;
+    ScriptedFileChooser files;
+    auto form = std::make_unique<Form1>(prompter);
+    form->setFileChooser(files);
+    form->Form_Load();
+    files.opens.push_back((fs::current_path() / "biaksial.csv").string());
+    form->findChild<QAction*>(QLatin1String("loadCasesAction"))->trigger();
+    EXPECT_TRUE(prompter.messages.empty());
+    const BiaxialCasesOnCurves& checked = form->checkedBiaxialCases();
+    ASSERT_EQ(checked.size(), 2U);
+    EXPECT_EQ(checked.load(0).Pu, 2500.25);
+    EXPECT_EQ(checked.load(0).Muy, -40.75);
+    EXPECT_EQ(checked.load(1).Muy, 310.5);
+
+    auto* window = form->findChild<LoadCaseWindow*>(QLatin1String("loadCaseWindow"));
+    ASSERT_NE(window, nullptr);
+    const QAbstractItemModel* m = window->table()->model();
+    // No, Nama, Pu, Mux, Muy, Sudut, Utilisasi, Hasil
+    EXPECT_EQ(m->data(m->index(0, 3)).toString(), QStringLiteral("120,5"));
+    EXPECT_EQ(m->data(m->index(1, 5)).toString(), QStringLiteral("0,0"));  // along +Muy
+
+    files.saves.push_back(SaveChoice{"mxmy.svg", 1});
+    form->findChild<QAction*>(QLatin1String("savePictureAction"))->trigger();
+    EXPECT_TRUE(prompter.messages.empty());
+    fs::create_directory("cli");
+    testing::commandOutput(
+        "cd cli && cp ../default.txt ../biaksial.csv . && LC_ALL=C '" KOLOM_BINARY
+        "' --loads biaksial.csv --svg -q 2>&1");
+    ASSERT_TRUE(fs::exists("cli/Kolom-biaksial.svg"));
+    EXPECT_EQ(testing::readBytes("mxmy.svg"), testing::readBytes("cli/Kolom-biaksial.svg"));
 
     form.reset();
     fs::current_path(previous);
