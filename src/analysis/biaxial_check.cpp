@@ -51,27 +51,6 @@ double designMomentAt(const std::vector<OutlinePoint>& outline, double Pu) {
     return farthest;
 }
 
-std::vector<MomentPair> designContour(const BiaxialDesign& b, double Pu, std::size_t directions) {
-    constexpr double kPiFull = 3.141592653589793;  // angles of directions only
-    std::vector<std::optional<double>> moments(directions);
-    auto work = [&](std::size_t k) {
-        const double beta =
-            -kPiFull + 2 * kPiFull * static_cast<double>(k) / static_cast<double>(directions);
-        moments[k] = designMomentAt(designOutlineOf(runCurveInDirection(b, beta)), Pu);
-    };
-    forEachIndexInParallel(directions, work);
-    std::vector<MomentPair> contour;
-    contour.reserve(directions);
-    for (std::size_t k = 0; k < directions; ++k) {
-        const double M = *moments[k];
-        if (std::isnan(M)) return {};
-        const double beta =
-            -kPiFull + 2 * kPiFull * static_cast<double>(k) / static_cast<double>(directions);
-        contour.push_back({M * std::sin(beta), M * std::cos(beta)});
-    }
-    return contour;
-}
-
 BiaxialCasesOnCurves checkBiaxialOnCurves(const DataKolom& d, const ProfileValues& p,
                                           const CurveList& curves, std::vector<BiaxialCase> cases,
                                           const BasisSettings& s) {

@@ -43,18 +43,6 @@ BiaxialCasesOnCurves checkBiaxialOnCurves(std::span<const BiaxialDesign> designs
 // or below the outline.
 double designMomentAt(const std::vector<OutlinePoint>& outline, double Pu);
 
-// A moment as its two components, kN-m.
-struct MomentPair {
-    double Mux = 0, Muy = 0;
-};
-
-// The contour of the design surface at the load Pu (kN): for `directions`
-// moment directions evenly round the circle from -180 degrees, the moment of
-// that direction's curve at Pu, as components. A load (Pu, Mux, Muy) on it
-// has the utilisation 1. Empty when Pu lies above or below the surface.
-// Throws Refused when a direction's curve cannot be found.
-std::vector<MomentPair> designContour(const BiaxialDesign& b, double Pu, std::size_t directions);
-
 // The same from the run's list of curves.
 BiaxialCasesOnCurves checkBiaxialOnCurves(const DataKolom& d, const ProfileValues& p,
                                           const CurveList& curves, std::vector<BiaxialCase> cases,

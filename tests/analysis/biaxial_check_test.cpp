@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/basis_sni2847.h"
+#include "analysis/biaxial_contour.h"
 #include "analysis/section_forces.h"
 
 namespace kolom {
@@ -233,23 +234,32 @@ TEST(BiaxialContour, TheMomentOfAnOutlineAtALoad) {
 
 // Every point of a contour lies on its direction's curve: a load there has
 // the utilisation 1, on every basis; along the stored axis it is the stored
-// curve's moment, and a circle of many bars without profile is round.
+// curve's moment, a level above the surface has no contour, and a circle of
+// many bars without profile is round.
 TEST(BiaxialContour, EveryPointIsAtTheSurface) {
     const DataKolom d = exampleDesign();
     const ProfileValues p = profileFor(d);
     for (const CurveBasis basis : kAllBases) {
         const BiaxialDesign b = prepareBiaxial(d, p, basis);
-        for (const double Pu : {0.0, 2000.0, -1000.0}) {
-            const std::vector<MomentPair> contour = designContour(b, Pu, 16);
-            ASSERT_EQ(contour.size(), 16u);
-            for (const MomentPair& m : contour) {
-                EXPECT_NEAR(biaxialUtilisation(b, {Pu, m.Mux, m.Muy}), 1, 1e-9)
-                    << static_cast<int>(basis) << " at " << Pu << " kN: " << m.Mux << ", " << m.Muy;
+        const std::vector<double> levels = {0.0, 2000.0, -1000.0, 1e6};
+        const std::vector<BiaxialContour> contours = biaxialContours(b, levels);
+        ASSERT_EQ(contours.size(), 3u);  // 1e6 kN is above the surface
+        for (const BiaxialContour& c : contours) {
+            ASSERT_GE(c.points.size(), 32u);
+            bool storedAxis = false;
+            for (const ContourPoint& m : c.points) {
+                EXPECT_NEAR(biaxialUtilisation(b, {c.Pu, m.Mux, m.Muy}), 1, 1e-9)
+                    << static_cast<int>(basis) << " at " << c.Pu << " kN: " << m.Mux << ", "
+                    << m.Muy;
+                // +Mux is the stored axis of the example (Sumbu Kuat)
+                // (cos 90 degrees leaves a Muy of 1e-16 of the moment)
+                if (m.Mux > 0 && std::abs(m.Muy) < 1e-12 * m.Mux) {
+                    storedAxis = true;
+                    EXPECT_EQ(m.Mux, designMomentAt(designOutlineOf(b.stored), c.Pu));
+                }
             }
-            // direction 12 of 16 is +90 degrees: +Mux, the stored axis
-            EXPECT_EQ(contour[12].Mux, designMomentAt(designOutlineOf(b.stored), Pu));
+            EXPECT_TRUE(storedAxis);
         }
-        EXPECT_TRUE(designContour(b, 1e6, 8).empty());
     }
     DataKolom round = exampleDesign();
     round.bentuk = Bentuk::Lingkaran;
@@ -258,7 +268,10 @@ TEST(BiaxialContour, EveryPointIsAtTheSurface) {
     round.idx_profil = -1;
     const BiaxialDesign b = prepareBiaxial(round, profileFor(round));
     const double radius = designMomentAt(designOutlineOf(b.stored), 1500);
-    for (const MomentPair& m : designContour(b, 1500, 24))
+    const std::vector<double> level = {1500};
+    const std::vector<BiaxialContour> contours = biaxialContours(b, level);
+    ASSERT_EQ(contours.size(), 1u);
+    for (const ContourPoint& m : contours.front().points)
         EXPECT_NEAR(std::hypot(m.Mux, m.Muy), radius, 1e-3 * radius);
 }
 
