@@ -34,10 +34,13 @@ protected:
             {{"ringan", 800, 100, 100, 1}, {"kuat", 500, 300, 0, 2}, {"berat", 900, 0, -900, 3}});
         picture = biaxialPicture(d, designs, checked);
     }
+    // Each test keeps its files under its own name: ctest runs the tests at
+    // once, and two writing one Kolom.pdf would read each other's report.
     std::string artefact(const OutputFile& f) const {
         const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
         EXPECT_TRUE(QDir().mkpath(dir));
-        const std::string path = dir.toStdString() + "/" + f.name;
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string path = dir.toStdString() + "/" + test + "-" + f.name;
         testing::writeBytes(path, f.bytes);
         return path;
     }
