@@ -58,10 +58,12 @@ double utilisation(const RunCurve& c, double Pu, double Mu) {
     return std::visit([&](const auto& curve) { return utilisation(curve, Pu, Mu); }, c.curve);
 }
 
-const std::vector<OutlinePoint>& designOutlineOf(const RunCurve& c) {
-    return std::visit(
-        [](const auto& curve) -> const std::vector<OutlinePoint>& { return curve.outline; },
-        c.curve);
+void utilisations(const RunCurve& c, std::span<const RayLoad> loads, std::span<double> out) {
+    std::visit([&](const auto& curve) { utilisations(curve, loads, out); }, c.curve);
+}
+
+std::vector<OutlinePoint> designOutlineOf(const RunCurve& c) {
+    return std::visit([](const auto& curve) { return drawnOutline(curve); }, c.curve);
 }
 
 std::vector<double> utilisations(const CurveList& curves, double Pu, double Mu) {
@@ -92,10 +94,15 @@ CaseUtilisations::CaseUtilisations(std::span<const double> u) : size_(u.size()) 
 CasesOnCurves checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases) {
     if (curves.size() > CaseUtilisations::kCapacity)
         throw std::length_error("more curves than curve bases");
-    std::vector<double> u;
-    u.reserve(cases.size() * curves.size());
-    for (const LoadCase& c : cases) {
-        for (const RunCurve& curve : curves) u.push_back(utilisation(curve, c.Pu, c.Mu));
+    std::vector<RayLoad> loads;
+    loads.reserve(cases.size());
+    for (const LoadCase& c : cases) loads.push_back({c.Pu, c.Mu});
+    // curve by curve, every case at once: the curve's states are shared
+    std::vector<double> one(cases.size());
+    std::vector<double> u(cases.size() * curves.size());
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        utilisations(curves[i], loads, one);
+        for (std::size_t k = 0; k < cases.size(); ++k) u[k * curves.size() + i] = one[k];
     }
     return {std::move(cases), std::move(u), curves.size()};
 }

@@ -4,6 +4,7 @@
 // reduction factors. Hitung returns every analysed point's final section state
 // for the report's layer tables.
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,8 @@ struct SectionTotals {
 // 0 for a table too short to hold one.
 constexpr std::size_t balancedRow(std::size_t n) { return n < 5 ? 0 : 3 + (n - 5) / 2; }
 
+class ContinuousCurve;
+
 struct HasilKurva {
     SectionModel model;
     SectionTotals totals;
@@ -76,6 +79,10 @@ struct HasilKurva {
     std::vector<BarisTitikKurva> TitikKurva;  // rows 1..n_titik at index 0..
     std::vector<BarisTitikKurvaReduksi> TitikKurvaReduksi;
     std::vector<OutlinePoint> outline;  // designOutline(TitikKurvaReduksi)
+    // The design curve between its points (continuous_curve.h), which the
+    // checks read and the pictures draw; none for a curve made by hand from
+    // its rows, which is read along its outline.
+    std::shared_ptr<const ContinuousCurve> continuous;
 
     // The row of the balanced point (3 + n_tambahan) and of the top cut,
     // Pn,max with the moment at minimum eccentricity (row 2), in both tables

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "analysis/biaxial_check.h"
@@ -171,7 +172,7 @@ std::vector<Load> randomLoads(std::mt19937& rng, const DataKolom& d, const Profi
 
 bool agree(double program, double independent) {
     if (std::isinf(independent) || std::isinf(program)) return program == independent;
-    return std::fabs(program - independent) <= 0.005 * independent;
+    return std::fabs(program - independent) <= 0.003 * independent;
 }
 
 // 40 designs x 20 loads on every curve of a run: the standard curve's, the exact
@@ -212,8 +213,8 @@ TEST(IndependentBiaxial, EveryUtilisationAgreesWithTheFibreAnalysis) {
             for (std::size_t i = 0; i < loads.size(); ++i) {
                 const Load& l = loads[i];
                 for (std::size_t b = 0; b < run.rules.size(); ++b) {
-                    const double mine =
-                        independent::utilisation(fibres, run.rules[b], l.Pu, l.Mux, l.Muy);
+                    const double mine = independent::continuousUtilisation(fibres, run.rules[b],
+                                                                           l.Pu, l.Mux, l.Muy);
                     const double theirs = checked.utilisations(i)[b];
                     ++compared;
                     if (std::isfinite(mine))
@@ -239,6 +240,13 @@ TEST(IndependentBiaxial, EveryUtilisationAgreesWithTheFibreAnalysis) {
 namespace kolom {
 namespace {
 
+// The outline through a curve's listed points.
+const std::vector<OutlinePoint>& listedOutline(const RunCurve& c) {
+    return std::visit(
+        [](const auto& curve) -> const std::vector<OutlinePoint>& { return curve.outline; },
+        c.curve);
+}
+
 // A square whose bars are alike about x and y carries one curve about both
 // axes: the curve across the stored axis, built in the plane, is the stored
 // curve on every basis. The bars of the first layer stand 32.5..57.5 deep and
@@ -260,11 +268,11 @@ TEST(IndependentBiaxial, ASquareAlikeBothWaysHasOneCurveAboutBothAxes) {
     for (const auto& [basis, rules] : {std::pair{CurveBasis::Exact, Rules::Exact},
                                        std::pair{CurveBasis::Sni2847, Rules::CodeTied}}) {
         const BiaxialDesign b = prepareBiaxial(d, p, basis);
-        const std::vector<OutlinePoint>& stored = designOutlineOf(b.stored);
+        const std::vector<OutlinePoint>& stored = listedOutline(b.stored);
         for (const double beta : {pi / 2, -pi / 2}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(basis)) + " " + std::to_string(beta));
             const RunCurve across = runCurveInDirection(b, beta);
-            const std::vector<OutlinePoint>& turned = designOutlineOf(across);
+            const std::vector<OutlinePoint>& turned = listedOutline(across);
             ASSERT_EQ(turned.size(), stored.size());
             for (std::size_t k = 0; k < stored.size(); ++k) {
                 EXPECT_NEAR(turned[k].M, stored[k].M, 1e-7 * stored[1].P) << k;

@@ -666,7 +666,7 @@ namespace {
 
 TEST_F(WindowTest, LoadPointUtilisationIsTheTooltipOfTheLastComputation) {
     start();
-    const QString tip = "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0.363 OK";
+    const QString tip = "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0.362 OK";
     EXPECT_EQ(control<QLineEdit>("Text8")->toolTip(), tip);
     EXPECT_EQ(control<QLineEdit>("Text9")->toolTip(), tip);
     EXPECT_EQ(picture("Picture1")->toolTip(), tip);

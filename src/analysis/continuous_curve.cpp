@@ -1,0 +1,283 @@
+#include "analysis/continuous_curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "model/load_case.h"
+
+namespace kolom {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// A half is not halved again beyond this depth, nor once it is narrower than
+// kNarrowest of its parameter: the states then differ in their last bits only.
+constexpr int kMaxDepth = 48;
+constexpr double kNarrowest = 1e-13;
+
+// Positive when the state lies above the ray through (M, P), its angle from
+// the moment axis the greater; 0 on the ray. The nominal point and the
+// design point lie on one ray from the origin, so either gives the side.
+double side(double M, double P, const CurveState& s) { return M * s.Pn - P * s.Mn; }
+
+// The utilisation of (M, P) on the chord of the design curve from p to q:
+// the ray meets the chord at r (M, P), the load lies at r = 1. No crossing
+// on the load's side of the origin, or a chord through it, is no capacity.
+double onChord(const CurveState& p, const CurveState& q, double M, double P) {
+    const double dM = q.phiMn() - p.phiMn(), dP = q.phiPn() - p.phiPn();
+    const double across = M * dP - P * dM;                   // (M, P) x (q - p)
+    const double toChord = p.phiMn() * dP - p.phiPn() * dM;  // p x (q - p)
+    const double u = across / toChord;                       // 1 / r
+    return u > 0 ? u : kInfinity;
+}
+
+// Whether the chord from a to b passes the middle state m within `tolerance`
+// of its distance from the origin.
+bool flat(const CurveState& a, const CurveState& m, const CurveState& b, double tolerance) {
+    if (m.phiMn() == 0 && m.phiPn() == 0) return true;  // no capacity there to refine
+    return std::fabs(onChord(a, b, m.phiMn(), m.phiPn()) - 1) <= tolerance;
+}
+
+OutlinePoint designPoint(const CurveState& s) { return {s.phiMn(), s.phiPn()}; }
+
+}  // namespace
+
+std::optional<double> utilisationOffTheRay(RayLoad& load, double top, double bottom) {
+    // A load beyond any column (or not a number) has no capacity to compare
+    // with; the ray arithmetic would overflow.
+    if (!(std::fabs(load.Pu) <= kLoadLimit && std::fabs(load.Mu) <= kLoadLimit)) return kInfinity;
+    // A component below a billionth of a kN (or kN-m) is zero: a denormal
+    // such as 1e-310 would otherwise overflow 1 / r.
+    constexpr double kAtOrigin = 1e-9;
+    if (std::fabs(load.Pu) < kAtOrigin) load.Pu = 0;
+    if (std::fabs(load.Mu) < kAtOrigin) load.Mu = 0;
+    load.Mu = std::fabs(load.Mu);  // the section is symmetric about its bending axis
+    if (load.Mu == 0 && load.Pu == 0) return 0.0;
+    if (load.Mu == 0) {
+        if (load.Pu > 0) return top > 0 ? load.Pu / top : kInfinity;
+        return bottom < 0 ? load.Pu / bottom : kInfinity;
+    }
+    return std::nullopt;
+}
+
+ContinuousCurve::ContinuousCurve(std::shared_ptr<const CurveSection> section,
+                                 std::vector<CurveNode> listed, CurveState fullTension, double top,
+                                 const PhiCorners& corners)
+    : section_(std::move(section)), nodes_(std::move(listed)), top_(top) {
+    if (nodes_.empty()) throw std::invalid_argument("a design curve without a listed state");
+    nodes_.push_back({0, fullTension});
+    addCorners(corners);
+}
+
+std::optional<CurveNode> ContinuousCurve::middle(const CurveNode& a, const CurveNode& b) const {
+    const double t = (a.t + b.t) / 2;
+    // full tension (t = 0) has no neutral axis to start from
+    const double guess = b.t > 0 ? (a.state.axis + b.state.axis) / 2 : a.state.axis;
+    const std::optional<CurveState> s = section_->at(t, guess);
+    if (!s) return std::nullopt;
+    return CurveNode{t, *s};
+}
+
+void ContinuousCurve::addCorners(const PhiCorners& corners) {
+    // A corner of phi is a corner of the design curve: it becomes a state of
+    // its own, so that no chord cuts across it.
+    auto addAt = [&](auto value, double level) {
+        for (std::size_t k = 0; k + 1 < nodes_.size(); ++k) {
+            const CurveNode a = nodes_[k], b = nodes_[k + 1];
+            const double fa = value(a.state) - level, fb = value(b.state) - level;
+            const double scale = std::max({std::fabs(level), std::fabs(value(a.state)),
+                                           b.t > 0 ? std::fabs(value(b.state)) : 0.0, 1e-3});
+            const double close = 1e-9 * scale;
+            if (!(std::fabs(fa) > close && std::fabs(fb) > close && (fa < 0) != (fb < 0))) continue;
+            // Regula falsi with the Illinois step on t in (b.t, a.t); an
+            // infinite end (full tension's strain) falls back to halving.
+            double lo = b.t, flo = fb, hi = a.t, fhi = fa;
+            std::optional<CurveNode> found;
+            int kept = 0;
+            for (int i = 0; i < 100; ++i) {
+                double t = hi - fhi * (hi - lo) / (fhi - flo);
+                if (!(t > lo && t < hi)) t = (lo + hi) / 2;
+                const double share = (t - b.t) / (a.t - b.t);
+                const double guess =
+                    b.t > 0 ? b.state.axis + share * (a.state.axis - b.state.axis) : a.state.axis;
+                const std::optional<CurveState> s = section_->at(t, guess);
+                if (!s) break;
+                found = CurveNode{t, *s};
+                const double f = value(*s) - level;
+                if (std::fabs(f) <= 1e-12 * scale || hi - lo <= 1e-15 * a.t) break;
+                if ((f < 0) == (flo < 0)) {
+                    lo = t;
+                    flo = f;
+                    if (kept == -1) fhi /= 2;
+                    kept = -1;
+                } else {
+                    hi = t;
+                    fhi = f;
+                    if (kept == 1) flo /= 2;
+                    kept = 1;
+                }
+            }
+            if (found && found->t < a.t && found->t > b.t)
+                nodes_.insert(nodes_.begin() + static_cast<std::ptrdiff_t>(k + 1), *found);
+            return;  // a curve meets each level once
+        }
+    };
+    for (const double load : corners.loads) addAt([](const CurveState& s) { return s.Pn; }, load);
+    for (const double strain : corners.strains) {
+        addAt([](const CurveState& s) { return s.eps_t ? *s.eps_t : kInfinity; }, strain);
+    }
+}
+
+void ContinuousCurve::read(const CurveNode& a, const CurveNode& b, std::span<Ray> rays, int depth,
+                           std::span<double> out) const {
+    if (rays.empty()) return;
+    if (depth >= kMaxDepth || !(a.t - b.t > kNarrowest * a.t)) {
+        for (const Ray& r : rays) out[r.index] = onChord(a.state, b.state, r.M, r.P);
+        return;
+    }
+    const std::optional<CurveNode> m = middle(a, b);
+    if (!m) {
+        // a state the section cannot find: nothing is known between a and b
+        for (const Ray& r : rays) out[r.index] = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    // Rays at or above the middle state cross between a and it, the rest below it.
+    const auto below = std::partition(rays.begin(), rays.end(),
+                                      [&](const Ray& r) { return side(r.M, r.P, m->state) <= 0; });
+    const std::span<Ray> upper(rays.begin(), below), lower(below, rays.end());
+    if (flat(a.state, m->state, b.state, kCheckTolerance)) {
+        for (const Ray& r : upper) out[r.index] = onChord(a.state, m->state, r.M, r.P);
+        for (const Ray& r : lower) out[r.index] = onChord(m->state, b.state, r.M, r.P);
+        return;
+    }
+    read(a, *m, upper, depth + 1, out);
+    read(*m, b, lower, depth + 1, out);
+}
+
+std::optional<std::size_t> ContinuousCurve::locate(RayLoad& load, double& u) const {
+    if (const auto off = utilisationOffTheRay(load, top_, bottom())) {
+        u = *off;
+        return std::nullopt;
+    }
+    const double M = load.Mu, P = load.Pu;
+    // At or above the top cut's state: the plateau at phi Pn,max.
+    if (!(side(M, P, nodes_.front().state) > 0)) {
+        u = P > 0 && top_ > 0 ? P / top_ : kInfinity;
+        return std::nullopt;
+    }
+    // The first state below the ray; the one before it lies above.
+    std::size_t k = 1;
+    while (k < nodes_.size() && side(M, P, nodes_[k].state) > 0) ++k;
+    if (k == nodes_.size()) {
+        u = kInfinity;  // below full tension: the curve never meets this ray
+        return std::nullopt;
+    }
+    return k;
+}
+
+double ContinuousCurve::utilisation(double Pu, double Mu) const {
+    RayLoad load{Pu, Mu};
+    double u = 0;
+    if (const auto k = locate(load, u)) {
+        Ray ray{load.Mu, load.Pu, 0};
+        read(nodes_[*k - 1], nodes_[*k], std::span(&ray, 1), 0, std::span(&u, 1));
+    }
+    return u;
+}
+
+void ContinuousCurve::utilisations(std::span<const RayLoad> loads, std::span<double> out) const {
+    // The loads are read arc by arc (between two neighbouring states whose
+    // sides of the ray differ), so that the states of an arc's halving are
+    // computed once for all of them.
+    std::vector<std::pair<std::size_t, Ray>> located;
+    located.reserve(loads.size());
+    std::vector<std::size_t> start(nodes_.size() + 1, 0);
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        RayLoad load = loads[i];
+        if (const auto k = locate(load, out[i])) {
+            located.push_back({*k, {load.Mu, load.Pu, i}});
+            ++start[*k + 1];
+        }
+    }
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    // arc k's loads at start[k] .. start[k + 1], in the loads' order
+    std::vector<Ray> rays(located.size());
+    std::vector<std::size_t> next(start.begin(), start.end() - 1);
+    for (const auto& [k, ray] : located) rays[next[k]++] = ray;
+    for (std::size_t k = 1; k < nodes_.size(); ++k) {
+        const auto from = rays.begin() + static_cast<std::ptrdiff_t>(start[k]);
+        const auto to = rays.begin() + static_cast<std::ptrdiff_t>(start[k + 1]);
+        read(nodes_[k - 1], nodes_[k], std::span<Ray>(from, to), 0, out);
+    }
+}
+
+namespace {
+
+// The moment where the chord from p to q of the design curve has the design load Pu.
+double momentOnChord(const CurveState& p, const CurveState& q, double Pu) {
+    const double dP = q.phiPn() - p.phiPn();
+    if (dP == 0) return std::max(p.phiMn(), q.phiMn());
+    return p.phiMn() + (q.phiMn() - p.phiMn()) * ((Pu - p.phiPn()) / dP);
+}
+
+}  // namespace
+
+double ContinuousCurve::momentOnArc(const CurveNode& a, const CurveNode& b, double Pu,
+                                    int depth) const {
+    if (depth >= kMaxDepth || !(a.t - b.t > kNarrowest * a.t))
+        return momentOnChord(a.state, b.state, Pu);
+    const std::optional<CurveNode> m = middle(a, b);
+    if (!m) return std::numeric_limits<double>::quiet_NaN();
+    // the side of the middle state on which the design load Pu lies
+    const bool upper = (m->state.phiPn() - Pu < 0) == (b.state.phiPn() - Pu < 0);
+    if (flat(a.state, m->state, b.state, kCheckTolerance)) {
+        return upper ? momentOnChord(a.state, m->state, Pu) : momentOnChord(m->state, b.state, Pu);
+    }
+    return upper ? momentOnArc(a, *m, Pu, depth + 1) : momentOnArc(*m, b, Pu, depth + 1);
+}
+
+double ContinuousCurve::momentAt(double Pu) const {
+    if (!(Pu <= top_ && Pu >= bottom())) return std::numeric_limits<double>::quiet_NaN();
+    // the plateau reaches out to point 2
+    double farthest = Pu == top_ ? nodes_.front().state.phiMn() : -kInfinity;
+    for (std::size_t k = 1; k < nodes_.size(); ++k) {
+        const CurveState &a = nodes_[k - 1].state, &b = nodes_[k].state;
+        const double fa = a.phiPn() - Pu, fb = b.phiPn() - Pu;
+        if (fa == 0) farthest = std::max(farthest, a.phiMn());
+        if (fb == 0) farthest = std::max(farthest, b.phiMn());
+        if ((fa < 0) == (fb < 0) || fa == 0 || fb == 0) continue;
+        farthest = std::max(farthest, momentOnArc(nodes_[k - 1], nodes_[k], Pu, 0));
+    }
+    return farthest == -kInfinity ? std::numeric_limits<double>::quiet_NaN() : farthest;
+}
+
+void ContinuousCurve::refine(const CurveNode& a, const CurveNode& b, int depth, double tolerance,
+                             std::vector<OutlinePoint>& out) const {
+    if (depth >= kMaxDepth || !(a.t - b.t > kNarrowest * a.t)) return;
+    const std::optional<CurveNode> m = middle(a, b);
+    if (!m) return;
+    if (flat(a.state, m->state, b.state, tolerance)) {
+        out.push_back(designPoint(m->state));
+        return;
+    }
+    refine(a, *m, depth + 1, tolerance, out);
+    out.push_back(designPoint(m->state));
+    refine(*m, b, depth + 1, tolerance, out);
+}
+
+std::vector<OutlinePoint> ContinuousCurve::outline(double tolerance) const {
+    std::vector<OutlinePoint> out;
+    out.push_back({0, top_});
+    out.push_back(designPoint(nodes_.front().state));
+    for (std::size_t k = 1; k < nodes_.size(); ++k) {
+        refine(nodes_[k - 1], nodes_[k], 0, tolerance, out);
+        out.push_back(designPoint(nodes_[k].state));
+    }
+    out.push_back({0, top_});
+    return out;
+}
+
+}  // namespace kolom
