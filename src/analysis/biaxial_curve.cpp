@@ -29,7 +29,6 @@ namespace {
 
 constexpr double kPiFull = 3.141592653589793;  // angles of directions only, never in a formula
 constexpr double kHalfTurn = kPiFull / 2;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The depth is solved to 0.0001 N, which leaves the side of the moment
 // uncertain by about 1e-10: turning the axis closer than that only dithers.
 constexpr double kSideTolerance = 1e-10;
@@ -330,6 +329,7 @@ std::shared_ptr<const ContinuousCurve> directionCurve(std::shared_ptr<const Dire
                                                       double top, const CurveState& fullTension,
                                                       const PhiCorners& corners) {
     std::vector<CurveNode> nodes;
+    nodes.reserve(axes.size());
     for (const BiaxialAxis& a : axes) nodes.push_back(s->nodeOf(a));
     std::sort(nodes.begin(), nodes.end(),
               [](const CurveNode& x, const CurveNode& y) { return x.t > y.t; });
@@ -593,7 +593,8 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
         for (const auto& [beta, cases] : byDirection) betas.push_back(beta);
         computeCurves(b, betas, curves);
         std::vector<std::pair<const RunCurve*, std::vector<std::size_t>>> groups;
-        for (const auto& [beta, cases] : byDirection) groups.push_back({&curves.at(beta), cases});
+        groups.reserve(byDirection.size());
+        for (const auto& [beta, cases] : byDirection) groups.emplace_back(&curves.at(beta), cases);
         direct(std::move(groups));
         return result;
     }
@@ -601,13 +602,20 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
     // Many: a table of directions every 15 degrees, each interval that holds
     // cases halved until, for each of its cases, the straight line between
     // its ends misses the middle by at most 0.02 %; the parabola through ends
-    // and middle, far closer still, gives the utilisation. A case keeps what
-    // the ends of its interval gave it, so each round reads only the middles.
+    // and middle, far closer still, gives the utilisation. Where to table is
+    // decided on the chords through each curve's listed points, which follow
+    // the direction as the curve does and cost nothing to read; a case keeps
+    // what the ends of its interval gave it, so each round reads only the
+    // middles. The utilisations themselves are then read on the design curves
+    // of the three directions of each case's interval.
     constexpr double kAgreement = 2e-4;
     constexpr double kNarrowest = 1e-4;  // rad
     struct Interval {
         double lo, hi;
         std::vector<TableCase> cases;
+    };
+    auto onChords = [](const RunCurve& curve, double Pu, double M) {
+        return std::visit([&](const auto& c) { return listedUtilisation(c, Pu, M); }, curve.curve);
     };
     std::vector<Interval> open;
     const int parts = 24;
@@ -624,68 +632,40 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
             open[i].cases.push_back({k, beta, loads[k].Pu, resultant(k)});
     }
     std::erase_if(open, [](const Interval& iv) { return iv.cases.empty(); });
-    // Each case on the curves at both ends of its interval.
     {
         std::vector<double> betas;
         for (const Interval& iv : open) betas.insert(betas.end(), {iv.lo, iv.hi});
         computeCurves(b, betas, curves);
-        std::vector<Reading> readings;
-        for (const Interval& iv : open) {
-            for (const double end : {iv.lo, iv.hi}) {
-                Reading r{&curves.at(end), {}, {}};
-                for (const TableCase& c : iv.cases) r.loads.push_back({c.Pu, c.M});
-                readings.push_back(std::move(r));
-            }
-        }
-        readAll(readings);
-        for (std::size_t i = 0; i < open.size(); ++i) {
-            for (std::size_t j = 0; j < open[i].cases.size(); ++j) {
-                open[i].cases[j].atLo = readings[2 * i].u[j];
-                open[i].cases[j].atHi = readings[2 * i + 1].u[j];
+        for (Interval& iv : open) {
+            const RunCurve &lo = curves.at(iv.lo), &hi = curves.at(iv.hi);
+            for (TableCase& c : iv.cases) {
+                c.atLo = onChords(lo, c.Pu, c.M);
+                c.atHi = onChords(hi, c.Pu, c.M);
             }
         }
     }
-    std::vector<std::size_t> alone;  // cases read from their own curve
+    std::vector<Interval> tabled;  // the final intervals
     while (!open.empty()) {
         std::vector<double> betas;
+        betas.reserve(open.size());
         for (const Interval& iv : open) betas.push_back((iv.lo + iv.hi) / 2);
         computeCurves(b, betas, curves);
-        std::vector<Reading> readings;
-        for (const Interval& iv : open) {
-            Reading r{&curves.at((iv.lo + iv.hi) / 2), {}, {}};
-            for (const TableCase& c : iv.cases) r.loads.push_back({c.Pu, c.M});
-            readings.push_back(std::move(r));
-        }
-        readAll(readings);
         std::vector<Interval> next;
-        for (std::size_t i = 0; i < open.size(); ++i) {
-            Interval& iv = open[i];
+        for (Interval& iv : open) {
             const double mid = (iv.lo + iv.hi) / 2;
-            const std::vector<double>& atMid = readings[i].u;
+            const RunCurve& m = curves.at(mid);
             bool agrees = true;
-            std::vector<double> read(iv.cases.size());
+            std::vector<double> atMid(iv.cases.size());
             for (std::size_t j = 0; j < iv.cases.size(); ++j) {
                 const TableCase& c = iv.cases[j];
+                atMid[j] = onChords(m, c.Pu, c.M);
                 const double u0 = c.atLo, um = atMid[j], u1 = c.atHi;
-                if (!std::isfinite(u0) || !std::isfinite(um) || !std::isfinite(u1)) {
-                    read[j] = kInfinity;  // marks a case for its own curve
-                    continue;
-                }
-                const double sh = (c.beta - iv.lo) / (iv.hi - iv.lo);  // 0..1
-                // the parabola through (0, u0), (1/2, um), (1, u1)
-                read[j] =
-                    u0 * (2 * sh - 1) * (sh - 1) + um * 4 * sh * (1 - sh) + u1 * sh * (2 * sh - 1);
+                if (!std::isfinite(u0) || !std::isfinite(um) || !std::isfinite(u1)) continue;
                 // the straight line's miss at the middle, for this case's load
                 if (std::fabs(um - (u0 + u1) / 2) > kAgreement * um) agrees = false;
             }
             if (agrees || iv.hi - iv.lo < kNarrowest) {
-                for (std::size_t j = 0; j < iv.cases.size(); ++j) {
-                    if (std::isfinite(read[j])) {
-                        result[iv.cases[j].index] = read[j];
-                    } else {
-                        alone.push_back(iv.cases[j].index);
-                    }
-                }
+                tabled.push_back(std::move(iv));
                 continue;
             }
             Interval left{iv.lo, mid, {}}, right{mid, iv.hi, {}};
@@ -704,14 +684,43 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
         }
         open = std::move(next);
     }
+    // Each case on the design curves of its interval's ends and middle.
+    std::vector<Reading> readings;
+    for (const Interval& iv : tabled) {
+        for (const double beta : {iv.lo, (iv.lo + iv.hi) / 2, iv.hi}) {
+            Reading r{&curves.at(beta), {}, {}};
+            for (const TableCase& c : iv.cases) r.loads.push_back({c.Pu, c.M});
+            readings.push_back(std::move(r));
+        }
+    }
+    readAll(readings);
+    std::vector<std::size_t> alone;  // cases read from their own curve
+    for (std::size_t i = 0; i < tabled.size(); ++i) {
+        const Interval& iv = tabled[i];
+        for (std::size_t j = 0; j < iv.cases.size(); ++j) {
+            const TableCase& c = iv.cases[j];
+            const double u0 = readings[3 * i].u[j], um = readings[3 * i + 1].u[j],
+                         u1 = readings[3 * i + 2].u[j];
+            if (!std::isfinite(u0) || !std::isfinite(um) || !std::isfinite(u1)) {
+                alone.push_back(c.index);
+                continue;
+            }
+            const double sh = (c.beta - iv.lo) / (iv.hi - iv.lo);  // 0..1
+            // the parabola through (0, u0), (1/2, um), (1, u1)
+            result[c.index] =
+                u0 * (2 * sh - 1) * (sh - 1) + um * 4 * sh * (1 - sh) + u1 * sh * (2 * sh - 1);
+        }
+    }
     // Near an infinite utilisation the table cannot be read: own curves.
     std::map<double, std::vector<std::size_t>> own;
     for (const std::size_t k : alone) own[momentAngle(loads[k].Mux, loads[k].Muy)].push_back(k);
     std::vector<double> betas;
+    betas.reserve(own.size());
     for (const auto& [beta, cases] : own) betas.push_back(beta);
     computeCurves(b, betas, curves);
     std::vector<std::pair<const RunCurve*, std::vector<std::size_t>>> groups;
-    for (const auto& [beta, cases] : own) groups.push_back({&curves.at(beta), cases});
+    groups.reserve(own.size());
+    for (const auto& [beta, cases] : own) groups.emplace_back(&curves.at(beta), cases);
     direct(std::move(groups));
     return result;
 }

@@ -28,10 +28,14 @@ double side(double M, double P, const CurveState& s) { return M * s.Pn - P * s.M
 // on the load's side of the origin, or a chord through it, is no capacity.
 double onChord(const CurveState& p, const CurveState& q, double M, double P) {
     const double dM = q.phiMn() - p.phiMn(), dP = q.phiPn() - p.phiPn();
+    const double reach = std::hypot(p.phiMn(), p.phiPn());
+    // Ends that differ in their last bits only: the ray passes through them.
     const double across = M * dP - P * dM;                   // (M, P) x (q - p)
     const double toChord = p.phiMn() * dP - p.phiPn() * dM;  // p x (q - p)
-    const double u = across / toChord;                       // 1 / r
-    return u > 0 ? u : kInfinity;
+    const double u =
+        std::hypot(dM, dP) <= 1e-12 * reach ? std::hypot(M, P) / reach : across / toChord;  // 1 / r
+    if (u > 0) return u;
+    return kInfinity;
 }
 
 // Whether the chord from a to b passes the middle state m within `tolerance`
@@ -127,8 +131,24 @@ void ContinuousCurve::addCorners(const PhiCorners& corners) {
     };
     for (const double load : corners.loads) addAt([](const CurveState& s) { return s.Pn; }, load);
     for (const double strain : corners.strains) {
-        addAt([](const CurveState& s) { return s.eps_t ? *s.eps_t : kInfinity; }, strain);
+        addAt([](const CurveState& s) { return s.eps_t.value_or(kInfinity); }, strain);
     }
+}
+
+double ContinuousCurve::solved(const CurveNode& a, const CurveNode& b, const Ray& r) const {
+    // One step of regula falsi on the side of the ray, from a chord already
+    // within kCheckTolerance of the curve: the state there lies all but on
+    // the ray, and the chord from it to the end across the ray reads the load.
+    const double above = side(r.M, r.P, a.state), below = side(r.M, r.P, b.state);
+    if (!(above > 0 && below < 0)) return onChord(a.state, b.state, r.M, r.P);
+    const double t = a.t + (b.t - a.t) * (above / (above - below));
+    if (!(t < a.t && t > b.t)) return onChord(a.state, b.state, r.M, r.P);
+    const double share = (t - b.t) / (a.t - b.t);
+    const double guess =
+        b.t > 0 ? b.state.axis + share * (a.state.axis - b.state.axis) : a.state.axis;
+    const std::optional<CurveState> x = section_->at(t, guess);
+    if (!x) return std::numeric_limits<double>::quiet_NaN();
+    return side(r.M, r.P, *x) > 0 ? onChord(*x, b.state, r.M, r.P) : onChord(a.state, *x, r.M, r.P);
 }
 
 void ContinuousCurve::read(const CurveNode& a, const CurveNode& b, std::span<Ray> rays, int depth,
@@ -149,8 +169,8 @@ void ContinuousCurve::read(const CurveNode& a, const CurveNode& b, std::span<Ray
                                       [&](const Ray& r) { return side(r.M, r.P, m->state) <= 0; });
     const std::span<Ray> upper(rays.begin(), below), lower(below, rays.end());
     if (flat(a.state, m->state, b.state, kCheckTolerance)) {
-        for (const Ray& r : upper) out[r.index] = onChord(a.state, m->state, r.M, r.P);
-        for (const Ray& r : lower) out[r.index] = onChord(m->state, b.state, r.M, r.P);
+        for (const Ray& r : upper) out[r.index] = solved(a, *m, r);
+        for (const Ray& r : lower) out[r.index] = solved(*m, b, r);
         return;
     }
     read(a, *m, upper, depth + 1, out);
@@ -233,10 +253,21 @@ double ContinuousCurve::momentOnArc(const CurveNode& a, const CurveNode& b, doub
     if (!m) return std::numeric_limits<double>::quiet_NaN();
     // the side of the middle state on which the design load Pu lies
     const bool upper = (m->state.phiPn() - Pu < 0) == (b.state.phiPn() - Pu < 0);
-    if (flat(a.state, m->state, b.state, kCheckTolerance)) {
-        return upper ? momentOnChord(a.state, m->state, Pu) : momentOnChord(m->state, b.state, Pu);
-    }
-    return upper ? momentOnArc(a, *m, Pu, depth + 1) : momentOnArc(*m, b, Pu, depth + 1);
+    const CurveNode& from = upper ? a : *m;
+    const CurveNode& to = upper ? *m : b;
+    if (!flat(a.state, m->state, b.state, kCheckTolerance))
+        return momentOnArc(from, to, Pu, depth + 1);
+    // one step of regula falsi on the load, as a ray's is solved
+    const double above = from.state.phiPn() - Pu, below = to.state.phiPn() - Pu;
+    const double t = from.t + (to.t - from.t) * (above / (above - below));
+    if (!(above != below && t < from.t && t > to.t)) return momentOnChord(from.state, to.state, Pu);
+    const double share = (t - to.t) / (from.t - to.t);
+    const double guess =
+        to.t > 0 ? to.state.axis + share * (from.state.axis - to.state.axis) : from.state.axis;
+    const std::optional<CurveState> x = section_->at(t, guess);
+    if (!x) return std::numeric_limits<double>::quiet_NaN();
+    return (x->phiPn() - Pu < 0) == (below < 0) ? momentOnChord(from.state, *x, Pu)
+                                                : momentOnChord(*x, to.state, Pu);
 }
 
 double ContinuousCurve::momentAt(double Pu) const {

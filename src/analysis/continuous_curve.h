@@ -63,9 +63,10 @@ struct RayLoad {
     double Pu = 0, Mu = 0;
 };
 
-// Chords within this share of the curve at their middle state are read as
-// the curve: the utilisation is the continuous curve's to about this.
-inline constexpr double kCheckTolerance = 1e-7;
+// A load is solved on the part of the curve whose chord passes its middle
+// state within this share: one step of regula falsi from there leaves the
+// utilisation well within 1e-6 of the curve's.
+inline constexpr double kCheckTolerance = 1e-6;
 // The pictures' chords stay within this share of the curve at their middle.
 inline constexpr double kDrawTolerance = 1e-3;
 
@@ -112,6 +113,7 @@ private:
     // nothing with its utilisation in `u` (off the ray, on the plateau).
     std::optional<std::size_t> locate(RayLoad& load, double& u) const;
     std::optional<CurveNode> middle(const CurveNode& a, const CurveNode& b) const;
+    double solved(const CurveNode& a, const CurveNode& b, const Ray& r) const;
     void read(const CurveNode& a, const CurveNode& b, std::span<Ray> rays, int depth,
               std::span<double> out) const;
     double momentOnArc(const CurveNode& a, const CurveNode& b, double Pu, int depth) const;

@@ -15,9 +15,14 @@ namespace {
 // The section at any depth c, as the curve's points were found.
 class DepthSection final : public CurveSection {
 public:
-    DepthSection(const SectionModel& m, const DataKolom& d, const DesignBasis& basis,
+    DepthSection(SectionModel m, const DataKolom& d, const DesignBasis& basis,
                  const BasisSettings& s, double Pn_batas)
-        : m_(m), evaluator_(m_), d_(d), basis_(basis), settings_(s), Pn_batas_(Pn_batas) {}
+        : m_(std::move(m)),
+          evaluator_(m_),
+          d_(d),
+          basis_(basis),
+          settings_(s),
+          Pn_batas_(Pn_batas) {}
     DepthSection(const DepthSection&) = delete;
     DepthSection& operator=(const DepthSection&) = delete;
 

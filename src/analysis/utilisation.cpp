@@ -51,18 +51,24 @@ double outlineUtilisation(double top, double bottom, const std::vector<OutlinePo
     return nearest == kInfinity ? kInfinity : 1 / nearest;
 }
 
-double utilisation(const HasilKurva& r, double Pu, double Mu) {
-    if (r.continuous) return r.continuous->utilisation(Pu, Mu);
+double listedUtilisation(const HasilKurva& r, double Pu, double Mu) {
     const auto& design = r.TitikKurvaReduksi;
     if (design.size() < 2) return kInfinity;
     // the plateau at phi PnMax, and the design full-tension load
     return outlineUtilisation(design[1].phiPn, design.back().phiPn, r.outline, Pu, Mu);
 }
 
-double utilisation(const BasisCurve& c, double Pu, double Mu) {
-    if (c.continuous) return c.continuous->utilisation(Pu, Mu);
+double listedUtilisation(const BasisCurve& c, double Pu, double Mu) {
     if (c.points.size() < 2) return kInfinity;
     return outlineUtilisation(c.points[1].phiPn, c.points.back().phiPn, c.outline, Pu, Mu);
+}
+
+double utilisation(const HasilKurva& r, double Pu, double Mu) {
+    return r.continuous ? r.continuous->utilisation(Pu, Mu) : listedUtilisation(r, Pu, Mu);
+}
+
+double utilisation(const BasisCurve& c, double Pu, double Mu) {
+    return c.continuous ? c.continuous->utilisation(Pu, Mu) : listedUtilisation(c, Pu, Mu);
 }
 
 namespace {

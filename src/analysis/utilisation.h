@@ -33,6 +33,11 @@ double utilisation(const BasisCurve& c, double Pu, double Mu);
 // the curve that several loads need computed once.
 void utilisations(const HasilKurva& r, std::span<const RayLoad> loads, std::span<double> out);
 void utilisations(const BasisCurve& c, std::span<const RayLoad> loads, std::span<double> out);
+// The same on the chords through the curve's listed points alone, as a
+// curve made by hand is read (and as the biaxial check decides where it
+// tables directions).
+double listedUtilisation(const HasilKurva& r, double Pu, double Mu);
+double listedUtilisation(const BasisCurve& c, double Pu, double Mu);
 // The same on a closed outline of chords with its top cut and design tension load (kN).
 double outlineUtilisation(double top, double bottom, const std::vector<OutlinePoint>& outline,
                           double Pu, double Mu);
