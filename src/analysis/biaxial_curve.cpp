@@ -1,6 +1,7 @@
 #include "analysis/biaxial_curve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -172,8 +173,10 @@ BiaxialAxis turnAxisNear(double beta, double guess, Forces&& forcesAt) {
     const double at = side(guess);
     if (!axis.converged || std::fabs(at) <= kSideTolerance) return axis;
     // the side grows with the angle: below 0 the answer lies above the guess
+    // The moment turns about as far as the axis: twice the side's miss is
+    // a first step that brackets the answer.
     const double towards = at < 0 ? 1 : -1, limit = at < 0 ? high : low;
-    double from = guess, fromSide = at, step = 1e-3;
+    double from = guess, fromSide = at, step = std::clamp(2 * std::fabs(at), 1e-9, 1e-2);
     double to = from, toSide = at;
     for (;;) {
         to = towards > 0 ? std::min(from + step, limit) : std::max(from - step, limit);
@@ -684,23 +687,38 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
         }
         open = std::move(next);
     }
-    // Each case on the design curves of its interval's ends and middle.
+    // Each case on the design curves of its interval's ends and middle; a
+    // curve that ends one interval and starts the next reads both at once.
     std::vector<Reading> readings;
-    for (const Interval& iv : tabled) {
-        for (const double beta : {iv.lo, (iv.lo + iv.hi) / 2, iv.hi}) {
-            Reading r{&curves.at(beta), {}, {}};
-            for (const TableCase& c : iv.cases) r.loads.push_back({c.Pu, c.M});
-            readings.push_back(std::move(r));
+    std::map<double, std::size_t> readingOf;  // direction -> its reading
+    struct Slot {
+        std::size_t reading, at;
+    };
+    std::vector<std::array<std::vector<Slot>, 3>> slots(tabled.size());
+    for (std::size_t i = 0; i < tabled.size(); ++i) {
+        const Interval& iv = tabled[i];
+        const std::array<double, 3> betas{iv.lo, (iv.lo + iv.hi) / 2, iv.hi};
+        for (std::size_t e = 0; e < 3; ++e) {
+            const auto [it, added] = readingOf.try_emplace(betas[e], readings.size());
+            if (added) readings.push_back({&curves.at(betas[e]), {}, {}});
+            Reading& r = readings[it->second];
+            for (const TableCase& c : iv.cases) {
+                slots[i][e].push_back({it->second, r.loads.size()});
+                r.loads.push_back({c.Pu, c.M});
+            }
         }
     }
     readAll(readings);
     std::vector<std::size_t> alone;  // cases read from their own curve
     for (std::size_t i = 0; i < tabled.size(); ++i) {
         const Interval& iv = tabled[i];
+        auto read = [&](std::size_t e, std::size_t j) {
+            const Slot& s = slots[i][e][j];
+            return readings[s.reading].u[s.at];
+        };
         for (std::size_t j = 0; j < iv.cases.size(); ++j) {
             const TableCase& c = iv.cases[j];
-            const double u0 = readings[3 * i].u[j], um = readings[3 * i + 1].u[j],
-                         u1 = readings[3 * i + 2].u[j];
+            const double u0 = read(0, j), um = read(1, j), u1 = read(2, j);
             if (!std::isfinite(u0) || !std::isfinite(um) || !std::isfinite(u1)) {
                 alone.push_back(c.index);
                 continue;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "analysis/parallel_for.h"
 #include "analysis/utilisation.h"
 
 namespace kolom {
@@ -97,12 +98,23 @@ CasesOnCurves checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases
     std::vector<RayLoad> loads;
     loads.reserve(cases.size());
     for (const LoadCase& c : cases) loads.push_back({c.Pu, c.Mu});
-    // curve by curve, every case at once: the curve's states are shared
-    std::vector<double> one(cases.size());
+    // Curve by curve, a piece of the cases at once: the piece shares the
+    // curve's states, and many pieces are spread over the cores. A case reads
+    // the same in any piece, so the pieces change nothing but the time.
+    constexpr std::size_t kPiece = 16384;
+    const std::size_t pieces = (cases.size() + kPiece - 1) / kPiece;
     std::vector<double> u(cases.size() * curves.size());
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        utilisations(curves[i], loads, one);
-        for (std::size_t k = 0; k < cases.size(); ++k) u[k * curves.size() + i] = one[k];
+    auto work = [&](std::size_t job) {
+        const std::size_t i = job % curves.size(), from = job / curves.size() * kPiece;
+        const std::size_t count = std::min(kPiece, cases.size() - from);
+        std::vector<double> one(count);
+        utilisations(curves[i], std::span(loads).subspan(from, count), one);
+        for (std::size_t k = 0; k < count; ++k) u[(from + k) * curves.size() + i] = one[k];
+    };
+    if (pieces > 1) {
+        forEachIndexInParallel(pieces * curves.size(), work);
+    } else {
+        for (std::size_t job = 0; job < pieces * curves.size(); ++job) work(job);
     }
     return {std::move(cases), std::move(u), curves.size()};
 }
