@@ -95,9 +95,6 @@ CaseUtilisations::CaseUtilisations(std::span<const double> u) : size_(u.size()) 
 CasesOnCurves checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases) {
     if (curves.size() > CaseUtilisations::kCapacity)
         throw std::length_error("more curves than curve bases");
-    std::vector<RayLoad> loads;
-    loads.reserve(cases.size());
-    for (const LoadCase& c : cases) loads.push_back({c.Pu, c.Mu});
     // Curve by curve, a piece of the cases at once: the piece shares the
     // curve's states, and many pieces are spread over the cores. A case reads
     // the same in any piece, so the pieces change nothing but the time.
@@ -107,8 +104,10 @@ CasesOnCurves checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases
     auto work = [&](std::size_t job) {
         const std::size_t i = job % curves.size(), from = job / curves.size() * kPiece;
         const std::size_t count = std::min(kPiece, cases.size() - from);
+        std::vector<RayLoad> loads(count);
+        for (std::size_t k = 0; k < count; ++k) loads[k] = {cases[from + k].Pu, cases[from + k].Mu};
         std::vector<double> one(count);
-        utilisations(curves[i], std::span(loads).subspan(from, count), one);
+        utilisations(curves[i], loads, one);
         for (std::size_t k = 0; k < count; ++k) u[(from + k) * curves.size() + i] = one[k];
     };
     if (pieces > 1) {
