@@ -88,13 +88,12 @@ std::optional<CurveNode> ContinuousCurve::middle(const CurveNode& a, const Curve
 void ContinuousCurve::addCorners(const PhiCorners& corners) {
     // A corner of phi is a corner of the design curve: it becomes a state of
     // its own, so that no chord cuts across it.
-    auto addAt = [&](auto value, double level) {
+    // A state within 1e-9 of the curve's range of the level is the corner.
+    auto addAt = [&](auto value, double level, double scale) {
+        const double close = 1e-9 * scale;
         for (std::size_t k = 0; k + 1 < nodes_.size(); ++k) {
             const CurveNode a = nodes_[k], b = nodes_[k + 1];
             const double fa = value(a.state) - level, fb = value(b.state) - level;
-            const double scale = std::max({std::fabs(level), std::fabs(value(a.state)),
-                                           b.t > 0 ? std::fabs(value(b.state)) : 0.0, 1e-3});
-            const double close = 1e-9 * scale;
             if (!(std::fabs(fa) > close && std::fabs(fb) > close && (fa < 0) != (fb < 0))) continue;
             // Regula falsi with the Illinois step on t in (b.t, a.t); an
             // infinite end (full tension's strain) falls back to halving.
@@ -129,9 +128,13 @@ void ContinuousCurve::addCorners(const PhiCorners& corners) {
             return;  // a curve meets each level once
         }
     };
-    for (const double load : corners.loads) addAt([](const CurveState& s) { return s.Pn; }, load);
+    const double loads =
+        std::max(std::fabs(nodes_.front().state.Pn), std::fabs(nodes_.back().state.Pn));
+    for (const double load : corners.loads)
+        addAt([](const CurveState& s) { return s.Pn; }, load, loads);
     for (const double strain : corners.strains) {
-        addAt([](const CurveState& s) { return s.eps_t.value_or(kInfinity); }, strain);
+        // strains of the order of the yield strain
+        addAt([](const CurveState& s) { return s.eps_t.value_or(kInfinity); }, strain, 1e-3);
     }
 }
 

@@ -10,10 +10,12 @@
 // the section analysis finds that state between the two listed points whose
 // rays straddle the load's. Between them the curve is halved in its parameter
 // (the neutral-axis depth) until the chord through a half's ends passes its
-// middle state within kCheckTolerance; the load is then read on the chord of
-// the half it lies in. The halving depends only on the two ends, so a load
-// gives the same utilisation, bit for bit, whether it is checked alone or
-// among a million (which share every state computed).
+// middle state within kCheckTolerance; one step of regula falsi on the side
+// of the ray, with the section analysis, then gives the state next to the
+// ray, and the load is read on the short chord from it across the ray. The
+// halving depends only on the two ends, so a load gives the same utilisation,
+// bit for bit, whether it is checked alone or among a million (which share
+// every state of the halving).
 
 #include <cstddef>
 #include <memory>
