@@ -138,20 +138,24 @@ void ContinuousCurve::addCorners(const PhiCorners& corners) {
     }
 }
 
-double ContinuousCurve::solved(const CurveNode& a, const CurveNode& b, const Ray& r) const {
+ContinuousCurve::OnRay ContinuousCurve::solved(const CurveNode& a, const CurveNode& b,
+                                               const Ray& r) const {
     // One step of regula falsi on the side of the ray, from a chord already
     // within kCheckTolerance of the curve: the state there lies all but on
     // the ray, and the chord from it to the end across the ray reads the load.
     const double above = side(r.M, r.P, a.state), below = side(r.M, r.P, b.state);
-    if (!(above > 0 && below < 0)) return onChord(a.state, b.state, r.M, r.P);
+    const CurveNode& nearer = above < -below ? a : b;
+    if (!(above > 0 && below < 0)) return {onChord(a.state, b.state, r.M, r.P), nearer};
     const double t = a.t + (b.t - a.t) * (above / (above - below));
-    if (!(t < a.t && t > b.t)) return onChord(a.state, b.state, r.M, r.P);
+    if (!(t < a.t && t > b.t)) return {onChord(a.state, b.state, r.M, r.P), nearer};
     const double share = (t - b.t) / (a.t - b.t);
     const double guess =
         b.t > 0 ? b.state.axis + share * (a.state.axis - b.state.axis) : a.state.axis;
     const std::optional<CurveState> x = section_->at(t, guess);
-    if (!x) return std::numeric_limits<double>::quiet_NaN();
-    return side(r.M, r.P, *x) > 0 ? onChord(*x, b.state, r.M, r.P) : onChord(a.state, *x, r.M, r.P);
+    if (!x) return {std::numeric_limits<double>::quiet_NaN(), std::nullopt};
+    const double u =
+        side(r.M, r.P, *x) > 0 ? onChord(*x, b.state, r.M, r.P) : onChord(a.state, *x, r.M, r.P);
+    return {u, CurveNode{t, *x}};
 }
 
 void ContinuousCurve::read(const CurveNode& a, const CurveNode& b, std::span<Ray> rays, int depth,
@@ -172,8 +176,8 @@ void ContinuousCurve::read(const CurveNode& a, const CurveNode& b, std::span<Ray
                                       [&](const Ray& r) { return side(r.M, r.P, m->state) <= 0; });
     const std::span<Ray> upper(rays.begin(), below), lower(below, rays.end());
     if (flat(a.state, m->state, b.state, kCheckTolerance)) {
-        for (const Ray& r : upper) out[r.index] = solved(a, *m, r);
-        for (const Ray& r : lower) out[r.index] = solved(*m, b, r);
+        for (const Ray& r : upper) out[r.index] = solved(a, *m, r).utilisation;
+        for (const Ray& r : lower) out[r.index] = solved(*m, b, r).utilisation;
         return;
     }
     read(a, *m, upper, depth + 1, out);
@@ -201,14 +205,32 @@ std::optional<std::size_t> ContinuousCurve::locate(RayLoad& load, double& u) con
     return k;
 }
 
-double ContinuousCurve::utilisation(double Pu, double Mu) const {
+ContinuousCurve::OnRay ContinuousCurve::onRay(double Pu, double Mu) const {
+    // The halving of utilisations() for one load.
     RayLoad load{Pu, Mu};
     double u = 0;
-    if (const auto k = locate(load, u)) {
-        Ray ray{load.Mu, load.Pu, 0};
-        read(nodes_[*k - 1], nodes_[*k], std::span(&ray, 1), 0, std::span(&u, 1));
+    const auto k = locate(load, u);
+    if (!k) return {u, std::nullopt};
+    const Ray r{load.Mu, load.Pu, 0};
+    CurveNode a = nodes_[*k - 1], b = nodes_[*k];
+    for (int depth = 0; depth < kMaxDepth && a.t - b.t > kNarrowest * a.t; ++depth) {
+        const std::optional<CurveNode> m = middle(a, b);
+        if (!m) return {std::numeric_limits<double>::quiet_NaN(), std::nullopt};
+        const bool upper = side(r.M, r.P, m->state) <= 0;
+        if (flat(a.state, m->state, b.state, kCheckTolerance))
+            return upper ? solved(a, *m, r) : solved(*m, b, r);
+        if (upper) {
+            b = *m;
+        } else {
+            a = *m;
+        }
     }
-    return u;
+    const double above = side(r.M, r.P, a.state), below = side(r.M, r.P, b.state);
+    return {onChord(a.state, b.state, r.M, r.P), above < -below ? a : b};
+}
+
+double ContinuousCurve::utilisation(double Pu, double Mu) const {
+    return onRay(Pu, Mu).utilisation;
 }
 
 void ContinuousCurve::utilisations(std::span<const RayLoad> loads, std::span<double> out) const {

@@ -84,6 +84,16 @@ public:
 
     // The utilisation of (Pu, Mu) as utilisation() in utilisation.h defines it.
     double utilisation(double Pu, double Mu) const;
+    // The same with the state of the section where the load's ray meets the
+    // curve (next to the ray, as the solve finds it): its parameter (the
+    // neutral-axis depth about the design's own axis), its load, moment,
+    // strain and reduction factor. No state for a load read on the plateau,
+    // on the load axis, at the origin or beyond any column.
+    struct OnRay {
+        double utilisation = 0;
+        std::optional<CurveNode> state;
+    };
+    OnRay onRay(double Pu, double Mu) const;
     // The same for many loads, into `out` (as many as the loads): every state
     // that more than one of them needs is computed once.
     void utilisations(std::span<const RayLoad> loads, std::span<double> out) const;
@@ -115,7 +125,7 @@ private:
     // nothing with its utilisation in `u` (off the ray, on the plateau).
     std::optional<std::size_t> locate(RayLoad& load, double& u) const;
     std::optional<CurveNode> middle(const CurveNode& a, const CurveNode& b) const;
-    double solved(const CurveNode& a, const CurveNode& b, const Ray& r) const;
+    OnRay solved(const CurveNode& a, const CurveNode& b, const Ray& r) const;
     void read(const CurveNode& a, const CurveNode& b, std::span<Ray> rays, int depth,
               std::span<double> out) const;
     double momentOnArc(const CurveNode& a, const CurveNode& b, double Pu, int depth) const;

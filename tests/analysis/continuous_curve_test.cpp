@@ -80,6 +80,13 @@ TEST(ContinuousCurve, ThePnBatasCornerIsOnTheCurveNotCutByAChord) {
         const double chord =
             outlineUtilisation(design[1].phiPn, design.back().phiPn, r.outline, Pu, Mu);
         EXPECT_LT(chord, 0.95);  // OK on the chord, by a margin the curve does not have
+        // The state the solve finds there is the fibres' corner state: its
+        // depth, its load and phi_kolom.
+        const ContinuousCurve::OnRay on = r.continuous->onRay(Pu, Mu);
+        ASSERT_TRUE(on.state);
+        EXPECT_NEAR(on.state->t, corner.c, 0.005 * corner.c);
+        EXPECT_NEAR(on.state->state.Pn, batas, 0.005 * batas);
+        EXPECT_NEAR(on.state->state.phi, d.phi_kolom, 1e-3);
         // and the drawn curve turns there
         bool vertex = false;
         for (const OutlinePoint& o : drawnOutline(r))
