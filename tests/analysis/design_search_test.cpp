@@ -378,14 +378,14 @@ TEST(DesignSearch, DetailingRulesOfTheCodes) {
     };
     const Case cases[] = {
         {"valid square", Bentuk::Persegi, 500, 60, 12, 19, -1, ties, std::nullopt},
-        // 40 + 10 + 45 / 2 = 72.5
-        {"tie", Bentuk::Persegi, 500, 72.4, 8, 45, -1, ties, CandidateFailure::CoverToTie},
-        {"tie exactly", Bentuk::Persegi, 500, 72.5, 8, 45, -1, ties, std::nullopt},
+        // 40 + 13 + 45 / 2 = 75.5: bars above D32 ask a D13 tie (25.7.2.2)
+        {"tie", Bentuk::Persegi, 500, 75.4, 8, 45, -1, ties, CandidateFailure::CoverToTie},
+        {"tie exactly", Bentuk::Persegi, 500, 75.5, 8, 45, -1, ties, std::nullopt},
         // the standard basis's 25 / 2 + 20 = 32.5 leaves no room for the tie: 62.5 needed
         {"no room for the tie", Bentuk::Persegi, 500, 60, 12, 25, -1, ties,
          CandidateFailure::CoverToTie},
-        // 4 D36 on Ø600: 1.44 %, chord 2 x 230 sin 45° - 36 = 289
-        {"tied circle of 4", Bentuk::Lingkaran, 600, 70, 4, 36, -1, ties, std::nullopt},
+        // 4 D36 on Ø600: 1.44 %, chord 2 x 229 sin 45° - 36 = 288; a D13 tie: 40 + 13 + 18 = 71
+        {"tied circle of 4", Bentuk::Lingkaran, 600, 71, 4, 36, -1, ties, std::nullopt},
         {"spiral circle of 4", Bentuk::Lingkaran, 600, 70, 4, 36, -1, spiral,
          CandidateFailure::BarCountMin},
         {"spiral circle of 6", Bentuk::Lingkaran, 600, 70, 6, 36, -1, spiral, std::nullopt},
@@ -394,8 +394,8 @@ TEST(DesignSearch, DetailingRulesOfTheCodes) {
          CandidateFailure::Spacing},
         {"fine aggregate", Bentuk::Persegi, 320.7, 60, 12, 19, -1, ties, std::nullopt},
         // 8 D36 on Ø400 = 8143 / 125664 = 6.48 %: within 8 %, above a frame's 6 %
-        {"ordinary frame", Bentuk::Lingkaran, 400, 70, 8, 36, -1, ties, std::nullopt},
-        {"special frame", Bentuk::Lingkaran, 400, 70, 8, 36, -1, frame,
+        {"ordinary frame", Bentuk::Lingkaran, 400, 71, 8, 36, -1, ties, std::nullopt},
+        {"special frame", Bentuk::Lingkaran, 400, 71, 8, 36, -1, frame,
          CandidateFailure::RatioTooHigh},
         // WH 100 = 2104 mm2 = 0.99 % of 460^2
         {"steel core", Bentuk::Persegi, 460, 60, 12, 19, 0, ties, CandidateFailure::SteelCore},

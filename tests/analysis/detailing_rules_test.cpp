@@ -333,12 +333,21 @@ TEST(DetailingRules, ProfileRulesOnlyWithAProfileAndTheFrameClause) {
         EXPECT_NE(r.rule, DetailingRule::SteelCore);
         EXPECT_NE(r.rule, DetailingRule::ProfileGap);
         EXPECT_NE(r.rule, DetailingRule::CompositeBarRatio);
+        EXPECT_NE(r.rule, DetailingRule::ProfileGrade);
+        EXPECT_NE(r.rule, DetailingRule::CompositeConcreteMin);
     }
     d = exampleDesign();
     const std::vector<DetailingCheck> rows = detailingChecks(d, profileFor(d), specialFrame());
-    EXPECT_EQ(rows.size(), 8u);
-    EXPECT_EQ(rows[3].clause, "SNI 2847:2019 18.7.4.1");
-    EXPECT_EQ(rows[7].clause, "SNI 1729:2020 I2.1e");
+    using R = DetailingRule;
+    const std::vector<R> table = {
+        R::ConcreteStrength,     R::FrameConcrete, R::FrameBarYield,     R::FrameLeastDimension,
+        R::TieDiameter,          R::CoverToTie,    R::BarSpacing,        R::BarRatioMin,
+        R::BarRatioMax,          R::BarCountMin,   R::ProfileGrade,      R::CompositeConcreteMin,
+        R::CompositeConcreteMax, R::SteelCore,     R::CompositeBarRatio, R::ProfileGap};
+    ASSERT_EQ(rows.size(), table.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k].rule, table[k]) << k;
+    EXPECT_EQ(rows[8].clause, "SNI 2847:2019 18.7.4.1");
+    EXPECT_EQ(rows.back().clause, "SNI 1729:2020 I2.1e");
 }
 
 TEST(DetailingRules, BarPositionsFollowTheLayers) {

@@ -840,7 +840,9 @@ TEST_F(DiagramMenuTest, WithBiaxialCasesSimpanGambarOffersKolomsMxMyDiagram) {
 
 // "Desain…" with biaxial cases searches with the biaxial check: the design
 // applied carries every case on every curve, where the stored one fails one.
+// (A 37 mm cover leaves room at d1 70 for the D13 tie that D36 bars ask.)
 TEST_F(DiagramMenuTest, DesainWithBiaxialCasesAppliesADesignThatCarriesThem) {
+    testing::writeBytes("kolom.toml", "[detail]\nselimut = 37\n");
     testing::writeBytes(
         "default.txt",
         "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
