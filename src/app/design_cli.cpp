@@ -272,7 +272,8 @@ std::optional<int> designMode(const DesignRequest& request, const std::vector<Lo
     if (!request.grade.empty()) {
         const std::optional<int> grade = gradeIndexByName(request.grade);
         if (!grade) {
-            err << "kolom: " << tr("--grade: \"%1\" bukan mutu baja profil", {request.grade})
+            err << "kolom: "
+                << tr("--grade: \"%1\" bukan mutu baja profil", {printableText(request.grade)})
                 << "\n";
             return kExitRefused;
         }
