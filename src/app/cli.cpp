@@ -224,12 +224,17 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     request.outputs = {opt.csv, opt.svg, opt.png, opt.annotated, opt.pdf, opt.scale};
     const ProjectSettings& settings = request.settings;
     // What a code refuses in the settings themselves (a spiral around a
-    // square) refuses every candidate alike: said once, before a search.
+    // square) refuses every candidate alike: said once, before a search. A
+    // spiral of kolom.toml round a square is refused as --transverse is, also
+    // without the code's curve.
     if (settings.code) {
         if (const auto why = basisInfo(*settings.code).refusal(request.design, settings.basis)) {
             err << "kolom: " << curveRefusalText(*settings.code, translated(*why)) << "\n";
             return kExitRefused;
         }
+    } else if (const auto why = transverseRefusal(request.design, settings.basis)) {
+        err << "kolom: " << curveRefusalText(CurveBasis::Standard, translated(*why)) << "\n";
+        return kExitRefused;
     }
 
     if (opt.design) {
@@ -244,7 +249,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                              settings.detailing,
                              opt.csv,
                              folder,
-                             opt.sizes};
+                             opt.sizes,
+                             opt.grade};
         const auto status =
             request.biaxialCases
                 ? runDesignMode(search, *request.biaxialCases, request.design, out, err)

@@ -1,5 +1,6 @@
 #include "app/design_cli.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <optional>
@@ -201,6 +202,12 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
             << (c.computed ? printableText(cases[c.governingCase].name) : std::string("-"))
             << candidateVerdict(c) << std::right << "\n";
     };
+    if (result.profilesWithoutGrade) {
+        out << tr("Profil tidak dicoba: rancangan belum memilih mutu baja profil (fy profil = 0 "
+                  "MPa); hanya kolom tanpa profil yang dicari. Beri --grade \"BJ 37\" (BJ 34, "
+                  "BJ 37, BJ 41) untuk mencoba profil.")
+            << "\n";
+    }
     if (!result.valid.empty()) {
         header();
         const std::size_t shown = std::min(result.valid.size(), static_cast<std::size_t>(top));
@@ -259,6 +266,38 @@ std::optional<int> designMode(const DesignRequest& request, const std::vector<Lo
         }
         search.profiles = *profiles;
     }
+    // A profile is searched with the stored grade, else with --grade; without
+    // either only bare columns are, and a list of profiles alone is refused.
+    const int storedGrade = d.idx_mutu;
+    if (!request.grade.empty()) {
+        const std::optional<int> grade = gradeIndexByName(request.grade);
+        if (!grade) {
+            err << "kolom: "
+                << tr("--grade: \"%1\" bukan mutu baja profil", {printableText(request.grade)})
+                << "\n";
+            return kExitRefused;
+        }
+        if (hasSteelGrade(d)) {
+            if (*grade != d.idx_mutu)
+                err << "kolom: " << tr("peringatan") << ": "
+                    << tr("--grade %1 tidak dipakai: rancangan sudah memakai mutu baja %2",
+                          {std::string(kTabelMutu[static_cast<std::size_t>(*grade)].name),
+                           std::string(kTabelMutu[static_cast<std::size_t>(d.idx_mutu)].name)})
+                    << "\n";
+        } else {
+            d.idx_mutu = *grade;
+        }
+    }
+    if (!hasSteelGrade(d) && !search.profiles.empty() &&
+        std::find(search.profiles.begin(), search.profiles.end(), kNoProfile) ==
+            search.profiles.end()) {
+        err << "kolom: "
+            << tr("--profiles: rancangan belum memilih mutu baja profil (fy profil = 0 MPa), "
+                  "jadi tidak ada profil yang dapat dicoba; beri --grade \"BJ 37\" atau "
+                  "--profiles none")
+            << "\n";
+        return kExitRefused;
+    }
     if (designRefusal(d, profileFor(d))) {
         // the bars and profile are replaced, so only the rest must be sound
         DataKolom probe = d;
@@ -313,6 +352,8 @@ std::optional<int> designMode(const DesignRequest& request, const std::vector<Lo
     if (result.valid.empty()) return kExitOverloaded;
     if (!request.apply) return kExitDone;
     d = applyCandidate(d, result.valid.front());
+    // --grade is stored with the profile it was given for, not with a bare column
+    if (d.idx_profil == kNoProfile) d.idx_mutu = storedGrade;
     if (!request.quiet) out << "\n";
     return std::nullopt;
 }

@@ -78,6 +78,7 @@ struct DesignRequest {
     bool csv = false;              // --csv: also the ranked candidates as Kolom-desain.csv
     std::filesystem::path folder;  // where it is written
     std::string sizes;             // --sizes FROM:TO:STEP (mm), empty: the stored h
+    std::string grade;             // --grade, the profiles' grade when the design has none
 };
 
 // Searches and prints the candidates. Returns the exit status, or nothing

@@ -10,6 +10,40 @@ namespace kolom {
 
 std::string candidateFailureText(CandidateFailure f) {
     switch (f) {
+        case CandidateFailure::ProfileGrade:
+            return tr("profil tanpa mutu baja, fy profil = 0 MPa (SNI 1729:2020 I1.3)");
+        case CandidateFailure::ConcreteStrength:
+            return tr("kuat tekan beton fc di bawah 17 MPa (SNI 2847:2019 19.2.1.1)");
+        case CandidateFailure::FrameConcrete:
+            return tr(
+                "kuat tekan beton fc di bawah 21 MPa pada SRPMK (SNI 2847:2019 Tabel "
+                "19.2.1.1)");
+        case CandidateFailure::FrameBarYield:
+            return tr(
+                "tegangan leleh tulangan fy di atas 420 MPa pada SRPMK (SNI 2847:2019 "
+                "20.2.2.5)");
+        case CandidateFailure::FrameLeastDimension:
+            return tr(
+                "dimensi penampang terkecil di bawah 300 mm pada SRPMK (SNI 2847:2019 "
+                "18.7.2.1)");
+        case CandidateFailure::CompositeConcrete:
+            return tr(
+                "kuat tekan beton kolom komposit fc di luar 21 sampai 70 MPa (SNI 1729:2020 "
+                "I1.3)");
+        case CandidateFailure::TieDiameter:
+            return tr(
+                "diameter sengkang lebih kecil dari D10, atau D13 untuk tulangan D36 ke atas "
+                "(SNI 2847:2019 25.7.2.2)");
+        case CandidateFailure::SpiralDiameter:
+            return tr("diameter spiral di bawah 10 mm (SNI 2847:2019 25.7.3.2)");
+        case CandidateFailure::SpiralRatio:
+            return tr(
+                "rasio volumetrik spiral rho_s di bawah 0.45 (Ag / Ach - 1) fc / fyt (SNI "
+                "2847:2019 25.7.3.3)");
+        case CandidateFailure::SpiralPitch:
+            return tr(
+                "jarak bersih lilitan spiral di luar 25 mm (atau 4/3 ukuran agregat) sampai "
+                "75 mm (SNI 2847:2019 25.7.3.1)");
         case CandidateFailure::Cover:
             return tr("jarak titik berat tulangan ke tepi d1 < dbar / 2 + 20");
         case CandidateFailure::CoverToTie:

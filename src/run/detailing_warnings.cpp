@@ -35,6 +35,18 @@ struct RuleText {
 
 RuleText ruleText(DetailingRule rule) {
     switch (rule) {
+        case DetailingRule::ConcreteStrength:
+            return {tr("kuat tekan beton"), "fc", "MPa", 1};
+        case DetailingRule::FrameConcrete:
+            return {tr("kuat tekan beton kolom SRPMK"), "fc", "MPa", 1};
+        case DetailingRule::FrameBarYield:
+            return {tr("tegangan leleh tulangan kolom SRPMK"), "fy", "MPa", 1};
+        case DetailingRule::FrameLeastDimension:
+            return {tr("dimensi penampang terkecil kolom SRPMK"), "h", "mm", 1};
+        case DetailingRule::TieDiameter:
+            return {tr("diameter sengkang"), "sengkang", "mm", 1};
+        case DetailingRule::SpiralDiameter:
+            return {tr("diameter spiral"), "spiral", "mm", 1};
         case DetailingRule::CoverToTie:
             return {tr("selimut beton sampai sengkang"), "d1", "mm", 1};
         case DetailingRule::BarSpacing:
@@ -44,12 +56,35 @@ RuleText ruleText(DetailingRule rule) {
             return {tr("rasio tulangan kolom"), "rho_tul", "%", 2};
         case DetailingRule::BarCountMin:
             return {tr("jumlah tulangan minimum"), "nbar", "", 0};
+        case DetailingRule::SpiralRatio:
+            return {tr("rasio volumetrik spiral"), "rho_s", "%", 3};
+        case DetailingRule::SpiralPitchMin:
+        case DetailingRule::SpiralPitchMax:
+            return {tr("jarak bersih lilitan spiral"), tr("jarak bersih"), "mm", 1};
+        case DetailingRule::ProfileGrade:
+            return {tr("mutu baja profil"), tr("fy profil"), "MPa", 1};
+        case DetailingRule::CompositeConcreteMin:
+        case DetailingRule::CompositeConcreteMax:
+            return {tr("kuat tekan beton kolom komposit"), "fc", "MPa", 1};
         case DetailingRule::SteelCore:
             return {tr("luas profil baja komposit"), "rho_profil", "%", 2};
         case DetailingRule::CompositeBarRatio:
             return {tr("rasio tulangan kolom komposit"), "rho_tul", "%", 2};
         case DetailingRule::ProfileGap:
             return {tr("jarak bersih profil ke tulangan"), tr("jarak bersih"), "mm", 1};
+    }
+    return {};
+}
+
+// The bound as the report prints it and as a message writes it.
+std::string boundSign(Bound b, bool report) {
+    switch (b) {
+        case Bound::AtLeast:
+            return report ? "≥ " : ">=";
+        case Bound::AtMost:
+            return report ? "≤ " : "<=";
+        case Bound::Above:
+            return report ? "> " : ">";
     }
     return {};
 }
@@ -69,14 +104,18 @@ DetailingCheckText detailingCheckText(const DetailingCheck& check) {
         return t.unit.empty() ? number : number + " " + t.unit;
     };
     return {t.what + " (" + t.quantity + ")", shown(check.value),
-            (check.bound == Bound::AtLeast ? "≥ " : "≤ ") + shown(check.limit)};
+            boundSign(check.bound, true) + shown(check.limit)};
 }
 
 std::string detailingRuleWarning(const DetailingCheck& check) {
     const RuleText t = ruleText(check.rule);
+    // A profile without a grade is computed as steel without strength.
+    if (check.rule == DetailingRule::ProfileGrade && !check.ok)
+        return tr("profil tanpa mutu baja: fy profil = %1 (%2)",
+                  {withUnit(check.value, RuleText{"", "", "MPa", 0}), std::string(check.clause)});
     return tr("%1 tidak memenuhi %2: %3 = %4, syarat %5 %6",
               {t.what, std::string(check.clause), t.quantity, withUnit(check.value, t),
-               check.bound == Bound::AtLeast ? ">=" : "<=", withUnit(check.limit, t)});
+               boundSign(check.bound, false), withUnit(check.limit, t)});
 }
 
 std::vector<std::string> detailingWarnings(const DataKolom& d) {

@@ -14,9 +14,10 @@
 
 namespace kolom {
 
-// With the detailing rules of SNI 2847:2019 and SNI 1729:2020 under the
-// default assumptions (cover 40 mm to a D10 tie, aggregate 20 mm, ties); the
-// profile is the one the record selects.
+// With the detailing rules and code limits of SNI 2847:2019 and SNI
+// 1729:2020 under the default assumptions (cover 40 mm to a tie of the least
+// diameter the bars ask, aggregate 20 mm, ties); the profile is the one the
+// record selects.
 std::vector<std::string> detailingWarnings(const DataKolom& d);
 std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile,
                                            const DetailingSettings& settings);

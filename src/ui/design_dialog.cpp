@@ -24,6 +24,15 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string percent(double ratio) { return fixedNumber(ratio * 100, 2, false); }
 
+// Why no profile was tried, when none could be.
+std::string gradeNote(const DesignSearchResult& result) {
+    return result.profilesWithoutGrade
+               ? kolom::tr(
+                     "Profil tidak dicoba: rancangan belum memilih mutu baja profil (fy "
+                     "profil = 0 MPa); pilih mutu di daftar mutu untuk mencoba profil.")
+               : std::string();
+}
+
 std::string governingText(const Candidate& c, const std::vector<LoadCase>& cases) {
     if (!c.computed || c.governingCase >= cases.size()) return "-";
     return printableText(cases[c.governingCase].name) + " (" +
@@ -45,7 +54,8 @@ DesignDialog::DesignDialog(const DesignSearchResult& result, const std::vector<L
         q(kolom::tr("Pencarian desain: %1 kandidat, %2 memenuhi semua syarat dan %3 kasus beban "
                     "(%4)",
                     {std::to_string(result.candidateCount), std::to_string(result.valid.size()),
-                     std::to_string(cases.size()), kolom::tr("kurva rencana")})),
+                     std::to_string(cases.size()), kolom::tr("kurva rencana")}) +
+          (result.profilesWithoutGrade ? "\n" + gradeNote(result) : std::string())),
         this);
     heading->setWordWrap(true);
 
@@ -97,6 +107,7 @@ std::optional<std::size_t> DesignDialog::chosen() const {
 
 std::string noDesignMessage(const DesignSearchResult& result, const std::vector<LoadCase>& cases) {
     std::string text = kolom::tr("Tidak ada kandidat yang memenuhi semua syarat.");
+    if (result.profilesWithoutGrade) text += "\n" + gradeNote(result);
     if (result.closest) {
         const Candidate& c = *result.closest;
         text += "\n\n" + kolom::tr("Kandidat terdekat (utilisasi terkecil):") + " " +

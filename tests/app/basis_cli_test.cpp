@@ -79,6 +79,15 @@ TEST_F(BasisCli, RefusedSettingsWriteNothing) {
          "[dasar]\nkode = \"sni2847-2019\"\n"
          "tulangan_transversal = \"spiral\"\n",
          "tulangan spiral hanya untuk kolom bulat"},
+        // as --transverse spiral is, also without the code's curve
+        {"spiral square from the file, no code", "", "[dasar]\ntulangan_transversal = \"spiral\"\n",
+         "tulangan spiral hanya untuk kolom bulat"},
+        {"spiral square from the file, code turned off", "--code sistem",
+         "[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"spiral\"\n",
+         "tulangan spiral hanya untuk kolom bulat"},
+        {"a detail above a metre", "", "[detail]\nselimut = 40\nagregat = 1200\n",
+         "kolom.toml baris 3: nilai detail.agregat tidak dapat dipakai; yang diterima: bilangan "
+         "lebih besar dari 0 sampai 1000 (mm)"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

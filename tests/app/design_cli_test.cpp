@@ -146,6 +146,62 @@ TEST_F(DesignCli, ExactCurveBesideTheStandardOne) {
     EXPECT_FALSE(fs::exists(dir_ / "plain" / "Kolom-kurva-eksak.csv"));
 }
 
+// A profile is never proposed without a steel grade: the stored grade, else
+// --grade, else bare columns only, said so.
+TEST_F(DesignCli, AProfileNeedsAGrade) {
+    // the example with its WH 300 but grade index -1, "nothing chosen"
+    const std::string gradeless =
+        "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n-1\r\n#TRUE#\r\n";
+    writeBytes(dir_ / "default.txt", gradeless);
+    writeBytes(dir_ / "loads.csv", kLoads);
+    // 118 bare candidates of the 1416: 8 diameters of their counts, no profile
+    const auto bare = run("--design --loads loads.csv --top 20");
+    ASSERT_EQ(bare.status, 0) << bare.err;
+    EXPECT_NE(bare.out.find("118 kandidat"), std::string::npos) << bare.out;
+    EXPECT_NE(bare.out.find("Profil tidak dicoba: rancangan belum memilih mutu baja profil (fy "
+                            "profil = 0 MPa)"),
+              std::string::npos)
+        << bare.out;
+    EXPECT_EQ(bare.out.find(" WH "), std::string::npos) << bare.out;
+    // the stored design itself is warned about in every run
+    const auto plain = run("-q");
+    EXPECT_NE(plain.err.find("profil tanpa mutu baja: fy profil = 0 MPa (SNI 1729:2020 I1.3)"),
+              std::string::npos)
+        << plain.err;
+    writeBytes(dir_ / "default.txt", gradeless);
+
+    // a list of profiles alone has nothing to try
+    const auto listed = runArgs({"--design", "--loads", "loads.csv", "--profiles", "WH 200"});
+    EXPECT_EQ(listed.status, 2);
+    EXPECT_NE(listed.err.find("beri --grade \"BJ 37\" atau --profiles none"), std::string::npos)
+        << listed.err;
+
+    // with --grade every profile is tried, and --apply stores the grade with the profile
+    const auto graded = runArgs({"--design", "--loads", "loads.csv", "--grade", "BJ 41",
+                                 "--profiles", "WH 200", "--apply", "-q"});
+    ASSERT_EQ(graded.status, 0) << graded.err;
+    const std::string written = readBytes(dir_ / "default.txt");
+    EXPECT_NE(written.find("\r\n4\r\n2\r\n#TRUE#\r\n"), std::string::npos) << written;
+
+    // a bare column chosen keeps the record's own "nothing chosen"
+    writeBytes(dir_ / "default.txt", gradeless);
+    const auto bareApplied = runArgs({"--design", "--loads", "loads.csv", "--grade", "BJ 41",
+                                      "--profiles", "none", "--apply", "-q"});
+    ASSERT_EQ(bareApplied.status, 0) << bareApplied.err;
+    EXPECT_NE(readBytes(dir_ / "default.txt").find("\r\n-1\r\n-1\r\n#TRUE#\r\n"), std::string::npos)
+        << readBytes(dir_ / "default.txt");
+
+    // a stored grade wins over --grade, which is then said to be unused
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    const auto stored = runArgs({"--design", "--loads", "loads.csv", "--grade", "BJ 41"});
+    ASSERT_EQ(stored.status, 0) << stored.err;
+    EXPECT_NE(stored.out.find("1416 kandidat"), std::string::npos);
+    EXPECT_NE(stored.err.find("--grade BJ 41 tidak dipakai: rancangan sudah memakai mutu baja "
+                              "BJ 37"),
+              std::string::npos)
+        << stored.err;
+}
+
 TEST_F(DesignCli, OptionsThatNeedEachOther) {
     writeBytes(dir_ / "default.txt", kExampleFile);
     writeBytes(dir_ / "loads.csv", kLoads);
@@ -163,6 +219,12 @@ TEST_F(DesignCli, OptionsThatNeedEachOther) {
         {{"--apply"}, "--apply hanya berlaku dengan --design"},
         {{"--bars", "16"}, "--bars hanya berlaku dengan --design"},
         {{"--top", "3", "--loads", "loads.csv"}, "--top hanya berlaku dengan --design"},
+        {{"--sizes", "400:600:50", "--loads", "loads.csv"},
+         "--sizes hanya berlaku dengan --design"},
+        {{"--grade", "BJ 37", "--loads", "loads.csv"}, "--grade hanya berlaku dengan --design"},
+        {with({"--grade", "BJ 50"}),
+         "--grade: \"BJ 50\" bukan mutu baja profil; yang diterima: BJ 34, BJ 37, BJ 41"},
+        {with({"--grade", "--apply"}), "--grade: nilainya tidak diberikan"},
         {{"--design"}, "--design memerlukan --loads"},
         {{"--design", "--loads", "empty.csv"}, "tidak ada kasus beban"},
         {with({"--bars", "16,x"}), "\"x\" bukan diameter"},

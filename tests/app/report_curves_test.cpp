@@ -126,6 +126,32 @@ TEST_F(ReportCurves, TheDetailingTableGivesEachRuleItsValueLimitAndClause) {
     EXPECT_EQ(plain.find("Tidakadaperingatan."), std::string::npos);
 }
 
+// A spiral brings its own rows to the table. Ø500 of 8 D19, cover 40 to a D10
+// spiral at 50 mm: Dc = 420 mm, rho_s = 4 x 78.54 / (420 x 50) = 1.496 %
+// against 0.45 ((500 / 420)^2 - 1) 30 / 420 = 1.341 %; 40 mm clear against
+// max(25, 4/3 x 20) = 26.7 mm and 75 mm.
+TEST_F(ReportCurves, TheDetailingTableListsTheSpiralAndTheCodeLimits) {
+    writeBytes(
+        dir_ / "default.txt",
+        "500,60,8,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#FALSE#\r\n-1\r\n1\r\n#TRUE#\r\n");
+    writeBytes(dir_ / "kolom.toml",
+               "[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"spiral\"\n");
+    ASSERT_EQ(run("-q --pdf").status, 0);
+    const std::string text = glued(pdfText());
+    for (const char* row : {
+             "kuattekanbeton(fc)30,0MPa≥17,0MPaSNI2847:201919.2.1.1OK",
+             "diameterspiral(spiral)10,0mm≥10,0mmSNI2847:201925.7.3.2OK",
+             "selimutbetonsampaisengkang(d1)60,0mm≥59,5mmSNI2847:201920.6.1.3.1OK",
+             "jumlahtulanganminimum(nbar)8≥6SNI2847:201910.7.3.1OK",
+             "rasiovolumetrikspiral(rho_s)1,496%≥1,341%SNI2847:201925.7.3.3OK",
+             "jarakbersihlilitanspiral(jarakbersih)40,0mm≥26,7mmSNI2847:201925.7.3.1OK",
+             "jarakbersihlilitanspiral(jarakbersih)40,0mm≤75,0mmSNI2847:201925.7.3.1OK",
+         }) {
+        EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+    }
+    EXPECT_EQ(text.find("diametersengkang"), std::string::npos);
+}
+
 // The cover comes from kolom.toml's [proyek] table; --title, --revision and
 // --date each override their own field and leave the others.
 TEST_F(ReportCurves, TheCoverComesFromTheProjectFileAndTheOptionsOverrideIt) {

@@ -62,5 +62,85 @@ TEST(DetailingWarnings, EveryBrokenRuleWithItsClauseAndLimit) {
         1);
 }
 
+// The code limits speak as the other rules do; a profile without a grade is
+// said in its own words, in every run.
+TEST(DetailingWarnings, CodeLimitsWithTheirClauses) {
+    struct Case {
+        const char* what;
+        void (*edit)(DataKolom&, DetailingSettings&);
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"no grade", [](DataKolom& d, DetailingSettings&) { d.idx_mutu = -1; },
+         "profil tanpa mutu baja: fy profil = 0 MPa (SNI 1729:2020 I1.3)"},
+        {"fc 15",
+         [](DataKolom& d, DetailingSettings&) {
+             d.fc = 15;
+             d.idx_profil = -1;
+         },
+         "kuat tekan beton tidak memenuhi SNI 2847:2019 19.2.1.1: fc = 15.0 MPa, syarat >= 17.0 "
+         "MPa"},
+        {"composite fc 20", [](DataKolom& d, DetailingSettings&) { d.fc = 20; },
+         "kuat tekan beton kolom komposit tidak memenuhi SNI 1729:2020 I1.3: fc = 20.0 MPa, syarat "
+         ">= 21.0 MPa"},
+        {"frame fy 550",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.fy = 550;
+             s.srpmk = true;
+         },
+         "tegangan leleh tulangan kolom SRPMK tidak memenuhi SNI 2847:2019 20.2.2.5: fy = 550.0 "
+         "MPa, syarat <= 420.0 MPa"},
+        {"frame h 280",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.h = 280;
+             d.idx_profil = -1;
+             s.srpmk = true;
+         },
+         "dimensi penampang terkecil kolom SRPMK tidak memenuhi SNI 2847:2019 18.7.2.1: h = 280.0 "
+         "mm, syarat >= 300.0 mm"},
+        {"D36 in a D10 tie",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.dbar = 36;
+             s.sengkang = 10;
+         },
+         "diameter sengkang tidak memenuhi SNI 2847:2019 25.7.2.2: sengkang = 10.0 mm, syarat >= "
+         "13.0 mm"},
+        // 40 + 13 + 18 = 71 against d1 60: the D13 the bars ask, not the D10 default
+        {"D36 cover", [](DataKolom& d, DetailingSettings&) { d.dbar = 36; },
+         "selimut beton sampai sengkang tidak memenuhi SNI 2847:2019 20.6.1.3.1: d1 = 60.0 mm, "
+         "syarat >= 71.0 mm"},
+        // Ø500 at cover 40: 1.341 % asked, 314.16 / (420 x 60) = 1.247 % given
+        {"spiral",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.bentuk = Bentuk::Lingkaran;
+             d.idx_profil = -1;
+             s.transverse = Transverse::Spiral;
+             s.jarak_spiral = 60;
+         },
+         "rasio volumetrik spiral tidak memenuhi SNI 2847:2019 25.7.3.3: rho_s = 1.247 %, syarat "
+         ">= 1.341 %"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DataKolom d = exampleDesign();
+        DetailingSettings s;
+        k.edit(d, s);
+        const std::vector<std::string> w = detailingWarnings(d, profileFor(d), s);
+        EXPECT_TRUE(has(w, k.expected)) << (w.empty() ? "" : w.back());
+    }
+    // The report's table gives the grade's row its strict bound.
+    DataKolom gradeless = exampleDesign();
+    gradeless.idx_mutu = -1;
+    const std::vector<DetailingCheck> rows = detailingChecks(gradeless, profileFor(gradeless), {});
+    const auto grade = std::find_if(rows.begin(), rows.end(), [](const DetailingCheck& c) {
+        return c.rule == DetailingRule::ProfileGrade;
+    });
+    ASSERT_NE(grade, rows.end());
+    const DetailingCheckText t = detailingCheckText(*grade);
+    EXPECT_EQ(t.rule, "mutu baja profil (fy profil)");
+    EXPECT_EQ(t.value, "0,0 MPa");
+    EXPECT_EQ(t.limit, "> 0,0 MPa");
+}
+
 }  // namespace
 }  // namespace kolom

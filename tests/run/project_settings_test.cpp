@@ -41,15 +41,18 @@ TEST(ProjectFileText, KeepsEveryLineItDoesNotSet) {
          named,
          "# proyek gedung A\r\n[dasar]\r\nkode = \"sni2847-2019\"  # sementara\r\nwarna = "
          "\"biru\"\r\ntulangan_transversal = \"sengkang\"\r\n\r\n[lain]\r\nx = 1\r\n"
-         "\r\n[detail]\r\nselimut = 40\r\nsengkang = 10\r\nagregat = 20\r\nsrpmk = false\r\n"
+         "\r\n[detail]\r\nselimut = 40\r\nagregat = 20\r\nsrpmk = false\r\n"
+         "spiral = 10\r\njarak_spiral = 50\r\nfyt = 420\r\n"
          "\r\n[proyek]\r\nnama = \"Gedung \\\"A\\\"\"\r\n"},
         {"an indented key, a literal string, a cleared field",
          "[proyek]\n  nama = 'Lama' # judul\n  lokasi = \"Bandung\"\n", moved,
          "[proyek]\n  lokasi = \"Jakarta\"\n"
          "\n[dasar]\nkode = \"sistem\"\ntulangan_transversal = \"sengkang\"\n"
-         "\n[detail]\nselimut = 40\nsengkang = 10\nagregat = 20\nsrpmk = false\n"},
+         "\n[detail]\nselimut = 40\nagregat = 20\nsrpmk = false\n"
+         "spiral = 10\njarak_spiral = 50\nfyt = 420\n"},
         {"no line end at the end of the file", "[detail]\nselimut = 50", ProjectSettings{},
-         "[detail]\nselimut = 40\nsengkang = 10\nagregat = 20\nsrpmk = false\n"
+         "[detail]\nselimut = 40\nagregat = 20\nsrpmk = false\n"
+         "spiral = 10\njarak_spiral = 50\nfyt = 420\n"
          "\n[dasar]\nkode = \"sistem\"\ntulangan_transversal = \"sengkang\"\n"},
     };
     for (const Case& c : cases) {
@@ -80,7 +83,7 @@ TEST(ProjectFileText, ReadsBackAsTheSameSettings) {
     ProjectSettings s;
     s.code = CurveBasis::Sni2847;
     s.basis.transverse = Transverse::Spiral;
-    s.detailing = {37.5, 0.5, 25, true, Transverse::Spiral};
+    s.detailing = {37.5, 0.5, 25, true, Transverse::Spiral, 12.5, 62.5, 280};
     ReportIdentification& id = s.identification;
     id = {"Gedung \"A\"",
           "Jl. Merdeka\\5",

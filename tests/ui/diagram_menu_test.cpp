@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -562,7 +563,8 @@ TEST_F(DiagramMenuTest, WithoutResultsNothingIsAskedOrSaved) {
 
 TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
     // the example with d1 = 70: the cover to a D10 tie (40 + 10 + dbar / 2)
-    // then admits every bar up to D36, so the search has candidates to offer
+    // then admits every bar up to D32 (D36 asks a D13 tie: 71 mm), so the
+    // search has candidates to offer
     testing::writeBytes(
         "default.txt",
         "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
@@ -616,6 +618,35 @@ TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
     });
     trigger("designAction");
     EXPECT_EQ(testing::readBytes("default.txt"), before);
+}
+
+// A stored profile without a grade is never proposed: the search tries bare
+// columns only and the dialog says why.
+TEST_F(DiagramMenuTest, DesainWithoutAGradeOffersBareColumnsAndSaysWhy) {
+    testing::writeBytes(
+        "default.txt",
+        "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n-1\r\n#TRUE#\r\n");
+    start();
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    std::size_t asked = 0;
+    form->setDesignChooser([&](const DesignSearchResult& result,
+                               const std::vector<LoadCase>& shown) -> std::optional<std::size_t> {
+        ++asked;
+        EXPECT_TRUE(result.profilesWithoutGrade);
+        EXPECT_FALSE(result.valid.empty());
+        for (const Candidate& c : result.valid) EXPECT_EQ(c.idx_profil, kNoProfile);
+        const DesignDialog dialog(result, shown, form.get());
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) {
+            return l->text().contains(QStringLiteral("Profil tidak dicoba"));
+        }));
+        return std::nullopt;
+    });
+    trigger("designAction");
+    EXPECT_EQ(asked, 1u);
+    DesignSearchResult none;
+    none.profilesWithoutGrade = true;
+    EXPECT_NE(noDesignMessage(none, {}).find("pilih mutu di daftar mutu"), std::string::npos);
 }
 
 TEST_F(DiagramMenuTest, DesainSaysWhyWhenNothingCarriesTheCases) {
@@ -840,7 +871,9 @@ TEST_F(DiagramMenuTest, WithBiaxialCasesSimpanGambarOffersKolomsMxMyDiagram) {
 
 // "Desain…" with biaxial cases searches with the biaxial check: the design
 // applied carries every case on every curve, where the stored one fails one.
+// (A 37 mm cover leaves room at d1 70 for the D13 tie that D36 bars ask.)
 TEST_F(DiagramMenuTest, DesainWithBiaxialCasesAppliesADesignThatCarriesThem) {
+    testing::writeBytes("kolom.toml", "[detail]\nselimut = 37\n");
     testing::writeBytes(
         "default.txt",
         "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");

@@ -436,6 +436,25 @@ TEST_F(WindowTest, RefusedComputeKeepsTheLastResultsAndMarksThemStale) {
     EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
 }
 
+// A square's bar count that is not a multiple of 4 is refused, as on the
+// command line: the window asks first, and a count kept is refused.
+TEST_F(WindowTest, ASquareBarCountKeptAfterTheQuestionIsRefused) {
+    start();
+    type("Text3", "10");
+    prompter.answers = {"10"};
+    click("Command1");
+    ASSERT_EQ(prompter.inputs.size(), 1u);
+    EXPECT_EQ(prompter.inputs[0].prompt, "Jumlah tulangan harus kelipatan 4 ");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find(
+                  "Jumlah tulangan harus kelipatan 4 (Jumlah Tul. = 10; penampang persegi memuat 4 "
+                  "sampai 396 tulangan; usulan: Jumlah Tul. = 8)"),
+              std::string::npos)
+        << prompter.messages[0].text;
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
+}
+
 TEST_F(WindowTest, RefusedDataFileOpensTheExampleAndIsKeptAsBakAtTheFirstSave) {
     const std::string refused = "500,60,12,19\r\n400,30\r\n";  // ends before the fifteenth item
     testing::writeBytes(kDataFileName, refused);

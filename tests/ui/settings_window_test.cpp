@@ -194,10 +194,13 @@ TEST_F(SettingsWindowTest, EachDialogWritesKolomTomlWithTheOtherFilesOrNothing) 
         {"detailAction",
          [](QDialog& d) {
              child<QLineEdit>(d, "coverBox")->setText("45");
+             // empty until given: the tie follows the bars
+             EXPECT_TRUE(child<QLineEdit>(d, "tieBox")->text().isEmpty());
+             child<QLineEdit>(d, "tieBox")->setText("13");
              child<QLineEdit>(d, "aggregateBox")->setText("12,5");  // a decimal comma
              child<QCheckBox>(d, "srpmkBox")->setChecked(true);
          },
-         {"selimut = 45", "sengkang = 10", "agregat = 12.5", "srpmk = true"},
+         {"selimut = 45", "sengkang = 13", "agregat = 12.5", "srpmk = true"},
          "settings-detail-dialog.png"},
         {"reportDataAction",
          [](QDialog& d) {
@@ -252,7 +255,7 @@ TEST_F(SettingsWindowTest, EachDialogWritesKolomTomlWithTheOtherFilesOrNothing) 
 // changes nothing.
 TEST_F(SettingsWindowTest, TheDetailDialogRefusesASizeItCannotUse) {
     start();
-    for (const char* text : {"0", "-5", "abc", "40x"}) {
+    for (const char* text : {"0", "-5", "abc", "40x", "1000.5"}) {
         SCOPED_TRACE(text);
         fill = [&](QDialog& d) {
             child<QLineEdit>(d, "tieBox")->setText(QLatin1String(text));
@@ -260,7 +263,7 @@ TEST_F(SettingsWindowTest, TheDetailDialogRefusesASizeItCannotUse) {
         };
         trigger("detailAction");
         EXPECT_FALSE(fs::exists("kolom.toml"));
-        EXPECT_EQ(form->state().project.detailing.sengkang, 10);
+        EXPECT_FALSE(form->state().project.detailing.sengkang);
     }
 }
 
