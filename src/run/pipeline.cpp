@@ -11,11 +11,13 @@
 #include "export/picture_export.h"
 #include "export/version.h"
 #include "graphics/annotated_diagram.h"
+#include "model/number_text.h"
 #include "report/basis_csv.h"
 #include "report/curve_csv.h"
 #include "report/load_check_csv.h"
 #include "report/utilisation_text.h"
 #include "run/detailing_warnings.h"
+#include "translation/translate.h"
 
 namespace kolom {
 
@@ -199,6 +201,14 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
         }
     }
     r.bases = std::move(computed);
+    for (const RunCurve& c : r.curves) {
+        if (const double Pnb = balancedLoad(c); Pnb < 0) {
+            r.warnings.push_back(
+                tr("titik balans %1 berada di daerah tarik (Pnb = %2 kN): lentur "
+                   "murni dan tarik sampai Pnb masih dikendalikan tekan",
+                   {basisInfo(c.basis).texts().inSentence, fixedNumber(Pnb, 1, false)}));
+        }
+    }
     const RunOutputs& o = q.outputs;
     r.files = runFiles(d, r.standardCurve(), {o.csv, q.dataFileName});
     if (o.csv) addCurveFiles(r.files, r.curves);

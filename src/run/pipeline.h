@@ -77,7 +77,8 @@ struct RunResult {
     // With biaxial cases: each on the curve of its moment's direction of every basis.
     std::optional<BiaxialCasesOnCurves> biaxial;
     bool allCasesOk = true;
-    std::vector<std::string> warnings;  // the detailing warnings of the design
+    // the detailing warnings of the design, and a curve's balanced point in tension
+    std::vector<std::string> warnings;
     std::vector<LoadCase> shown;        // the cases the pictures and the report mark
     std::size_t markedCount = 0;        // how many cases the pictures mark (`shown`, or biaxial)
     bool markedSome = false;            // fewer than the cases checked

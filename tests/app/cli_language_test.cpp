@@ -104,6 +104,20 @@ const MessageCase kCases[] = {
       "(suggested h - kolom (mm) = 125; the stored value is kept)\n",
       "kolom: warning: Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 100 in h = "
       "120 mm)\n"}},
+    {"a balanced point in tension",
+     "300,60,4,19,500,20,.65,.8,3,130,60,#FALSE#,0,2,#FALSE#",
+     nullptr,
+     "-q --exact",
+     0,
+     false,
+     {"kolom: peringatan: titik balans kurva standar berada di daerah tarik (Pnb = -161.9 kN): "
+      "lentur murni dan tarik sampai Pnb masih dikendalikan tekan\n",
+      "kolom: peringatan: titik balans kurva penampang eksak berada di daerah tarik (Pnb = "
+      "-171.5 kN)"},
+     {"kolom: warning: the balanced point of the standard curve lies in tension (Pnb = -161.9 "
+      "kN): pure bending and tension down to Pnb are still compression-controlled\n",
+      "kolom: warning: the balanced point of the exact-section curve lies in tension (Pnb = "
+      "-171.5 kN)"}},
     {"the summary of the example",
      testing::kExampleFile.c_str(),
      nullptr,
