@@ -191,6 +191,10 @@ BiaxialAxis solveBiaxialBalanced(const BiaxialSection& s, double beta) {
     return solveBiaxialAtBarShare(s, beta, 600 / (600 + s.fy()));
 }
 
+bool mirroredAcrossItsAxis(const DataKolom& d) {
+    return d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
+}
+
 BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, CurveBasis basis,
                              const BasisSettings& s) {
     return prepareBiaxial(d, p, computeCurve(d, p, basis, s), s);
@@ -198,9 +202,7 @@ BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, CurveBa
 
 BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, RunCurve stored,
                              const BasisSettings& s) {
-    // A square grid and an even count on the circle stand mirrored across
-    // both axes; an odd count has its single bar on one face only.
-    const bool mirrored = d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
+    const bool mirrored = mirroredAcrossItsAxis(d);
     // the section model and block of the stored curve's basis
     const DesignBasis& rules = basisInfo(stored.basis);
     BiaxialSection section(sectionGeometry(d, p), d.fc, d.fy, p.fyp, rules.section,

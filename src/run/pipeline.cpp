@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "analysis/basis_sni2847.h"
+#include "analysis/direction_check.h"
 #include "analysis/utilisation.h"
 #include "export/picture_export.h"
 #include "export/version.h"
@@ -163,9 +164,15 @@ CheckedCases checkCases(const DataKolom& d, const CurveList& curves,
                         std::optional<std::vector<BiaxialCase>> biaxial, const BasisSettings& s) {
     CheckedCases c;
     if (cases) {
-        c.checked = checkOnCurves(curves, std::move(*cases));
-        c.allOk = std::all_of(c.checked->begin(), c.checked->end(),
-                              [](const CaseOnCurves& k) { return k.ok(); });
+        try {
+            // a circle without a profile in its weakest direction
+            c.checked = checkOnSection(d, profileFor(d), curves, std::move(*cases), s);
+            c.allOk = std::all_of(c.checked->begin(), c.checked->end(),
+                                  [](const CaseOnCurves& k) { return k.ok(); });
+        } catch (const Refused& e) {
+            c.refused = e.what();
+            return c;
+        }
     }
     if (biaxial) {
         try {

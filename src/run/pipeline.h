@@ -97,8 +97,8 @@ struct CheckedCases {
     std::optional<CasesOnCurves> checked;         // three-field cases, when given
     std::optional<BiaxialCasesOnCurves> biaxial;  // four-field cases, when given and checked
     bool allOk = true;
-    // Set when the biaxial cases could not be checked (a direction's curve
-    // cannot be found): `biaxial` is then empty.
+    // Set when the cases could not be checked (a direction's curve cannot be
+    // found): `biaxial` (or `checked`, for a circle's weakest direction) is then empty.
     std::optional<std::string> refused;
 };
 
