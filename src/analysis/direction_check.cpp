@@ -17,15 +17,6 @@ namespace {
 
 constexpr double kPiFull = 3.141592653589793;  // angles of directions only, never in a formula
 constexpr std::int64_t kStepsPerInterval = std::int64_t{1} << kDirectionHalvings;
-constexpr std::int64_t kSteps = kDirectionIntervals * kStepsPerInterval;  // the whole sector
-
-// A step of the finest grid folded into the sector: the section is mirrored
-// about both its ends.
-std::int64_t folded(std::int64_t i) {
-    i %= 2 * kSteps;
-    if (i < 0) i += 2 * kSteps;
-    return i > kSteps ? 2 * kSteps - i : i;
-}
 
 // What the parabola through three equally spaced utilisations, the middle the
 // largest, rises above the middle one.
@@ -55,7 +46,13 @@ SectionCurveCheck::SectionCurveCheck(const DataKolom& d, const ProfileValues& p,
     if (direction_ == CaseDirection::Stored) return;
     design_ = prepareBiaxial(d, p, curve, s);
     from_ = storedDirection(d);
-    if (direction_ == CaseDirection::Weakest) width_ = kPiFull / roundHalfEven(d.nbar);
+    if (direction_ == CaseDirection::Weakest) {
+        width_ = kPiFull / roundHalfEven(d.nbar);
+        const double spacing = kDirectionSpacingDegrees * (kPiFull / 180);
+        intervals_ =
+            std::max<std::int64_t>(2, static_cast<std::int64_t>(std::ceil(width_ / spacing)));
+        steps_ = intervals_ * kStepsPerInterval;
+    }
 }
 
 const RunCurve& SectionCurveCheck::opposite() {
@@ -67,13 +64,23 @@ const RunCurve& SectionCurveCheck::opposite() {
     return *opposite_;
 }
 
+std::int64_t SectionCurveCheck::folded(std::int64_t i) const {
+    // the section is mirrored about both ends of the sector
+    i %= 2 * steps_;
+    if (i < 0) i += 2 * steps_;
+    return i > steps_ ? 2 * steps_ - i : i;
+}
+
+double SectionCurveCheck::directionOf(std::int64_t i) const {
+    return from_ + static_cast<double>(i) * (width_ / static_cast<double>(steps_));
+}
+
 const RunCurve& SectionCurveCheck::curveAt(std::int64_t index) {
     const std::int64_t i = folded(index);
     if (i == 0) return *stored_;
     auto at = curves_.find(i);
     if (at == curves_.end()) {
-        const double beta = from_ + static_cast<double>(i) * (width_ / kSteps);
-        at = curves_.emplace(i, runCurveInDirection(*design_, beta)).first;
+        at = curves_.emplace(i, runCurveInDirection(*design_, directionOf(i))).first;
     }
     return at->second;
 }
@@ -85,13 +92,12 @@ double SectionCurveCheck::onDirection(std::int64_t index, double Pu, double M) {
 void SectionCurveCheck::prepare() {
     if (direction_ != CaseDirection::Weakest) return;
     std::vector<std::int64_t> missing;
-    for (std::int64_t j = 1; j <= kDirectionIntervals; ++j) {
+    for (std::int64_t j = 1; j <= intervals_; ++j) {
         if (!curves_.contains(j * kStepsPerInterval)) missing.push_back(j * kStepsPerInterval);
     }
     std::vector<std::optional<RunCurve>> found(missing.size());
     auto work = [&](std::size_t k) {
-        found[k] = runCurveInDirection(*design_,
-                                       from_ + static_cast<double>(missing[k]) * (width_ / kSteps));
+        found[k] = runCurveInDirection(*design_, directionOf(missing[k]));
     };
     forEachIndexInParallel(missing.size(), work);
     for (std::size_t k = 0; k < missing.size(); ++k)
@@ -127,16 +133,14 @@ SectionCurveCheck::Peak SectionCurveCheck::refined(std::int64_t at, double Pu, d
 
 DirectedUtilisation SectionCurveCheck::weakest(double Pu, double M) {
     // the evenly spaced directions, the sector's ends mirrored beyond it
-    std::vector<double> u(kDirectionIntervals + 1);
+    std::vector<double> u(static_cast<std::size_t>(intervals_) + 1);
     double worst = -std::numeric_limits<double>::infinity();
     for (std::size_t j = 0; j < u.size(); ++j) {
         u[j] = onDirection(static_cast<std::int64_t>(j) * kStepsPerInterval, Pu, M);
         if (std::isnan(u[j])) return {u[j], std::nullopt};
         worst = std::max(worst, u[j]);
     }
-    auto turn = [&](std::int64_t at) {
-        return static_cast<double>(folded(at)) * (width_ / kSteps);
-    };
+    auto turn = [&](std::int64_t at) { return directionOf(folded(at)) - from_; };
     if (!std::isfinite(worst)) {
         const auto j = static_cast<std::int64_t>(std::find(u.begin(), u.end(), worst) - u.begin());
         return {worst, turn(j * kStepsPerInterval)};

@@ -34,15 +34,20 @@ CaseDirection caseDirection(const DataKolom& d, const ProfileValues& p);
 // every 360 / n degrees and mirrored about each bar and each gap, so every
 // direction's curve is one of those from the design's own direction (a bar
 // or a gap) to the next gap or bar, 180 / n degrees on. That sector is first
-// read at kDirectionIntervals + 1 evenly spaced directions; around the worst
-// of them the spacing is then halved, up to kDirectionHalvings times, keeping
-// the worst of the three directions each time, until the parabola through
-// them promises less than kDirectionAgreement of the utilisation more.
-inline constexpr int kDirectionIntervals = 16;
+// read at evenly spaced directions at most kDirectionSpacingDegrees apart
+// (at least three). Each of them as high as its neighbours and within
+// kDirectionNearWorst of the worst is then refined: the spacing around it is
+// halved, keeping the worst of the three directions each time, at least
+// kDirectionHalvingsAtLeast and at most kDirectionHalvings times, until the
+// parabola through them promises less than kDirectionAgreement of the
+// utilisation more. The utilisation between bars varies smoothly but may
+// rise to a narrow peak between two of the first directions (where the ray
+// passes a corner of a direction's curve), which the first halvings find.
+inline constexpr double kDirectionSpacingDegrees = 2.5;
 inline constexpr int kDirectionHalvings = 10;
 inline constexpr int kDirectionHalvingsAtLeast = 4;
-inline constexpr double kDirectionNearWorst = 2e-3;
 inline constexpr double kDirectionAgreement = 1e-6;
+inline constexpr double kDirectionNearWorst = 2e-3;
 
 // A case's utilisation on one curve and, in the weakest direction, how far
 // that direction is turned from the design's own (rad, 0 to pi / nbar;
@@ -69,6 +74,8 @@ public:
     DirectedUtilisation at(double Pu, double Mu);
 
 private:
+    std::int64_t folded(std::int64_t i) const;
+    double directionOf(std::int64_t i) const;  // rad, of a step from `from_`
     const RunCurve& curveAt(std::int64_t index);
     const RunCurve& opposite();
     double onDirection(std::int64_t index, double Pu, double M);
@@ -83,6 +90,8 @@ private:
     CaseDirection direction_;
     std::optional<BiaxialDesign> design_;
     double from_ = 0, width_ = 0;  // the sector of directions, rad
+    std::int64_t intervals_ = 0;   // its first, evenly spaced directions
+    std::int64_t steps_ = 0;       // its finest grid
     std::optional<RunCurve> opposite_;
     std::map<std::int64_t, RunCurve> curves_;  // by step from `from_` on the finest grid
 };
