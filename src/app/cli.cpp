@@ -138,14 +138,6 @@ int tellRefusal(const RunRefusal& refusal, std::ostream& err) {
     return kExitFileError;
 }
 
-// " (arah terlemah: ...)" after a utilisation found in a circle's weakest direction.
-std::string weakestText(const DirectedUtilisation& u) {
-    if (!u.turn) return "";
-    constexpr double kDegreesPerRadian = 57.29577951308232;  // 180 / pi
-    return " " + tr("(arah terlemah: %1 derajat dari arah Mu)",
-                    {fixedNumber(*u.turn * kDegreesPerRadian, 1, false)});
-}
-
 // The stored load point on every curve; a direction whose curve cannot be
 // found leaves it unchecked (NaN, never OK).
 std::vector<DirectedUtilisation> storedLoadPoint(const DataKolom& d, const ProfileValues& p,
@@ -178,7 +170,7 @@ void printWeakestGoverning(std::ostream& out, const DataKolom& d, const ProfileV
         if (found.turn)
             out << tr("Kasus penentu: %1, utilisasi %2",
                       {printableText(c.name), utilisationText(found.utilisation)})
-                << weakestText(found) << "\n";
+                << weakestDirectionText(found.turn) << "\n";
     } catch (const Refused&) {
     }
 }
@@ -196,11 +188,11 @@ void printSummary(std::ostream& out, const DataKolom& d, const ProjectSettings& 
     out << "\n"
         << tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
               {boxText(d.Pu), boxText(d.Mu), utilisationText(stored.front().utilisation)})
-        << weakestText(stored.front()) << "\n";
+        << weakestDirectionText(stored.front().turn) << "\n";
     for (std::size_t k = 1; k < curves.size(); ++k) {
         out << tr("Titik beban terhadap %1: utilisasi %2",
                   {curveTexts(curves[k].basis).inSentence, utilisationText(stored[k].utilisation)})
-            << weakestText(stored[k]) << "\n";
+            << weakestDirectionText(stored[k].turn) << "\n";
     }
     if (run.biaxial) {
         printBiaxialCasesOnCurves(out, run.bases, *run.biaxial);
