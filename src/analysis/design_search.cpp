@@ -8,6 +8,7 @@
 
 #include "analysis/curve_list.h"
 #include "analysis/detailing_rules.h"
+#include "analysis/direction_check.h"
 #include "analysis/kurva.h"
 #include "analysis/parallel_for.h"
 #include "analysis/utilisation.h"
@@ -104,19 +105,24 @@ void takeGoverning(std::size_t curves, std::size_t cases, Basis basis, Utilisati
 void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases,
                 const std::vector<CurveBasis>& bases, const BasisSettings& settings, Candidate& c) {
     CurveList curves;
+    std::vector<SectionCurveCheck> checks;
+    const ProfileValues p = profileFor(d);
     try {
-        curves = computeCurves(d, profileFor(d), bases, settings);
+        curves = computeCurves(d, p, bases, settings);
+        // each case on the section as it stands: a bare circle in its weakest direction
+        checks.reserve(curves.size());
+        for (const RunCurve& curve : curves) checks.emplace_back(d, p, curve, settings);
+        takeGoverning(
+            curves.size(), cases.size(), [&](std::size_t j) { return curves[j].basis; },
+            [&](std::size_t j, std::size_t k) {
+                return checks[j].at(cases[k].Pu, cases[k].Mu).utilisation;
+            },
+            c);
     } catch (const Refused&) {
         if (!c.failure) c.failure = CandidateFailure::NotComputable;
         return;
     }
     c.computed = true;
-    takeGoverning(
-        curves.size(), cases.size(), [&](std::size_t j) { return curves[j].basis; },
-        [&](std::size_t j, std::size_t k) {
-            return utilisation(curves[j], cases[k].Pu, cases[k].Mu);
-        },
-        c);
     c.checkedInFull = true;
     if (!c.failure && !(c.utilisation <= 1)) c.failure = CandidateFailure::LoadCase;
 }

@@ -337,7 +337,7 @@ void exactDesignRows(std::vector<std::vector<std::string>>& rows, const HasilKur
         rows.push_back({tr("PnMax, penampang eksak"),
                         tr("%1 kN, Mn = %2 kN-m", {num(k[1].Pn, 1), num(k[1].Mn, 1)})});
     }
-    if (const std::size_t b = balancedRow(k.size())) {
+    if (const std::size_t b = balancedRow(k)) {
         rows.push_back(
             {tr("Titik balans, penampang eksak"),
              tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b - 1].Pn, 1), num(k[b - 1].Mn, 1)})});
@@ -449,7 +449,7 @@ void designBlock(Pages& pages, const ReportContent& c) {
         rows.push_back({"Pn0", num(k[0].Pn, 1) + " kN"});
         rows.push_back({"PnMax", tr("%1 kN, Mn = %2 kN-m", {num(k[1].Pn, 1), num(k[1].Mn, 1)})});
     }
-    if (const std::size_t b = balancedRow(k.size())) {
+    if (const std::size_t b = balancedRow(k)) {
         rows.push_back({tr("Titik balans"), tr("Pnb = %1 kN, Mnb = %2 kN-m",
                                                {num(k[b - 1].Pn, 1), num(k[b - 1].Mn, 1)})});
     }

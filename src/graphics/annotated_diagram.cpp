@@ -97,7 +97,7 @@ void guideLines(PlotPixels& px, const HasilKurva& r, double thin) {
     s.setPenStyle(PenStyle::Dotted);
     s.line(0, k[0].Pn, k[1].Mn, k[1].Pn);  // the part of the curve cut off by PnMax
     s.line(0, 0, k[1].Mn, k[1].Pn, kGuideGreen);
-    if (const std::size_t b = balancedRow(k.size())) {
+    if (const std::size_t b = balancedRow(k)) {
         s.line(0, 0, k[b - 1].Mn, k[b - 1].Pn, kGuideGreen);
     }
     // Below Pn_batas the reduction factor moves towards the beam's.
@@ -268,8 +268,9 @@ void numbers(PlotPixels& px, const HasilKurva& r, const std::vector<CheckedCase>
 
     const auto& k = r.TitikKurva;
     const std::size_t n = k.size();
+    const std::size_t balanced = balancedRow(k);
     auto named = [&](std::size_t i) {  // 1-based row
-        return i == 1 || i == 2 || i == balancedRow(n) || i + 1 == n || i == n;
+        return i == 1 || i == 2 || i == balanced || i + 1 == n || i == n;
     };
     auto pointLabel = [&](std::size_t i) {
         return Label{px.x(k[i - 1].Mn), px.y(k[i - 1].Pn), std::to_string(i), kBlue, 2};

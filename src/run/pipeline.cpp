@@ -7,15 +7,18 @@
 #include <variant>
 
 #include "analysis/basis_sni2847.h"
+#include "analysis/direction_check.h"
 #include "analysis/utilisation.h"
 #include "export/picture_export.h"
 #include "export/version.h"
 #include "graphics/annotated_diagram.h"
+#include "model/number_text.h"
 #include "report/basis_csv.h"
 #include "report/curve_csv.h"
 #include "report/load_check_csv.h"
 #include "report/utilisation_text.h"
 #include "run/detailing_warnings.h"
+#include "translation/translate.h"
 
 namespace kolom {
 
@@ -161,9 +164,15 @@ CheckedCases checkCases(const DataKolom& d, const CurveList& curves,
                         std::optional<std::vector<BiaxialCase>> biaxial, const BasisSettings& s) {
     CheckedCases c;
     if (cases) {
-        c.checked = checkOnCurves(curves, std::move(*cases));
-        c.allOk = std::all_of(c.checked->begin(), c.checked->end(),
-                              [](const CaseOnCurves& k) { return k.ok(); });
+        try {
+            // a circle without a profile in its weakest direction
+            c.checked = checkOnSection(d, profileFor(d), curves, std::move(*cases), s);
+            c.allOk = std::all_of(c.checked->begin(), c.checked->end(),
+                                  [](const CaseOnCurves& k) { return k.ok(); });
+        } catch (const Refused& e) {
+            c.refused = e.what();
+            return c;
+        }
     }
     if (biaxial) {
         try {
@@ -199,6 +208,14 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
         }
     }
     r.bases = std::move(computed);
+    for (const RunCurve& c : r.curves) {
+        if (const double Pnb = balancedLoad(c); Pnb < 0) {
+            r.warnings.push_back(
+                tr("titik balans %1 berada di daerah tarik (Pnb = %2 kN): lentur "
+                   "murni dan tarik sampai Pnb masih dikendalikan tekan",
+                   {basisInfo(c.basis).texts().inSentence, fixedNumber(Pnb, 1, false)}));
+        }
+    }
     const RunOutputs& o = q.outputs;
     r.files = runFiles(d, r.standardCurve(), {o.csv, q.dataFileName});
     if (o.csv) addCurveFiles(r.files, r.curves);

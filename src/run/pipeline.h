@@ -77,7 +77,8 @@ struct RunResult {
     // With biaxial cases: each on the curve of its moment's direction of every basis.
     std::optional<BiaxialCasesOnCurves> biaxial;
     bool allCasesOk = true;
-    std::vector<std::string> warnings;  // the detailing warnings of the design
+    // the detailing warnings of the design, and a curve's balanced point in tension
+    std::vector<std::string> warnings;
     std::vector<LoadCase> shown;        // the cases the pictures and the report mark
     std::size_t markedCount = 0;        // how many cases the pictures mark (`shown`, or biaxial)
     bool markedSome = false;            // fewer than the cases checked
@@ -96,8 +97,8 @@ struct CheckedCases {
     std::optional<CasesOnCurves> checked;         // three-field cases, when given
     std::optional<BiaxialCasesOnCurves> biaxial;  // four-field cases, when given and checked
     bool allOk = true;
-    // Set when the biaxial cases could not be checked (a direction's curve
-    // cannot be found): `biaxial` is then empty.
+    // Set when the cases could not be checked (a direction's curve cannot be
+    // found): `biaxial` (or `checked`, for a circle's weakest direction) is then empty.
     std::optional<std::string> refused;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "analysis/basis_sni2847.h"
+#include "analysis/direction_check.h"
 #include "analysis/utilisation.h"
 #include "export/qt_export.h"
 #include "graphics/drawings.h"
@@ -189,14 +190,25 @@ void Form1::Plot_KurvaINT() {
 std::string Form1::loadPointTip() const {
     if (!state_.hasil) return {};
     const DataKolom& d = state_.hasilDesign;
-    std::string tip = kolom::tr(
-        "Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
-        {boxText(d.Pu), boxText(d.Mu), utilisationText(utilisation(*state_.hasil, d.Pu, d.Mu))});
+    // as the run checks it: a circle without a profile in its weakest direction
+    const CurveList curves = shownCurves();
+    std::vector<DirectedUtilisation> u;
+    try {
+        u = loadOnSection(d, profileFor(d), curves, d.Pu, d.Mu, state_.project.basis);
+    } catch (const Refused&) {
+        u.assign(curves.size(), {std::nan(""), std::nullopt});
+    }
+    std::string tip =
+        kolom::tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
+                  {boxText(d.Pu), boxText(d.Mu), utilisationText(u.front().utilisation)}) +
+        weakestDirectionText(u.front().turn);
     // On the code's curve too, in the words of the command line's summary.
-    if (state_.hasilCode) {
-        tip += "\n" + kolom::tr("Titik beban terhadap %1: utilisasi %2",
-                                {kolom::tr("kurva SNI 2847:2019"),
-                                 utilisationText(utilisation(*state_.hasilCode, d.Pu, d.Mu))});
+    for (std::size_t k = 0; k < curves.size(); ++k) {
+        if (curves[k].basis != CurveBasis::Sni2847) continue;
+        tip += "\n" +
+               kolom::tr("Titik beban terhadap %1: utilisasi %2",
+                         {kolom::tr("kurva SNI 2847:2019"), utilisationText(u[k].utilisation)}) +
+               weakestDirectionText(u[k].turn);
     }
     return tip;
 }

@@ -443,6 +443,7 @@ std::vector<CurvePoint> curveInDirection(const FibreSection& s, Rules rules, dou
         CurvePoint pt;
         double epsT = 0;
         bool hasEps = false;
+        bool balanced = false;
     };
     std::vector<Entry> pts;
     auto solved = [&](const Solved& q) {
@@ -454,14 +455,30 @@ std::vector<CurvePoint> curveInDirection(const FibreSection& s, Rules rules, dou
 
     pts.push_back({{Pn0 / 1000, 0, 0}, -kEcu, true});
     pts.push_back(atLoad(PnMax));
-    // Balanced: the deepest bar at fy / Es, c = d 600 / (600 + fy).
+    // Balanced: the deepest bar at fy / Es, c = d 600 / (600 + fy), its
+    // load and moment those of its forces, in tension too.
     Entry balanced = solved(solveAtBarShare(s, rules, beta, 600 / (600 + d.fy)));
-    if (!code) balanced.pt.Pn = std::fabs(balanced.pt.Pn);
+    balanced.balanced = true;
     const double Pnb = balanced.pt.Pn * 1000;
-    for (int i = 1; i <= n; ++i) pts.push_back(atLoad(PnMax - i * (PnMax - Pnb) / (n + 1)));
+    const double Pfull = -(As * d.fy + Ap * fyp);
+    // Deeper neutral axes than the balanced one (the compression zone) take
+    // n points from PnMax down to Pnb; shallower ones (the tension zone) n
+    // from Pnb down to zero, or to full tension when Pnb itself is tension,
+    // and pure bending then belongs to the compression zone.
+    bool bendingPlaced = Pnb >= 0;
+    for (int i = 1; i <= n; ++i) {
+        const double P = PnMax - i * (PnMax - Pnb) / (n + 1);
+        if (!bendingPlaced && P < 0) {
+            pts.push_back(atLoad(0));
+            bendingPlaced = true;
+        }
+        pts.push_back(atLoad(P));
+    }
+    if (!bendingPlaced) pts.push_back(atLoad(0));
     pts.push_back(balanced);
-    for (int i = 1; i <= n; ++i) pts.push_back(atLoad(Pnb - i * Pnb / (n + 1)));
-    pts.push_back(atLoad(0));
+    const double zoneEnd = Pnb < 0 ? Pfull : 0;
+    for (int i = 1; i <= n; ++i) pts.push_back(atLoad(Pnb - i * (Pnb - zoneEnd) / (n + 1)));
+    if (Pnb >= 0) pts.push_back(atLoad(0));
     if (code) {
         // Tension controlled: eps_t = 0.005 at c = 0.003 / 0.008 d_t, placed by its load.
         const Entry t = solved(solveAtBarShare(s, rules, beta, kEcu / (kEcu + 0.005)));
@@ -469,7 +486,7 @@ std::vector<CurvePoint> curveInDirection(const FibreSection& s, Rules rules, dou
         while (at != pts.end() && at->pt.Pn >= t.pt.Pn) ++at;
         pts.insert(at, t);
     }
-    pts.push_back({{-(As * d.fy + Ap * fyp) / 1000, 0, 0}, 0, false});
+    pts.push_back({{Pfull / 1000, 0, 0}, 0, false});
 
     const double batas = std::min(s.grossArea() * (0.1 * d.fc) / 1000, Pnb / 1000);
     std::vector<CurvePoint> out;
@@ -487,9 +504,10 @@ std::vector<CurvePoint> curveInDirection(const FibreSection& s, Rules rules, dou
             }
         } else {
             const double P = e.pt.Pn;
-            if (P > batas) {
+            // a balanced point in tension: compression-controlled down to it
+            if (P > batas || (batas < 0 && e.balanced)) {
                 phi = d.phi_kolom;
-            } else if (P > 0) {
+            } else if (P > 0 && batas > 0) {
                 phi = d.phi_balok - P * ((d.phi_balok - d.phi_kolom) / batas);
             } else {
                 phi = d.phi_balok;

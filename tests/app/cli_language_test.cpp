@@ -104,6 +104,35 @@ const MessageCase kCases[] = {
       "(suggested h - kolom (mm) = 125; the stored value is kept)\n",
       "kolom: warning: Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 100 in h = "
       "120 mm)\n"}},
+    {"a balanced point in tension",
+     "300,60,4,19,500,20,.65,.8,3,130,60,#FALSE#,0,2,#FALSE#",
+     nullptr,
+     "-q --exact",
+     0,
+     false,
+     {"kolom: peringatan: titik balans kurva standar berada di daerah tarik (Pnb = -161.9 kN): "
+      "lentur murni dan tarik sampai Pnb masih dikendalikan tekan\n",
+      "kolom: peringatan: titik balans kurva penampang eksak berada di daerah tarik (Pnb = "
+      "-171.5 kN)"},
+     {"kolom: warning: the balanced point of the standard curve lies in tension (Pnb = -161.9 "
+      "kN): pure bending and tension down to Pnb are still compression-controlled\n",
+      "kolom: warning: the balanced point of the exact-section curve lies in tension (Pnb = "
+      "-171.5 kN)"}},
+    {"a bare circle's load point in its weakest direction",
+     "600,50,5,25,400,20,.65,.8,2,0,150,#FALSE#,-1,-1,#TRUE#",
+     "name,Pu,Mu\nA,0,-150\n",
+     "--loads loads.csv",
+     0,
+     true,
+     {"Titik beban Pu = 0 kN, Mu = 150 kN-m: utilisasi 0.857 OK (arah terlemah: 36.0 derajat "
+      "dari arah Mu)\n",
+      "Lingkaran tanpa profil: setiap kasus diperiksa pada arah terlemah penampang, dicari di "
+      "antara semua arah momen\n",
+      "Kasus penentu: A, utilisasi 0.857 OK (arah terlemah: 36.0 derajat dari arah Mu)\n"},
+     {"Load point Pu = 0 kN, Mu = 150 kN-m: utilisation 0.857 OK (weakest direction: 36.0 "
+      "degrees from the direction of Mu)\n",
+      "Circle without a profile: every case is checked in the weakest direction of the section, "
+      "searched over every moment direction\n"}},
     {"the summary of the example",
      testing::kExampleFile.c_str(),
      nullptr,
