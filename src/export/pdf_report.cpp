@@ -42,11 +42,11 @@
 #include "graphics/drawings.h"
 #include "graphics/report_section.h"
 #include "graphics/strain_diagram.h"
+#include "model/document_number.h"
 #include "model/load_case.h"
 #include "model/number_text.h"
 #include "model/printable_text.h"
 #include "model/section_geometry.h"
-#include "report/document_number.h"
 #include "translation/translate.h"
 
 namespace kolom {

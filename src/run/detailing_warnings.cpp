@@ -1,10 +1,10 @@
 #include "run/detailing_warnings.h"
 
 #include "model/design_rules.h"
+#include "model/document_number.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "report/document_number.h"
 #include "translation/translate.h"
 
 namespace kolom {
