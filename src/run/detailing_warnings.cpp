@@ -54,8 +54,9 @@ RuleText ruleText(DetailingRule rule) {
     return {};
 }
 
+// in the separators of the reader's language, as the report writes them
 std::string withUnit(double v, const RuleText& t) {
-    const std::string number = fixedNumber(v, t.decimals, false);
+    const std::string number = documentNumber(v, t.decimals, false);
     return t.unit.empty() ? number : number + " " + t.unit;
 }
 
@@ -89,9 +90,10 @@ std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValu
                                            const DetailingSettings& settings) {
     std::vector<std::string> warnings;
     if (isTableProfile(d.idx_profil) && profileTooLarge(d, profile)) {
-        warnings.push_back(oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
-                           oneLine(std::string(kProfilTerlaluBesarText)) + " " +
-                           tr("(%1 pada h = %2 mm)", {profileName(d.idx_profil), boxText(d.h)}));
+        warnings.push_back(
+            oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
+            oneLine(std::string(kProfilTerlaluBesarText)) + " " +
+            tr("(%1 pada h = %2 mm)", {profileName(d.idx_profil), documentValue(d.h)}));
     }
     const bool refused = designRefusal(d, profile).has_value();
     for (const auto& check : {checkCover(d), checkColumnSize(d)}) {

@@ -452,9 +452,9 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
     writeBytes(dir_ / "default.txt", saveData(light));
     ASSERT_EQ(run("-q --pdf").status, 0);
     const std::string warned = words(pageText(dir_ / "Kolom.pdf", 1, 1));
-    EXPECT_NE(warned.find("Peringatan detail: 2 • Faktor Reduksi (balok) = 1.1"), std::string::npos)
+    EXPECT_NE(warned.find("Peringatan detail: 2 • Faktor Reduksi (balok) = 1,1"), std::string::npos)
         << warned;
-    EXPECT_NE(warned.find("• rasio tulangan rho_tul = 0.29 %"), std::string::npos) << warned;
+    EXPECT_NE(warned.find("• rasio tulangan rho_tul = 0,29 %"), std::string::npos) << warned;
 }
 
 // The basis of each curve, its assumptions and formulae with the example's

@@ -30,14 +30,14 @@ TEST(DetailingWarnings, EveryBrokenRuleWithItsClauseAndLimit) {
          12,
          {},
          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-         "30.5 mm, syarat >= 38.0 mm"},
+         "30,5 mm, syarat >= 38,0 mm"},
         {"tie", 60, 12, thickTie,
-         "selimut beton sampai sengkang tidak memenuhi SNI 2847:2019 20.6.1.3.1: d1 = 60.0 mm, "
-         "syarat >= 62.5 mm"},
+         "selimut beton sampai sengkang tidak memenuhi SNI 2847:2019 20.6.1.3.1: d1 = 60,0 mm, "
+         "syarat >= 62,5 mm"},
         // 28 D19 = 7939.7 mm2 = 3.18 %: within 6 %, but (380 / 7) - 19 = 35.3 mm
         {"spacing", 60, 28, frame,
-         "jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: jarak bersih = 35.3 "
-         "mm, syarat >= 40.0 mm"},
+         "jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: jarak bersih = 35,3 "
+         "mm, syarat >= 40,0 mm"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -53,8 +53,8 @@ TEST(DetailingWarnings, EveryBrokenRuleWithItsClauseAndLimit) {
     heavy.idx_profil = -1;
     const std::vector<std::string> w = detailingWarnings(heavy, profileFor(heavy), frame);
     EXPECT_TRUE(has(w,
-                    "rasio tulangan kolom tidak memenuhi SNI 2847:2019 18.7.4.1: rho_tul = 6.80 %, "
-                    "syarat <= 6.00 %"));
+                    "rasio tulangan kolom tidak memenuhi SNI 2847:2019 18.7.4.1: rho_tul = 6,80 %, "
+                    "syarat <= 6,00 %"));
     // within 8 %, so the general ratio warning stays silent
     EXPECT_EQ(
         std::count_if(w.begin(), w.end(),

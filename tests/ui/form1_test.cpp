@@ -758,7 +758,7 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(
         prompter.messages[0].text,
-        "Peringatan: Faktor Reduksi (balok) = 1.1 lebih besar dari 1: faktor reduksi ini menaikkan "
+        "Peringatan: Faktor Reduksi (balok) = 1,1 lebih besar dari 1: faktor reduksi ini menaikkan "
         "kapasitas desain di atas kapasitas nominal.");
     EXPECT_EQ(caption(), "O K");  // computed, and the files written
     EXPECT_NE(testing::readBytes(kDataFileName).find(".65,1.1"), std::string::npos);
@@ -789,31 +789,31 @@ TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
         {"the example",
          [] {},
          {"Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 30.5 "
+          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 30,5 "
           "mm"}},
         {"Lingkaran",
          [&] { click("Option2"); },
          {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 2 peringatan.",
           tooLarge,
           "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25.1 mm"}},
+          "-25,1 mm"}},
         {"h 600",
          [&] { type("Text1", "600"); },
          {"Pemeriksaan (Lingkaran, h = 600 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 18.4 "
+          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 18,4 "
           "mm"}},
         {"h 500 again",
          [&] { type("Text1", "500"); },
          {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 2 peringatan.",
           tooLarge,
           "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25.1 mm"}},
+          "-25,1 mm"}},
         {"Sumbu Lemah",
          [&] { click("Option4"); },
          {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Lemah): 2 peringatan.",
           tooLarge,
           "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25.1 mm"}},
+          "-25,1 mm"}},
         {"WH 200",
          [&] {
              auto* combo = control<QComboBox>("Combo1");
@@ -870,9 +870,9 @@ TEST_F(WindowTest, TheListOfChecksOfASmallCircleNamesEachRule) {
                         "Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 300 mm "
                         "(usulan: h - kolom (mm) = 300; nilai yang tersimpan tetap dipakai)",
                         "jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: jarak "
-                        "bersih = 22.4 mm, syarat >= 40.0 mm",
+                        "bersih = 22,4 mm, syarat >= 40,0 mm",
                         "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: "
-                        "jarak bersih = -102.9 mm, syarat >= 38.0 mm",
+                        "jarak bersih = -102,9 mm, syarat >= 38,0 mm",
                     }))
         << rows.join('|').toStdString();
     EXPECT_TRUE(prompter.inputs.empty());
