@@ -587,7 +587,8 @@ TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
             const Candidate& c = expected.valid[static_cast<std::size_t>(r)];
             EXPECT_EQ(t->item(r, 1)->text().toStdString(), candidateBars(c));
             EXPECT_EQ(t->item(r, 2)->text().toStdString(), candidateProfile(c));
-            EXPECT_EQ(t->item(r, 3)->text().toStdString(), fixedNumber(c.steelArea(), 1, false));
+            EXPECT_EQ(t->item(r, 3)->text().toStdString(),
+                      documentNumber(c.steelArea(), 1, true, Language::Indonesian));
         }
         EXPECT_EQ(dialog.chosen(), std::optional<std::size_t>(0));  // the best is offered first
         dialog.show();
@@ -653,12 +654,12 @@ TEST(DesignMessage, TheClosestCandidateNamesTheRuleItBreaks) {
         const char* verdict;  // after "Kandidat terdekat ...: 12 D19, WH 300"
     } table[] = {
         {CandidateFailure::Spacing, 0.412, true,
-         ", 1,2D + 1,6L 0.412 TIDAK OK (jarak bersih antar tulangan < 1.5 dbar, < 40 mm atau < "
+         ", 1,2D + 1,6L 0,412 TIDAK OK (jarak bersih antar tulangan < 1,5 dbar, < 40 mm atau < "
          "4/3 ukuran agregat (SNI 2847:2019 25.2.3))\n"},
         {CandidateFailure::RatioTooHigh, 0.9996, true,
-         ", 1,2D + 1,6L 1.000 TIDAK OK (rasio tulangan As_tot / Ag di atas 8 %, 6 % pada SRPMK "
+         ", 1,2D + 1,6L 1,000 TIDAK OK (rasio tulangan As_tot / Ag di atas 8 %, 6 % pada SRPMK "
          "(SNI 2847:2019 10.6.1.1, 18.7.4.1))\n"},
-        {CandidateFailure::LoadCase, 1.25, true, ", 1,2D + 1,6L 1.250 TIDAK OK\n"},
+        {CandidateFailure::LoadCase, 1.25, true, ", 1,2D + 1,6L 1,250 TIDAK OK\n"},
         {CandidateFailure::NotComputable, 0, false, "\n"},
     };
     for (const auto& row : table) {
