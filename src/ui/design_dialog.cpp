@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analysis/design_basis.h"
 #include "model/printable_text.h"
 #include "model/tabel_profil.h"
 #include "report/candidate_text.h"
@@ -41,15 +42,18 @@ std::string candidateBars(const Candidate& c) {
 std::string candidateProfile(const Candidate& c) { return profileName(c.idx_profil); }
 
 DesignDialog::DesignDialog(const DesignSearchResult& result, const std::vector<LoadCase>& cases,
-                           QWidget* parent)
+                           QWidget* parent, const std::vector<CurveBasis>& curves)
     : QDialog(parent) {
     setObjectName(QStringLiteral("designDialog"));
     setWindowTitle(q(kolom::tr("Desain")));
+    std::string names;
+    for (const CurveBasis b : curves)
+        names += (names.empty() ? "" : ", ") + basisInfo(b).texts().name;
     auto* heading = new QLabel(
         q(kolom::tr("Pencarian desain: %1 kandidat, %2 memenuhi semua syarat dan %3 kasus beban "
-                    "(%4)",
+                    "pada setiap kurva (%4)",
                     {count(result.candidateCount), count(result.valid.size()), count(cases.size()),
-                     kolom::tr("kurva rencana")})),
+                     names})),
         this);
     heading->setWordWrap(true);
 

@@ -266,7 +266,7 @@ void Form1::runDesign() {
     if (chooseDesign_) {
         k = chooseDesign_(result, named);
     } else {
-        DesignDialog dialog(result, named, this);
+        DesignDialog dialog(result, named, this, orderedBases(options.curves));
         if (dialog.exec() == QDialog::Accepted) k = dialog.chosen();
     }
     if (k && *k < result.valid.size()) applyDesign(result.valid[*k]);

@@ -113,13 +113,13 @@ const MessageCase kCases[] = {
      {"Rancangan: Persegi, h = 500 mm, 12 tulangan D19 pada d1 = 60 mm, fy 400 MPa, fc 30 MPa, "
       "WH 300 BJ 37, Sumbu Kuat\n",
       "Kurva interaksi (11 titik; nominal dan dengan faktor reduksi)\n",
-      "  No  Keterangan              Pn (kN)",
+      "  No  Keterangan              Pn (kN)", "   6  Kondisi Balans ", "  10  Balok Murni ",
       "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0.363 OK\n", "Ditulis: ./",
       "Kolom.out\n"},
      {"Design: Persegi (square), h = 500 mm, 12 bars D19 at d1 = 60 mm, fy 400 MPa, fc 30 MPa, "
       "WH 300 BJ 37, Sumbu Kuat (strong axis)\n",
       "Interaction curve (11 points; nominal and with reduction factors)\n",
-      "  No  Label                   Pn (kN)",
+      "  No  Label                   Pn (kN)", "   6  Balanced point ", "  10  Pure bending ",
       "Load point Pu = 1500 kN, Mu = 150 kN-m: utilisation 0.363 OK\n", "Wrote ./", "Kolom.out\n"}},
     {"one bar and no profile: no plural, no grade of a missing profile",
      kOneBarCircle,
