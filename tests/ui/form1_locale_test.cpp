@@ -234,8 +234,8 @@ TEST(WindowUnderACommaLocale, TypedCommasAreComputedAndUnreadTextIsMarked) {
 }
 
 // A load file as a spreadsheet saves it here: ";" between fields, decimal
-// commas. It is read as kolom --loads reads it, and the table shows the
-// locale's separator.
+// commas. It is read as kolom --loads reads it, and the table writes the
+// fractions in the window's Indonesian form.
 TEST(WindowUnderACommaLocale, LoadCasesFromASpreadsheetKeepTheirFractions) {
     const fs::path previous = fs::current_path();
     QTemporaryDir folder;
