@@ -70,19 +70,46 @@ std::string curveNames(const std::vector<CurveBasis>& bases) {
     return names;
 }
 
+namespace {
+
+// Characters, not bytes: a title may hold more than ASCII.
+std::size_t characters(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+void padded(std::ostream& out, const std::string& s, std::size_t width) {
+    out << s << std::string(width - std::min(width, characters(s)), ' ');
+}
+
+}  // namespace
+
+std::size_t curveColumnWidth(const std::vector<CurveBasis>& bases) {
+    std::size_t width = 16;
+    for (const CurveBasis b : bases) width = std::max(width, characters(curveTexts(b).column) + 1);
+    return width;
+}
+
 void writeCurveColumns(std::ostream& out, const std::vector<CurveBasis>& bases) {
+    const std::size_t width = curveColumnWidth(bases);
     for (std::size_t k = 0; k < bases.size(); ++k) {
-        if (k + 1 < bases.size()) out << std::setw(16);
-        out << curveTexts(bases[k]).column;
+        if (k + 1 < bases.size()) {
+            padded(out, curveTexts(bases[k]).column, width);
+        } else {
+            out << curveTexts(bases[k]).column;
+        }
     }
     out << std::right << "\n";
 }
 
 void writeUtilisationCells(std::ostream& out, std::span<const double> u,
-                           const UtilisationWords& words) {
+                           const UtilisationWords& words, std::size_t width) {
     for (std::size_t j = 0; j < u.size(); ++j) {
-        if (j + 1 < u.size()) out << std::setw(16);
-        out << utilisationText(u[j], words);
+        if (j + 1 < u.size()) {
+            padded(out, utilisationText(u[j], words), width);
+        } else {
+            out << utilisationText(u[j], words);
+        }
     }
     out << std::right << "\n";
 }
@@ -97,13 +124,14 @@ void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
         << "  " << std::left;
     writeCurveColumns(out, bases);
     const UtilisationWords words = utilisationWords();
+    const std::size_t width = curveColumnWidth(bases);
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CaseOnCurves c = checked[k];
         out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20)
             << printableText(c.load.name) << std::right << std::setw(11)
             << fixedNumber(c.load.Pu, 1, false) << std::setw(12) << fixedNumber(c.load.Mu, 1, false)
             << "  " << std::left;
-        writeUtilisationCells(out, c.utilisation, words);
+        writeUtilisationCells(out, c.utilisation, words, width);
     }
     if (const std::size_t g = checked.governing(); g < checked.size()) {
         const CaseOnCurves governing = checked[g];

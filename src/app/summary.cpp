@@ -8,6 +8,7 @@
 #include "input/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
+#include "report/point_label_text.h"
 #include "report/utilisation_text.h"
 #include "translation/translate.h"
 
@@ -60,11 +61,12 @@ void writeCurveTable(std::ostream& out, const HasilKurva& r) {
     for (std::size_t k = 0; k < r.TitikKurva.size() && k < r.TitikKurvaReduksi.size(); ++k) {
         const BarisTitikKurva& n = r.TitikKurva[k];
         const BarisTitikKurvaReduksi& red = r.TitikKurvaReduksi[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << n.Keterangan
-            << std::right << std::setw(11) << fixedNumber(n.Pn, 1, false) << std::setw(12)
-            << fixedNumber(n.Mn, 1, false) << std::setw(7) << fixedNumber(red.phi, 2, false)
-            << std::setw(12) << fixedNumber(red.phiPn, 1, false) << std::setw(14)
-            << fixedNumber(red.phiMn, 1, false) << "\n";
+        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20)
+            << pointLabelText(n.Keterangan) << std::right << std::setw(11)
+            << fixedNumber(n.Pn, 1, false) << std::setw(12) << fixedNumber(n.Mn, 1, false)
+            << std::setw(7) << fixedNumber(red.phi, 2, false) << std::setw(12)
+            << fixedNumber(red.phiPn, 1, false) << std::setw(14) << fixedNumber(red.phiMn, 1, false)
+            << "\n";
     }
 }
 

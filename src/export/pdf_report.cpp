@@ -42,11 +42,12 @@
 #include "graphics/drawings.h"
 #include "graphics/report_section.h"
 #include "graphics/strain_diagram.h"
+#include "model/document_number.h"
 #include "model/load_case.h"
 #include "model/number_text.h"
 #include "model/printable_text.h"
 #include "model/section_geometry.h"
-#include "report/document_number.h"
+#include "report/point_label_text.h"
 #include "translation/translate.h"
 
 namespace kolom {
@@ -204,6 +205,7 @@ struct Column {
     std::string heading;
     double width;  // points
     Qt::Alignment align;
+    bool lends = false;  // a column of wrapping text (names): it lends room to a heading
 };
 
 constexpr double kRowHeight = 13;
@@ -267,11 +269,54 @@ void row(Pages& pages, const std::vector<Column>& cols, const CellLines& cells, 
     pages.advance(height);
 }
 
+// The width of the longest word of a heading, in points, with the cell's padding.
+double longestWord(const Pages& pages, const std::string& heading, const QFont& f) {
+    double widest = 0;
+    std::size_t from = 0;
+    while (from < heading.size()) {
+        std::size_t to = heading.find(' ', from);
+        if (to == std::string::npos) to = heading.size();
+        if (to > from) widest = std::max(widest, pages.width(heading.substr(from, to - from), f));
+        from = to + 1;
+    }
+    return widest + 6.5;
+}
+
+// A heading wraps between its words, never inside one: a column narrower
+// than the longest word of its heading widens, the room taken from the
+// columns that lend it (names wrap in their cells), down to their own
+// headings' words. A word wider than all of that together still breaks.
+std::vector<Column> headingsFitted(const Pages& pages, std::vector<Column> cols) {
+    const QFont bold = font(8.5, true);
+    std::vector<double> need(cols.size());
+    double missing = 0, spare = 0;
+    for (std::size_t k = 0; k < cols.size(); ++k) {
+        need[k] = longestWord(pages, cols[k].heading, bold);
+        if (cols[k].lends) {
+            spare += std::max(0.0, cols[k].width - need[k]);
+        } else {
+            missing += std::max(0.0, need[k] - cols[k].width);
+        }
+    }
+    if (missing <= 0 || spare <= 0) return cols;
+    const double share = std::min(1.0, spare / missing);   // of each shortfall made good
+    const double lent = std::min(missing, spare) / spare;  // of each lender's spare room
+    for (std::size_t k = 0; k < cols.size(); ++k) {
+        if (cols[k].lends) {
+            cols[k].width -= std::max(0.0, cols[k].width - need[k]) * lent;
+        } else if (need[k] > cols[k].width) {
+            cols[k].width += (need[k] - cols[k].width) * share;
+        }
+    }
+    return cols;
+}
+
 // A table that breaks between rows; its heading opens every page it is on. A
 // wrapped row moves whole to the next page when it does not fit; only a row
 // taller than a whole page is broken, between two of its lines.
-void table(Pages& pages, const std::vector<Column>& cols,
+void table(Pages& pages, const std::vector<Column>& asked,
            const std::vector<std::vector<std::string>>& rows) {
+    const std::vector<Column> cols = headingsFitted(pages, asked);
     std::vector<std::string> headings;
     headings.reserve(cols.size());
     for (const Column& c : cols) headings.push_back(c.heading);
@@ -593,13 +638,13 @@ void curveTable(Pages& pages, const HasilKurva& r) {
     const auto& red = r.TitikKurvaReduksi;
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < k.size() && i < red.size(); ++i) {
-        rows.push_back({std::to_string(i + 1), k[i].Keterangan, num(k[i].Pn, 1), num(k[i].Mn, 1),
-                        documentNumber(red[i].phi, 2, false), num(red[i].phiPn, 1),
+        rows.push_back({std::to_string(i + 1), pointLabelText(k[i].Keterangan), num(k[i].Pn, 1),
+                        num(k[i].Mn, 1), documentNumber(red[i].phi, 2, false), num(red[i].phiPn, 1),
                         num(red[i].phiMn, 1)});
     }
     table(pages,
           {{tr("No"), 30, Qt::AlignRight},
-           {tr("Keterangan"), 125, Qt::AlignLeft},
+           {tr("Keterangan"), 125, Qt::AlignLeft, true},
            {"Pn (kN)", 70, Qt::AlignRight},
            {"Mn (kN-m)", 70, Qt::AlignRight},
            {"φ", 40, Qt::AlignRight},
@@ -615,14 +660,14 @@ void codeCurveTable(Pages& pages, const BasisCurve& b) {
     rows.reserve(b.points.size());
     for (std::size_t i = 0; i < b.points.size(); ++i) {
         const BasisPoint& k = b.points[i];
-        rows.push_back({std::to_string(i + 1), k.label, num(k.Pn, 1), num(k.Mn, 1),
+        rows.push_back({std::to_string(i + 1), pointLabelText(k.label), num(k.Pn, 1), num(k.Mn, 1),
                         k.eps_t ? documentNumber(*k.eps_t, 5, false) : "–",
                         documentNumber(k.phi, 3, false), num(k.phiPn, 1), num(k.phiMn, 1),
                         k.c > 0 ? num(k.c, 1) : "–"});
     }
     table(pages,
           {{tr("No"), 24, Qt::AlignRight},
-           {tr("Keterangan"), 100, Qt::AlignLeft},
+           {tr("Keterangan"), 100, Qt::AlignLeft, true},
            {"Pn (kN)", 58, Qt::AlignRight},
            {"Mn (kN-m)", 58, Qt::AlignRight},
            {"εt", 50, Qt::AlignRight},
@@ -751,7 +796,7 @@ void loadTable(Pages& pages, const ReportContent& c) {
     std::vector<Column> cols;
     if (bases.size() == 1) {
         cols = {{tr("No"), 30, Qt::AlignRight},
-                {tr("Nama"), 165, Qt::AlignLeft},
+                {tr("Nama"), 165, Qt::AlignLeft, true},
                 {"Pu (kN)", 75, Qt::AlignRight},
                 {"Mu (kN-m)", 75, Qt::AlignRight},
                 {tr("Utilisasi"), 75, Qt::AlignRight},
@@ -759,7 +804,7 @@ void loadTable(Pages& pages, const ReportContent& c) {
     } else if (bases.size() == 2) {
         const LoadColumns second = loadColumns(bases[1]);
         cols = {{tr("No"), 24, Qt::AlignRight},
-                {tr("Nama"), 90, Qt::AlignLeft},
+                {tr("Nama"), 90, Qt::AlignLeft, true},
                 {"Pu (kN)", 60, Qt::AlignRight},
                 {"Mu (kN-m)", 60, Qt::AlignRight},
                 {tr("Utilisasi"), 50, Qt::AlignRight},
@@ -770,7 +815,7 @@ void loadTable(Pages& pages, const ReportContent& c) {
         // Narrower name and load columns, the rest shared by the curves'
         // pairs; a long title or name wraps in its cell.
         cols = {{tr("No"), 24, Qt::AlignRight},
-                {tr("Nama"), 72, Qt::AlignLeft},
+                {tr("Nama"), 72, Qt::AlignLeft, true},
                 {"Pu (kN)", 60, Qt::AlignRight},
                 {"Mu (kN-m)", 60, Qt::AlignRight}};
         const double pair = (kContentWidth - 216) / static_cast<double>(bases.size());
@@ -839,7 +884,7 @@ void biaxialTable(Pages& pages, const BiaxialReport& b) {
     // The loads take what their numbers need (a heading wraps between its
     // words), so that each utilisation column keeps room for its title.
     std::vector<Column> cols = {
-        {tr("No"), 24, Qt::AlignRight},     {tr("Nama"), 46, Qt::AlignLeft},
+        {tr("No"), 24, Qt::AlignRight},     {tr("Nama"), 46, Qt::AlignLeft, true},
         {"Pu (kN)", 50, Qt::AlignRight},    {"Mux (kN-m)", 64, Qt::AlignRight},
         {"Muy (kN-m)", 64, Qt::AlignRight}, {tr("Sudut (°)"), 40, Qt::AlignRight}};
     const double left = kContentWidth - 288 - 50;  // for the utilisations
@@ -890,7 +935,7 @@ void detailingTable(Pages& pages, const ReportContent& c) {
     for (const DetailingRow& r : c.detailing)
         rows.push_back({r.rule, r.value, r.limit, r.clause, verdict(r.ok)});
     table(pages,
-          {{tr("Aturan"), 160, Qt::AlignLeft},
+          {{tr("Aturan"), 160, Qt::AlignLeft, true},
            {tr("Nilai"), 80, Qt::AlignRight},
            {tr("Batas"), 80, Qt::AlignRight},
            {tr("Pasal"), 100, Qt::AlignLeft},
@@ -1285,7 +1330,7 @@ void workedPointBlock(Pages& pages, const ReportContent& c) {
     }
     rows.push_back({tr("Jumlah"), "", "", "", "", num(sumF / 1000, 1), "", num(sumM / 1e6, 1)});
     table(pages,
-          {{tr("Unsur"), 95, Qt::AlignLeft},
+          {{tr("Unsur"), 95, Qt::AlignLeft, true},
            {"y (mm)", 50, Qt::AlignRight},
            {"A (mm²)", 50, Qt::AlignRight},
            {"ε", 55, Qt::AlignRight},

@@ -16,7 +16,7 @@
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
 #include "graphics/plot_frame.h"
-#include "model/number_text.h"
+#include "model/document_number.h"
 #include "model/tabel_profil.h"
 #include "translation/translate.h"
 
@@ -391,9 +391,11 @@ std::string designTitle(const DataKolom& d) {
         }
         profile += d.sumbu == Sumbu::Kuat ? ", Sumbu Kuat" : ", Sumbu Lemah";
     }
+    // entered values in the separators of the reader's language: d1 = 60,5 mm
+    const auto v = [](double x) { return documentValue(x); };
     return tr("%1 %2 mm, %3 D%4, d1 = %5 mm, fy = %6 MPa, fc = %7 MPa, %8",
-              {persegi ? "Persegi" : "Lingkaran", boxText(d.h), boxText(d.nbar), boxText(d.dbar),
-               boxText(d.d1), boxText(d.fy), boxText(d.fc), profile});
+              {persegi ? "Persegi" : "Lingkaran", v(d.h), v(d.nbar), v(d.dbar), v(d.d1), v(d.fy),
+               v(d.fc), profile});
 }
 
 std::vector<double> roundTicks(double lo, double hi, int count) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "model/document_number.h"
 #include "model/number_text.h"
-#include "report/utilisation_text.h"
 #include "translation/translate.h"
 
 namespace kolom {
@@ -64,17 +64,17 @@ std::string candidateFailureText(CandidateFailure f) {
                 "18.7.4.1)");
         case CandidateFailure::Spacing:
             return tr(
-                "jarak bersih antar tulangan < 1.5 dbar, < 40 mm atau < 4/3 ukuran agregat (SNI "
+                "jarak bersih antar tulangan < 1,5 dbar, < 40 mm atau < 4/3 ukuran agregat (SNI "
                 "2847:2019 25.2.3)");
         case CandidateFailure::SteelCore:
             return tr("luas profil di bawah 1 % Ag (SNI 1729:2020 I2.1a(1))");
         case CandidateFailure::CompositeBarRatio:
-            return tr("rasio tulangan kolom komposit di bawah 0.4 % (SNI 1729:2020 I2.1a(3))");
+            return tr("rasio tulangan kolom komposit di bawah 0,4 % (SNI 1729:2020 I2.1a(3))");
         case CandidateFailure::ProfileSize:
             return tr("profil terlalu besar untuk kolom");
         case CandidateFailure::ProfileGap:
             return tr(
-                "jarak bersih profil ke tulangan < 1.5 dbar atau < 38 mm (SNI 1729:2020 I2.1e)");
+                "jarak bersih profil ke tulangan < 1,5 dbar atau < 38 mm (SNI 1729:2020 I2.1e)");
         case CandidateFailure::NotComputable:
             return tr("kurva tidak dapat dihitung");
         case CandidateFailure::LoadCase:
@@ -83,13 +83,27 @@ std::string candidateFailureText(CandidateFailure f) {
     return {};
 }
 
-std::string candidateVerdict(const Candidate& c) {
+namespace {
+
+std::string verdictWith(const Candidate& c, const std::string& number) {
     if (!c.computed) return "-";
-    if (!c.failure || *c.failure == CandidateFailure::LoadCase)
-        return utilisationText(c.utilisation);
-    const std::string number =
-        std::isfinite(c.utilisation) ? fixedNumber(c.utilisation, 3, false) : std::string("inf");
-    return number + " " + tr("TIDAK OK") + " (" + candidateFailureText(*c.failure) + ")";
+    const bool ok = !c.failure && c.utilisation <= 1;
+    std::string verdict = number + " " + (ok ? tr("OK") : tr("TIDAK OK"));
+    if (c.failure && *c.failure != CandidateFailure::LoadCase)
+        verdict += " (" + candidateFailureText(*c.failure) + ")";
+    return verdict;
+}
+
+}  // namespace
+
+std::string candidateVerdict(const Candidate& c) {
+    return verdictWith(c,
+                       std::isfinite(c.utilisation) ? fixedNumber(c.utilisation, 3, false) : "inf");
+}
+
+std::string candidateVerdict(const Candidate& c, Language language) {
+    return verdictWith(
+        c, std::isfinite(c.utilisation) ? documentNumber(c.utilisation, 3, true, language) : "∞");
 }
 
 }  // namespace kolom

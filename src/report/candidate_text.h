@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/design_search.h"
+#include "translation/message_catalogue.h"
 
 namespace kolom {
 
@@ -14,5 +15,7 @@ std::string candidateFailureText(CandidateFailure f);
 // breaks a rule "0.412 TIDAK OK (rule)" whatever its utilisation; a load case
 // above 1 is "1.250 TIDAK OK". "-" when its curve was not computed.
 std::string candidateVerdict(const Candidate& c);
+// The same with the utilisation in the separators of `language` ("0,412 OK").
+std::string candidateVerdict(const Candidate& c, Language language);
 
 }  // namespace kolom

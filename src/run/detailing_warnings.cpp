@@ -1,10 +1,10 @@
 #include "run/detailing_warnings.h"
 
 #include "model/design_rules.h"
+#include "model/document_number.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "report/document_number.h"
 #include "translation/translate.h"
 
 namespace kolom {
@@ -89,8 +89,9 @@ std::string boundSign(Bound b, bool report) {
     return {};
 }
 
+// in the separators of the reader's language, as the report writes them
 std::string withUnit(double v, const RuleText& t) {
-    const std::string number = fixedNumber(v, t.decimals, false);
+    const std::string number = documentNumber(v, t.decimals, false);
     return t.unit.empty() ? number : number + " " + t.unit;
 }
 
@@ -128,9 +129,10 @@ std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValu
                                            const DetailingSettings& settings) {
     std::vector<std::string> warnings;
     if (isTableProfile(d.idx_profil) && profileTooLarge(d, profile)) {
-        warnings.push_back(oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
-                           oneLine(std::string(kProfilTerlaluBesarText)) + " " +
-                           tr("(%1 pada h = %2 mm)", {profileName(d.idx_profil), boxText(d.h)}));
+        warnings.push_back(
+            oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
+            oneLine(std::string(kProfilTerlaluBesarText)) + " " +
+            tr("(%1 pada h = %2 mm)", {profileName(d.idx_profil), documentValue(d.h)}));
     }
     const bool refused = designRefusal(d, profile).has_value();
     for (const auto& check : {checkCover(d), checkColumnSize(d)}) {

@@ -3,10 +3,10 @@
 #include <QStyle>
 
 #include "model/design_rules.h"
-#include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "run/detailing_warnings.h"
 #include "translation/translate.h"
+#include "ui/window_numbers.h"
 
 namespace kolom {
 
@@ -15,8 +15,8 @@ namespace {
 // The design in the words of the window's own captions.
 std::string designText(const DataKolom& d) {
     return std::string(d.bentuk == Bentuk::Persegi ? "Persegi" : "Lingkaran") +
-           ", h = " + boxText(d.h) + " mm, " + boxText(d.nbar) + " D" + boxText(d.dbar) + ", " +
-           profileName(d.idx_profil) + ", " +
+           ", h = " + windowValue(d.h) + " mm, " + windowValue(d.nbar) + " D" +
+           windowValue(d.dbar) + ", " + profileName(d.idx_profil) + ", " +
            (d.sumbu == Sumbu::Kuat ? "Sumbu Kuat" : "Sumbu Lemah");
 }
 
@@ -29,9 +29,11 @@ CheckListContent checkListContent(const DataKolom& d, const DetailingSettings& d
     c.warnings = detailingWarnings(d, profileFor(d), detailing);
     c.warnings.insert(c.warnings.end(), more.begin(), more.end());
     const std::size_t count = c.warnings.size() + (c.refusal ? 1 : 0);
-    c.heading =
-        count == 0 ? tr("Pemeriksaan (%1): tidak ada peringatan.", {designText(d)})
-                   : tr("Pemeriksaan (%1): %2 peringatan.", {designText(d), std::to_string(count)});
+    const std::string design = designText(d);
+    c.heading = count == 0 ? tr("Pemeriksaan (%1): tidak ada peringatan.", {design})
+                : count == 1
+                    ? tr("Pemeriksaan (%1): 1 peringatan.", {design})
+                    : tr("Pemeriksaan (%1): %2 peringatan.", {design, std::to_string(count)});
     return c;
 }
 

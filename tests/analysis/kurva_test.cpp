@@ -208,7 +208,7 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
         {[](DataKolom& d) { d.nbar = 6; }, "Jumlah tulangan harus kelipatan 4 (Jumlah Tul. = 6"},
         {[](DataKolom& d) { d.nbar = 0; }, "Jumlah Tul. = 0"},
         {[](DataKolom& d) { d.nbar = 400; }, "Jumlah Tul. = 400"},
-        {[](DataKolom& d) { d.nbar = 12.5; }, "Jumlah Tul. = 12.5"},
+        {[](DataKolom& d) { d.nbar = 12.5; }, "Jumlah Tul. = 12,5"},
         {[](DataKolom& d) {
              d.bentuk = Bentuk::Lingkaran;
              d.nbar = 201;
@@ -218,9 +218,9 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
              d.bentuk = Bentuk::Lingkaran;
              d.nbar = 2.5;
          },
-         "Jumlah Tul. = 2.5"},
+         "Jumlah Tul. = 2,5"},
         {[](DataKolom& d) { d.n_tambahan = 23; }, "Titik tambahan = 23"},
-        {[](DataKolom& d) { d.n_tambahan = 2.5; }, "Titik tambahan = 2.5"},
+        {[](DataKolom& d) { d.n_tambahan = 2.5; }, "Titik tambahan = 2,5"},
         {[](DataKolom& d) { d.n_tambahan = -1; }, "Titik tambahan = -1"},
         {[](DataKolom& d) { d.Mu = 1e308 * 10; },
          "Plot Beban Luar (Mu) = Infinity bukan bilangan terhingga"},

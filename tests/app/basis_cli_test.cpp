@@ -115,7 +115,7 @@ TEST_F(BasisCli, TheProjectFileChoosesTheBasisAndTheOptionsOverrideIt) {
               std::string::npos)
         << fromFile.err;
     // cover 45 + 10 + 9.5 = 64.5 > 60
-    EXPECT_NE(fromFile.err.find("d1 = 60.0 mm, syarat >= 64.5 mm"), std::string::npos)
+    EXPECT_NE(fromFile.err.find("d1 = 60,0 mm, syarat >= 64,5 mm"), std::string::npos)
         << fromFile.err;
     fs::remove(dir_ / "Kolom-kurva-sni2847-2019.csv");
     const auto overridden = run("--csv -q --code sistem");

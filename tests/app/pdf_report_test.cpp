@@ -452,9 +452,9 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
     writeBytes(dir_ / "default.txt", saveData(light));
     ASSERT_EQ(run("-q --pdf").status, 0);
     const std::string warned = words(pageText(dir_ / "Kolom.pdf", 1, 1));
-    EXPECT_NE(warned.find("Peringatan detail: 2 • Faktor Reduksi (balok) = 1.1"), std::string::npos)
+    EXPECT_NE(warned.find("Peringatan detail: 2 • Faktor Reduksi (balok) = 1,1"), std::string::npos)
         << warned;
-    EXPECT_NE(warned.find("• rasio tulangan rho_tul = 0.29 %"), std::string::npos) << warned;
+    EXPECT_NE(warned.find("• rasio tulangan rho_tul = 0,29 %"), std::string::npos) << warned;
 }
 
 // The basis of each curve, its assumptions and formulae with the example's
@@ -568,6 +568,58 @@ TEST_F(PdfReport, NameValueLabelsAndNumbersNeverBreak) {
     const std::string flat = words(text);
     EXPECT_NE(flat.find("εyp = fyp / Es = 0,00120"), std::string::npos) << flat;
     EXPECT_NE(flat.find("SNI 2847:2019 Tabel 21.2.2"), std::string::npos) << flat;
+}
+
+// Every curve's points are labelled in the language of the run, the files
+// keep the labels of the curve tables, and a column heading breaks between
+// its words, never inside one ("Utilisati / on"), with every curve on, for
+// both kinds of load file.
+TEST_F(PdfReport, PointLabelsInTheRunsLanguageAndHeadingsWholeWords) {
+    writeBytes(dir_ / "beban.csv", "nama,Pu,Mu\nG1,1500,150\nG2,3000,20\n");
+    writeBytes(dir_ / "biaksial.csv", "nama,Pu,Mux,Muy\nB1,1500,100,50\nB2,3000,20,10\n");
+    const std::vector<std::string> indonesian = {"Kondisi Balans", "Balok Murni", "Full tarik",
+                                                 "Kendali tarik", "PnMax dan Mn e-min"};
+    const std::vector<std::string> english = {"Balanced point", "Pure bending", "Full tension",
+                                              "Tension-controlled", "PnMax and Mn e-min"};
+    const struct {
+        const char* language;
+        const std::vector<std::string>& labels;
+        const std::vector<std::string>& other;
+        std::vector<std::string> headingWords;
+    } runs[] = {
+        {"en", english, indonesian, {"Utilisation", "utilisation", "Verdict", "verdict", "Angle"}},
+        {"id", indonesian, english, {"Utilisasi", "Keterangan", "Sudut"}},
+    };
+    for (const auto& r : runs) {
+        for (const char* loads : {"beban.csv", "biaksial.csv"}) {
+            SCOPED_TRACE(std::string(r.language) + ", " + loads);
+            ASSERT_EQ(
+                runIn(dir_, r.language,
+                      std::string("-q --pdf --csv --exact --code sni2847-2019 --loads ") + loads),
+                0);
+            const std::string text = pdfText();
+            const std::string flat = words(text);
+            for (const std::string& l : r.labels) EXPECT_NE(flat.find(l), std::string::npos) << l;
+            for (const std::string& l : r.other) EXPECT_EQ(flat.find(l), std::string::npos) << l;
+            // no word of the text is the start of a heading's word alone
+            std::vector<std::string> tokens;
+            const std::regex word("[^ \t\r\n\f()]+");
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), word);
+                 it != std::sregex_iterator(); ++it)
+                tokens.push_back(it->str());
+            for (const std::string& w : r.headingWords) {
+                for (std::size_t n = 3; n < w.size(); ++n) {
+                    EXPECT_EQ(std::count(tokens.begin(), tokens.end(), w.substr(0, n)), 0)
+                        << w.substr(0, n) << " of " << w;
+                }
+            }
+            // the files keep the curve tables' own labels
+            for (const char* file : {"Kolom.out", "Kolom-kurva.csv"})
+                EXPECT_NE(readBytes(dir_ / file).find("Kondisi Balans"), std::string::npos) << file;
+            EXPECT_NE(readBytes(dir_ / "Kolom-kurva-sni2847-2019.csv").find("Kendali tarik"),
+                      std::string::npos);
+        }
+    }
 }
 
 TEST_F(PdfReport, AnnotatedNeedsAPictureFormat) {

@@ -30,14 +30,14 @@ TEST(DetailingWarnings, EveryBrokenRuleWithItsClauseAndLimit) {
          12,
          {},
          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-         "30.5 mm, syarat >= 38.0 mm"},
+         "30,5 mm, syarat >= 38,0 mm"},
         {"tie", 60, 12, thickTie,
-         "selimut beton sampai sengkang tidak memenuhi SNI 2847:2019 20.6.1.3.1: d1 = 60.0 mm, "
-         "syarat >= 62.5 mm"},
+         "selimut beton sampai sengkang tidak memenuhi SNI 2847:2019 20.6.1.3.1: d1 = 60,0 mm, "
+         "syarat >= 62,5 mm"},
         // 28 D19 = 7939.7 mm2 = 3.18 %: within 6 %, but (380 / 7) - 19 = 35.3 mm
         {"spacing", 60, 28, frame,
-         "jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: jarak bersih = 35.3 "
-         "mm, syarat >= 40.0 mm"},
+         "jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: jarak bersih = 35,3 "
+         "mm, syarat >= 40,0 mm"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -53,8 +53,8 @@ TEST(DetailingWarnings, EveryBrokenRuleWithItsClauseAndLimit) {
     heavy.idx_profil = -1;
     const std::vector<std::string> w = detailingWarnings(heavy, profileFor(heavy), frame);
     EXPECT_TRUE(has(w,
-                    "rasio tulangan kolom tidak memenuhi SNI 2847:2019 18.7.4.1: rho_tul = 6.80 %, "
-                    "syarat <= 6.00 %"));
+                    "rasio tulangan kolom tidak memenuhi SNI 2847:2019 18.7.4.1: rho_tul = 6,80 %, "
+                    "syarat <= 6,00 %"));
     // within 8 %, so the general ratio warning stays silent
     EXPECT_EQ(
         std::count_if(w.begin(), w.end(),
@@ -78,37 +78,37 @@ TEST(DetailingWarnings, CodeLimitsWithTheirClauses) {
              d.fc = 15;
              d.idx_profil = -1;
          },
-         "kuat tekan beton tidak memenuhi SNI 2847:2019 19.2.1.1: fc = 15.0 MPa, syarat >= 17.0 "
+         "kuat tekan beton tidak memenuhi SNI 2847:2019 19.2.1.1: fc = 15,0 MPa, syarat >= 17,0 "
          "MPa"},
         {"composite fc 20", [](DataKolom& d, DetailingSettings&) { d.fc = 20; },
-         "kuat tekan beton kolom komposit tidak memenuhi SNI 1729:2020 I1.3: fc = 20.0 MPa, syarat "
-         ">= 21.0 MPa"},
+         "kuat tekan beton kolom komposit tidak memenuhi SNI 1729:2020 I1.3: fc = 20,0 MPa, syarat "
+         ">= 21,0 MPa"},
         {"frame fy 550",
          [](DataKolom& d, DetailingSettings& s) {
              d.fy = 550;
              s.srpmk = true;
          },
-         "tegangan leleh tulangan kolom SRPMK tidak memenuhi SNI 2847:2019 20.2.2.5: fy = 550.0 "
-         "MPa, syarat <= 420.0 MPa"},
+         "tegangan leleh tulangan kolom SRPMK tidak memenuhi SNI 2847:2019 20.2.2.5: fy = 550,0 "
+         "MPa, syarat <= 420,0 MPa"},
         {"frame h 280",
          [](DataKolom& d, DetailingSettings& s) {
              d.h = 280;
              d.idx_profil = -1;
              s.srpmk = true;
          },
-         "dimensi penampang terkecil kolom SRPMK tidak memenuhi SNI 2847:2019 18.7.2.1: h = 280.0 "
-         "mm, syarat >= 300.0 mm"},
+         "dimensi penampang terkecil kolom SRPMK tidak memenuhi SNI 2847:2019 18.7.2.1: h = 280,0 "
+         "mm, syarat >= 300,0 mm"},
         {"D36 in a D10 tie",
          [](DataKolom& d, DetailingSettings& s) {
              d.dbar = 36;
              s.sengkang = 10;
          },
-         "diameter sengkang tidak memenuhi SNI 2847:2019 25.7.2.2: sengkang = 10.0 mm, syarat >= "
-         "13.0 mm"},
+         "diameter sengkang tidak memenuhi SNI 2847:2019 25.7.2.2: sengkang = 10,0 mm, syarat >= "
+         "13,0 mm"},
         // 40 + 13 + 18 = 71 against d1 60: the D13 the bars ask, not the D10 default
         {"D36 cover", [](DataKolom& d, DetailingSettings&) { d.dbar = 36; },
-         "selimut beton sampai sengkang tidak memenuhi SNI 2847:2019 20.6.1.3.1: d1 = 60.0 mm, "
-         "syarat >= 71.0 mm"},
+         "selimut beton sampai sengkang tidak memenuhi SNI 2847:2019 20.6.1.3.1: d1 = 60,0 mm, "
+         "syarat >= 71,0 mm"},
         // Ø500 at cover 40: 1.341 % asked, 314.16 / (420 x 60) = 1.247 % given
         {"spiral",
          [](DataKolom& d, DetailingSettings& s) {
@@ -117,8 +117,8 @@ TEST(DetailingWarnings, CodeLimitsWithTheirClauses) {
              s.transverse = Transverse::Spiral;
              s.jarak_spiral = 60;
          },
-         "rasio volumetrik spiral tidak memenuhi SNI 2847:2019 25.7.3.3: rho_s = 1.247 %, syarat "
-         ">= 1.341 %"},
+         "rasio volumetrik spiral tidak memenuhi SNI 2847:2019 25.7.3.3: rho_s = 1,247 %, syarat "
+         ">= 1,341 %"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -41,6 +41,7 @@
 #include "graphics/drawings.h"
 #include "input/data_file.h"
 #include "input/load_cases.h"
+#include "model/document_number.h"
 #include "model/number_text.h"
 #include "support/files.h"
 #include "support/scripted_file_chooser.h"
@@ -65,6 +66,9 @@ const std::string kSpreadsheetLoads =
     "\"1,2D + 1,6L\";2500;120,5\r\n"
     "1,4D;4200;80\r\n"
     "Gempa X;900;620\r\n";
+
+// A utilisation as the window writes it in Indonesian, three decimals.
+std::string ratio(double u) { return documentNumber(u, 3, true, Language::Indonesian); }
 
 class DiagramMenuTest : public ::testing::Test {
 protected:
@@ -181,16 +185,17 @@ TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
         worst = std::max(worst, u);
         EXPECT_EQ(cell(r, 0).toStdString(), std::to_string(r + 1));
         EXPECT_EQ(cell(r, 1).toStdString(), c.name);
-        EXPECT_EQ(cell(r, 4).toStdString(), fixedNumber(u, 3, false));
+        EXPECT_EQ(cell(r, 4).toStdString(), ratio(u));
         EXPECT_EQ(cell(r, 5).toStdString(), u <= 1 ? "OK" : "TIDAK OK");
     }
     EXPECT_EQ(cell(0, 1), QStringLiteral("1,2D + 1,6L"));
-    EXPECT_EQ(cell(0, 3), QStringLiteral("120.5"));  // the decimal comma was read
+    // the decimal comma was read; the table writes the window's form
+    EXPECT_EQ(cell(0, 2), QStringLiteral("2.500,0"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("120,5"));
     // "Gempa X" lies far outside the curve: it governs.
     EXPECT_TRUE(caseWindow()->summary().contains(QStringLiteral("3 Gempa X")))
         << caseWindow()->summary().toStdString();
-    EXPECT_TRUE(
-        caseWindow()->summary().contains(QString::fromStdString(fixedNumber(worst, 3, false))));
+    EXPECT_TRUE(caseWindow()->summary().contains(QString::fromStdString(ratio(worst))));
 
     // The diagram is drawn again, now with the markers over the standard drawing.
     EXPECT_EQ(picture1()->drawCount(), draws + 1);
@@ -207,7 +212,7 @@ TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
     const HasilKurva& larger = *form->state().hasil;
     const double u = utilisation(larger, cases[2].Pu, cases[2].Mu);
     EXPECT_LT(u, worst);
-    EXPECT_EQ(cell(2, 4).toStdString(), fixedNumber(u, 3, false));
+    EXPECT_EQ(cell(2, 4).toStdString(), ratio(u));
     EXPECT_EQ(picture1()->image(), expectedDiagram(cases));
 }
 
@@ -380,10 +385,10 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
     EXPECT_EQ(picture1()->image(), overlaid);
     saveArtefact(form.get(), "diagram-menu-exact.png");
 
-    // Both utilisations of every case, and the governing case of either.
+    // Both utilisations of every case, the verdict on both, and the governing case.
     const QAbstractItemModel* m = caseWindow()->table()->model();
-    ASSERT_EQ(m->columnCount(), 8);
-    EXPECT_EQ(m->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Utilisasi eksak"));
+    ASSERT_EQ(m->columnCount(), 7);
+    EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Utilisasi eksak"));
     const HasilKurva& r = *form->state().hasil;
     for (int row = 0; row < 3; ++row) {
         const LoadCase& c = cases[static_cast<std::size_t>(row)];
@@ -391,15 +396,14 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
         const double e = utilisation(curve, c.Pu, c.Mu);
         // the exact section carries no more than the standard model
         EXPECT_GE(e, u * (1 - 1e-12)) << row;
-        EXPECT_EQ(cell(row, 4).toStdString(), fixedNumber(u, 3, false));
-        EXPECT_EQ(cell(row, 5).toStdString(), u <= 1 ? "OK" : "TIDAK OK");
-        EXPECT_EQ(cell(row, 6).toStdString(), fixedNumber(e, 3, false));
-        EXPECT_EQ(cell(row, 7).toStdString(), e <= 1 ? "OK" : "TIDAK OK");
+        EXPECT_EQ(cell(row, 4).toStdString(), ratio(u));
+        EXPECT_EQ(cell(row, 5).toStdString(), ratio(e));
+        EXPECT_EQ(cell(row, 6).toStdString(), u <= 1 && e <= 1 ? "OK" : "TIDAK OK");
     }
     // The first case's moment is small and near the plateau: the curves differ there.
-    EXPECT_NE(cell(0, 6), cell(0, 4));
-    EXPECT_TRUE(caseWindow()->summary().contains(QString::fromStdString(
-        fixedNumber(utilisation(curve, cases[2].Pu, cases[2].Mu), 3, false))))
+    EXPECT_NE(cell(0, 5), cell(0, 4));
+    EXPECT_TRUE(caseWindow()->summary().contains(
+        QString::fromStdString(ratio(utilisation(curve, cases[2].Pu, cases[2].Mu)))))
         << caseWindow()->summary().toStdString();
     // Every column in view: the second check is not behind the scroll bar.
     QApplication::processEvents();
@@ -414,8 +418,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
     QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     const HasilKurva larger =
         Hitung(form->state().hasilDesign, form->state().hasilProfile(), kExactBasis);
-    EXPECT_EQ(cell(2, 6).toStdString(),
-              fixedNumber(utilisation(larger, cases[2].Pu, cases[2].Mu), 3, false));
+    EXPECT_EQ(cell(2, 5).toStdString(), ratio(utilisation(larger, cases[2].Pu, cases[2].Mu)));
 
     // Unchecked: the standard drawing and the one check, as before.
     exact->setChecked(false);
@@ -496,12 +499,12 @@ TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
 
     const struct {
         bool exact;
-        const char* colour;    // of the case's number
-        const char* verdicts;  // the table's verdict columns
+        const char* colour;   // of the case's number
+        const char* verdict;  // the table's verdict on every curve
         const char* failing;
     } cases[] = {
-        {false, "#009600", "OK", "TIDAK OK: 0 dari 1 kasus."},
-        {true, "#ff0000", "OK|TIDAK OK", "TIDAK OK: 1 dari 1 kasus."},
+        {false, "#009600", "OK", "Kasus OK."},
+        {true, "#ff0000", "TIDAK OK", "TIDAK OK: 1 dari 1 kasus."},
     };
     int dashed[2] = {0, 0};  // dashed lines of each picture
     for (const auto& c : cases) {
@@ -517,11 +520,8 @@ TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
         for (std::size_t at = svg.find("stroke-dasharray"); at != std::string::npos;
              at = svg.find("stroke-dasharray", at + 1))
             ++dashed[c.exact ? 1 : 0];
-        QStringList verdicts;
-        for (const int col : {5, 7}) {
-            if (col < caseWindow()->table()->model()->columnCount()) verdicts << cell(0, col);
-        }
-        EXPECT_EQ(verdicts.join('|').toStdString(), c.verdicts);
+        const QAbstractItemModel* m = caseWindow()->table()->model();
+        EXPECT_EQ(cell(0, m->columnCount() - 1).toStdString(), c.verdict);
         EXPECT_TRUE(caseWindow()->summary().endsWith(QLatin1String(c.failing)))
             << caseWindow()->summary().toStdString();
     }
@@ -589,7 +589,8 @@ TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
             const Candidate& c = expected.valid[static_cast<std::size_t>(r)];
             EXPECT_EQ(t->item(r, 1)->text().toStdString(), candidateBars(c));
             EXPECT_EQ(t->item(r, 2)->text().toStdString(), candidateProfile(c));
-            EXPECT_EQ(t->item(r, 3)->text().toStdString(), fixedNumber(c.steelArea(), 1, false));
+            EXPECT_EQ(t->item(r, 3)->text().toStdString(),
+                      documentNumber(c.steelArea(), 1, true, Language::Indonesian));
         }
         EXPECT_EQ(dialog.chosen(), std::optional<std::size_t>(0));  // the best is offered first
         dialog.show();
@@ -684,12 +685,12 @@ TEST(DesignMessage, TheClosestCandidateNamesTheRuleItBreaks) {
         const char* verdict;  // after "Kandidat terdekat ...: 12 D19, WH 300"
     } table[] = {
         {CandidateFailure::Spacing, 0.412, true,
-         ", 1,2D + 1,6L 0.412 TIDAK OK (jarak bersih antar tulangan < 1.5 dbar, < 40 mm atau < "
+         ", 1,2D + 1,6L 0,412 TIDAK OK (jarak bersih antar tulangan < 1,5 dbar, < 40 mm atau < "
          "4/3 ukuran agregat (SNI 2847:2019 25.2.3))\n"},
         {CandidateFailure::RatioTooHigh, 0.9996, true,
-         ", 1,2D + 1,6L 1.000 TIDAK OK (rasio tulangan As_tot / Ag di atas 8 %, 6 % pada SRPMK "
+         ", 1,2D + 1,6L 1,000 TIDAK OK (rasio tulangan As_tot / Ag di atas 8 %, 6 % pada SRPMK "
          "(SNI 2847:2019 10.6.1.1, 18.7.4.1))\n"},
-        {CandidateFailure::LoadCase, 1.25, true, ", 1,2D + 1,6L 1.250 TIDAK OK\n"},
+        {CandidateFailure::LoadCase, 1.25, true, ", 1,2D + 1,6L 1,250 TIDAK OK\n"},
         {CandidateFailure::NotComputable, 0, false, "\n"},
     };
     for (const auto& row : table) {
@@ -736,12 +737,13 @@ TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
     ASSERT_EQ(m->columnCount(), 8);
     EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Muy (kN-m)"));
     const double strong = utilisation(*form->state().hasil, 2500, 120.5);
-    EXPECT_EQ(cell(0, 6).toStdString(), fixedNumber(strong, 3, false));
-    EXPECT_EQ(cell(0, 5), QStringLiteral("90.0"));
-    EXPECT_EQ(cell(1, 5), QStringLiteral("45.0"));
-    EXPECT_EQ(cell(2, 5), QStringLiteral("135.0"));
+    EXPECT_EQ(cell(0, 6).toStdString(), ratio(strong));
+    EXPECT_EQ(cell(0, 5), QStringLiteral("90,0"));
+    EXPECT_EQ(cell(1, 5), QStringLiteral("45,0"));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("135,0"));
     EXPECT_EQ(cell(2, 7), QStringLiteral("TIDAK OK"));  // 877 kN-m beyond a 600 kN-m column
-    EXPECT_GT(cell(1, 6).toDouble(), strong);           // the same Mux with a Muy beside it
+    // the same Mux with a Muy beside it
+    EXPECT_GT(cell(1, 6).replace(',', '.').toDouble(), strong);
     EXPECT_TRUE(caseWindow()->summary().contains(QStringLiteral("3 Gempa")))
         << caseWindow()->summary().toStdString();
     saveArtefact(caseWindow(), "diagram-menu-biaxial-table.png");

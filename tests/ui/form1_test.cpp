@@ -685,7 +685,7 @@ namespace {
 
 TEST_F(WindowTest, LoadPointUtilisationIsTheTooltipOfTheLastComputation) {
     start();
-    const QString tip = "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0.363 OK";
+    const QString tip = "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0,363 OK";
     EXPECT_EQ(control<QLineEdit>("Text8")->toolTip(), tip);
     EXPECT_EQ(control<QLineEdit>("Text9")->toolTip(), tip);
     EXPECT_EQ(picture("Picture1")->toolTip(), tip);
@@ -777,7 +777,7 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(
         prompter.messages[0].text,
-        "Peringatan: Faktor Reduksi (balok) = 1.1 lebih besar dari 1: faktor reduksi ini menaikkan "
+        "Peringatan: Faktor Reduksi (balok) = 1,1 lebih besar dari 1: faktor reduksi ini menaikkan "
         "kapasitas desain di atas kapasitas nominal.");
     EXPECT_EQ(caption(), "O K");  // computed, and the files written
     EXPECT_NE(testing::readBytes(kDataFileName).find(".65,1.1"), std::string::npos);
@@ -808,31 +808,31 @@ TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
         {"the example",
          [] {},
          {"Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 30.5 "
+          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 30,5 "
           "mm"}},
         {"Lingkaran",
          [&] { click("Option2"); },
          {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 2 peringatan.",
           tooLarge,
           "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25.1 mm"}},
+          "-25,1 mm"}},
         {"h 600",
          [&] { type("Text1", "600"); },
          {"Pemeriksaan (Lingkaran, h = 600 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 18.4 "
+          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 18,4 "
           "mm"}},
         {"h 500 again",
          [&] { type("Text1", "500"); },
          {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 2 peringatan.",
           tooLarge,
           "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25.1 mm"}},
+          "-25,1 mm"}},
         {"Sumbu Lemah",
          [&] { click("Option4"); },
          {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Lemah): 2 peringatan.",
           tooLarge,
           "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25.1 mm"}},
+          "-25,1 mm"}},
         {"WH 200",
          [&] {
              auto* combo = control<QComboBox>("Combo1");
@@ -889,9 +889,9 @@ TEST_F(WindowTest, TheListOfChecksOfASmallCircleNamesEachRule) {
                         "Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 300 mm "
                         "(usulan: h - kolom (mm) = 300; nilai yang tersimpan tetap dipakai)",
                         "jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: jarak "
-                        "bersih = 22.4 mm, syarat >= 40.0 mm",
+                        "bersih = 22,4 mm, syarat >= 40,0 mm",
                         "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: "
-                        "jarak bersih = -102.9 mm, syarat >= 38.0 mm",
+                        "jarak bersih = -102,9 mm, syarat >= 38,0 mm",
                     }))
         << rows.join('|').toStdString();
     EXPECT_TRUE(prompter.inputs.empty());
@@ -973,6 +973,83 @@ TEST_F(WindowTest, DesainAppliesEachKindOfCandidateWholly) {
         EXPECT_EQ(d.idx_profil, c.profile);
         EXPECT_EQ(report, formatReport(d, profileFor(d), Hitung(d, profileFor(d))));
     }
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// A box typed the Indonesian way with thousands grouped is read as meant and
+// computes at once; a box whose text has two readings, or is not read to its
+// end, is asked about before the press computes: every such box with what it
+// was read as. Cancelled, nothing is computed and the boxes stay as typed;
+// confirmed, the computation takes the values read.
+TEST_F(WindowTest, APressWithAMarkedBoxAsksFirstAndCancelledComputesNothing) {
+    start();
+    type("Text8", "2.500,5");
+    EXPECT_TRUE(control<QLineEdit>("Text8")->property("readWhole").toBool());
+    click("Command1");
+    EXPECT_TRUE(prompter.questions.empty());
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(form->state().hasilDesign.Pu, 2500.5);
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 45),
+              "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n2500.5,150\r\n");
+    const std::string computed = testing::readBytes(kDataFileName);
+    const std::string report = testing::readBytes(kReportFileName);
+
+    type("Text6", "30 MPa");
+    type("Text8", "1.500");
+    EXPECT_FALSE(control<QLineEdit>("Text8")->property("readWhole").toBool());
+    EXPECT_EQ(control<QLineEdit>("Text8")->toolTip().toStdString().rfind(
+                  "dibaca sebagai 1,5 (bukan 1500)\n", 0),
+              0U);
+    prompter.confirmations = {false};
+    click("Command1");
+    ASSERT_EQ(prompter.questions.size(), 1U);
+    EXPECT_EQ(prompter.questions[0].text,
+              "Kotak fc: \"30 MPa\" dibaca sebagai 30.\n"
+              "Kotak Pu: \"1.500\" dibaca sebagai 1,5 (bukan 1500).\n"
+              "Hitung dengan nilai-nilai itu?");
+    testing::saveArtefact(form->grab().toImage(), "window-asked-boxes.png");
+    // Batal: no check asked, nothing computed or written, the boxes as typed
+    EXPECT_TRUE(prompter.inputs.empty());
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(boxText("Text6"), "30 MPa");
+    EXPECT_EQ(boxText("Text8"), "1.500");
+    EXPECT_EQ(form->state().hasilDesign.Pu, 2500.5);
+    EXPECT_EQ(testing::readBytes(kDataFileName), computed);
+    EXPECT_EQ(testing::readBytes(kReportFileName), report);
+
+    // Confirmed: computed with the values read.
+    prompter.confirmations = {true};
+    click("Command1");
+    EXPECT_EQ(prompter.questions.size(), 2U);
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(form->state().hasilDesign.fc, 30);
+    EXPECT_EQ(form->state().hasilDesign.Pu, 1.5);
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 40),
+              "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1.5,150");
+
+    // In English, and one box alone.
+    const QByteArray previousLanguage = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "en");
+    type("Text6", "30");
+    type("Text9", "12,500");
+    click("Command1");
+    qputenv("LANGUAGE", previousLanguage);
+    ASSERT_EQ(prompter.questions.size(), 3U);
+    EXPECT_EQ(prompter.questions[2].text,
+              "Box Pu: \"1.500\" read as 1.5 (not 1500).\n"
+              "Box Mu: \"12,500\" read as 12.5 (not 12500).\n"
+              "Compute with those values?");
+    type("Text8", "1500");
+    type("Text9", "150 kN-m");
+    click("Command1");
+    ASSERT_EQ(prompter.questions.size(), 4U);
+    EXPECT_EQ(prompter.questions[3].text,
+              "Kotak Mu: \"150 kN-m\" dibaca sebagai 150. Hitung dengan nilai itu?");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "model/document_number.h"
 #include "model/tabel_profil.h"
 #include "report/utilisation_text.h"
 #include "support/example.h"
@@ -152,9 +153,10 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     EXPECT_EQ(readBytes("kolom.toml"), toml);
     // The load point's tooltip names its utilisation on the code's curve too.
     const std::string tip = form->findChild<DrawingView*>("Picture1")->toolTip().toStdString();
-    EXPECT_TRUE(
-        contains(tip, "\nTitik beban terhadap kurva SNI 2847:2019: utilisasi " +
-                          utilisationText(utilisation(*form->state().hasilCode, 1500, 150))))
+    EXPECT_TRUE(contains(tip, "\nTitik beban terhadap kurva SNI 2847:2019: utilisasi " +
+                                  documentNumber(utilisation(*form->state().hasilCode, 1500, 150),
+                                                 3, true, Language::Indonesian) +
+                                  " OK"))
         << tip;
 
     // Every case on both curves, the code's second, as kolom lists them.
