@@ -127,6 +127,35 @@ void forEachIndex(bool parallel, std::size_t n, F f) {
 // them, less one bar diameter.
 double clearBarSpacing(const DataKolom& d) { return barPitch(d) - d.dbar; }
 
+namespace {
+
+// The rules of the table that CandidateFailure names one by one; every
+// other rule of the table (a code's further limits) is CodeRule.
+bool namedRule(DetailingRule rule) {
+    switch (rule) {
+        case DetailingRule::CoverToTie:
+        case DetailingRule::BarSpacing:
+        case DetailingRule::BarRatioMin:
+        case DetailingRule::BarRatioMax:
+        case DetailingRule::BarCountMin:
+        case DetailingRule::SteelCore:
+        case DetailingRule::CompositeBarRatio:
+        case DetailingRule::ProfileGap:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::string_view codeRuleClause(const DataKolom& d, const DetailingSettings& settings) {
+    for (const DetailingCheck& r : detailingChecks(d, profileFor(d), settings)) {
+        if (!r.ok && !namedRule(r.rule)) return r.clause;
+    }
+    return {};
+}
+
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
                                                  const DetailingSettings& settings) {
     // The detailing rows by rule; the standard basis's own checks keep their place.
@@ -147,6 +176,11 @@ std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
     if (d.idx_profil != kNoProfile && profileTooLarge(d, profileFor(d)))
         return CandidateFailure::ProfileSize;
     if (broken(DetailingRule::ProfileGap)) return CandidateFailure::ProfileGap;
+    // A rule the table holds beyond those above fails a candidate as well, so
+    // that no recommended design breaks a rule the run's verdict checks.
+    if (std::any_of(rows.begin(), rows.end(),
+                    [](const DetailingCheck& r) { return !r.ok && !namedRule(r.rule); }))
+        return CandidateFailure::CodeRule;
     if (designRefusal(d, profileFor(d))) return CandidateFailure::NotComputable;
     return std::nullopt;
 }
@@ -226,6 +260,8 @@ DesignSearchResult search(const DataKolom& base, const DesignSearchOptions& opti
     forEachIndex(options.parallel, designs.size(), [&](std::size_t k) {
         Candidate c = describe(designs[k]);
         c.failure = detailingFailure(designs[k], options.detailing);
+        if (c.failure == CandidateFailure::CodeRule)
+            c.brokenClause = codeRuleClause(designs[k], options.detailing);
         if (!c.failure) check(designs[k], c, false);
         all[k] = c;
     });

@@ -56,10 +56,11 @@ enum class CandidateFailure {
     CompositeBarRatio,  // bars below 0.4 % of Ag with a profile (I2.1a(3))
     ProfileSize,        // the profile leaves no room for cover and bar
     ProfileGap,         // clear gap profile to bars below max(1.5 dbar, 38 mm) (I2.1e)
+    CodeRule,           // any further rule of the detailing table (Candidate::brokenClause)
     NotComputable,      // the curve cannot be computed (refused or not converged)
     LoadCase,           // a load case has a utilisation above 1
 };
-inline constexpr std::size_t kCandidateFailureCount = 14;
+inline constexpr std::size_t kCandidateFailureCount = 15;
 
 // The governing case of a candidate on one curve of the search.
 struct CurveGoverning {
@@ -77,6 +78,7 @@ struct Candidate {
     double Ag = 0;                                     // mm2
     double clearSpacing = 0;                           // between neighbouring bars, mm
     std::optional<CandidateFailure> failure;           // nothing: valid
+    std::string_view brokenClause;                     // CodeRule: the clause of the rule broken
     bool computed = false;                             // the curve was computed
     bool checkedInFull = false;                        // every case on every curve, none given up
     double utilisation = 0;                            // of the governing case on its worst curve
@@ -106,6 +108,9 @@ double clearBarSpacing(const DataKolom& d);
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d);
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
                                                  const DetailingSettings& settings);
+// The clause of the first rule of the detailing table that d breaks beyond
+// those CandidateFailure names (CodeRule); empty when there is none.
+std::string_view codeRuleClause(const DataKolom& d, const DetailingSettings& settings);
 
 // Ranking: less steel first, then fewer bars, then the smaller profile (none
 // before WH 100), then the thinner bar. A strict total order.

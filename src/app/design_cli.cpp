@@ -213,7 +213,7 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
         header();
         row(1, *result.closest);
         out << tr("  syarat yang tidak dipenuhi: %1",
-                  {candidateFailureText(*result.closest->failure)})
+                  {candidateFailureText(*result.closest)})
             << "\n";
     }
     out << tr("Alasan gagal (syarat pertama yang tidak dipenuhi, jumlah kandidat):") << "\n";

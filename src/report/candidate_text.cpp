@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/design_basis.h"
 #include "model/number_text.h"
 #include "report/utilisation_text.h"
 #include "translation/translate.h"
@@ -41,6 +42,8 @@ std::string candidateFailureText(CandidateFailure f) {
         case CandidateFailure::ProfileGap:
             return tr(
                 "jarak bersih profil ke tulangan < 1.5 dbar atau < 38 mm (SNI 1729:2020 I2.1e)");
+        case CandidateFailure::CodeRule:
+            return tr("aturan detail peraturan yang lain (lihat pemeriksaan detail)");
         case CandidateFailure::NotComputable:
             return tr("kurva tidak dapat dihitung");
         case CandidateFailure::LoadCase:
@@ -49,13 +52,24 @@ std::string candidateFailureText(CandidateFailure f) {
     return {};
 }
 
+std::string candidateFailureText(const Candidate& c) {
+    if (!c.failure) return {};
+    if (*c.failure == CandidateFailure::CodeRule && !c.brokenClause.empty())
+        return tr("aturan detail %1 tidak dipenuhi", {c.brokenClause});
+    // a case beyond a curve names the curve, the code's among them
+    if (*c.failure == CandidateFailure::LoadCase && c.computed)
+        return tr("ada kasus beban dengan utilisasi di atas 1 pada %1",
+                  {basisInfo(c.governingCurve).texts().inSentence});
+    return candidateFailureText(*c.failure);
+}
+
 std::string candidateVerdict(const Candidate& c) {
     if (!c.computed) return "-";
     if (!c.failure || *c.failure == CandidateFailure::LoadCase)
         return utilisationText(c.utilisation);
     const std::string number =
         std::isfinite(c.utilisation) ? fixedNumber(c.utilisation, 3, false) : std::string("inf");
-    return number + " " + tr("TIDAK OK") + " (" + candidateFailureText(*c.failure) + ")";
+    return number + " " + tr("TIDAK OK") + " (" + candidateFailureText(c) + ")";
 }
 
 }  // namespace kolom

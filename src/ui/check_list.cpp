@@ -23,15 +23,22 @@ std::string designText(const DataKolom& d) {
 }  // namespace
 
 CheckListContent checkListContent(const DataKolom& d, const DetailingSettings& detailing,
-                                  const std::vector<std::string>& more) {
+                                  const std::vector<std::string>& more, bool codeRules) {
     CheckListContent c;
     if (const auto why = designRefusal(d, profileFor(d))) c.refusal = translated(*why);
-    c.warnings = detailingWarnings(d, profileFor(d), detailing);
+    DesignChecks checks = designChecks(d, profileFor(d), detailing, codeRules);
+    c.warnings = std::move(checks.warnings);
     c.warnings.insert(c.warnings.end(), more.begin(), more.end());
+    for (const DetailingCheck& rule : checks.broken) c.failed.push_back(detailingRuleWarning(rule));
     const std::size_t count = c.warnings.size() + (c.refusal ? 1 : 0);
-    c.heading =
-        count == 0 ? tr("Pemeriksaan (%1): tidak ada peringatan.", {designText(d)})
-                   : tr("Pemeriksaan (%1): %2 peringatan.", {designText(d), std::to_string(count)});
+    if (!c.failed.empty()) {
+        c.heading = tr("Pemeriksaan (%1): TIDAK OK, %2 aturan peraturan dilanggar, %3 peringatan.",
+                       {designText(d), std::to_string(c.failed.size()), std::to_string(count)});
+    } else {
+        c.heading = count == 0 ? tr("Pemeriksaan (%1): tidak ada peringatan.", {designText(d)})
+                               : tr("Pemeriksaan (%1): %2 peringatan.",
+                                    {designText(d), std::to_string(count)});
+    }
     return c;
 }
 
@@ -47,8 +54,8 @@ CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
 }
 
 void CheckList::showChecks(const DataKolom& d, const DetailingSettings& detailing,
-                           const std::vector<std::string>& more) {
-    const CheckListContent c = checkListContent(d, detailing, more);
+                           const std::vector<std::string>& more, bool codeRules) {
+    const CheckListContent c = checkListContent(d, detailing, more, codeRules);
     clear();
     auto* heading = new QListWidgetItem(QString::fromStdString(c.heading), this);
     QFont bold = font();
@@ -59,6 +66,12 @@ void CheckList::showChecks(const DataKolom& d, const DetailingSettings& detailin
         auto* item = new QListWidgetItem(
             style()->standardIcon(QStyle::SP_MessageBoxCritical),
             QString::fromStdString(kolom::tr("Tidak dapat dihitung: %1.", {*c.refusal})), this);
+        item->setForeground(QColor(192, 0, 0));
+    }
+    for (const std::string& f : c.failed) {
+        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                                         QString::fromStdString(kolom::tr("TIDAK OK: %1", {f})),
+                                         this);
         item->setForeground(QColor(192, 0, 0));
     }
     for (const std::string& w : c.warnings)
