@@ -133,6 +133,12 @@ void writeLoadCases(std::ostream& out, const CasesOnCurves& checked) {
     });
 }
 
+std::string paddedName(std::string_view name, std::size_t width) {
+    std::string line;
+    appendName(line, name, width);
+    return line;
+}
+
 std::string loadCasesText(const std::vector<CheckedCase>& checked) {
     std::ostringstream out;
     writeLoadCases(out, checked);

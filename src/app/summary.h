@@ -26,6 +26,9 @@ void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked);
 // The same for cases checked on the curves of a run, on its first (the standard curve's).
 void writeLoadCases(std::ostream& out, const CasesOnCurves& checked);
 std::string loadCasesText(const std::vector<CheckedCase>& checked);
+// A case's name for a table column: escaped, and padded to `width` by
+// characters, not bytes (a longer name is never cut).
+std::string paddedName(std::string_view name, std::size_t width);
 
 // What the verdict of a run judged: how many load cases (of --loads) and how
 // many of them lie beyond a curve, and, with a design code in the run
