@@ -72,12 +72,12 @@ void Form1::showCheckedCases(CheckedCases checked) {
             connect(caseWindow_, &LoadCaseWindow::rowPicked, biaxial_,
                     &BiaxialDiagramCommand::refresh);
     }
+    std::vector<CurveBasis> bases;
+    for (const RunCurve& c : shownCurves()) bases.push_back(c.basis);
     if (biaxial) {
-        std::vector<CurveBasis> bases;
-        for (const RunCurve& c : shownCurves()) bases.push_back(c.basis);
         caseWindow_->showBiaxialCases(bases, state_.checkedBiaxial, decimalSeparator());
     } else {
-        caseWindow_->showCases(state_.checkedCases, decimalSeparator());
+        caseWindow_->showCases(bases, state_.checkedCases, decimalSeparator());
     }
     caseWindow_->show();
 }

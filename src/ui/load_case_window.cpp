@@ -24,8 +24,6 @@ namespace kolom {
 
 namespace {
 
-enum Column { Number, Name, Pu, Mu, Ratio, Verdict, ExactRatio, ExactVerdict, ColumnCount };
-constexpr int kColumnsWithoutExact = ExactRatio;
 
 QString ratioText(double u, const QString& separator) {
     if (!std::isfinite(u)) return QStringLiteral("∞");
@@ -89,23 +87,27 @@ QRect caseTablePlace(const QRect& form, const QSize& table, const QRect& screen)
 }
 
 // A model over the cases, so that a file of a million rows is shown without a
-// widget per cell.
+// widget per cell: No, name, Pu, Mu, then a utilisation and a verdict for
+// each curve shown, in its order (the standard curve first), each headed by
+// its basis.
 class LoadCaseModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void reset(std::vector<CaseOnCurves> cases, const QString& separator) {
+    void reset(std::vector<CurveBasis> bases, std::vector<CaseOnCurves> cases,
+               const QString& separator) {
         beginResetModel();
+        bases_ = std::move(bases);
         cases_ = std::move(cases);
-        // The exact columns when every case carries a second curve's value.
-        exact_ = !cases_.empty() && std::all_of(cases_.begin(), cases_.end(), [](const auto& c) {
-            return c.utilisation.size() > 1;
-        });
+        // the curves every case carries a value of
+        curves_ = cases_.empty() ? 0 : bases_.size();
+        for (const CaseOnCurves& c : cases_) curves_ = std::min(curves_, c.utilisation.size());
         separator_ = separator;
         endResetModel();
     }
     const std::vector<CaseOnCurves>& cases() const { return cases_; }
-    bool exact() const { return exact_; }
+    const std::vector<CurveBasis>& bases() const { return bases_; }
+    std::size_t curves() const { return curves_; }
     const QString& separator() const { return separator_; }
 
     int rowCount(const QModelIndex& parent) const override {
@@ -113,7 +115,7 @@ public:
     }
     int columnCount(const QModelIndex& parent) const override {
         if (parent.isValid()) return 0;
-        return exact_ ? ColumnCount : kColumnsWithoutExact;
+        return FirstCurve + 2 * static_cast<int>(std::max<std::size_t>(curves_, 1));
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -127,30 +129,24 @@ public:
                 return QStringLiteral("Pu (kN)");
             case Mu:
                 return QStringLiteral("Mu (kN-m)");
-            case Ratio:
-                return QString::fromStdString(kolom::tr("Utilisasi"));
-            case Verdict:
-                return QString::fromStdString(kolom::tr("Hasil"));
-            case ExactRatio:
-                return QString::fromStdString(kolom::tr("Utilisasi eksak"));
-            case ExactVerdict:
-                return QString::fromStdString(kolom::tr("Hasil eksak"));
             default:
-                return {};
+                break;
         }
+        const auto [k, isVerdict] = curveColumn(section);
+        const BasisTexts t =
+            basisInfo(k < bases_.size() ? bases_[k] : CurveBasis::Standard).texts();
+        return QString::fromStdString(isVerdict ? t.verdictTitle : t.utilisationTitle);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const auto row = static_cast<std::size_t>(index.row());
         const CaseOnCurves& c = cases_[row];
-        const double standard = c.utilisation.empty() ? HUGE_VAL : c.utilisation[0];
-        const double exact = exact_ ? c.utilisation[1] : 0;
-        if (role == Qt::ForegroundRole &&
-            (index.column() == Verdict || index.column() == ExactVerdict)) {
-            const bool ok = index.column() == Verdict ? standard <= 1 : exact <= 1;
-            return QBrush(ok ? QColor(0, 128, 0) : QColor(192, 0, 0));
-        }
+        const bool onCurve = index.column() >= FirstCurve;
+        const auto [k, isVerdict] = curveColumn(index.column());
+        const double u = onCurve && k < c.utilisation.size() ? c.utilisation[k] : HUGE_VAL;
+        if (role == Qt::ForegroundRole && onCurve && isVerdict)
+            return QBrush(u <= 1 ? QColor(0, 128, 0) : QColor(192, 0, 0));
         if (role == Qt::TextAlignmentRole && index.column() != Name) {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         }
@@ -164,22 +160,23 @@ public:
                 return gridNumber(c.load.Pu, separator_);
             case Mu:
                 return gridNumber(c.load.Mu, separator_);
-            case Ratio:
-                return ratioText(standard, separator_);
-            case Verdict:
-                return verdictText(standard <= 1);
-            case ExactRatio:
-                return ratioText(exact, separator_);
-            case ExactVerdict:
-                return verdictText(exact <= 1);
             default:
-                return {};
+                break;
         }
+        return isVerdict ? verdictText(u <= 1) : ratioText(u, separator_);
     }
 
 private:
+    enum Column { Number, Name, Pu, Mu, FirstCurve };
+    // The curve of a column from FirstCurve on, and whether it is its verdict.
+    static std::pair<std::size_t, bool> curveColumn(int column) {
+        const int k = std::max(column - FirstCurve, 0);
+        return {static_cast<std::size_t>(k / 2), k % 2 == 1};
+    }
+
+    std::vector<CurveBasis> bases_;
     std::vector<CaseOnCurves> cases_;
-    bool exact_ = false;  // each case also on the exact section's curve
+    std::size_t curves_ = 0;
     QString separator_ = QStringLiteral(".");
 };
 
@@ -293,8 +290,9 @@ LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     resize(440, 320);
 }
 
-void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& decimalSeparator) {
-    model_->reset(std::move(cases), decimalSeparator);
+void LoadCaseWindow::showCases(const std::vector<CurveBasis>& bases,
+                               std::vector<CaseOnCurves> cases, const QString& decimalSeparator) {
+    model_->reset(bases, std::move(cases), decimalSeparator);
     if (table_->model() != model_) useModel(model_);
     fitColumns();
     const std::vector<CaseOnCurves>& shown = model_->cases();
@@ -306,19 +304,16 @@ void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& d
         std::count_if(shown.begin(), shown.end(), [](const CaseOnCurves& c) { return !c.ok(); }));
     const CaseOnCurves& g = shown[governing(shown)];
     showRow(governing(shown));
-    if (model_->exact()) {
-        summary_->setText(QString::fromStdString(
-            kolom::tr("Kasus penentu: %1 %2, utilisasi %3, eksak %4. TIDAK OK: %5 dari %6 kasus.",
-                      {std::to_string(g.load.number), printableText(g.load.name),
-                       ratioText(g.utilisation[0], decimalSeparator).toStdString(),
-                       ratioText(g.utilisation[1], decimalSeparator).toStdString(),
-                       std::to_string(failing), std::to_string(shown.size())})));
-        return;
+    // the governing case on the design curve, then on each further curve shown
+    std::string further;
+    for (std::size_t k = 1; k < model_->curves(); ++k) {
+        further += ", " + basisInfo(model_->bases()[k]).texts().shortName + " " +
+                   ratioText(g.utilisation[k], decimalSeparator).toStdString();
     }
     summary_->setText(QString::fromStdString(
-        kolom::tr("Kasus penentu: %1 %2, utilisasi %3. TIDAK OK: %4 dari %5 kasus.",
+        kolom::tr("Kasus penentu: %1 %2, utilisasi %3%4. TIDAK OK: %5 dari %6 kasus.",
                   {std::to_string(g.load.number), printableText(g.load.name),
-                   ratioText(g.utilisation[0], decimalSeparator).toStdString(),
+                   ratioText(g.utilisation[0], decimalSeparator).toStdString(), further,
                    std::to_string(failing), std::to_string(shown.size())})));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The small window beside the form that lists the loaded load cases with
-// their utilisation of the design curve of the last computation (and of the
-// exact-section curve, when asked for) and names the governing case; biaxial
+// their utilisation of every design curve of the last computation (the
+// exact section's and the code's when they are on) and names the governing
+// case; biaxial
 // cases with both moments, their angle and every curve's utilisation.
 
 #include <QRect>
@@ -37,9 +38,11 @@ public:
     explicit LoadCaseWindow(QWidget* parent);
 
     // Shows `cases` (empty: the cases wait for a computation), each on the
-    // curves the window shows: the design curve, and the exact section's,
-    // with its utilisation and verdict in two more columns, when it is on.
-    void showCases(std::vector<CaseOnCurves> cases, const QString& decimalSeparator);
+    // curves the window shows, `bases` in their order (the design curve, the
+    // exact section's and the code's when they are on): a utilisation and a
+    // verdict column for each.
+    void showCases(const std::vector<CurveBasis>& bases, std::vector<CaseOnCurves> cases,
+                   const QString& decimalSeparator);
 
     // Shows biaxial cases: Pu, Mux, Muy, the angle of the moment (degrees, 0
     // along +Muy, 90 along +Mux), the utilisation on each curve of `bases`

@@ -90,6 +90,13 @@ protected:
         return *form;
     }
 
+    // The window on the standard curve alone (kolom.toml: kode = "sistem"),
+    // for the tests that compare its drawings and tables with that curve's.
+    Form1& startOnTheStandardCurveAlone() {
+        testing::writeBytes("kolom.toml", "[dasar]\nkode = \"sistem\"\n");
+        return start();
+    }
+
     void trigger(const char* action) {
         QAction* a = form->findChild<QAction*>(QLatin1String(action));
         ASSERT_NE(a, nullptr) << action;
@@ -154,7 +161,7 @@ TEST_F(DiagramMenuTest, TheDiagramsContextMenuOffersItsActions) {
 }
 
 TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
-    start();
+    startOnTheStandardCurveAlone();
     const QImage before = picture1()->image();
     const int draws = picture1()->drawCount();
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
@@ -270,7 +277,7 @@ TEST_F(DiagramMenuTest, AFileRefusedWholeSaysWhyAndKeepsTheCasesLoadedBefore) {
 }
 
 TEST_F(DiagramMenuTest, SavesThePicturesOfTheResultsOnScreenAsTheCommandLineMakesThem) {
-    start();
+    startOnTheStandardCurveAlone();
     // Without cases the picture is the standard diagram.
     files.saves.push_back(SaveChoice{"diagram", 0});  // no suffix: the filter's
     trigger("savePictureAction");
@@ -351,7 +358,7 @@ QAction* exactAction(Form1& form) {
 // standard drawing, checks the cases a second time and goes into the saved
 // files; unchecked, the window is as before.
 TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
-    start();
+    startOnTheStandardCurveAlone();
     QAction* exact = exactAction(*form);
     ASSERT_NE(exact, nullptr);
     EXPECT_TRUE(exact->isCheckable());
@@ -424,7 +431,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
 }
 
 TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
-    start();
+    startOnTheStandardCurveAlone();
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
     exactAction(*form)->setChecked(true);
     files.saves.push_back(SaveChoice{"anotasi.svg", 3});
@@ -451,7 +458,7 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
     EXPECT_NE(testing::readBytes("plain.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
 
     fs::create_directory("cli");
-    testing::commandOutput("cd cli && cp ../default.txt ../beban.csv . && '" KOLOM_BINARY
+    testing::commandOutput("cd cli && cp ../default.txt ../beban.csv ../kolom.toml . && '" KOLOM_BINARY
                            "' --loads beban.csv --pdf --exact --title '" +
                            fs::current_path().filename().string() + "' -q 2>&1");
     ASSERT_TRUE(fs::exists("cli/Kolom.pdf"));
@@ -478,7 +485,7 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
 // t u_sys < 1 < t u_exact for t = 2 / (u_sys + u_exact), so it is OK on the
 // standard curve alone and NOT OK once the exact curve is on.
 TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
-    start();
+    startOnTheStandardCurveAlone();
     const HasilKurva& r = *form->state().hasil;
     const HasilKurva e =
         Hitung(form->state().hasilDesign, form->state().hasilProfile(), kExactBasis);
@@ -691,7 +698,7 @@ TEST(DesignMessage, TheClosestCandidateNamesTheRuleItBreaks) {
 // moment; a moment about the stored (strong) axis alone is the three-field
 // case, and a corner load at 45 degrees counts against the weaker pair.
 TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
-    start();
+    startOnTheStandardCurveAlone();
     loadThroughMenu("biaksial.csv",
                     "Kombinasi;Pu (kN);Mux (kN-m);Muy (kN-m)\r\n"
                     "Kuat;2500;120,5;0\r\n"

@@ -186,8 +186,10 @@ TEST_F(CaseWindowOnScreen, TheTableOpensBesideTheFormAndWidensClearOfIt) {
     EXPECT_EQ(first.left(), formFrame.right() + 1 + 8);
     EXPECT_EQ(first.top(), formFrame.top());
 
-    trigger("exactCurveAction");
+    // the code's columns from the start; the exact curve's two more
     ASSERT_EQ(table->table()->model()->columnCount(), 8);
+    trigger("exactCurveAction");
+    ASSERT_EQ(table->table()->model()->columnCount(), 10);
     const QRect widened = table->frameGeometry();
     EXPECT_GT(widened.width(), first.width());
     EXPECT_FALSE(widened.intersects(formFrame)) << ::testing::PrintToString(widened);
@@ -216,13 +218,43 @@ TEST(CaseWindowSummary, NamesTheGoverningCaseAsTheCommandLineDoes) {
     LoadCaseWindow w(nullptr);
     std::vector<CaseOnCurves> cases = {
         {{"A", 1000, 100, 1}, {0.8}}, {{"B", 2000, 50, 2}, {1.2}}, {{"C", 3000, 20, 3}, {1.2}}};
-    w.showCases(cases, QStringLiteral("."));
+    w.showCases({CurveBasis::Standard}, cases, QStringLiteral("."));
     EXPECT_EQ(w.summary(), QStringLiteral("Kasus penentu: 2 B, utilisasi 1.200. TIDAK OK: 2 dari 3 "
                                           "kasus."));
     cases.push_back({{"D", 500, 10, 4}, {nan}});
-    w.showCases(cases, QStringLiteral("."));
+    w.showCases({CurveBasis::Standard}, cases, QStringLiteral("."));
     EXPECT_EQ(w.summary(), QStringLiteral("Kasus penentu: 4 D, utilisasi ∞. TIDAK OK: 3 dari 4 "
                                           "kasus."));
+}
+
+// Every curve shown has its utilisation and verdict columns, headed by its
+// basis, in the run's order: the code's is never taken for the exact
+// section's, and the summary names the governing case on each.
+TEST(CaseWindowColumns, AColumnPairForEveryCurveShown) {
+    LoadCaseWindow w(nullptr);
+    const QAbstractItemModel* m = w.table()->model();
+    auto header = [&](int k) { return m->headerData(k, Qt::Horizontal).toString().toStdString(); };
+    auto cell = [&](int r, int k) { return m->data(m->index(r, k)).toString().toStdString(); };
+    w.showCases({CurveBasis::Standard, CurveBasis::Sni2847}, {{{"A", 1000, 100, 1}, {0.8, 1.1}}},
+                QStringLiteral("."));
+    ASSERT_EQ(m->columnCount(), 8);
+    EXPECT_EQ(header(4), "Utilisasi");
+    EXPECT_EQ(header(6), "Utilisasi SNI");
+    EXPECT_EQ(header(7), "Hasil SNI");
+    EXPECT_EQ(cell(0, 5), "OK");
+    EXPECT_EQ(cell(0, 6), "1.100");
+    EXPECT_EQ(cell(0, 7), "TIDAK OK");
+    EXPECT_EQ(w.summary().toStdString(),
+              "Kasus penentu: 1 A, utilisasi 0.800, SNI 2847:2019 1.100. TIDAK OK: 1 dari 1 kasus.");
+    w.showCases({CurveBasis::Standard, CurveBasis::Exact, CurveBasis::Sni2847},
+                {{{"A", 1000, 100, 1}, {0.8, 0.9, 0.95}}}, QStringLiteral("."));
+    ASSERT_EQ(m->columnCount(), 10);
+    EXPECT_EQ(header(6), "Utilisasi eksak");
+    EXPECT_EQ(header(8), "Utilisasi SNI");
+    EXPECT_EQ(cell(0, 8), "0.950");
+    EXPECT_EQ(w.summary().toStdString(),
+              "Kasus penentu: 1 A, utilisasi 0.800, eksak 0.900, SNI 2847:2019 0.950. TIDAK OK: 0 "
+              "dari 1 kasus.");
 }
 
 }  // namespace
