@@ -14,8 +14,7 @@ constexpr double kEcu = 0.003;  // concrete crushing strain, SNI 2847:2019 22.2.
 
 // A layer of the evaluated state with its stress and the concrete it
 // displaces, compression positive (the state's forces are tension positive).
-WorkedLayer layerOf(const LayerState& l, double c, double fs, double share, double fc,
-                    double h) {
+WorkedLayer layerOf(const LayerState& l, double c, double fs, double share, double fc, double h) {
     const bool compressed = l.y <= c;  // as the evaluation signs the force
     WorkedLayer w;
     w.y = l.y;

@@ -36,22 +36,23 @@ struct StrainAt {
 
 // The section of a code's curve at one neutral-axis depth.
 struct WorkedState {
-    double c = 0;       // neutral-axis depth, mm
-    double beta1 = 0;   // the code's block factor
-    double a = 0;       // block depth, mm
-    double Cc = 0;      // block force, N (on the gross concrete; the layers give back
-                        // what they displace)
-    double y0 = 0;      // depth of its centroid, mm
+    double c = 0;         // neutral-axis depth, mm
+    double beta1 = 0;     // the code's block factor
+    double a = 0;         // block depth, mm
+    double Cc = 0;        // block force, N (on the gross concrete; the layers give back
+                          // what they displace)
+    double y0 = 0;        // depth of its centroid, mm
     double CcArm = 0;     // mm from the centre, h / 2 - y0
     double CcMoment = 0;  // N mm about the centre: Cc times its arm
+    double Pn = 0;        // N: Cc and the forces of the layers
+    double Mn = 0;        // N mm about the centre of the section
+    double d_t = 0;       // depth of the deepest bar layer, mm
+    double eps_t = 0;     // net tensile strain there, tension positive
+    double eps_ty = 0;    // fy / Es
+    double phi = 0;       // the code's reduction factor for eps_t
     std::vector<WorkedLayer> bars, strips;
-    std::vector<StrainAt> profileFaces;  // the profile's two faces along the depth, if any
-    double Pn = 0;      // N: Cc and the forces of the layers
-    double Mn = 0;      // N mm about the centre of the section
-    double d_t = 0;     // depth of the deepest bar layer, mm
-    double eps_t = 0;   // net tensile strain there, tension positive
-    double eps_ty = 0;  // fy / Es
-    double phi = 0;     // the code's reduction factor for eps_t
+    // The strain at the profile's two faces along the depth, when there is one.
+    std::vector<StrainAt> profileFaces;
 };
 
 // The state at depth c on the basis's section; throws Refused as the curve does.
@@ -74,8 +75,8 @@ struct WorkedRay {
     double Pu = 0, Mu = 0;  // the load, kN and kN-m (a negative Mu is checked as |Mu|)
     RayMeets meets = RayMeets::Curve;
     std::optional<WorkedState> state;
-    double phi = 0;               // the reduction factor there
-    double phiPn = 0, phiMn = 0;  // the capacity on the ray, kN and kN-m
+    double phi = 0;                 // the reduction factor there
+    double phiPn = 0, phiMn = 0;    // the capacity on the ray, kN and kN-m
     double load = 0, capacity = 0;  // their distances from the origin, sqrt(P^2 + M^2)
     double utilisation = 0;         // load / capacity
 };

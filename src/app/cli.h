@@ -11,8 +11,8 @@ namespace kolom {
 // Exit status of kolom.
 enum ExitStatus : int {
     kExitDone = 0,
-    kExitFileError = 1,   // a file could not be read or written
-    kExitRefused = 2,     // usage, an unreadable data file, a design that cannot be computed
+    kExitFileError = 1,  // a file could not be read or written
+    kExitRefused = 2,    // usage, an unreadable data file, a design that cannot be computed
     // The column does not pass: a load case of --loads beyond a curve, or a
     // rule of the run's design code broken.
     kExitOverloaded = 3,

@@ -211,8 +211,7 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
         out << tr("Kandidat terdekat (utilisasi terkecil):") << "\n";
         header();
         row(1, *result.closest);
-        out << tr("  syarat yang tidak dipenuhi: %1",
-                  {candidateFailureText(*result.closest)})
+        out << tr("  syarat yang tidak dipenuhi: %1", {candidateFailureText(*result.closest)})
             << "\n";
     }
     out << tr("Alasan gagal (syarat pertama yang tidak dipenuhi, jumlah kandidat):") << "\n";

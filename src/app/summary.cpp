@@ -151,8 +151,8 @@ std::string verdictLine(const RunVerdict& v) {
     if (v.cases == 0) {
         why.push_back(tr("tidak ada kasus beban (--loads) yang diperiksa"));
     } else if (v.beyond == 0) {
-        why.push_back(tr("semua kasus beban (%1) di dalam setiap kurva rencana",
-                         {std::to_string(v.cases)}));
+        why.push_back(
+            tr("semua kasus beban (%1) di dalam setiap kurva rencana", {std::to_string(v.cases)}));
     } else {
         why.push_back(tr("%1 dari %2 kasus beban melampaui kurva rencana",
                          {std::to_string(v.beyond), std::to_string(v.cases)}));
@@ -169,8 +169,9 @@ std::string verdictLine(const RunVerdict& v) {
 }
 
 std::string standardOnlyNote() {
-    return tr("Catatan: kurva standar (--code sistem) bukan peraturan yang berlaku; kurva SNI "
-              "2847:2019 tidak diperiksa dan aturan detail hanya peringatan.");
+    return tr(
+        "Catatan: kurva standar (--code sistem) bukan peraturan yang berlaku; kurva SNI "
+        "2847:2019 tidak diperiksa dan aturan detail hanya peringatan.");
 }
 
 }  // namespace kolom

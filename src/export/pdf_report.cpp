@@ -1030,8 +1030,9 @@ Governing governing(const std::vector<double>& u) {
 
 // What a report on the standard curve alone says of it.
 std::string standardOnlyText() {
-    return tr("Dasar sistem: kurva standar saja, bukan peraturan yang berlaku; kurva SNI "
-              "2847:2019 tidak diperiksa dan aturan detail hanya peringatan.");
+    return tr(
+        "Dasar sistem: kurva standar saja, bukan peraturan yang berlaku; kurva SNI "
+        "2847:2019 tidak diperiksa dan aturan detail hanya peringatan.");
 }
 
 // The verdict first: the governing case on each curve and whether the
@@ -1090,12 +1091,13 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
     std::size_t failedRules = 0;
     for (const DetailingRow& r : c.detailing) failedRules += r.ok ? 0 : 1;
     if (!c.detailing.empty()) {
-        lines.push_back(failedRules == 0
-                            ? tr("Aturan detail peraturan: semua %1 dipenuhi.",
-                                 {std::to_string(c.detailing.size())})
-                            : tr("Aturan detail peraturan yang dilanggar: %1 dari %2, kolom "
-                                 "TIDAK OK.",
-                                 {std::to_string(failedRules), std::to_string(c.detailing.size())}));
+        lines.push_back(
+            failedRules == 0
+                ? tr("Aturan detail peraturan: semua %1 dipenuhi.",
+                     {std::to_string(c.detailing.size())})
+                : tr("Aturan detail peraturan yang dilanggar: %1 dari %2, kolom "
+                     "TIDAK OK.",
+                     {std::to_string(failedRules), std::to_string(c.detailing.size())}));
         for (const DetailingRow& r : c.detailing) {
             if (!r.ok)
                 lines.push_back("• " + r.rule + ": " + r.value + " (" + r.limit + ", " + r.clause +
@@ -1113,7 +1115,7 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
     if (!c.codeInForce) lines.push_back(standardOnlyText());
 
     const bool failed = (caseCount > 0 && !ok) || failedRules > 0;
-    const std::string head = failed            ? tr("KESIMPULAN: TIDAK OK")
+    const std::string head = failed           ? tr("KESIMPULAN: TIDAK OK")
                              : caseCount == 0 ? tr("KESIMPULAN")
                                               : tr("KESIMPULAN: OK");
     std::vector<std::string> wrapped;
@@ -1379,8 +1381,8 @@ void codeBalancedBlock(Pages& pages, const ReportContent& c, const CodeWorkedPoi
     for (std::size_t k = 0; k < st.strips.size(); ++k) {
         if (st.strips[k].area > 0) add(tr("Pias profil %1", {std::to_string(k + 1)}), st.strips[k]);
     }
-    rows.push_back({tr("Jumlah"), "", "", "", "", "", num(st.Pn / 1000, 1), "",
-                    num(st.Mn / 1e6, 1)});
+    rows.push_back(
+        {tr("Jumlah"), "", "", "", "", "", num(st.Pn / 1000, 1), "", num(st.Mn / 1e6, 1)});
     table(pages,
           {{tr("Unsur"), 90, Qt::AlignLeft},
            {"y (mm)", 42, Qt::AlignRight},
@@ -1410,11 +1412,12 @@ void codeRayBlock(Pages& pages, const CodeWorkedPoint& w) {
     auto strainText = [](double e) { return documentNumber(e, 5, false); };
     heading(pages, tr("Kasus penentu pada sinarnya (%1)", {code}), 120);
     const CheckedCase k{w.governingCase, 0};
-    paragraph(pages, tr("Kasus no. %1 (%2): Pu = %3 kN, Mu = %4 kN-m. Sinar dari titik asal melalui "
-                        "beban memotong kurva rencana %5 di titik kapasitas berikut; utilisasi "
-                        "adalah perbandingan jarak beban dan jarak kapasitas dari titik asal.",
-                        {caseNumber(k, w.caseIndex), printableText(w.governingCase.name),
-                         num(r.Pu, 1), num(r.Mu, 1), code}));
+    paragraph(pages,
+              tr("Kasus no. %1 (%2): Pu = %3 kN, Mu = %4 kN-m. Sinar dari titik asal melalui "
+                 "beban memotong kurva rencana %5 di titik kapasitas berikut; utilisasi "
+                 "adalah perbandingan jarak beban dan jarak kapasitas dari titik asal.",
+                 {caseNumber(k, w.caseIndex), printableText(w.governingCase.name), num(r.Pu, 1),
+                  num(r.Mu, 1), code}));
     std::vector<std::string> lines;
     switch (r.meets) {
         case RayMeets::Curve:
@@ -1426,18 +1429,18 @@ void codeRayBlock(Pages& pages, const CodeWorkedPoint& w) {
                                 strainText(r.state->eps_ty), documentNumber(r.phi, 3, false)}));
             break;
         case RayMeets::TopCut:
-            lines.push_back(tr("sinar memotong batas atas kurva rencana φ Pn,max (pasal 22.4.2.1); "
-                               "pada Pn,max garis netral c = %1 mm, εt = %2: φ = %3",
-                               {num(r.state->c, 1), strainText(r.state->eps_t),
-                                documentNumber(r.phi, 3, false)}));
+            lines.push_back(tr(
+                "sinar memotong batas atas kurva rencana φ Pn,max (pasal 22.4.2.1); "
+                "pada Pn,max garis netral c = %1 mm, εt = %2: φ = %3",
+                {num(r.state->c, 1), strainText(r.state->eps_t), documentNumber(r.phi, 3, false)}));
             break;
         case RayMeets::FullTension:
             lines.push_back(tr("tarik murni: semua tulangan dan profil leleh, φ = %1",
                                {documentNumber(r.phi, 3, false)}));
             break;
     }
-    lines.push_back(tr("kapasitas pada sinar: φPn = %1 kN, φMn = %2 kN-m",
-                       {num(r.phiPn, 1), num(r.phiMn, 1)}));
+    lines.push_back(
+        tr("kapasitas pada sinar: φPn = %1 kN, φMn = %2 kN-m", {num(r.phiPn, 1), num(r.phiMn, 1)}));
     lines.push_back(tr("utilisasi = √(Pu² + Mu²) / √(φPn² + φMn²) = %1 / %2 = %3, %4",
                        {num(r.load, 1), num(r.capacity, 1), utilisationCell(r.utilisation),
                         verdict(r.utilisation <= 1)}));

@@ -51,8 +51,8 @@ struct CodeWorkedPoint {
     CurveBasis basis = CurveBasis::Sni2847;
     WorkedState balanced;
     std::optional<WorkedRay> governing;
-    LoadCase governingCase;      // with its number among the cases; the stored load point is 1
-    std::size_t caseIndex = 0;   // its place in the report's list of cases
+    LoadCase governingCase;     // with its number among the cases; the stored load point is 1
+    std::size_t caseIndex = 0;  // its place in the report's list of cases
 };
 
 // What the PDF reports: the design and its results, the cases checked, the

@@ -159,9 +159,10 @@ std::vector<std::string> designWarnings(const DataKolom& d, const ProfileValues&
 std::optional<std::string> barRatioWarning(const DataKolom& d) {
     const double rho = barArea(d) / grossArea(d) * 100;
     if (rho >= kBarRatioMinPercent && rho <= kBarRatioMaxPercent) return std::nullopt;
-    return tr("rasio tulangan rho_tul = %1 % di luar batas 1 % sampai 8 % yang "
-              "disyaratkan untuk kolom",
-              {fixedNumber(rho, 2, false)});
+    return tr(
+        "rasio tulangan rho_tul = %1 % di luar batas 1 % sampai 8 % yang "
+        "disyaratkan untuk kolom",
+        {fixedNumber(rho, 2, false)});
 }
 
 }  // namespace kolom

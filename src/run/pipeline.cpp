@@ -164,19 +164,19 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
     }
     ReportIdentification id = settings.identification;
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    ReportContent content{d,
-                          profile,
-                          result,
-                          std::move(listed),
-                          marked,
-                          !biaxial && (cases == nullptr || cases->empty()),
-                          designChecks(d, profile, settings.detailing, settings.code.has_value())
-                              .warnings,
-                          id.nama ? *id.nama : folderTitle(folder),
-                          reportDate(id.tanggal, epoch),
-                          sourceDateSeconds(epoch),
-                          std::string("kolom ") + kVersion,
-                          CurveList(curves.begin() + 1, curves.end())};
+    ReportContent content{
+        d,
+        profile,
+        result,
+        std::move(listed),
+        marked,
+        !biaxial && (cases == nullptr || cases->empty()),
+        designChecks(d, profile, settings.detailing, settings.code.has_value()).warnings,
+        id.nama ? *id.nama : folderTitle(folder),
+        reportDate(id.tanggal, epoch),
+        sourceDateSeconds(epoch),
+        std::string("kolom ") + kVersion,
+        CurveList(curves.begin() + 1, curves.end())};
     id.tanggal = content.date;
     content.identification = std::move(id);
     content.biaxial = biaxial;

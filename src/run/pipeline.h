@@ -83,7 +83,7 @@ struct RunResult {
     // breaks. Each fails the column as a case beyond a curve does; without a
     // code they are among the warnings.
     std::vector<DetailingCheck> brokenRules;
-    bool codeRules = false;  // a design code is in the run: its rules are checks
+    bool codeRules = false;             // a design code is in the run: its rules are checks
     std::vector<LoadCase> shown;        // the cases the pictures and the report mark
     std::size_t markedCount = 0;        // how many cases the pictures mark (`shown`, or biaxial)
     bool markedSome = false;            // fewer than the cases checked
@@ -97,7 +97,7 @@ struct RunResult {
     // The column's verdict: every case within every curve and no rule of the
     // run's code broken (exit status 3 of kolom when not).
     bool passes() const { return allCasesOk && brokenRules.empty(); }
-    std::size_t caseCount() const;            // the cases checked, of either kind
+    std::size_t caseCount() const;  // the cases checked, of either kind
 };
 
 // Load cases of either kind checked on a run's curves (the standard curve first).

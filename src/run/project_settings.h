@@ -24,7 +24,7 @@ struct ProjectSettings {
     // The design code whose curve is added: SNI 2847:2019 unless kolom.toml or
     // --code names "sistem", the standard curve alone.
     std::optional<CurveBasis> code = CurveBasis::Sni2847;
-    BasisSettings basis;             // tied or spiral, for the code's curve
+    BasisSettings basis;  // tied or spiral, for the code's curve
     DetailingSettings detailing;
     ReportIdentification identification;
     bool operator==(const ProjectSettings&) const = default;

@@ -69,9 +69,9 @@ void CheckList::showChecks(const DataKolom& d, const DetailingSettings& detailin
         item->setForeground(QColor(192, 0, 0));
     }
     for (const std::string& f : c.failed) {
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_MessageBoxCritical),
-                                         QString::fromStdString(kolom::tr("TIDAK OK: %1", {f})),
-                                         this);
+        auto* item =
+            new QListWidgetItem(style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                                QString::fromStdString(kolom::tr("TIDAK OK: %1", {f})), this);
         item->setForeground(QColor(192, 0, 0));
     }
     for (const std::string& w : c.warnings)

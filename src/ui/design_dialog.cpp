@@ -105,8 +105,7 @@ std::string noDesignMessage(const DesignSearchResult& result, const std::vector<
                 (c.computed && c.governingCase < cases.size()
                      ? ", " + printableText(cases[c.governingCase].name) + " " + candidateVerdict(c)
                      : std::string()) +
-                "\n" +
-                kolom::tr("  syarat yang tidak dipenuhi: %1", {candidateFailureText(c)});
+                "\n" + kolom::tr("  syarat yang tidak dipenuhi: %1", {candidateFailureText(c)});
     }
     text +=
         "\n\n" + kolom::tr("Alasan gagal (syarat pertama yang tidak dipenuhi, jumlah kandidat):");

@@ -24,7 +24,6 @@ namespace kolom {
 
 namespace {
 
-
 QString ratioText(double u, const QString& separator) {
     if (!std::isfinite(u)) return QStringLiteral("∞");
     return QString::fromStdString(fixedNumber(u, 3, false)).replace('.', separator);

@@ -69,7 +69,8 @@ TEST(WorkedPoint, TheCodesBalancedPointLayerByLayer) {
     double P = w.Cc, M = w.CcMoment;
     for (const auto* group : {&w.bars, &w.strips}) {
         for (const WorkedLayer& l : *group) {
-            EXPECT_NEAR(l.force, (l.stress - l.displaced) * l.area, 1e-6 * (1 + std::fabs(l.force)));
+            EXPECT_NEAR(l.force, (l.stress - l.displaced) * l.area,
+                        1e-6 * (1 + std::fabs(l.force)));
             P += l.force;
             M += l.moment;
         }
@@ -129,12 +130,10 @@ TEST(WorkedPoint, ALoadOnItsRayMeetsTheCodesCurveItself) {
         // same phi from its own deepest bar
         const FibreSection fibres(k.d, p, k.d.h / 100);
         const independent::Forces f = fibres.at(kFacePlusY, r->state->c, Rules::CodeTied);
-        const double epsT =
-            0.003 * (fibres.deepestBar(kFacePlusY) - r->state->c) / r->state->c;
+        const double epsT = 0.003 * (fibres.deepestBar(kFacePlusY) - r->state->c) / r->state->c;
         EXPECT_NEAR(epsT, r->state->eps_t, 1e-9);
         EXPECT_NEAR(phiSni2847(epsT, k.d.fy / 200000, Transverse::Tied), r->phi, 1e-9);
-        EXPECT_NEAR(r->phi * std::hypot(f.P / 1000, f.Mx / 1e6), r->capacity,
-                    5e-3 * r->capacity);
+        EXPECT_NEAR(r->phi * std::hypot(f.P / 1000, f.Mx / 1e6), r->capacity, 5e-3 * r->capacity);
         EXPECT_NEAR(std::atan2(f.P / 1000, f.Mx / 1e6), std::atan2(k.Pu, M), 3e-3);
     }
     // through the balanced design point, scaled: exactly that point

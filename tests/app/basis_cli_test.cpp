@@ -191,8 +191,8 @@ TEST_F(BasisCli, DesignUnderTheCodeKeepsToTheDetailingRules) {
         const char* options;
         bool codeCurve;
     };
-    for (const Case& k : {Case{" --code sistem", false}, Case{"", true},
-                          Case{" --code sni2847-2019", true}}) {
+    for (const Case& k :
+         {Case{" --code sistem", false}, Case{"", true}, Case{" --code sni2847-2019", true}}) {
         SCOPED_TRACE(k.options);
         const auto r = run(std::string("--design --loads loads.csv --top 1") + k.options);
         ASSERT_EQ(r.status, 0) << r.err;

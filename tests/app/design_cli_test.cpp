@@ -194,8 +194,8 @@ TEST_F(DesignCli, TheSearchKeepsToTheCodeInForceByDefault) {
 
     const auto sized = run("--design --loads loads.csv --sizes 400:600:50 --apply -q");
     ASSERT_EQ(sized.status, 0) << sized.err;
-    const DataKolom picked = recordFromContent(
-        std::get<DataFileContent>(bacaData(readBytes(dir_ / "default.txt"))));
+    const DataKolom picked =
+        recordFromContent(std::get<DataFileContent>(bacaData(readBytes(dir_ / "default.txt"))));
     EXPECT_GT(picked.h, 400);
     const double u = codeUtilisation(picked);
     EXPECT_LE(u, 1.0) << picked.h << " mm, " << picked.nbar << " D" << picked.dbar;

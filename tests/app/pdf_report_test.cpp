@@ -319,8 +319,9 @@ TEST_F(PdfReport, TitlesAndNamesShowTheirControlsAsEscapesAndLongTitlesWrap) {
               std::string::npos)
         << text.substr(0, 400);
     EXPECT_NE(text.find("1\\u2066Kiri\\u2069Kanan\\u2028Baru1.000,0100,0"), std::string::npos);
-    EXPECT_NE(text.find("Kasuspenentuterhadapkurvastandar:no.1(\\u2066Kiri\\u2069Kanan\\u2028Baru)"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("Kasuspenentuterhadapkurvastandar:no.1(\\u2066Kiri\\u2069Kanan\\u2028Baru)"),
+        std::string::npos);
     expectWordsInTheirPlaces(placed());
 }
 

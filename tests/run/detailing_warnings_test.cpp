@@ -78,8 +78,8 @@ TEST(DesignChecks, UnderACodeABrokenRuleFailsInsteadOfWarning) {
     const DesignChecks coded = designChecks(d, profileFor(d), {}, true);
     std::vector<std::string_view> clauses;
     for (const DetailingCheck& c : coded.broken) clauses.push_back(c.clause);
-    EXPECT_EQ(clauses, (std::vector<std::string_view>{"SNI 2847:2019 10.6.1.1",
-                                                       "SNI 1729:2020 I2.1a(3)"}));
+    EXPECT_EQ(clauses,
+              (std::vector<std::string_view>{"SNI 2847:2019 10.6.1.1", "SNI 1729:2020 I2.1a(3)"}));
     for (const std::string& w : coded.warnings) {
         EXPECT_EQ(w.find("rasio"), std::string::npos) << w;
         EXPECT_EQ(w.find("tidak memenuhi"), std::string::npos) << w;
@@ -91,8 +91,9 @@ TEST(DesignChecks, UnderACodeABrokenRuleFailsInsteadOfWarning) {
     const DesignChecks plain = designChecks(d, profileFor(d), {}, false);
     EXPECT_TRUE(plain.broken.empty());
     EXPECT_EQ(plain.warnings, detailingWarnings(d, profileFor(d), {}));
-    EXPECT_TRUE(has(plain.warnings, "rasio tulangan rho_tul = 0.21 % di luar batas 1 % sampai 8 % "
-                                    "yang disyaratkan untuk kolom"));
+    EXPECT_TRUE(has(plain.warnings,
+                    "rasio tulangan rho_tul = 0.21 % di luar batas 1 % sampai 8 % "
+                    "yang disyaratkan untuk kolom"));
     // a window's question is a warning either way: d1 = 15 < 13 / 2 + 20
     d.d1 = 15;
     const DesignChecks question = designChecks(d, profileFor(d), {}, true);

@@ -248,8 +248,8 @@ TEST(ReportContent, WorksTheCodesBalancedPointAndGoverningCase) {
     const CurveList curves = computeCurves(d, profileFor(d), runBases(settings, false));
     const auto& code = std::get<BasisCurve>(curves.back().curve);
     // K2 governs on the code's curve: (1500, 450) lies nearer its edge than (3000, 300)
-    const CasesOnCurves checked = checkOnCurves(
-        curves, {{"K1", 3000, 300, 1}, {"K2", 1500, 450, 2}, {"K3", 500, 100, 3}});
+    const CasesOnCurves checked =
+        checkOnCurves(curves, {{"K1", 3000, 300, 1}, {"K2", 1500, 450, 2}, {"K3", 500, 100, 3}});
     const ReportContent c =
         reportContent(d, curves, &checked, casesShown(checked), settings, "proyek");
     EXPECT_TRUE(c.codeInForce);

@@ -458,9 +458,10 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
     EXPECT_NE(testing::readBytes("plain.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
 
     fs::create_directory("cli");
-    testing::commandOutput("cd cli && cp ../default.txt ../beban.csv ../kolom.toml . && '" KOLOM_BINARY
-                           "' --loads beban.csv --pdf --exact --title '" +
-                           fs::current_path().filename().string() + "' -q 2>&1");
+    testing::commandOutput(
+        "cd cli && cp ../default.txt ../beban.csv ../kolom.toml . && '" KOLOM_BINARY
+        "' --loads beban.csv --pdf --exact --title '" +
+        fs::current_path().filename().string() + "' -q 2>&1");
     ASSERT_TRUE(fs::exists("cli/Kolom.pdf"));
     EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("laporan.pdf"));
     const std::string text = testing::commandOutput("pdftotext -layout laporan.pdf - 2>&1");

@@ -244,8 +244,9 @@ TEST(CaseWindowColumns, AColumnPairForEveryCurveShown) {
     EXPECT_EQ(cell(0, 5), "OK");
     EXPECT_EQ(cell(0, 6), "1.100");
     EXPECT_EQ(cell(0, 7), "TIDAK OK");
-    EXPECT_EQ(w.summary().toStdString(),
-              "Kasus penentu: 1 A, utilisasi 0.800, SNI 2847:2019 1.100. TIDAK OK: 1 dari 1 kasus.");
+    EXPECT_EQ(
+        w.summary().toStdString(),
+        "Kasus penentu: 1 A, utilisasi 0.800, SNI 2847:2019 1.100. TIDAK OK: 1 dari 1 kasus.");
     w.showCases({CurveBasis::Standard, CurveBasis::Exact, CurveBasis::Sni2847},
                 {{{"A", 1000, 100, 1}, {0.8, 0.9, 0.95}}}, QStringLiteral("."));
     ASSERT_EQ(m->columnCount(), 10);
