@@ -53,6 +53,7 @@ std::optional<CodeWorkedPoint> codeWorkedPoint(const ReportContent& content,
     if (content.biaxial || content.cases.empty()) return w;
     // The governing case by the one rule of every table, on the code's curve.
     if (checked && !checked->empty()) {
+        if (j >= checked->curveCount() || checked->size() != content.cases.size()) return w;
         w.caseIndex = governingCase(checked->size(),
                                     [&](std::size_t k) { return checked->utilisations(k)[j]; });
     }

@@ -41,6 +41,30 @@ TEST_F(Cli, MissingDataFileStartsFromTheExample) {
         << r.out;
 }
 
+// The standard curve alone is not the code in force: the example passes with
+// its broken rule as a warning, and the summary says so in one line.
+TEST_F(Cli, TheStandardCurveAloneWarnsAndSaysItIsNotTheCodeInForce) {
+    const auto r = run("--code sistem");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("kolom: peringatan: jarak bersih profil ke tulangan tidak memenuhi SNI "
+                         "1729:2020 I2.1e: jarak bersih = 30.5 mm, syarat >= 38.0 mm\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("TIDAK OK"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("\nCatatan: kurva standar (--code sistem) bukan peraturan yang berlaku; "
+                         "kurva SNI 2847:2019 tidak diperiksa dan aturan detail hanya "
+                         "peringatan.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("Kesimpulan"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("SNI 2847:2019 (sengkang)"), std::string::npos) << r.out;
+    // the same files as the code's run: Kolom.out and default.txt are the standard curve's
+    const std::string report = readBytes(dir_ / "Kolom.out");
+    EXPECT_EQ(run("-q").status, kExampleStatus);
+    EXPECT_EQ(readBytes(dir_ / "Kolom.out"), report);
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+}
+
 // The reading of the data file, on the standard curve alone.
 TEST_F(Cli, ReadsTheDataFileAndRewritesItInNormalForm) {
     writeBytes(dir_ / "default.txt", "500,60,\"12\",19,400,30,.65,.8,2,1500,150,#FALSE#,6.5,1,0");
