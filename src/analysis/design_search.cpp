@@ -151,6 +151,47 @@ bool hasSteelGrade(const DataKolom& d) {
     return d.idx_mutu >= 0 && d.idx_mutu < static_cast<int>(kTabelMutu.size());
 }
 
+namespace {
+
+// The rules of the table that CandidateFailure names one by one; every
+// other rule of the table (a code's further limits) is CodeRule.
+bool namedRule(DetailingRule rule) {
+    switch (rule) {
+        case DetailingRule::CoverToTie:
+        case DetailingRule::BarSpacing:
+        case DetailingRule::BarRatioMin:
+        case DetailingRule::BarRatioMax:
+        case DetailingRule::BarCountMin:
+        case DetailingRule::SteelCore:
+        case DetailingRule::CompositeBarRatio:
+        case DetailingRule::ProfileGap:
+        case DetailingRule::ProfileGrade:
+        case DetailingRule::ConcreteStrength:
+        case DetailingRule::FrameConcrete:
+        case DetailingRule::FrameBarYield:
+        case DetailingRule::FrameLeastDimension:
+        case DetailingRule::CompositeConcreteMin:
+        case DetailingRule::CompositeConcreteMax:
+        case DetailingRule::TieDiameter:
+        case DetailingRule::SpiralDiameter:
+        case DetailingRule::SpiralRatio:
+        case DetailingRule::SpiralPitchMin:
+        case DetailingRule::SpiralPitchMax:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::string_view codeRuleClause(const DataKolom& d, const DetailingSettings& settings) {
+    for (const DetailingCheck& r : detailingChecks(d, profileFor(d), settings)) {
+        if (!r.ok && !namedRule(r.rule)) return r.clause;
+    }
+    return {};
+}
+
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
                                                  const DetailingSettings& settings,
                                                  bool codeLimits) {
@@ -190,6 +231,11 @@ std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
     if (d.idx_profil != kNoProfile && profileTooLarge(d, profileFor(d)))
         return CandidateFailure::ProfileSize;
     if (broken(DetailingRule::ProfileGap)) return CandidateFailure::ProfileGap;
+    // A rule the table holds beyond those above fails a candidate as well, so
+    // that no recommended design breaks a rule the run's verdict checks.
+    if (std::any_of(rows.begin(), rows.end(),
+                    [](const DetailingCheck& r) { return !r.ok && !namedRule(r.rule); }))
+        return CandidateFailure::CodeRule;
     if (designRefusal(d, profileFor(d))) return CandidateFailure::NotComputable;
     return std::nullopt;
 }
@@ -270,6 +316,8 @@ DesignSearchResult search(const DataKolom& base, const DesignSearchOptions& opti
     forEachIndex(options.parallel, designs.size(), [&](std::size_t k) {
         Candidate c = describe(designs[k]);
         c.failure = detailingFailure(designs[k], options.detailing, codeLimits);
+        if (c.failure == CandidateFailure::CodeRule)
+            c.brokenClause = codeRuleClause(designs[k], options.detailing);
         if (!c.failure) check(designs[k], c, false);
         all[k] = c;
     });

@@ -68,10 +68,11 @@ enum class CandidateFailure {
     CompositeBarRatio,    // bars below 0.4 % of Ag with a profile (I2.1a(3))
     ProfileSize,          // the profile leaves no room for cover and bar
     ProfileGap,           // clear gap profile to bars below max(1.5 dbar, 38 mm) (I2.1e)
+    CodeRule,             // any further rule of the detailing table (Candidate::brokenClause)
     NotComputable,        // the curve cannot be computed (refused or not converged)
     LoadCase,             // a load case has a utilisation above 1
 };
-inline constexpr std::size_t kCandidateFailureCount = 24;
+inline constexpr std::size_t kCandidateFailureCount = 25;
 
 // The governing case of a candidate on one curve of the search.
 struct CurveGoverning {
@@ -89,6 +90,7 @@ struct Candidate {
     double Ag = 0;                                     // mm2
     double clearSpacing = 0;                           // between neighbouring bars, mm
     std::optional<CandidateFailure> failure;           // nothing: valid
+    std::string_view brokenClause;                     // CodeRule: the clause of the rule broken
     bool computed = false;                             // the curve was computed
     bool checkedInFull = false;                        // every case on every curve, none given up
     double utilisation = 0;                            // of the governing case on its worst curve
@@ -125,6 +127,9 @@ std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
 
 // Whether the record's grade index selects a row of the grade table.
 bool hasSteelGrade(const DataKolom& d);
+// The clause of the first rule of the detailing table that d breaks beyond
+// those CandidateFailure names (CodeRule); empty when there is none.
+std::string_view codeRuleClause(const DataKolom& d, const DetailingSettings& settings);
 
 // Ranking: less steel first, then fewer bars, then the smaller profile (none
 // before WH 100), then the thinner bar. A strict total order.

@@ -138,6 +138,10 @@ void SectionEvaluator::evaluate(double c, double axialStart, SectionState& state
     state.M0 = sumM;
 }
 
+double blockDepthAt(const SectionModel& m, double c) {
+    return blockDepth(m, m.beta1 > 0 ? m.beta1 : Beta1(m.fc), c);
+}
+
 void GayaPenampang(const SectionModel& m, double c, double axialStart, SectionState& state) {
     SectionEvaluator(m).evaluate(c, axialStart, state);
 }

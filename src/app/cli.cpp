@@ -25,6 +25,7 @@
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "report/utilisation_text.h"
+#include "run/detailing_warnings.h"
 #include "run/load_reading.h"
 #include "run/pipeline.h"
 #include "run/run.h"
@@ -175,6 +176,19 @@ void printWeakestGoverning(std::ostream& out, const DataKolom& d, const ProfileV
     }
 }
 
+// What the run's verdict judged.
+RunVerdict verdictOf(const RunResult& run) {
+    RunVerdict v;
+    v.cases = run.caseCount();
+    for (std::size_t k = 0; k < v.cases; ++k) {
+        const bool ok = run.checked ? run.checked->ok(k) : run.biaxial->ok(k);
+        v.beyond += ok ? 0 : 1;
+    }
+    v.codeRules = run.codeRules;
+    v.brokenRules = brokenRuleNames(run.brokenRules);
+    return v;
+}
+
 // The summary of a run that wrote its files.
 void printSummary(std::ostream& out, const DataKolom& d, const ProjectSettings& settings,
                   const RunResult& run, const std::filesystem::path& folder) {
@@ -203,6 +217,9 @@ void printSummary(std::ostream& out, const DataKolom& d, const ProjectSettings& 
     }
     if (run.checked && caseDirection(d, profile) == CaseDirection::Weakest)
         printWeakestGoverning(out, d, profile, settings, curves, *run.checked);
+    const std::string verdict = verdictLine(verdictOf(run));
+    if (!verdict.empty()) out << "\n" << verdict << "\n";
+    if (!run.codeRules) out << (verdict.empty() ? "\n" : "") << standardOnlyNote() << "\n";
     out << "\n";
     for (const OutputFile& f : run.files.inOrder())
         out << tr("Ditulis: %1", {printableText((folder / f.name).string())}) << "\n";
@@ -307,6 +324,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const RunResult run = computeRun(std::move(request), exportModule());
     for (const std::string& w : run.warnings)
         err << "kolom: " << tr("peringatan") << ": " << w << "\n";
+    // A broken rule of the run's code fails the column: said as such, also with --quiet.
+    for (const DetailingCheck& rule : run.brokenRules)
+        err << "kolom: " << tr("TIDAK OK") << ": " << detailingRuleWarning(rule) << "\n";
     if (run.markedSome) {
         err << "kolom: "
             << tr("gambar dan laporan PDF hanya menandai %1 dari %2 kasus beban, yang "
@@ -320,7 +340,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitFileError;
     }
     if (!opt.quiet) printSummary(out, d, shownSettings, run, folder);
-    return run.allCasesOk ? kExitDone : kExitOverloaded;
+    return run.passes() ? kExitDone : kExitOverloaded;
 }
 
 }  // namespace kolom

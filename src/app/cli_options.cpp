@@ -181,8 +181,9 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
                     "dan laporan PDF"));
     app.add_flag("--design", opt.design,
                  tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit\n"
-                    "yang memikul semua kasus beban --loads pada kurva rencana dan kurva\n"
-                    "penampang eksak; tanpa --apply tidak ada berkas yang ditulis"));
+                    "yang memikul semua kasus beban --loads pada setiap kurva run (kurva\n"
+                    "standar, penampang eksak dan SNI 2847:2019) dan memenuhi aturan\n"
+                    "detail; tanpa --apply tidak ada berkas yang ditulis"));
     app.add_flag("--apply", opt.apply,
                  tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung\n"
                     "pada kurva yang sama dengan pencarian"));
@@ -208,13 +209,15 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
                       {gradeNames()}))
         ->option_text(tr("MUTU"));
     app.add_option("--code", opt.code,
-                   tr("Juga kurva SNI 2847:2019 (sni2847-2019) di samping kurva standar;\n"
-                      "sistem: tanpa kurva itu. Bawaan dari kolom.toml"))
+                   tr("Dasar desain: sni2847-2019 (bawaan: kurva SNI 2847:2019 di samping\n"
+                      "kurva standar, aturan detailnya menentukan kesimpulan) atau sistem\n"
+                      "(kurva standar saja, bukan peraturan yang berlaku; aturan detail\n"
+                      "hanya peringatan). Bawaan dari kolom.toml"))
         ->check(CLI::IsMember(codeChoices()))
         ->option_text(tr("DASAR"));
     app.add_option("--transverse", opt.transverse,
-                   tr("Dengan --code: tulangan transversal tied (sengkang, bawaan) atau\n"
-                      "spiral (hanya kolom bulat)"))
+                   tr("Tulangan transversal kurva SNI 2847:2019: tied (sengkang, bawaan)\n"
+                      "atau spiral (hanya kolom bulat); tidak dengan --code sistem"))
         ->check(CLI::IsMember({"tied", "spiral"}))
         ->option_text("tied|spiral");
     app.set_version_flag("--version", std::string("kolom ") + kVersion,
@@ -222,11 +225,12 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
     app.footer(
         tr("Status keluar: 0 selesai, 1 berkas tidak dapat dibaca atau ditulis, 2 ditolak\n"
            "(pemakaian salah, berkas data yang tidak dapat dibaca, rancangan yang tidak dapat\n"
-           "dihitung), 3 ada kasus beban --loads yang melampaui kapasitas desain.") +
-        "\n" + tr("Dengan --exact, 3 juga bila kasus beban melampaui kurva penampang eksak.") +
+           "dihitung), 3 kolom tidak lolos: ada kasus beban --loads di luar salah satu kurva\n"
+           "rencana, atau aturan peraturan (SNI 2847:2019, SNI 1729:2020) dilanggar, juga\n"
+           "tanpa --loads. Dengan --code sistem aturan detail hanya peringatan.") +
         "\n" +
         tr("Dengan --design: 0 desain ditemukan (dan, dengan --apply, ditulis), 3 tidak ada\n"
-           "kandidat yang memenuhi semua syarat pada kurva rencana dan kurva penampang eksak;\n"
+           "kandidat yang memenuhi semua syarat pada setiap kurva run;\n"
            "sesudah menulis tidak pernah 3."));
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -127,8 +127,7 @@ void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
     const std::size_t width = curveColumnWidth(bases);
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CaseOnCurves c = checked[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20)
-            << printableText(c.load.name) << std::right << std::setw(11)
+        out << std::setw(4) << k + 1 << "  " << paddedName(c.load.name, 20) << std::setw(11)
             << fixedNumber(c.load.Pu, 1, false) << std::setw(12) << fixedNumber(c.load.Mu, 1, false)
             << "  " << std::left;
         writeUtilisationCells(out, c.utilisation, words, width);
@@ -226,9 +225,9 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
         out << std::setw(4) << number << "  " << std::left << std::setw(11) << barsText(c)
             << std::setw(14) << profileName(c.idx_profil) << std::right << std::setw(16)
             << fixedNumber(c.steelArea(), 1, false) << std::setw(13) << percent(c.barRatio())
-            << std::setw(15) << percent(c.steelArea() / c.Ag) << "  " << std::left << std::setw(20)
-            << (c.computed ? printableText(cases[c.governingCase].name) : std::string("-"))
-            << candidateVerdict(c) << std::right << "\n";
+            << std::setw(15) << percent(c.steelArea() / c.Ag) << "  "
+            << paddedName(c.computed ? std::string_view(cases[c.governingCase].name) : "-", 20)
+            << candidateVerdict(c) << "\n";
     };
     if (result.profilesWithoutGrade) {
         out << tr("Profil tidak dicoba: rancangan belum memilih mutu baja profil (fy profil = 0 "
@@ -247,8 +246,7 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
         out << tr("Kandidat terdekat (utilisasi terkecil):") << "\n";
         header();
         row(1, *result.closest);
-        out << tr("  syarat yang tidak dipenuhi: %1",
-                  {candidateFailureText(*result.closest->failure)})
+        out << tr("  syarat yang tidak dipenuhi: %1", {candidateFailureText(*result.closest)})
             << "\n";
     }
     out << tr("Alasan gagal (syarat pertama yang tidak dipenuhi, jumlah kandidat):") << "\n";

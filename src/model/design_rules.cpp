@@ -153,14 +153,17 @@ std::vector<std::string> designWarnings(const DataKolom& d, const ProfileValues&
                    {fieldIs(f, fieldValue(d, f))}));
         }
     }
-    const double rho = barArea(d) / grossArea(d) * 100;
-    if (!(rho >= kBarRatioMinPercent && rho <= kBarRatioMaxPercent)) {
-        warnings.push_back(
-            tr("rasio tulangan rho_tul = %1 % di luar batas 1 % sampai 8 % yang "
-               "disyaratkan untuk kolom",
-               {documentNumber(rho, 2)}));
-    }
+    if (auto ratio = barRatioWarning(d)) warnings.push_back(std::move(*ratio));
     return warnings;
+}
+
+std::optional<std::string> barRatioWarning(const DataKolom& d) {
+    const double rho = barArea(d) / grossArea(d) * 100;
+    if (rho >= kBarRatioMinPercent && rho <= kBarRatioMaxPercent) return std::nullopt;
+    return tr(
+        "rasio tulangan rho_tul = %1 % di luar batas 1 % sampai 8 % yang "
+        "disyaratkan untuk kolom",
+        {documentNumber(rho, 2)});
 }
 
 }  // namespace kolom

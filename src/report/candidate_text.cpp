@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/design_basis.h"
 #include "model/document_number.h"
 #include "model/number_text.h"
 #include "translation/translate.h"
@@ -75,12 +76,25 @@ std::string candidateFailureText(CandidateFailure f) {
         case CandidateFailure::ProfileGap:
             return tr(
                 "jarak bersih profil ke tulangan < 1,5 dbar atau < 38 mm (SNI 1729:2020 I2.1e)");
+        case CandidateFailure::CodeRule:
+            return tr("aturan detail peraturan yang lain (lihat pemeriksaan detail)");
         case CandidateFailure::NotComputable:
             return tr("kurva tidak dapat dihitung");
         case CandidateFailure::LoadCase:
             return tr("ada kasus beban dengan utilisasi di atas 1");
     }
     return {};
+}
+
+std::string candidateFailureText(const Candidate& c) {
+    if (!c.failure) return {};
+    if (*c.failure == CandidateFailure::CodeRule && !c.brokenClause.empty())
+        return tr("aturan detail %1 tidak dipenuhi", {c.brokenClause});
+    // a case beyond a curve names the curve, the code's among them
+    if (*c.failure == CandidateFailure::LoadCase && c.computed)
+        return tr("ada kasus beban dengan utilisasi di atas 1 pada %1",
+                  {basisInfo(c.governingCurve).texts().inSentence});
+    return candidateFailureText(*c.failure);
 }
 
 namespace {
@@ -90,7 +104,7 @@ std::string verdictWith(const Candidate& c, const std::string& number) {
     const bool ok = !c.failure && c.utilisation <= 1;
     std::string verdict = number + " " + (ok ? tr("OK") : tr("TIDAK OK"));
     if (c.failure && *c.failure != CandidateFailure::LoadCase)
-        verdict += " (" + candidateFailureText(*c.failure) + ")";
+        verdict += " (" + candidateFailureText(c) + ")";
     return verdict;
 }
 

@@ -10,6 +10,8 @@ namespace kolom {
 
 // The rule a candidate breaks, in the user's language.
 std::string candidateFailureText(CandidateFailure f);
+// The rule a candidate breaks, a further rule of the code named by its clause.
+std::string candidateFailureText(const Candidate& c);
 
 // A computed candidate's utilisation and verdict: "0.412 OK", or for one that
 // breaks a rule "0.412 TIDAK OK (rule)" whatever its utilisation; a load case

@@ -127,7 +127,13 @@ std::vector<std::string> detailingWarnings(const DataKolom& d) {
 // a design that can be computed; nothing is changed.
 std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile,
                                            const DetailingSettings& settings) {
-    std::vector<std::string> warnings;
+    return designChecks(d, profile, settings, false).warnings;
+}
+
+DesignChecks designChecks(const DataKolom& d, const ProfileValues& profile,
+                          const DetailingSettings& settings, bool codeRules) {
+    DesignChecks out;
+    std::vector<std::string>& warnings = out.warnings;
     if (isTableProfile(d.idx_profil) && profileTooLarge(d, profile)) {
         warnings.push_back(
             oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
@@ -141,16 +147,34 @@ std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValu
     // A bar count the design refuses is named with its suggestion in the
     // refusal itself, not in a warning before it.
     if (const auto check = checkBarCount(d); check && !refused) warnings.push_back(warning(*check));
-    if (refused) return warnings;
-    for (std::string& w : designWarnings(d, profile)) warnings.push_back(std::move(w));
+    if (refused) return out;
+    // Under a code the 1 % to 8 % of 10.6.1.1 is a row of its table, judged there.
+    const std::optional<std::string> ratio = codeRules ? barRatioWarning(d) : std::nullopt;
+    for (std::string& w : designWarnings(d, profile)) {
+        if (w != ratio) warnings.push_back(std::move(w));
+    }
     for (const DetailingCheck& check : detailingChecks(d, profile, settings)) {
+        if (check.ok) continue;
+        if (codeRules) {
+            out.broken.push_back(check);
+            continue;
+        }
         // the 1 % to 8 % of 10.6.1.1 is the ratio warning above
         const bool saidAbove = (check.rule == DetailingRule::BarRatioMin ||
                                 check.rule == DetailingRule::BarRatioMax) &&
                                check.clause == "SNI 2847:2019 10.6.1.1";
-        if (!check.ok && !saidAbove) warnings.push_back(detailingRuleWarning(check));
+        if (!saidAbove) warnings.push_back(detailingRuleWarning(check));
     }
-    return warnings;
+    return out;
+}
+
+std::string brokenRuleNames(const std::vector<DetailingCheck>& broken) {
+    std::string names;
+    for (const DetailingCheck& check : broken) {
+        names += (names.empty() ? "" : ", ") + ruleText(check.rule).what + " (" +
+                 std::string(check.clause) + ")";
+    }
+    return names;
 }
 
 }  // namespace kolom

@@ -124,8 +124,7 @@ std::string noDesignMessage(const DesignSearchResult& result, const std::vector<
                      ? ", " + printableText(cases[c.governingCase].name) + " " +
                            candidateVerdict(c, messageLanguage())
                      : std::string()) +
-                "\n" +
-                kolom::tr("  syarat yang tidak dipenuhi: %1", {candidateFailureText(*c.failure)});
+                "\n" + kolom::tr("  syarat yang tidak dipenuhi: %1", {candidateFailureText(c)});
     }
     text +=
         "\n\n" + kolom::tr("Alasan gagal (syarat pertama yang tidak dipenuhi, jumlah kandidat):");

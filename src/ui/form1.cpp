@@ -255,7 +255,8 @@ void Form1::refreshChecks() {
             more.push_back(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1",
                                      {kolom::translated(*why)}));
     }
-    checkList_->showChecks(state_.d, state_.project.detailing, more);
+    checkList_->showChecks(state_.d, state_.project.detailing, more,
+                           state_.project.code.has_value());
 }
 
 void Form1::boxChanged(Field f) {

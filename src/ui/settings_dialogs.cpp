@@ -71,9 +71,16 @@ BasisDialog::BasisDialog(const ProjectSettings& s, Bentuk bentuk, QWidget* paren
     setObjectName(QStringLiteral("basisDialog"));
     setWindowTitle(q(kolom::tr("Dasar desain")));
     auto* curves = new QGroupBox(q(kolom::tr("Kurva pemeriksaan")), this);
-    standardOnly_ = new QRadioButton(q(kolom::tr("Kurva standar saja")), curves);
+    // The code in force is the default; the standard curve alone is not it.
+    standardOnly_ = new QRadioButton(
+        q(kolom::tr("Kurva standar saja (bukan peraturan yang berlaku; aturan detail hanya "
+                    "peringatan)")),
+        curves);
     standardOnly_->setObjectName(QStringLiteral("standardOnly"));
-    withCode_ = new QRadioButton(q(kolom::tr("Kurva standar dan kurva SNI 2847:2019")), curves);
+    withCode_ = new QRadioButton(
+        q(kolom::tr("Kurva standar dan kurva SNI 2847:2019 (bawaan; aturan detail peraturan ikut "
+                    "menentukan kesimpulan)")),
+        curves);
     withCode_->setObjectName(QStringLiteral("withSni2847"));
     auto* curveRows = new QVBoxLayout(curves);
     curveRows->addWidget(standardOnly_);

@@ -287,13 +287,16 @@ void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
 
 class Accepted : public testing::TestWithParam<AcceptedCase> {};
 
+// The reading of the file, on the standard curve alone: the example's broken
+// rule of the code is then a warning and the run passes.
 TEST_P(Accepted, ExitsWith0AndRewritesTheNineLineForm) {
     const AcceptedCase& c = GetParam();
     TempFolder work;
     TempFolder scratch;
     writeBytes(work.path() / "default.txt", c.bytes);
 
-    const KolomRun run = runKolom({"-C", work.path().string(), "--quiet"}, scratch.path());
+    const KolomRun run =
+        runKolom({"-C", work.path().string(), "--quiet", "--code", "sistem"}, scratch.path());
 
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0) << run.err;

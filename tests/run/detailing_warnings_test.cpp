@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kolom {
 namespace {
@@ -140,6 +142,43 @@ TEST(DetailingWarnings, CodeLimitsWithTheirClauses) {
     EXPECT_EQ(t.rule, "mutu baja profil (fy profil)");
     EXPECT_EQ(t.value, "0,0 MPa");
     EXPECT_EQ(t.limit, "> 0,0 MPa");
+}
+
+// Under a code every broken row of the table is a failed check and leaves
+// the warnings, the 1 % to 8 % ratio message of 10.6.1.1 among them; the
+// window's questions stay warnings. Without a code it is the warnings as above.
+TEST(DesignChecks, UnderACodeABrokenRuleFailsInsteadOfWarning) {
+    // 4 D13 in the example's 500 mm square with its WH 300: 530.9 / 250000 =
+    // 0.21 % of bars, short of 1 % (10.6.1.1) and of 0.4 % beside a profile
+    // (I2.1a(3)); the corner bars alone stand (40, 40) mm off the profile's
+    // corner, 56.6 - 6.5 = 50.1 mm clear of it (I2.1e kept)
+    DataKolom d = exampleDesign();
+    d.nbar = 4;
+    d.dbar = 13;
+    const DesignChecks coded = designChecks(d, profileFor(d), {}, true);
+    std::vector<std::string_view> clauses;
+    for (const DetailingCheck& c : coded.broken) clauses.push_back(c.clause);
+    EXPECT_EQ(clauses,
+              (std::vector<std::string_view>{"SNI 2847:2019 10.6.1.1", "SNI 1729:2020 I2.1a(3)"}));
+    for (const std::string& w : coded.warnings) {
+        EXPECT_EQ(w.find("rasio"), std::string::npos) << w;
+        EXPECT_EQ(w.find("tidak memenuhi"), std::string::npos) << w;
+    }
+    EXPECT_EQ(brokenRuleNames(coded.broken),
+              "rasio tulangan kolom (SNI 2847:2019 10.6.1.1), rasio tulangan kolom komposit (SNI "
+              "1729:2020 I2.1a(3))");
+
+    const DesignChecks plain = designChecks(d, profileFor(d), {}, false);
+    EXPECT_TRUE(plain.broken.empty());
+    EXPECT_EQ(plain.warnings, detailingWarnings(d, profileFor(d), {}));
+    EXPECT_TRUE(has(plain.warnings,
+                    "rasio tulangan rho_tul = 0,21 % di luar batas 1 % sampai 8 % "
+                    "yang disyaratkan untuk kolom"));
+    // a window's question is a warning either way: d1 = 15 < 13 / 2 + 20
+    d.d1 = 15;
+    const DesignChecks question = designChecks(d, profileFor(d), {}, true);
+    EXPECT_TRUE(std::any_of(question.warnings.begin(), question.warnings.end(),
+                            [](const std::string& w) { return w.find("(usulan: d1") != w.npos; }));
 }
 
 }  // namespace

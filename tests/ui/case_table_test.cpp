@@ -112,8 +112,9 @@ TEST_F(CaseTableTest, EachCurvesColumnHoldsThatCurvesUtilisationWithEveryCurveOn
     for (const Combination& c : combinations) {
         SCOPED_TRACE(std::string(c.fourFields ? "four fields" : "three fields") +
                      (c.exact ? ", exact on" : "") + (c.code ? ", code on" : ""));
-        fs::remove("kolom.toml");
-        if (c.code) testing::writeBytes("kolom.toml", "[dasar]\nkode = \"sni2847-2019\"\n");
+        // the code in force is the default; the standard curve alone is asked for
+        testing::writeBytes("kolom.toml", c.code ? "[dasar]\nkode = \"sni2847-2019\"\n"
+                                                 : "[dasar]\nkode = \"sistem\"\n");
         start();
         if (c.exact) trigger("exactCurveAction");
         const std::string name = c.fourFields ? "biaksial.csv" : "beban.csv";
@@ -127,8 +128,7 @@ TEST_F(CaseTableTest, EachCurvesColumnHoldsThatCurvesUtilisationWithEveryCurveOn
         fs::remove_all("cli");
         fs::create_directory("cli");
         testing::commandOutput("cd cli && cp ../default.txt ../" + name +
-                               (c.code ? " ../kolom.toml" : "") +
-                               " . && '" KOLOM_BINARY "' --loads " + name +
+                               " ../kolom.toml . && '" KOLOM_BINARY "' --loads " + name +
                                (c.exact ? " --exact" : "") + " --csv -q 2>&1");
         const auto rows = csvRows(testing::readBytes("cli/Kolom-beban.csv"));
         ASSERT_EQ(rows.size(), 5U);

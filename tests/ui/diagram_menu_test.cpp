@@ -95,6 +95,13 @@ protected:
         return *form;
     }
 
+    // The window on the standard curve alone (kolom.toml: kode = "sistem"),
+    // for the tests that compare its drawings and tables with that curve's.
+    Form1& startOnTheStandardCurveAlone() {
+        testing::writeBytes("kolom.toml", "[dasar]\nkode = \"sistem\"\n");
+        return start();
+    }
+
     void trigger(const char* action) {
         QAction* a = form->findChild<QAction*>(QLatin1String(action));
         ASSERT_NE(a, nullptr) << action;
@@ -159,7 +166,7 @@ TEST_F(DiagramMenuTest, TheDiagramsContextMenuOffersItsActions) {
 }
 
 TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
-    start();
+    startOnTheStandardCurveAlone();
     const QImage before = picture1()->image();
     const int draws = picture1()->drawCount();
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
@@ -276,7 +283,7 @@ TEST_F(DiagramMenuTest, AFileRefusedWholeSaysWhyAndKeepsTheCasesLoadedBefore) {
 }
 
 TEST_F(DiagramMenuTest, SavesThePicturesOfTheResultsOnScreenAsTheCommandLineMakesThem) {
-    start();
+    startOnTheStandardCurveAlone();
     // Without cases the picture is the standard diagram.
     files.saves.push_back(SaveChoice{"diagram", 0});  // no suffix: the filter's
     trigger("savePictureAction");
@@ -357,7 +364,7 @@ QAction* exactAction(Form1& form) {
 // standard drawing, checks the cases a second time and goes into the saved
 // files; unchecked, the window is as before.
 TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
-    start();
+    startOnTheStandardCurveAlone();
     QAction* exact = exactAction(*form);
     ASSERT_NE(exact, nullptr);
     EXPECT_TRUE(exact->isCheckable());
@@ -428,7 +435,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
 }
 
 TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
-    start();
+    startOnTheStandardCurveAlone();
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
     exactAction(*form)->setChecked(true);
     files.saves.push_back(SaveChoice{"anotasi.svg", 3});
@@ -455,9 +462,10 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
     EXPECT_NE(testing::readBytes("plain.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
 
     fs::create_directory("cli");
-    testing::commandOutput("cd cli && cp ../default.txt ../beban.csv . && '" KOLOM_BINARY
-                           "' --loads beban.csv --pdf --exact --title '" +
-                           fs::current_path().filename().string() + "' -q 2>&1");
+    testing::commandOutput(
+        "cd cli && cp ../default.txt ../beban.csv ../kolom.toml . && '" KOLOM_BINARY
+        "' --loads beban.csv --pdf --exact --title '" +
+        fs::current_path().filename().string() + "' -q 2>&1");
     ASSERT_TRUE(fs::exists("cli/Kolom.pdf"));
     EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("laporan.pdf"));
     const std::string text = testing::commandOutput("pdftotext -layout laporan.pdf - 2>&1");
@@ -482,7 +490,7 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
 // t u_sys < 1 < t u_exact for t = 2 / (u_sys + u_exact), so it is OK on the
 // standard curve alone and NOT OK once the exact curve is on.
 TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
-    start();
+    startOnTheStandardCurveAlone();
     const HasilKurva& r = *form->state().hasil;
     const HasilKurva e =
         Hitung(form->state().hasilDesign, form->state().hasilProfile(), kExactBasis);
@@ -570,7 +578,7 @@ TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
         "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
     start();
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
-    ASSERT_EQ(cell(2, 5), QStringLiteral("TIDAK OK"));  // the stored design fails Gempa X
+    ASSERT_EQ(cell(2, 6), QStringLiteral("TIDAK OK"));  // the stored design fails Gempa X
     const DataKolom base = form->state().d;
     const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;
     const DesignSearchResult expected = searchDesigns(base, cases, {});
@@ -608,7 +616,7 @@ TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
     EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
     // Computed as a press of the button: the data file of the applied design.
     EXPECT_EQ(testing::readBytes("default.txt"), saveData(applyCandidate(base, c)));
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(r, 5), QStringLiteral("OK")) << r;
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(r, 6), QStringLiteral("OK")) << r;
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_TRUE(prompter.inputs.empty());  // a valid candidate raises no question
 
@@ -723,7 +731,7 @@ TEST(DesignMessage, TheClosestCandidateNamesTheRuleItBreaks) {
 // moment; a moment about the stored (strong) axis alone is the three-field
 // case, and a corner load at 45 degrees counts against the weaker pair.
 TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
-    start();
+    startOnTheStandardCurveAlone();
     loadThroughMenu("biaksial.csv",
                     "Kombinasi;Pu (kN);Mux (kN-m);Muy (kN-m)\r\n"
                     "Kuat;2500;120,5;0\r\n"

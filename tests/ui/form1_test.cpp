@@ -685,7 +685,10 @@ namespace {
 
 TEST_F(WindowTest, LoadPointUtilisationIsTheTooltipOfTheLastComputation) {
     start();
-    const QString tip = "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0,363 OK";
+    // on every curve of the run: the code's is there by default
+    const QString tip =
+        "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0,363 OK\n"
+        "Titik beban terhadap kurva SNI 2847:2019: utilisasi 0,377 OK";
     EXPECT_EQ(control<QLineEdit>("Text8")->toolTip(), tip);
     EXPECT_EQ(control<QLineEdit>("Text9")->toolTip(), tip);
     EXPECT_EQ(picture("Picture1")->toolTip(), tip);
@@ -793,7 +796,9 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
 // at 45 degrees has its centre at 190 / 1.414 = 134.35 mm, inside the 150 mm
 // corner, so -(150 - 134.35) - 9.5 = -25.1 mm; at h = 600 it is 240 / 1.414 =
 // 169.7 mm, 1.414 x 19.7 - 9.5 = 18.4 mm from the corner; WH 200's corner at
-// 100 mm leaves 1.414 x 34.35 - 9.5 = 39.1 mm, enough.
+// 100 mm leaves 1.414 x 34.35 - 9.5 = 39.1 mm, enough. The code in force is
+// the window's from the start: a broken rule of it fails the column, so the
+// heading says TIDAK OK and names how many, and the rule is a failed row.
 TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
     start();
     auto* list = control<CheckList>("checkList");
@@ -807,32 +812,37 @@ TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
     } steps[] = {
         {"the example",
          [] {},
-         {"Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 30,5 "
-          "mm"}},
+         {"Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 1 aturan "
+          "peraturan dilanggar, tidak ada peringatan.",
+          "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+          "bersih = 30,5 mm"}},
         {"Lingkaran",
          [&] { click("Option2"); },
-         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 2 peringatan.",
-          tooLarge,
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25,1 mm"}},
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 1 aturan "
+          "peraturan dilanggar, 1 peringatan.",
+          "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+          "bersih = -25,1 mm",
+          tooLarge}},
         {"h 600",
          [&] { type("Text1", "600"); },
-         {"Pemeriksaan (Lingkaran, h = 600 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 18,4 "
-          "mm"}},
+         {"Pemeriksaan (Lingkaran, h = 600 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 1 aturan "
+          "peraturan dilanggar, tidak ada peringatan.",
+          "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+          "bersih = 18,4 mm"}},
         {"h 500 again",
          [&] { type("Text1", "500"); },
-         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 2 peringatan.",
-          tooLarge,
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25,1 mm"}},
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 1 aturan "
+          "peraturan dilanggar, 1 peringatan.",
+          "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+          "bersih = -25,1 mm",
+          tooLarge}},
         {"Sumbu Lemah",
          [&] { click("Option4"); },
-         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Lemah): 2 peringatan.",
-          tooLarge,
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25,1 mm"}},
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Lemah): TIDAK OK, 1 aturan "
+          "peraturan dilanggar, 1 peringatan.",
+          "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+          "bersih = -25,1 mm",
+          tooLarge}},
         {"WH 200",
          [&] {
              auto* combo = control<QComboBox>("Combo1");
@@ -872,11 +882,13 @@ TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
 // bars on a circle of radius 80 mm stand 2 x 80 x sin 15 = 41.4 mm apart, a
 // clear 22.4 mm < 40 mm (SNI 2847:2019 25.2.3); the bar at 45 degrees has its
 // centre at 56.57 mm, inside the 150 mm corner: -(150 - 56.57) - 9.5 =
-// -102.9 mm < 38 mm (SNI 1729:2020 I2.1e).
+// -102.9 mm < 38 mm (SNI 1729:2020 I2.1e). On the standard curve alone
+// (kolom.toml: kode = "sistem") every one of them is a warning.
 TEST_F(WindowTest, TheListOfChecksOfASmallCircleNamesEachRule) {
     testing::writeBytes(kDataFileName,
                         "280,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n"
                         "#TRUE#\r\n");
+    testing::writeBytes("kolom.toml", "[dasar]\nkode = \"sistem\"\n");
     start();
     prompter = {};  // the start-up's own questions are not the list's
     click("Option2");
@@ -898,6 +910,33 @@ TEST_F(WindowTest, TheListOfChecksOfASmallCircleNamesEachRule) {
     EXPECT_TRUE(prompter.messages.empty());
     QApplication::processEvents();
     testing::expectScreenshotShowsDrawings(*form, QStringLiteral("form1-checks-small-circle.png"));
+
+    // Under the code in force (no kolom.toml) the two rules of its table fail
+    // the column: rows of their own, before the window's warnings.
+    moveToFreshFolder();
+    testing::writeBytes(kDataFileName,
+                        "280,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n"
+                        "#TRUE#\r\n");
+    start();
+    prompter = {};
+    click("Option2");
+    EXPECT_EQ(control<CheckList>("checkList")->texts(),
+              QStringList({
+                  "Pemeriksaan (Lingkaran, h = 280 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 2 "
+                  "aturan peraturan dilanggar, 2 peringatan.",
+                  "TIDAK OK: jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: "
+                  "jarak bersih = 22,4 mm, syarat >= 40,0 mm",
+                  "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: "
+                  "jarak bersih = -102,9 mm, syarat >= 38,0 mm",
+                  "Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 300 pada "
+                  "h = 280 mm)",
+                  "Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 300 mm "
+                  "(usulan: h - kolom (mm) = 300; nilai yang tersimpan tetap dipakai)",
+              }))
+        << control<CheckList>("checkList")->texts().join('|').toStdString();
+    QApplication::processEvents();
+    testing::expectScreenshotShowsDrawings(*form,
+                                           QStringLiteral("form1-checks-small-circle-code.png"));
 }
 
 }  // namespace

@@ -186,9 +186,10 @@ TEST_F(CaseWindowOnScreen, TheTableOpensBesideTheFormAndWidensClearOfIt) {
     EXPECT_EQ(first.left(), formFrame.right() + 1 + 8);
     EXPECT_EQ(first.top(), formFrame.top());
 
-    trigger("exactCurveAction");
-    // No, name, Pu, Mu, a utilisation on each curve and the verdict
+    // No, name, Pu, Mu, a utilisation on each curve (the code's from the start) and the verdict
     ASSERT_EQ(table->table()->model()->columnCount(), 7);
+    trigger("exactCurveAction");
+    ASSERT_EQ(table->table()->model()->columnCount(), 8);
     const QRect widened = table->frameGeometry();
     EXPECT_GT(widened.width(), first.width());
     EXPECT_FALSE(widened.intersects(formFrame)) << ::testing::PrintToString(widened);
