@@ -168,7 +168,8 @@ TEST_F(WindowNumbers, EveryTextInTheFormOfItsLanguage) {
         const char *pu, *ratio, *verdict, *checks, *gap, *mxMy;
     } runs[] = {
         {"id", false, "5.220,0", "0,988", "TIDAK OK: 1 dari 2 kasus.",
-         "Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 1 aturan peraturan "
+         "Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 1 aturan "
+         "peraturan "
          "dilanggar, tidak ada peringatan.",
          "jarak bersih = 30,5 mm",
          "Kasus 1 (B1): Pu = 3.510,1 kN, Mux = 120,5 kN-m, Muy = 60,0 kN-m"},
