@@ -13,6 +13,7 @@
 
 #include "analysis/biaxial_check.h"
 #include "analysis/biaxial_curve.h"
+#include "analysis/direction_check.h"
 
 namespace kolom {
 namespace {
@@ -72,10 +73,34 @@ void BM_BiaxialThreeCurvesCases(benchmark::State& state) {
     state.SetLabel(std::to_string(cases.size()) + " cases on three curves, every core");
 }
 
+// Three-field cases of a circle without a profile (600 mm, 5 D25), each in
+// its weakest direction on the three curves: the curves of the directions
+// are shared by the cases.
+void BM_WeakestDirectionCases(benchmark::State& state) {
+    DataKolom d = exampleDesign();
+    d.bentuk = Bentuk::Lingkaran;
+    d.h = 600;
+    d.d1 = 50;
+    d.nbar = 5;
+    d.dbar = 25;
+    d.idx_profil = -1;
+    const ProfileValues p = profileFor(d);
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> P(-1000, 6000), M(-400, 400);
+    std::vector<LoadCase> cases;
+    for (std::int64_t k = 0; k < state.range(0); ++k) cases.push_back({"K", P(random), M(random)});
+    for (auto _ : state) {
+        const CurveList curves = computeCurves(d, p, kThreeCurves);
+        benchmark::DoNotOptimize(checkOnSection(d, p, curves, cases));
+    }
+    state.SetLabel(std::to_string(cases.size()) + " cases on three curves");
+}
+
 BENCHMARK(BM_BiaxialOneCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BiaxialCases)->Arg(20)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BiaxialThreeCurvesOneCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BiaxialThreeCurvesCases)->Arg(20)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeakestDirectionCases)->Arg(1)->Arg(20)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kolom

@@ -17,10 +17,14 @@ import sys
 import tempfile
 import time
 
-OUTPUTS = ["default.txt", "Kolom.out", "Kolom-kurva.csv", "Kolom-penampang.svg",
-           "Kolom-diagram.svg"]
+OUTPUTS = ["default.txt", "Kolom.out", "Kolom-kurva.csv", "Kolom-kurva-sni2847-2019.csv",
+           "Kolom-penampang.svg", "Kolom-diagram.svg"]
 ARGS = ["--csv", "--svg", "-q"]
 TEMPORARY = re.compile(r"^\.kolom-[A-Za-z0-9]{6}$")
+# A run that finished: 0 the column passes, 3 it does not (the example's face
+# bars break SNI 1729:2020 I2.1e under the code in force); either way every
+# file is written.
+DONE = (0, 3)
 
 
 def design(k):
@@ -37,7 +41,8 @@ def expected_outputs(kolom, designs):
         with tempfile.TemporaryDirectory() as d:
             with open(os.path.join(d, "default.txt"), "wb") as f:
                 f.write(data)
-            subprocess.run([kolom, "-C", d] + ARGS, check=True)
+            if subprocess.run([kolom, "-C", d] + ARGS).returncode not in DONE:
+                raise SystemExit(f"kolom did not finish design {k}")
             for name in OUTPUTS:
                 with open(os.path.join(d, name), "rb") as f:
                     versions[name].setdefault(f.read(), k)
@@ -54,7 +59,7 @@ def main():
     # How long a run takes, so that the kills spread over all of it.
     with tempfile.TemporaryDirectory() as d:
         start = time.monotonic()
-        subprocess.run([kolom, "-C", d] + ARGS, check=True, stderr=subprocess.DEVNULL)
+        subprocess.run([kolom, "-C", d] + ARGS, stderr=subprocess.DEVNULL)
         duration = time.monotonic() - start
 
     failures = []
@@ -78,7 +83,7 @@ def main():
                 process.send_signal(signal.SIGKILL)
                 killed += 1
             status = process.wait()
-            if status not in (0, -signal.SIGKILL):
+            if status not in DONE + (-signal.SIGKILL,):
                 failures.append(f"run {run}: exit {status}")
 
             names = os.listdir(work)

@@ -150,22 +150,23 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
     top.label = std::string(pointLabel(PointKind::Pn0));
     top.Pn = Po / 1000;
     top.eps_t = -kEcu;  // uniform crushing strain
-    pts.push_back(top);
-    int number = 2;
-    pts.push_back(point(pointLabel(PointKind::PnMax), forLoad(m, number++, PnMax)));
     // c_b = d_t 600 / (600 + fy): 600 = 0.003 Es in MPa, so eps_t = fy / Es.
     const Solved balanced = atDepth(m, d_t * (600 / (600 + d.fy)));
-    for (int i = 1; i <= n; ++i) {
-        const double load = PnMax - i * ((PnMax - balanced.P) / (n + 1));
-        pts.push_back(point(pointLabel(PointKind::Tekan), forLoad(m, number++, load)));
+    const double Pfull = -(Ast * d.fy + Aprofil * p.fyp);
+    // the points by their rows, each searched point numbered by its row
+    const std::vector<CurvePlace> places =
+        curvePlaces({Po, PnMax, balanced.P, leastLoad(m), Pfull}, n);
+    for (std::size_t row = 0; row < places.size(); ++row) {
+        const CurvePlace& place = places[row];
+        const std::string_view label = pointLabel(place.kind);
+        if (place.kind == PointKind::Pn0) {
+            pts.push_back(top);
+        } else if (place.kind == PointKind::Balans) {
+            pts.push_back(point(label, balanced));
+        } else if (place.kind != PointKind::FullTarik) {
+            pts.push_back(point(label, forLoad(m, static_cast<int>(row + 1), place.load)));
+        }
     }
-    pts.push_back(point(pointLabel(PointKind::Balans), balanced));
-    ++number;
-    for (int i = 1; i <= n; ++i) {
-        const double load = balanced.P - i * (balanced.P / (n + 1));
-        pts.push_back(point(pointLabel(PointKind::Tarik), forLoad(m, number++, load)));
-    }
-    pts.push_back(point(pointLabel(PointKind::BalokMurni), forLoad(m, number++, 0)));
     // The tension-controlled point, eps_t = 0.005 (c = 0.375 d_t), in its place by load.
     const BasisPoint tension =
         point("Kendali tarik", atDepth(m, d_t * (kEcu / (kEcu + kEpsTension))));
@@ -174,7 +175,7 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
     pts.insert(at, tension);
     BasisPoint bottom;
     bottom.label = std::string(pointLabel(PointKind::FullTarik));
-    bottom.Pn = -(Ast * d.fy + Aprofil * p.fyp) / 1000;
+    bottom.Pn = Pfull / 1000;
     pts.push_back(bottom);
 
     for (BasisPoint& b : pts) applyPhi(b, d, settings);

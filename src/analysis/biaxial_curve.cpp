@@ -206,6 +206,13 @@ BarisTitikKurva curveRow(double Pn, double Mn, PointKind kind) {
     return {Pn / 1000, Mn / 1000000, kind, std::string(pointLabel(kind))};
 }
 
+// The least load of the section with its neutral axis at the angle of
+// `axis`, as the depth search starts from it (N).
+double leastLoad(const BiaxialSection& s, const BiaxialAxis& axis) {
+    const AxisDirection n = AxisDirection::at(axis.phi);
+    return s.forces(n, s.sectionDepth(n) * 1e-9).P;
+}
+
 // Degrees for a message.
 std::string degrees(double beta) { return fixedNumber(beta * 180 / kPiFull, 1, false); }
 
@@ -235,6 +242,10 @@ BiaxialAxis solveBiaxialBalanced(const BiaxialSection& s, double beta) {
     return solveBiaxialAtBarShare(s, beta, 600 / (600 + s.fy()));
 }
 
+bool mirroredAcrossItsAxis(const DataKolom& d) {
+    return d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
+}
+
 BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, CurveBasis basis,
                              const BasisSettings& s) {
     return prepareBiaxial(d, p, computeCurve(d, p, basis, s), s);
@@ -242,9 +253,7 @@ BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, CurveBa
 
 BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p, RunCurve stored,
                              const BasisSettings& s) {
-    // A square grid and an even count on the circle stand mirrored across
-    // both axes; an odd count has its single bar on one face only.
-    const bool mirrored = d.bentuk == Bentuk::Persegi || std::fmod(roundHalfEven(d.nbar), 2.0) == 0;
+    const bool mirrored = mirroredAcrossItsAxis(d);
     // the section model and block of the stored curve's basis
     const DesignBasis& rules = basisInfo(stored.basis);
     BiaxialSection section(sectionGeometry(d, p), d.fc, d.fy, p.fyp, rules.section,
@@ -366,20 +375,25 @@ HasilKurva standardCurveInDirection(const BiaxialDesign& b, double beta) {
     const BiaxialAxis balanced = solveBiaxialBalanced(s, beta);
     if (!balanced.converged) throw refused(3 + n, balanced.forces.P);
     axes.push_back(balanced);
-    t.Pnb = std::fabs(balanced.forces.P);
+    // the balanced state as it is, its load in tension too
+    t.Pnb = balanced.forces.P;
     t.Mnb = along(balanced.forces);
-    row(3 + n) = curveRow(t.Pnb, t.Mnb, PointKind::Balans);
     // Pn_batas: 0.1 fc Ag, or the balanced load of this direction if smaller
     t.Pn_batas = t.Ag * (0.1 * d.fc);
     if (t.Pn_batas > t.Pnb) t.Pn_batas = t.Pnb;
-    if (n > 0) {
-        const double step = (t.PnMax - t.Pnb) / (n + 1);
-        for (int i = 1; i <= n; ++i) solved(2 + i, PointKind::Tekan, t.PnMax - i * step);
-        const double tensionStep = t.Pnb / (n + 1);
-        for (int i = 1; i <= n; ++i) solved(3 + n + i, PointKind::Tarik, t.Pnb - i * tensionStep);
+    // full tension: no moment in any direction
+    const BarisTitikKurva fullTension = b.storedRows().TitikKurva.back();
+    const std::vector<CurvePlace> places =
+        curvePlaces({t.Pn0, t.PnMax, t.Pnb, leastLoad(s, balanced), fullTension.Pn * 1000}, n);
+    for (std::size_t k = 2; k + 1 < places.size(); ++k) {
+        const int number = static_cast<int>(k + 1);
+        if (places[k].kind == PointKind::Balans) {
+            row(number) = curveRow(t.Pnb, t.Mnb, PointKind::Balans);
+        } else {
+            solved(number, places[k].kind, places[k].load);
+        }
     }
-    solved(4 + 2 * n, PointKind::BalokMurni, 0);
-    row(5 + 2 * n) = b.storedRows().TitikKurva.back();  // full tension: no moment in any direction
+    row(t.n_titik) = fullTension;
 
     // the basis's reduction factor, from each point's load (a direction's
     // rows keep no layer states, so no strain reaches it)
@@ -425,10 +439,8 @@ BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
         p.eps_t = kEcu * (d_t - axis.c) / axis.c;
         return p;
     };
-    int number = 1;
     std::vector<BiaxialAxis> axes;  // every point's, for the continuous curve
-    auto solved = [&](std::string_view label, double load) {
-        ++number;
+    auto solved = [&](int number, std::string_view label, double load) {
         const BiaxialAxis axis = solveBiaxialAxis(s, beta, load);
         if (!axis.converged) throw directionRefused(beta, number, load);
         axes.push_back(axis);
@@ -439,22 +451,25 @@ BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
     std::vector<BasisPoint>& pts = curve.points;
     pts.push_back(stored.points.front());  // the squash load has no direction
     const double PnMax = stored.PnMax * 1000;
-    pts.push_back(solved(pointLabel(PointKind::PnMax), PnMax));
+    pts.push_back(solved(2, pointLabel(PointKind::PnMax), PnMax));
+    const int n = static_cast<int>(d.n_tambahan);
     const BiaxialAxis balancedAxis = solveBiaxialBalanced(s, beta);
-    if (!balancedAxis.converged) throw directionRefused(beta, number + 1, balancedAxis.forces.P);
+    if (!balancedAxis.converged) throw directionRefused(beta, 3 + n, balancedAxis.forces.P);
     axes.push_back(balancedAxis);
     const double Pb = balancedAxis.forces.P;
-    const int n = static_cast<int>(d.n_tambahan);
-    for (int i = 1; i <= n; ++i)
-        pts.push_back(solved(pointLabel(PointKind::Tekan), PnMax - i * ((PnMax - Pb) / (n + 1))));
-    pts.push_back(point(pointLabel(PointKind::Balans), balancedAxis));
-    ++number;
-    for (int i = 1; i <= n; ++i)
-        pts.push_back(solved(pointLabel(PointKind::Tarik), Pb - i * (Pb / (n + 1))));
-    pts.push_back(solved(pointLabel(PointKind::BalokMurni), 0));
+    const std::vector<CurvePlace> places = curvePlaces(
+        {stored.Po * 1000, PnMax, Pb, leastLoad(s, balancedAxis), stored.points.back().Pn * 1000},
+        n);
+    for (std::size_t k = 2; k + 1 < places.size(); ++k) {
+        const std::string_view label = pointLabel(places[k].kind);
+        pts.push_back(places[k].kind == PointKind::Balans
+                          ? point(label, balancedAxis)
+                          : solved(static_cast<int>(k + 1), label, places[k].load));
+    }
     // c = 0.375 d_t: eps_t = 0.005 at the bar farthest in tension
     const BiaxialAxis tensionAxis = solveBiaxialAtBarShare(s, beta, kEcu / (kEcu + kEpsTension));
-    if (!tensionAxis.converged) throw directionRefused(beta, number + 1, tensionAxis.forces.P);
+    if (!tensionAxis.converged)
+        throw directionRefused(beta, static_cast<int>(places.size()), tensionAxis.forces.P);
     axes.push_back(tensionAxis);
     const BasisPoint tension = point("Kendali tarik", tensionAxis);
     auto at = pts.begin() + 2;

@@ -76,6 +76,11 @@ struct BiaxialDesign {
     const HasilKurva& storedRows() const { return std::get<HasilKurva>(stored.curve); }
 };
 
+// Whether the section is mirrored onto itself across the design's bending
+// axis: a square grid and an even count on the circle are, an odd count on
+// the circle has its single bar on one face only.
+bool mirroredAcrossItsAxis(const DataKolom& d);
+
 // Throws Refused for a design that the basis's curve refuses.
 BiaxialDesign prepareBiaxial(const DataKolom& d, const ProfileValues& p,
                              CurveBasis basis = CurveBasis::Standard, const BasisSettings& s = {});

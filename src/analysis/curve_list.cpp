@@ -55,6 +55,11 @@ const BasisCurve* findBasisCurve(const CurveList& curves, CurveBasis b) {
     return nullptr;
 }
 
+double balancedLoad(const RunCurve& c) {
+    if (const auto* rows = std::get_if<HasilKurva>(&c.curve)) return rows->totals.Pnb / 1000;
+    return std::get<BasisCurve>(c.curve).Pnb;
+}
+
 double utilisation(const RunCurve& c, double Pu, double Mu) {
     return std::visit([&](const auto& curve) { return utilisation(curve, Pu, Mu); }, c.curve);
 }

@@ -56,6 +56,9 @@ CurveList computeCurves(const DataKolom& d, const ProfileValues& p,
 const HasilKurva* findCurve(const CurveList& curves, CurveBasis b);
 const BasisCurve* findBasisCurve(const CurveList& curves, CurveBasis b);
 
+// The balanced load of a curve, kN: negative when the balanced state is in tension.
+double balancedLoad(const RunCurve& c);
+
 // A load point's utilisation on one curve.
 double utilisation(const RunCurve& c, double Pu, double Mu);
 // Many load points on one curve, into `out` (as many): the same values.

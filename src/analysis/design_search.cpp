@@ -8,6 +8,7 @@
 
 #include "analysis/curve_list.h"
 #include "analysis/detailing_rules.h"
+#include "analysis/direction_check.h"
 #include "analysis/kurva.h"
 #include "analysis/parallel_for.h"
 #include "analysis/utilisation.h"
@@ -34,7 +35,7 @@ std::vector<double> sortedUnique(std::vector<double> v) {
     return v;
 }
 
-std::vector<int> profilesToTry(const DesignSearchOptions& o) {
+std::vector<int> profilesAsked(const DesignSearchOptions& o) {
     std::vector<int> p = o.profiles;
     if (p.empty()) {
         p.push_back(kNoProfile);
@@ -43,6 +44,20 @@ std::vector<int> profilesToTry(const DesignSearchOptions& o) {
     std::sort(p.begin(), p.end());
     p.erase(std::unique(p.begin(), p.end()), p.end());
     return p;
+}
+
+// A profile without a grade would be computed as steel of no strength: with
+// no grade only the bare column is tried.
+std::vector<int> profilesToTry(const DataKolom& base, const DesignSearchOptions& o) {
+    std::vector<int> p = profilesAsked(o);
+    if (!hasSteelGrade(base)) std::erase_if(p, [](int k) { return k != kNoProfile; });
+    return p;
+}
+
+// Whether the search has a design code's curve, whose limits it then keeps.
+bool withCodeCurve(const DesignSearchOptions& o) {
+    return std::any_of(o.curves.begin(), o.curves.end(),
+                       [](CurveBasis b) { return !basisInfo(b).codeName.empty(); });
 }
 
 Candidate describe(const DataKolom& d) {
@@ -90,19 +105,24 @@ void takeGoverning(std::size_t curves, std::size_t cases, Basis basis, Utilisati
 void checkLoads(const DataKolom& d, const std::vector<LoadCase>& cases,
                 const std::vector<CurveBasis>& bases, const BasisSettings& settings, Candidate& c) {
     CurveList curves;
+    std::vector<SectionCurveCheck> checks;
+    const ProfileValues p = profileFor(d);
     try {
-        curves = computeCurves(d, profileFor(d), bases, settings);
+        curves = computeCurves(d, p, bases, settings);
+        // each case on the section as it stands: a bare circle in its weakest direction
+        checks.reserve(curves.size());
+        for (const RunCurve& curve : curves) checks.emplace_back(d, p, curve, settings);
+        takeGoverning(
+            curves.size(), cases.size(), [&](std::size_t j) { return curves[j].basis; },
+            [&](std::size_t j, std::size_t k) {
+                return checks[j].at(cases[k].Pu, cases[k].Mu).utilisation;
+            },
+            c);
     } catch (const Refused&) {
         if (!c.failure) c.failure = CandidateFailure::NotComputable;
         return;
     }
     c.computed = true;
-    takeGoverning(
-        curves.size(), cases.size(), [&](std::size_t j) { return curves[j].basis; },
-        [&](std::size_t j, std::size_t k) {
-            return utilisation(curves[j], cases[k].Pu, cases[k].Mu);
-        },
-        c);
     c.checkedInFull = true;
     if (!c.failure && !(c.utilisation <= 1)) c.failure = CandidateFailure::LoadCase;
 }
@@ -127,14 +147,73 @@ void forEachIndex(bool parallel, std::size_t n, F f) {
 // them, less one bar diameter.
 double clearBarSpacing(const DataKolom& d) { return barPitch(d) - d.dbar; }
 
+bool hasSteelGrade(const DataKolom& d) {
+    return d.idx_mutu >= 0 && d.idx_mutu < static_cast<int>(kTabelMutu.size());
+}
+
+namespace {
+
+// The rules of the table that CandidateFailure names one by one; every
+// other rule of the table (a code's further limits) is CodeRule.
+bool namedRule(DetailingRule rule) {
+    switch (rule) {
+        case DetailingRule::CoverToTie:
+        case DetailingRule::BarSpacing:
+        case DetailingRule::BarRatioMin:
+        case DetailingRule::BarRatioMax:
+        case DetailingRule::BarCountMin:
+        case DetailingRule::SteelCore:
+        case DetailingRule::CompositeBarRatio:
+        case DetailingRule::ProfileGap:
+        case DetailingRule::ProfileGrade:
+        case DetailingRule::ConcreteStrength:
+        case DetailingRule::FrameConcrete:
+        case DetailingRule::FrameBarYield:
+        case DetailingRule::FrameLeastDimension:
+        case DetailingRule::CompositeConcreteMin:
+        case DetailingRule::CompositeConcreteMax:
+        case DetailingRule::TieDiameter:
+        case DetailingRule::SpiralDiameter:
+        case DetailingRule::SpiralRatio:
+        case DetailingRule::SpiralPitchMin:
+        case DetailingRule::SpiralPitchMax:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::string_view codeRuleClause(const DataKolom& d, const DetailingSettings& settings) {
+    for (const DetailingCheck& r : detailingChecks(d, profileFor(d), settings)) {
+        if (!r.ok && !namedRule(r.rule)) return r.clause;
+    }
+    return {};
+}
+
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
-                                                 const DetailingSettings& settings) {
+                                                 const DetailingSettings& settings,
+                                                 bool codeLimits) {
     // The detailing rows by rule; the standard basis's own checks keep their place.
     const std::vector<DetailingCheck> rows = detailingChecks(d, profileFor(d), settings);
     auto broken = [&](DetailingRule rule) {
         return std::any_of(rows.begin(), rows.end(),
                            [&](const DetailingCheck& r) { return r.rule == rule && !r.ok; });
     };
+    if (broken(DetailingRule::ProfileGrade)) return CandidateFailure::ProfileGrade;
+    if (codeLimits) {
+        if (broken(DetailingRule::ConcreteStrength)) return CandidateFailure::ConcreteStrength;
+        if (broken(DetailingRule::FrameConcrete)) return CandidateFailure::FrameConcrete;
+        if (broken(DetailingRule::FrameBarYield)) return CandidateFailure::FrameBarYield;
+        if (broken(DetailingRule::FrameLeastDimension))
+            return CandidateFailure::FrameLeastDimension;
+        if (broken(DetailingRule::CompositeConcreteMin) ||
+            broken(DetailingRule::CompositeConcreteMax))
+            return CandidateFailure::CompositeConcrete;
+        if (broken(DetailingRule::TieDiameter)) return CandidateFailure::TieDiameter;
+        if (broken(DetailingRule::SpiralDiameter)) return CandidateFailure::SpiralDiameter;
+    }
     if (broken(DetailingRule::CoverToTie)) return CandidateFailure::CoverToTie;
     if (checkColumnSize(d)) return CandidateFailure::ColumnSize;
     if (checkBarCount(d)) return CandidateFailure::BarCount;
@@ -142,11 +221,21 @@ std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
     if (broken(DetailingRule::BarSpacing)) return CandidateFailure::Spacing;
     if (broken(DetailingRule::BarRatioMin)) return CandidateFailure::RatioTooLow;
     if (broken(DetailingRule::BarRatioMax)) return CandidateFailure::RatioTooHigh;
+    if (codeLimits) {
+        if (broken(DetailingRule::SpiralRatio)) return CandidateFailure::SpiralRatio;
+        if (broken(DetailingRule::SpiralPitchMin) || broken(DetailingRule::SpiralPitchMax))
+            return CandidateFailure::SpiralPitch;
+    }
     if (broken(DetailingRule::SteelCore)) return CandidateFailure::SteelCore;
     if (broken(DetailingRule::CompositeBarRatio)) return CandidateFailure::CompositeBarRatio;
     if (d.idx_profil != kNoProfile && profileTooLarge(d, profileFor(d)))
         return CandidateFailure::ProfileSize;
     if (broken(DetailingRule::ProfileGap)) return CandidateFailure::ProfileGap;
+    // A rule the table holds beyond those above fails a candidate as well, so
+    // that no recommended design breaks a rule the run's verdict checks.
+    if (std::any_of(rows.begin(), rows.end(),
+                    [](const DetailingCheck& r) { return !r.ok && !namedRule(r.rule); }))
+        return CandidateFailure::CodeRule;
     if (designRefusal(d, profileFor(d))) return CandidateFailure::NotComputable;
     return std::nullopt;
 }
@@ -199,7 +288,7 @@ namespace {
 
 std::vector<DataKolom> candidateDesigns(const DataKolom& base, const DesignSearchOptions& options) {
     std::vector<DataKolom> designs;
-    for (const int profile : profilesToTry(options)) {
+    for (const int profile : profilesToTry(base, options)) {
         for (const double dbar : sortedUnique(options.bars)) {
             for (const double nbar : candidateBarCounts(base, dbar, 4)) {
                 DataKolom d = base;
@@ -223,15 +312,20 @@ DesignSearchResult search(const DataKolom& base, const DesignSearchOptions& opti
 
     // Each candidate is worked out on its own, into its own slot.
     std::vector<Candidate> all(designs.size());
+    const bool codeLimits = withCodeCurve(options);
     forEachIndex(options.parallel, designs.size(), [&](std::size_t k) {
         Candidate c = describe(designs[k]);
-        c.failure = detailingFailure(designs[k], options.detailing);
+        c.failure = detailingFailure(designs[k], options.detailing, codeLimits);
+        if (c.failure == CandidateFailure::CodeRule)
+            c.brokenClause = codeRuleClause(designs[k], options.detailing);
         if (!c.failure) check(designs[k], c, false);
         all[k] = c;
     });
 
     DesignSearchResult result;
     result.candidateCount = all.size();
+    result.profilesWithoutGrade =
+        !hasSteelGrade(base) && profilesToTry(base, options) != profilesAsked(options);
     for (const Candidate& c : all) {
         if (c.valid()) {
             result.valid.push_back(c);
@@ -398,19 +492,33 @@ DesignSearchResult searchDesigns(const DataKolom& base, const std::vector<Biaxia
     });
 }
 
+namespace {
+
+// A catalogue name as typed: without blanks and in lower case.
+std::string squeezed(std::string_view s) {
+    std::string out;
+    for (const char ch : s) {
+        if (ch != ' ' && ch != '\t')
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<int> profileIndexByName(std::string_view name) {
-    auto squeezed = [](std::string_view s) {
-        std::string out;
-        for (const char ch : s) {
-            if (ch != ' ' && ch != '\t')
-                out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        }
-        return out;
-    };
     const std::string wanted = squeezed(name);
     if (wanted == "none" || wanted == "tanpa") return kNoProfile;
     for (std::size_t k = 0; k < kTabelProfil.size(); ++k) {
         if (squeezed(kTabelProfil[k].name) == wanted) return static_cast<int>(k);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> gradeIndexByName(std::string_view name) {
+    const std::string wanted = squeezed(name);
+    for (std::size_t k = 0; k < kTabelMutu.size(); ++k) {
+        if (squeezed(kTabelMutu[k].name) == wanted) return static_cast<int>(k);
     }
     return std::nullopt;
 }

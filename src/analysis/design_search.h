@@ -42,24 +42,37 @@ struct DesignSearchOptions {
 // keeps the detailing rules of SNI 2847:2019 and SNI 1729:2020 (with the
 // standard column size, square bar count and profile room among them), so
 // that a recommended design can be detailed; Cover is the standard basis's own
-// minimum, which the detailing rules replace by CoverToTie.
+// minimum, which the detailing rules replace by CoverToTie. The code limits
+// (the materials, the special moment frame, the tie or spiral) are kept when
+// the search has a design code's curve.
 enum class CandidateFailure {
-    Cover,              // d1 < dbar / 2 + 20
-    CoverToTie,         // d1 < cover + tie + dbar / 2 (SNI 2847:2019 20.6.1.3.1)
-    ColumnSize,         // h < 5 d1
-    BarCount,           // a square count that is not a multiple of 4
-    BarCountMin,        // fewer than 4 bars tied or 6 spiral (10.7.3.1)
-    Spacing,            // clear distance below max(1.5 dbar, 40 mm, 4/3 aggregate) (25.2.3)
-    RatioTooLow,        // As_tot / Ag below 1 % (10.6.1.1)
-    RatioTooHigh,       // As_tot / Ag above 8 %, 6 % in a special moment frame
-    SteelCore,          // profile below 1 % of Ag (SNI 1729:2020 I2.1a(1))
-    CompositeBarRatio,  // bars below 0.4 % of Ag with a profile (I2.1a(3))
-    ProfileSize,        // the profile leaves no room for cover and bar
-    ProfileGap,         // clear gap profile to bars below max(1.5 dbar, 38 mm) (I2.1e)
-    NotComputable,      // the curve cannot be computed (refused or not converged)
-    LoadCase,           // a load case has a utilisation above 1
+    ProfileGrade,         // a profile without a steel grade (SNI 1729:2020 I1.3)
+    ConcreteStrength,     // fc below 17 MPa (SNI 2847:2019 19.2.1.1)
+    FrameConcrete,        // special moment frame: fc below 21 MPa (Table 19.2.1.1)
+    FrameBarYield,        // special moment frame: fy above 420 MPa (20.2.2.5)
+    FrameLeastDimension,  // special moment frame: h below 300 mm (18.7.2.1)
+    CompositeConcrete,    // with a profile: fc outside 21 to 70 MPa (SNI 1729:2020 I1.3)
+    TieDiameter,          // the tie thinner than the bars ask (25.7.2.2)
+    SpiralDiameter,       // the spiral thinner than 10 mm (25.7.3.2)
+    Cover,                // d1 < dbar / 2 + 20
+    CoverToTie,           // d1 < cover + tie + dbar / 2 (SNI 2847:2019 20.6.1.3.1)
+    ColumnSize,           // h < 5 d1
+    BarCount,             // a square count that is not a multiple of 4
+    BarCountMin,          // fewer than 4 bars tied or 6 spiral (10.7.3.1)
+    Spacing,              // clear distance below max(1.5 dbar, 40 mm, 4/3 aggregate) (25.2.3)
+    RatioTooLow,          // As_tot / Ag below 1 % (10.6.1.1)
+    RatioTooHigh,         // As_tot / Ag above 8 %, 6 % in a special moment frame
+    SpiralRatio,          // rho_s below 0.45 (Ag / Ach - 1) fc / fyt (25.7.3.3)
+    SpiralPitch,          // clear pitch outside max(25 mm, 4/3 aggregate) to 75 mm (25.7.3.1)
+    SteelCore,            // profile below 1 % of Ag (SNI 1729:2020 I2.1a(1))
+    CompositeBarRatio,    // bars below 0.4 % of Ag with a profile (I2.1a(3))
+    ProfileSize,          // the profile leaves no room for cover and bar
+    ProfileGap,           // clear gap profile to bars below max(1.5 dbar, 38 mm) (I2.1e)
+    CodeRule,             // any further rule of the detailing table (Candidate::brokenClause)
+    NotComputable,        // the curve cannot be computed (refused or not converged)
+    LoadCase,             // a load case has a utilisation above 1
 };
-inline constexpr std::size_t kCandidateFailureCount = 14;
+inline constexpr std::size_t kCandidateFailureCount = 25;
 
 // The governing case of a candidate on one curve of the search.
 struct CurveGoverning {
@@ -77,6 +90,7 @@ struct Candidate {
     double Ag = 0;                                     // mm2
     double clearSpacing = 0;                           // between neighbouring bars, mm
     std::optional<CandidateFailure> failure;           // nothing: valid
+    std::string_view brokenClause;                     // CodeRule: the clause of the rule broken
     bool computed = false;                             // the curve was computed
     bool checkedInFull = false;                        // every case on every curve, none given up
     double utilisation = 0;                            // of the governing case on its worst curve
@@ -91,6 +105,9 @@ struct Candidate {
 
 struct DesignSearchResult {
     std::size_t candidateCount = 0;
+    // Profiles were to be tried but the design has no steel grade, so only
+    // bare columns were: a profile is never proposed without one.
+    bool profilesWithoutGrade = false;
     std::vector<Candidate> valid;      // ranked, best first
     std::optional<Candidate> closest;  // when none is valid: the lowest utilisation
     std::array<std::size_t, kCandidateFailureCount> failures{};  // by first rule broken
@@ -101,11 +118,18 @@ struct DesignSearchResult {
 double clearBarSpacing(const DataKolom& d);
 
 // The first rule that d breaks as a candidate (the loads are not checked):
-// the standard basis's own rules, or the detailing rules under the given assumptions
-// (those the search keeps).
+// the standard basis's own rules, or the detailing rules under the given
+// assumptions (those the search keeps), with the code limits when codeLimits.
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d);
 std::optional<CandidateFailure> detailingFailure(const DataKolom& d,
-                                                 const DetailingSettings& settings);
+                                                 const DetailingSettings& settings,
+                                                 bool codeLimits = false);
+
+// Whether the record's grade index selects a row of the grade table.
+bool hasSteelGrade(const DataKolom& d);
+// The clause of the first rule of the detailing table that d breaks beyond
+// those CandidateFailure names (CodeRule); empty when there is none.
+std::string_view codeRuleClause(const DataKolom& d, const DetailingSettings& settings);
 
 // Ranking: less steel first, then fewer bars, then the smaller profile (none
 // before WH 100), then the thinner bar. A strict total order.
@@ -118,7 +142,8 @@ bool rankedBefore(const Candidate& a, const Candidate& b);
 std::vector<double> candidateBarCounts(const DataKolom& base, double dbar,
                                        double fewestCircleBars = 6);
 
-// Searches every candidate; `cases` must not be empty. A candidate carries the
+// Searches every candidate; `cases` must not be empty. Profiles are tried only
+// when the base design has a steel grade. A candidate carries the
 // cases when it keeps every detailing rule and every case is at most 1 on
 // every curve of options.curves (always with the standard curve among
 // them). The result does not
@@ -142,5 +167,9 @@ DataKolom applyCandidate(const DataKolom& base, const Candidate& c);
 // (kNoProfile); nothing for an unknown name. Blanks around it and case do not
 // matter.
 std::optional<int> profileIndexByName(std::string_view name);
+
+// The grade index for a name of the grade table ("BJ 37"), blanks and case
+// aside; nothing for another name.
+std::optional<int> gradeIndexByName(std::string_view name);
 
 }  // namespace kolom

@@ -1,5 +1,6 @@
 #include "analysis/kurva.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -142,21 +143,21 @@ void nominalCurve(HasilKurva& r, const DataKolom& d) {
     BalancedPoint b = Hitung_Balans(m);
     t.Pnb = b.Pnb;
     t.Mnb = b.Mnb;
-    row(3 + n) = curveRow(b.Pnb, b.Mnb, PointKind::Balans);
-    r.points.push_back({3 + n, PointKind::Balans, b.Pnb, std::move(b.state)});
     if (t.Pn_batas > t.Pnb) t.Pn_batas = t.Pnb;
-
-    // The extra points divide each zone into n + 1 equal load steps.
-    if (n > 0) {
-        const double step = (t.PnMax - t.Pnb) / (n + 1);
-        for (int i = 1; i <= n; ++i) solved(2 + i, PointKind::Tekan, t.PnMax - i * step);
-    }
-    if (n > 0) {
-        const double step = t.Pnb / (n + 1);
-        for (int i = 1; i <= n; ++i) solved(3 + n + i, PointKind::Tarik, t.Pnb - i * step);
-    }
-    solved(4 + 2 * n, PointKind::BalokMurni, 0);
-    row(5 + 2 * n) = curveRow(-t.As_tot * d.fy - t.Aprop * r.model.fyp, 0, PointKind::FullTarik);
+    const double Pfull = -t.As_tot * d.fy - t.Aprop * r.model.fyp;
+    const std::vector<CurvePlace> places =
+        curvePlaces({t.Pn0, t.PnMax, t.Pnb, leastLoad(m), Pfull}, n);
+    auto each = [&](PointKind kind, auto&& f) {
+        for (std::size_t k = 0; k < places.size(); ++k)
+            if (places[k].kind == kind) f(static_cast<int>(k + 1), places[k].load);
+    };
+    each(PointKind::Balans, [&](int k, double /*load*/) {
+        row(k) = curveRow(b.Pnb, b.Mnb, PointKind::Balans);
+        r.points.push_back({k, PointKind::Balans, b.Pnb, std::move(b.state)});
+    });
+    for (const PointKind kind : {PointKind::Tekan, PointKind::Tarik, PointKind::BalokMurni})
+        each(kind, [&](int k, double load) { solved(k, kind, load); });
+    row(t.n_titik) = curveRow(Pfull, 0, PointKind::FullTarik);
 }
 
 // The net tensile strain of the deepest bar layer at a point's depth c.
@@ -198,6 +199,35 @@ std::shared_ptr<const ContinuousCurve> continuousCurve(const HasilKurva& r, cons
 
 }  // namespace
 
+std::vector<CurvePlace> curvePlaces(const CurveLoads& loads, int n) {
+    const double PnMax = loads.PnMax, Pnb = loads.Pnb;
+    std::vector<CurvePlace> places{{PointKind::Pn0, loads.Pn0}, {PointKind::PnMax, PnMax}};
+    places.reserve(5 + 2 * static_cast<std::size_t>(std::max(n, 0)));
+    const bool inTension = Pnb < 0;
+    // The extra points divide each zone into n + 1 equal load steps.
+    const double step = (PnMax - Pnb) / (n + 1);
+    for (int i = 1; i <= n; ++i) places.push_back({PointKind::Tekan, PnMax - i * step});
+    if (inTension) {
+        // pure bending is a state of the compression zone: in its place by load
+        auto at = places.begin() + 2;
+        while (at != places.end() && at->load >= 0) ++at;
+        places.insert(at, {PointKind::BalokMurni, 0});
+    }
+    places.push_back({PointKind::Balans, Pnb});
+    const double tensionStep = inTension ? (Pnb - loads.Pleast) / (n + 1) : Pnb / (n + 1);
+    for (int i = 1; i <= n; ++i) places.push_back({PointKind::Tarik, Pnb - i * tensionStep});
+    if (!inTension) places.push_back({PointKind::BalokMurni, 0});
+    places.push_back({PointKind::FullTarik, loads.Pfull});
+    return places;
+}
+
+std::size_t balancedRow(const std::vector<BarisTitikKurva>& rows) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (rows[k].kind == PointKind::Balans) return k + 1;
+    }
+    return 0;
+}
+
 std::size_t HasilKurva::indexOf(PointKind kind) const {
     for (std::size_t k = 0; k < TitikKurva.size(); ++k) {
         if (TitikKurva[k].kind == kind) return k;
@@ -227,6 +257,9 @@ std::string_view pointLabel(PointKind kind) {
 
 double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok) {
     if (P > Pn_batas) return phi_kolom;
+    // Compression-controlled down to a balanced load in tension, that state
+    // included, so that no chord of the design curve reaches past it.
+    if (Pn_batas < 0) return P == Pn_batas ? phi_kolom : phi_balok;
     if (P > 0) return phi_balok - P * ((phi_balok - phi_kolom) / Pn_batas);
     return phi_balok;
 }

@@ -46,11 +46,15 @@ struct BarisTitikKurva {
     std::string Keterangan;  // pointLabel(kind)
 };
 
+// The 1-based row of the balanced point among the rows, wherever its load
+// puts it; 0 when there is none.
+std::size_t balancedRow(const std::vector<BarisTitikKurva>& rows);
+
 // A point found at a neutral-axis depth, in the order it was computed.
 struct AnalysedPoint {
     int number = 0;  // its row in the curve tables
     PointKind kind = PointKind::PnMax;
-    double Pn = 0;  // the load it was solved for (balanced: |P(c_b)|), N
+    double Pn = 0;  // the load it was solved for (balanced: P(c_b)), N
     SectionState state;
 };
 
@@ -60,15 +64,35 @@ struct SectionTotals {
     double rho_tul = 0, rho_profil = 0, rho_total = 0;  // %
     int n_titik = 0;
     double Pn0 = 0, PnMax = 0;  // N
-    double Pnb = 0;             // N, the balanced load
+    double Pnb = 0;             // N, the balanced load, negative in tension
     double Mnb = 0;             // N mm
     double Pn_batas = 0;        // N: below it phi moves from phi_kolom to phi_balok
+                                // (negative with a balanced load in tension)
 };
 
-// The 1-based row of the balanced point in a curve table of n rows
-// (3 + n_tambahan: the squash load, PnMax, the points above it, then it);
-// 0 for a table too short to hold one.
-constexpr std::size_t balancedRow(std::size_t n) { return n < 5 ? 0 : 3 + (n - 5) / 2; }
+// A row of a curve: what point it is and the load its state carries (N; the
+// balanced point's own load, 0 for pure bending).
+struct CurvePlace {
+    PointKind kind = PointKind::Pn0;
+    double load = 0;
+};
+
+// The loads that fix the rows of a curve, N.
+struct CurveLoads {
+    double Pn0 = 0, PnMax = 0;
+    double Pnb = 0;     // the balanced state's, negative in tension
+    double Pleast = 0;  // the least a state carries (leastLoad)
+    double Pfull = 0;   // full tension, the last row
+};
+
+// The rows of a curve in decreasing load, with n extra points in each zone.
+// The compression zone (neutral axis deeper than the balanced one) holds the
+// points dividing PnMax..Pnb into n + 1 equal steps. The tension zone holds
+// those dividing Pnb..0 when the balanced load is compression; when it is
+// tension the states from the balanced one to full tension are the tension
+// zone, its points divide Pnb..Pleast, and pure bending lies among the
+// compression zone's points at its place by load.
+std::vector<CurvePlace> curvePlaces(const CurveLoads& loads, int n);
 
 class ContinuousCurve;
 
@@ -84,7 +108,7 @@ struct HasilKurva {
     // its rows, which is read along its outline.
     std::shared_ptr<const ContinuousCurve> continuous;
 
-    // The row of the balanced point (3 + n_tambahan) and of the top cut,
+    // The row of the balanced point (3 + n_tambahan, one more in tension) and of the top cut,
     // Pn,max with the moment at minimum eccentricity (row 2), in both tables
     // at the same index.
     std::size_t balancedIndex() const { return indexOf(PointKind::Balans); }
@@ -120,7 +144,9 @@ Refusal outOfRange(const Message& where, const std::string& value);
 
 // The strength reduction factor of a point of nominal load P: phi_kolom
 // above Pn_batas, falling linearly to phi_balok at zero load, phi_balok for
-// zero and tension. P and Pn_batas in the same unit.
+// zero and tension. A Pn_batas in tension (a balanced load in tension) leaves
+// no load for phi to rise over: phi_kolom down to it, that load included,
+// phi_balok below. P and Pn_batas in the same unit.
 double reductionFactor(double P, double Pn_batas, double phi_kolom, double phi_balok);
 
 struct DesignBasis;

@@ -10,10 +10,13 @@ BalancedPoint Hitung_Balans(const SectionModel& m) {
     const double c_b = d * (600 / (600 + m.fy));
     BalancedPoint b;
     GayaPenampang(m, c_b, 0, b.state);
-    b.Pnb = std::fabs(-b.state.axialSum);
+    // the load the forces sum to, with its sign, and their moment about the centre
+    b.Pnb = -b.state.axialSum;
     b.Mnb = b.state.M0 + m.h * b.Pnb / 2;
     return b;
 }
+
+double leastLoad(const SectionModel& m) { return -SectionEvaluator(m).axialSum(m.h * 1e-9, 0); }
 
 AxisSearch iterasi_cariM(const SectionModel& m, double Pn) {
     const SectionEvaluator section(m);

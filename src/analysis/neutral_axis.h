@@ -6,13 +6,18 @@
 namespace kolom {
 
 struct BalancedPoint {
-    double Pnb = 0;  // |P(c_b)|, N
+    double Pnb = 0;  // P(c_b), N, compression positive: a state of the section, in tension too
     double Mnb = 0;  // about the section centre, N mm
     SectionState state;
 };
 
 // Concrete at 0.003 while the deepest bar layer just yields.
 BalancedPoint Hitung_Balans(const SectionModel& m);
+
+// The load of the section as its neutral axis reaches the compression face
+// (c = 1e-9 h), N: full tension, less what steel standing beyond that face
+// carries in compression there. No state carries less.
+double leastLoad(const SectionModel& m);
 
 // Bisection stops after this many halvings: a convergent point needs far fewer
 // (the bounds reach the resolution of a double within about 60).

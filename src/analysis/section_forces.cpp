@@ -151,6 +151,10 @@ SectionEvaluator::Resultant SectionEvaluator::resultant(double c) const {
     return {-sumP, sumM};
 }
 
+double blockDepthAt(const SectionModel& m, double c) {
+    return blockDepth(m, m.beta1 > 0 ? m.beta1 : Beta1(m.fc), c);
+}
+
 void GayaPenampang(const SectionModel& m, double c, double axialStart, SectionState& state) {
     SectionEvaluator(m).evaluate(c, axialStart, state);
 }

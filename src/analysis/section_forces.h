@@ -50,6 +50,10 @@ struct SectionState {
 // Evaluates the section at depth c; fills `state` (reusing its storage).
 void GayaPenampang(const SectionModel& m, double c, double axialStart, SectionState& state);
 
+// The depth a of the compression block at neutral-axis depth c, as the
+// evaluation takes it (beta1 c, in the exact square section at most h).
+double blockDepthAt(const SectionModel& m, double c);
+
 // The evaluation for the many trial depths of one search: the block factor,
 // the yield strains and the powers of h are worked out once, and a trial that
 // only needs the sign of the residual skips the layer states and the moment.

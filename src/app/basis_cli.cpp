@@ -35,8 +35,9 @@ std::variant<ProjectSettings, int> prepareSettings(const std::filesystem::path& 
     if (opt.transverse) {
         if (!s.code) {
             err << "kolom: "
-                << tr("--transverse hanya berlaku dengan --code sni2847-2019 (atau kode di "
-                      "kolom.toml); tidak ada yang dihitung atau ditulis")
+                << tr("--transverse hanya berlaku dengan kurva SNI 2847:2019, bukan dengan "
+                      "dasar sistem (--code sistem atau kode di kolom.toml); tidak ada yang "
+                      "dihitung atau ditulis")
                 << "\n";
             return kExitRefused;
         }

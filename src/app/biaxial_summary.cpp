@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/design_cli.h"
+#include "app/summary.h"
 #include "model/number_text.h"
 #include "model/printable_text.h"
 #include "report/utilisation_text.h"
@@ -25,14 +26,15 @@ void printBiaxialCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>&
         << std::setw(9) << tr("Sudut") << "  " << std::left;
     writeCurveColumns(out, bases);
     const UtilisationWords words = utilisationWords();
+    const std::size_t width = curveColumnWidth(bases);
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const BiaxialCase& c = checked.load(k);
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << printableText(c.name)
-            << std::right << std::setw(11) << fixedNumber(c.Pu, 1, false) << std::setw(12)
+        out << std::setw(4) << k + 1 << "  " << paddedName(c.name, 20) << std::right
+            << std::setw(11) << fixedNumber(c.Pu, 1, false) << std::setw(12)
             << fixedNumber(c.Mux, 1, false) << std::setw(12) << fixedNumber(c.Muy, 1, false)
             << std::setw(9) << fixedNumber(momentAngleDegrees(c.Mux, c.Muy), 1, false) << "  "
             << std::left;
-        writeUtilisationCells(out, checked.utilisations(k), words);
+        writeUtilisationCells(out, checked.utilisations(k), words, width);
     }
     const std::size_t g = checked.governing();
     if (g == checked.size()) {

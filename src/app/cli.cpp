@@ -1,14 +1,18 @@
 #include "app/cli.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <system_error>
 #include <utility>
 #include <variant>
 
 #include "analysis/basis_sni2847.h"
 #include "analysis/curve_list.h"
+#include "analysis/direction_check.h"
 #include "analysis/kurva.h"
 #include "app/basis_cli.h"
 #include "app/biaxial_summary.h"
@@ -21,6 +25,7 @@
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "report/utilisation_text.h"
+#include "run/detailing_warnings.h"
 #include "run/load_reading.h"
 #include "run/pipeline.h"
 #include "run/run.h"
@@ -134,6 +139,56 @@ int tellRefusal(const RunRefusal& refusal, std::ostream& err) {
     return kExitFileError;
 }
 
+// The stored load point on every curve; a direction whose curve cannot be
+// found leaves it unchecked (NaN, never OK).
+std::vector<DirectedUtilisation> storedLoadPoint(const DataKolom& d, const ProfileValues& p,
+                                                 const ProjectSettings& settings,
+                                                 const CurveList& curves) {
+    try {
+        return loadOnSection(d, p, curves, d.Pu, d.Mu, settings.basis);
+    } catch (const Refused&) {
+        return std::vector<DirectedUtilisation>(
+            curves.size(), {std::numeric_limits<double>::quiet_NaN(), std::nullopt});
+    }
+}
+
+// A circle without a profile: its cases were checked in the weakest
+// direction; the governing case's, on the curve that governs it.
+void printWeakestGoverning(std::ostream& out, const DataKolom& d, const ProfileValues& p,
+                           const ProjectSettings& settings, const CurveList& curves,
+                           const CasesOnCurves& checked) {
+    out << tr("Lingkaran tanpa profil: setiap kasus diperiksa pada arah terlemah penampang, "
+              "dicari di antara semua arah momen")
+        << "\n";
+    const std::size_t g = checked.governing();
+    if (g >= checked.size()) return;
+    const std::span<const double> u = checked.utilisations(g);
+    const auto j = static_cast<std::size_t>(std::max_element(u.begin(), u.end()) - u.begin());
+    const LoadCase& c = checked.load(g);
+    try {
+        const DirectedUtilisation found =
+            SectionCurveCheck(d, p, curves[j], settings.basis).at(c.Pu, c.Mu);
+        if (found.turn)
+            out << tr("Kasus penentu: %1, utilisasi %2",
+                      {printableText(c.name), utilisationText(found.utilisation)})
+                << weakestDirectionText(found.turn) << "\n";
+    } catch (const Refused&) {
+    }
+}
+
+// What the run's verdict judged.
+RunVerdict verdictOf(const RunResult& run) {
+    RunVerdict v;
+    v.cases = run.caseCount();
+    for (std::size_t k = 0; k < v.cases; ++k) {
+        const bool ok = run.checked ? run.checked->ok(k) : run.biaxial->ok(k);
+        v.beyond += ok ? 0 : 1;
+    }
+    v.codeRules = run.codeRules;
+    v.brokenRules = brokenRuleNames(run.brokenRules);
+    return v;
+}
+
 // The summary of a run that wrote its files.
 void printSummary(std::ostream& out, const DataKolom& d, const ProjectSettings& settings,
                   const RunResult& run, const std::filesystem::path& folder) {
@@ -142,15 +197,16 @@ void printSummary(std::ostream& out, const DataKolom& d, const ProjectSettings& 
     if (const HasilKurva* exact = findCurve(curves, CurveBasis::Exact))
         printExactSummary(out, *exact);
     printBasisSummary(out, settings, curves);
-    const std::vector<double> stored = utilisations(curves, d.Pu, d.Mu);
+    const ProfileValues profile = profileFor(d);
+    const std::vector<DirectedUtilisation> stored = storedLoadPoint(d, profile, settings, curves);
     out << "\n"
         << tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
-              {boxText(d.Pu), boxText(d.Mu), utilisationText(stored.front())})
-        << "\n";
+              {boxText(d.Pu), boxText(d.Mu), utilisationText(stored.front().utilisation)})
+        << weakestDirectionText(stored.front().turn) << "\n";
     for (std::size_t k = 1; k < curves.size(); ++k) {
         out << tr("Titik beban terhadap %1: utilisasi %2",
-                  {curveTexts(curves[k].basis).inSentence, utilisationText(stored[k])})
-            << "\n";
+                  {curveTexts(curves[k].basis).inSentence, utilisationText(stored[k].utilisation)})
+            << weakestDirectionText(stored[k].turn) << "\n";
     }
     if (run.biaxial) {
         printBiaxialCasesOnCurves(out, run.bases, *run.biaxial);
@@ -159,6 +215,11 @@ void printSummary(std::ostream& out, const DataKolom& d, const ProjectSettings& 
     } else if (run.checked) {
         writeLoadCases(out, *run.checked);
     }
+    if (run.checked && caseDirection(d, profile) == CaseDirection::Weakest)
+        printWeakestGoverning(out, d, profile, settings, curves, *run.checked);
+    const std::string verdict = verdictLine(verdictOf(run));
+    if (!verdict.empty()) out << "\n" << verdict << "\n";
+    if (!run.codeRules) out << (verdict.empty() ? "\n" : "") << standardOnlyNote() << "\n";
     out << "\n";
     for (const OutputFile& f : run.files.inOrder())
         out << tr("Ditulis: %1", {printableText((folder / f.name).string())}) << "\n";
@@ -224,12 +285,17 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     request.outputs = {opt.csv, opt.svg, opt.png, opt.annotated, opt.pdf, opt.scale};
     const ProjectSettings& settings = request.settings;
     // What a code refuses in the settings themselves (a spiral around a
-    // square) refuses every candidate alike: said once, before a search.
+    // square) refuses every candidate alike: said once, before a search. A
+    // spiral of kolom.toml round a square is refused as --transverse is, also
+    // without the code's curve.
     if (settings.code) {
         if (const auto why = basisInfo(*settings.code).refusal(request.design, settings.basis)) {
             err << "kolom: " << curveRefusalText(*settings.code, translated(*why)) << "\n";
             return kExitRefused;
         }
+    } else if (const auto why = transverseRefusal(request.design, settings.basis)) {
+        err << "kolom: " << curveRefusalText(CurveBasis::Standard, translated(*why)) << "\n";
+        return kExitRefused;
     }
 
     if (opt.design) {
@@ -244,7 +310,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                              settings.detailing,
                              opt.csv,
                              folder,
-                             opt.sizes};
+                             opt.sizes,
+                             opt.grade};
         const auto status =
             request.biaxialCases
                 ? runDesignMode(search, *request.biaxialCases, request.design, out, err)
@@ -257,6 +324,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     const RunResult run = computeRun(std::move(request), exportModule());
     for (const std::string& w : run.warnings)
         err << "kolom: " << tr("peringatan") << ": " << w << "\n";
+    // A broken rule of the run's code fails the column: said as such, also with --quiet.
+    for (const DetailingCheck& rule : run.brokenRules)
+        err << "kolom: " << tr("TIDAK OK") << ": " << detailingRuleWarning(rule) << "\n";
     if (run.markedSome) {
         err << "kolom: "
             << tr("gambar dan laporan PDF hanya menandai %1 dari %2 kasus beban, yang "
@@ -270,7 +340,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitFileError;
     }
     if (!opt.quiet) printSummary(out, d, shownSettings, run, folder);
-    return run.allCasesOk ? kExitDone : kExitOverloaded;
+    return run.passes() ? kExitDone : kExitOverloaded;
 }
 
 }  // namespace kolom

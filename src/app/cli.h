@@ -11,9 +11,11 @@ namespace kolom {
 // Exit status of kolom.
 enum ExitStatus : int {
     kExitDone = 0,
-    kExitFileError = 1,   // a file could not be read or written
-    kExitRefused = 2,     // usage, an unreadable data file, a design that cannot be computed
-    kExitOverloaded = 3,  // a load case of --loads exceeds the design capacity
+    kExitFileError = 1,  // a file could not be read or written
+    kExitRefused = 2,    // usage, an unreadable data file, a design that cannot be computed
+    // The column does not pass: a load case of --loads beyond a curve, or a
+    // rule of the run's design code broken.
+    kExitOverloaded = 3,
 };
 
 // Runs kolom with the given arguments (without the program name).

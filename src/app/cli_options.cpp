@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "analysis/design_basis.h"
+#include "analysis/design_search.h"
 #include "app/cli.h"
 #include "app/design_cli.h"
 #include "app/export_module.h"
@@ -17,6 +18,7 @@
 #include "input/load_cases.h"
 #include "model/number_scan.h"
 #include "model/number_text.h"
+#include "model/tabel_profil.h"
 #include "translation/translate.h"
 
 namespace kolom {
@@ -63,6 +65,14 @@ std::vector<std::string> codeChoices() {
     std::vector<std::string> names;
     for (const std::string_view c : codeNames()) names.emplace_back(c);
     names.emplace_back("sistem");
+    return names;
+}
+
+// The grade names --grade takes, as the window lists them.
+std::string gradeNames() {
+    std::string names;
+    for (const BarisMutu& g : kTabelMutu)
+        names += (names.empty() ? "" : ", ") + std::string(g.name);
     return names;
 }
 
@@ -171,8 +181,9 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
                     "dan laporan PDF"));
     app.add_flag("--design", opt.design,
                  tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit\n"
-                    "yang memikul semua kasus beban --loads pada kurva rencana dan kurva\n"
-                    "penampang eksak; tanpa --apply tidak ada berkas yang ditulis"));
+                    "yang memikul semua kasus beban --loads pada setiap kurva run (kurva\n"
+                    "standar, penampang eksak dan SNI 2847:2019) dan memenuhi aturan\n"
+                    "detail; tanpa --apply tidak ada berkas yang ditulis"));
     app.add_flag("--apply", opt.apply,
                  tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung\n"
                     "pada kurva yang sama dengan pencarian"));
@@ -191,14 +202,22 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
                    tr("Dengan --design: juga ukuran kolom h yang dicoba, DARI:SAMPAI:LANGKAH\n"
                       "dalam mm (misalnya 400:800:50); yang terkecil yang memikul semua kasus"))
         ->option_text(tr("DARI:SAMPAI:LANGKAH"));
+    app.add_option("--grade", opt.grade,
+                   tr("Dengan --design: mutu baja profil yang dicoba bila rancangan belum\n"
+                      "memilih mutu (%1); tanpa mutu hanya kolom tanpa\n"
+                      "profil yang dicari",
+                      {gradeNames()}))
+        ->option_text(tr("MUTU"));
     app.add_option("--code", opt.code,
-                   tr("Juga kurva SNI 2847:2019 (sni2847-2019) di samping kurva standar;\n"
-                      "sistem: tanpa kurva itu. Bawaan dari kolom.toml"))
+                   tr("Dasar desain: sni2847-2019 (bawaan: kurva SNI 2847:2019 di samping\n"
+                      "kurva standar, aturan detailnya menentukan kesimpulan) atau sistem\n"
+                      "(kurva standar saja, bukan peraturan yang berlaku; aturan detail\n"
+                      "hanya peringatan). Bawaan dari kolom.toml"))
         ->check(CLI::IsMember(codeChoices()))
         ->option_text(tr("DASAR"));
     app.add_option("--transverse", opt.transverse,
-                   tr("Dengan --code: tulangan transversal tied (sengkang, bawaan) atau\n"
-                      "spiral (hanya kolom bulat)"))
+                   tr("Tulangan transversal kurva SNI 2847:2019: tied (sengkang, bawaan)\n"
+                      "atau spiral (hanya kolom bulat); tidak dengan --code sistem"))
         ->check(CLI::IsMember({"tied", "spiral"}))
         ->option_text("tied|spiral");
     app.set_version_flag("--version", std::string("kolom ") + kVersion,
@@ -206,11 +225,12 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
     app.footer(
         tr("Status keluar: 0 selesai, 1 berkas tidak dapat dibaca atau ditulis, 2 ditolak\n"
            "(pemakaian salah, berkas data yang tidak dapat dibaca, rancangan yang tidak dapat\n"
-           "dihitung), 3 ada kasus beban --loads yang melampaui kapasitas desain.") +
-        "\n" + tr("Dengan --exact, 3 juga bila kasus beban melampaui kurva penampang eksak.") +
+           "dihitung), 3 kolom tidak lolos: ada kasus beban --loads di luar salah satu kurva\n"
+           "rencana, atau aturan peraturan (SNI 2847:2019, SNI 1729:2020) dilanggar, juga\n"
+           "tanpa --loads. Dengan --code sistem aturan detail hanya peringatan.") +
         "\n" +
         tr("Dengan --design: 0 desain ditemukan (dan, dengan --apply, ditulis), 3 tidak ada\n"
-           "kandidat yang memenuhi semua syarat pada kurva rencana dan kurva penampang eksak;\n"
+           "kandidat yang memenuhi semua syarat pada setiap kurva run;\n"
            "sesudah menulis tidak pernah 3."));
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -235,7 +255,7 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
     };
     // A value that is itself an option ("--title --svg") is an option given
     // where the value was due.
-    const std::array<std::pair<const char*, const std::string*>, 8> values = {
+    const std::array<std::pair<const char*, const std::string*>, 10> values = {
         {{"--directory", &opt.folder},
          {"--scale", &scaleText},
          {"--loads", &opt.loads},
@@ -243,7 +263,9 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
          {"--date", opt.date ? &*opt.date : nullptr},
          {"--revision", opt.revision ? &*opt.revision : nullptr},
          {"--bars", &opt.bars},
-         {"--profiles", &opt.profiles}}};
+         {"--profiles", &opt.profiles},
+         {"--sizes", &opt.sizes},
+         {"--grade", &opt.grade}}};
     for (const auto& [name, value] : values) {
         if (value == nullptr || app.count(name) == 0) continue;
         if (const auto option = optionSpelledBy(app, *value)) {
@@ -275,11 +297,13 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
         err << "kolom: --loads: " << tr("nama berkas kosong") << "\n" << tryHelp() << "\n";
         return kExitRefused;
     }
-    const std::array<std::pair<const char*, bool>, 4> designOnly = {
+    const std::array<std::pair<const char*, bool>, 6> designOnly = {
         {{"--apply", opt.apply},
          {"--bars", app.count("--bars") > 0},
          {"--profiles", app.count("--profiles") > 0},
-         {"--top", app.count("--top") > 0}}};
+         {"--top", app.count("--top") > 0},
+         {"--sizes", app.count("--sizes") > 0},
+         {"--grade", app.count("--grade") > 0}}};
     for (const auto& [name, given] : designOnly) {
         if (given && !opt.design) {
             err << "kolom: " << tr("%1 hanya berlaku dengan --design", {name}) << "\n"
@@ -292,6 +316,10 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
     std::string why;
     if (app.count("--bars") > 0 && !parseBarList(opt.bars, why)) return usage(why);
     if (app.count("--profiles") > 0 && !parseProfileList(opt.profiles, why)) return usage(why);
+    if (app.count("--grade") > 0 && !gradeIndexByName(opt.grade)) {
+        return usage("--grade: " + tr("\"%1\" bukan mutu baja profil; yang diterima: %2",
+                                      {printableText(opt.grade), gradeNames()}));
+    }
     if (opt.design && opt.loads.empty()) {
         err << "kolom: " << tr("--design memerlukan --loads BERKAS dengan kasus beban") << "\n"
             << tryHelp() << "\n";

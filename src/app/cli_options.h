@@ -32,6 +32,7 @@ struct Options {
     std::string profiles;
     int top = 5;
     std::string sizes;                      // --sizes FROM:TO:STEP with --design
+    std::string grade;                      // --grade: the profiles' steel grade with --design
     std::optional<std::string> code;        // --code: sni2847-2019 or sistem
     std::optional<std::string> transverse;  // --transverse: tied or spiral
     bool operator==(const Options&) const = default;

@@ -1,5 +1,6 @@
 #include "app/design_cli.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <optional>
@@ -69,19 +70,46 @@ std::string curveNames(const std::vector<CurveBasis>& bases) {
     return names;
 }
 
+namespace {
+
+// Characters, not bytes: a title may hold more than ASCII.
+std::size_t characters(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+void padded(std::ostream& out, const std::string& s, std::size_t width) {
+    out << s << std::string(width - std::min(width, characters(s)), ' ');
+}
+
+}  // namespace
+
+std::size_t curveColumnWidth(const std::vector<CurveBasis>& bases) {
+    std::size_t width = 16;
+    for (const CurveBasis b : bases) width = std::max(width, characters(curveTexts(b).column) + 1);
+    return width;
+}
+
 void writeCurveColumns(std::ostream& out, const std::vector<CurveBasis>& bases) {
+    const std::size_t width = curveColumnWidth(bases);
     for (std::size_t k = 0; k < bases.size(); ++k) {
-        if (k + 1 < bases.size()) out << std::setw(16);
-        out << curveTexts(bases[k]).column;
+        if (k + 1 < bases.size()) {
+            padded(out, curveTexts(bases[k]).column, width);
+        } else {
+            out << curveTexts(bases[k]).column;
+        }
     }
     out << std::right << "\n";
 }
 
 void writeUtilisationCells(std::ostream& out, std::span<const double> u,
-                           const UtilisationWords& words) {
+                           const UtilisationWords& words, std::size_t width) {
     for (std::size_t j = 0; j < u.size(); ++j) {
-        if (j + 1 < u.size()) out << std::setw(16);
-        out << utilisationText(u[j], words);
+        if (j + 1 < u.size()) {
+            padded(out, utilisationText(u[j], words), width);
+        } else {
+            out << utilisationText(u[j], words);
+        }
     }
     out << std::right << "\n";
 }
@@ -96,13 +124,13 @@ void printCasesOnCurves(std::ostream& out, const std::vector<CurveBasis>& bases,
         << "  " << std::left;
     writeCurveColumns(out, bases);
     const UtilisationWords words = utilisationWords();
+    const std::size_t width = curveColumnWidth(bases);
     for (std::size_t k = 0; k < checked.size(); ++k) {
         const CaseOnCurves c = checked[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20)
-            << printableText(c.load.name) << std::right << std::setw(11)
+        out << std::setw(4) << k + 1 << "  " << paddedName(c.load.name, 20) << std::setw(11)
             << fixedNumber(c.load.Pu, 1, false) << std::setw(12) << fixedNumber(c.load.Mu, 1, false)
             << "  " << std::left;
-        writeUtilisationCells(out, c.utilisation, words);
+        writeUtilisationCells(out, c.utilisation, words, width);
     }
     if (const std::size_t g = checked.governing(); g < checked.size()) {
         const CaseOnCurves governing = checked[g];
@@ -197,10 +225,16 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
         out << std::setw(4) << number << "  " << std::left << std::setw(11) << barsText(c)
             << std::setw(14) << profileName(c.idx_profil) << std::right << std::setw(16)
             << fixedNumber(c.steelArea(), 1, false) << std::setw(13) << percent(c.barRatio())
-            << std::setw(15) << percent(c.steelArea() / c.Ag) << "  " << std::left << std::setw(20)
-            << (c.computed ? printableText(cases[c.governingCase].name) : std::string("-"))
-            << candidateVerdict(c) << std::right << "\n";
+            << std::setw(15) << percent(c.steelArea() / c.Ag) << "  "
+            << paddedName(c.computed ? std::string_view(cases[c.governingCase].name) : "-", 20)
+            << candidateVerdict(c) << "\n";
     };
+    if (result.profilesWithoutGrade) {
+        out << tr("Profil tidak dicoba: rancangan belum memilih mutu baja profil (fy profil = 0 "
+                  "MPa); hanya kolom tanpa profil yang dicari. Beri --grade \"BJ 37\" (BJ 34, "
+                  "BJ 37, BJ 41) untuk mencoba profil.")
+            << "\n";
+    }
     if (!result.valid.empty()) {
         header();
         const std::size_t shown = std::min(result.valid.size(), static_cast<std::size_t>(top));
@@ -212,8 +246,7 @@ void printDesignSearch(std::ostream& out, const DesignSearchResult& result,
         out << tr("Kandidat terdekat (utilisasi terkecil):") << "\n";
         header();
         row(1, *result.closest);
-        out << tr("  syarat yang tidak dipenuhi: %1",
-                  {candidateFailureText(*result.closest->failure)})
+        out << tr("  syarat yang tidak dipenuhi: %1", {candidateFailureText(*result.closest)})
             << "\n";
     }
     out << tr("Alasan gagal (syarat pertama yang tidak dipenuhi, jumlah kandidat):") << "\n";
@@ -258,6 +291,38 @@ std::optional<int> designMode(const DesignRequest& request, const std::vector<Lo
             return kExitRefused;
         }
         search.profiles = *profiles;
+    }
+    // A profile is searched with the stored grade, else with --grade; without
+    // either only bare columns are, and a list of profiles alone is refused.
+    const int storedGrade = d.idx_mutu;
+    if (!request.grade.empty()) {
+        const std::optional<int> grade = gradeIndexByName(request.grade);
+        if (!grade) {
+            err << "kolom: "
+                << tr("--grade: \"%1\" bukan mutu baja profil", {printableText(request.grade)})
+                << "\n";
+            return kExitRefused;
+        }
+        if (hasSteelGrade(d)) {
+            if (*grade != d.idx_mutu)
+                err << "kolom: " << tr("peringatan") << ": "
+                    << tr("--grade %1 tidak dipakai: rancangan sudah memakai mutu baja %2",
+                          {std::string(kTabelMutu[static_cast<std::size_t>(*grade)].name),
+                           std::string(kTabelMutu[static_cast<std::size_t>(d.idx_mutu)].name)})
+                    << "\n";
+        } else {
+            d.idx_mutu = *grade;
+        }
+    }
+    if (!hasSteelGrade(d) && !search.profiles.empty() &&
+        std::find(search.profiles.begin(), search.profiles.end(), kNoProfile) ==
+            search.profiles.end()) {
+        err << "kolom: "
+            << tr("--profiles: rancangan belum memilih mutu baja profil (fy profil = 0 MPa), "
+                  "jadi tidak ada profil yang dapat dicoba; beri --grade \"BJ 37\" atau "
+                  "--profiles none")
+            << "\n";
+        return kExitRefused;
     }
     if (designRefusal(d, profileFor(d))) {
         // the bars and profile are replaced, so only the rest must be sound
@@ -313,6 +378,8 @@ std::optional<int> designMode(const DesignRequest& request, const std::vector<Lo
     if (result.valid.empty()) return kExitOverloaded;
     if (!request.apply) return kExitDone;
     d = applyCandidate(d, result.valid.front());
+    // --grade is stored with the profile it was given for, not with a bare column
+    if (d.idx_profil == kNoProfile) d.idx_mutu = storedGrade;
     if (!request.quiet) out << "\n";
     return std::nullopt;
 }

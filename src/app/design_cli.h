@@ -36,10 +36,15 @@ CurveTexts curveTexts(CurveBasis b);
 std::string curveNames(const std::vector<CurveBasis>& bases);
 
 // A case table's utilisation columns, one a curve, and a case's cells in
-// them: each 16 characters wide but the last, then the end of the line.
+// them: each as wide as curveColumnWidth but the last, then the end of the
+// line.
 void writeCurveColumns(std::ostream& out, const std::vector<CurveBasis>& bases);
 void writeUtilisationCells(std::ostream& out, std::span<const double> u,
-                           const UtilisationWords& words);
+                           const UtilisationWords& words, std::size_t width);
+
+// The width of those columns: 16 characters, more where a title needs them,
+// so that a blank always parts two titles ("exact utilisation SNI ...").
+std::size_t curveColumnWidth(const std::vector<CurveBasis>& bases);
 
 // The load cases on every curve of a run, and the governing one (the largest
 // utilisation on any curve).
@@ -78,6 +83,7 @@ struct DesignRequest {
     bool csv = false;              // --csv: also the ranked candidates as Kolom-desain.csv
     std::filesystem::path folder;  // where it is written
     std::string sizes;             // --sizes FROM:TO:STEP (mm), empty: the stored h
+    std::string grade;             // --grade, the profiles' grade when the design has none
 };
 
 // Searches and prints the candidates. Returns the exit status, or nothing

@@ -8,6 +8,7 @@
 #include "input/load_cases.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
+#include "report/point_label_text.h"
 #include "report/utilisation_text.h"
 #include "translation/translate.h"
 
@@ -60,11 +61,12 @@ void writeCurveTable(std::ostream& out, const HasilKurva& r) {
     for (std::size_t k = 0; k < r.TitikKurva.size() && k < r.TitikKurvaReduksi.size(); ++k) {
         const BarisTitikKurva& n = r.TitikKurva[k];
         const BarisTitikKurvaReduksi& red = r.TitikKurvaReduksi[k];
-        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20) << n.Keterangan
-            << std::right << std::setw(11) << fixedNumber(n.Pn, 1, false) << std::setw(12)
-            << fixedNumber(n.Mn, 1, false) << std::setw(7) << fixedNumber(red.phi, 2, false)
-            << std::setw(12) << fixedNumber(red.phiPn, 1, false) << std::setw(14)
-            << fixedNumber(red.phiMn, 1, false) << "\n";
+        out << std::setw(4) << k + 1 << "  " << std::left << std::setw(20)
+            << pointLabelText(n.Keterangan) << std::right << std::setw(11)
+            << fixedNumber(n.Pn, 1, false) << std::setw(12) << fixedNumber(n.Mn, 1, false)
+            << std::setw(7) << fixedNumber(red.phi, 2, false) << std::setw(12)
+            << fixedNumber(red.phiPn, 1, false) << std::setw(14) << fixedNumber(red.phiMn, 1, false)
+            << "\n";
     }
 }
 
@@ -133,10 +135,45 @@ void writeLoadCases(std::ostream& out, const CasesOnCurves& checked) {
     });
 }
 
+std::string paddedName(std::string_view name, std::size_t width) {
+    std::string line;
+    appendName(line, name, width);
+    return line;
+}
+
 std::string loadCasesText(const std::vector<CheckedCase>& checked) {
     std::ostringstream out;
     writeLoadCases(out, checked);
     return out.str();
+}
+
+std::string verdictLine(const RunVerdict& v) {
+    if (!v.codeRules && v.cases == 0) return {};
+    std::vector<std::string> why;
+    if (v.cases == 0) {
+        why.push_back(tr("tidak ada kasus beban (--loads) yang diperiksa"));
+    } else if (v.beyond == 0) {
+        why.push_back(
+            tr("semua kasus beban (%1) di dalam setiap kurva rencana", {std::to_string(v.cases)}));
+    } else {
+        why.push_back(tr("%1 dari %2 kasus beban melampaui kurva rencana",
+                         {std::to_string(v.beyond), std::to_string(v.cases)}));
+    }
+    if (v.codeRules) {
+        why.push_back(v.brokenRules.empty()
+                          ? tr("setiap aturan detail peraturan dipenuhi")
+                          : tr("aturan peraturan yang dilanggar: %1", {v.brokenRules}));
+    }
+    const UtilisationWords words = utilisationWords();
+    std::string line = tr("Kesimpulan: %1", {v.passes() ? words.ok : words.notOk});
+    for (std::size_t k = 0; k < why.size(); ++k) line += (k == 0 ? ": " : "; ") + why[k];
+    return line;
+}
+
+std::string standardOnlyNote() {
+    return tr(
+        "Catatan: kurva standar (--code sistem) bukan peraturan yang berlaku; kurva SNI "
+        "2847:2019 tidak diperiksa dan aturan detail hanya peringatan.");
 }
 
 }  // namespace kolom

@@ -26,5 +26,25 @@ void writeLoadCases(std::ostream& out, const std::vector<CheckedCase>& checked);
 // The same for cases checked on the curves of a run, on its first (the standard curve's).
 void writeLoadCases(std::ostream& out, const CasesOnCurves& checked);
 std::string loadCasesText(const std::vector<CheckedCase>& checked);
+// A case's name for a table column: escaped, and padded to `width` by
+// characters, not bytes (a longer name is never cut).
+std::string paddedName(std::string_view name, std::size_t width);
+
+// What the verdict of a run judged: how many load cases (of --loads) and how
+// many of them lie beyond a curve, and, with a design code in the run
+// (`codeRules`), the rules of that code the design breaks, named with their
+// clauses (empty: none).
+struct RunVerdict {
+    std::size_t cases = 0, beyond = 0;
+    bool codeRules = false;
+    std::string brokenRules;
+    bool passes() const { return beyond == 0 && brokenRules.empty(); }
+};
+// The verdict in one line, "Kesimpulan: TIDAK OK: ..." with what decided it;
+// empty for a run that judges nothing (no code and no load cases).
+std::string verdictLine(const RunVerdict& v);
+// The line a run without a design code ends with: the standard curve alone is
+// not the code in force.
+std::string standardOnlyNote();
 
 }  // namespace kolom

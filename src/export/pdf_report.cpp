@@ -32,6 +32,7 @@
 #include "analysis/compression_block.h"
 #include "analysis/curve_list.h"
 #include "analysis/section_forces.h"
+#include "analysis/worked_point.h"
 #include "export/gui_layer.h"
 #include "export/painter_surface.h"
 #include "export/qt_export.h"
@@ -42,11 +43,12 @@
 #include "graphics/drawings.h"
 #include "graphics/report_section.h"
 #include "graphics/strain_diagram.h"
+#include "model/document_number.h"
 #include "model/load_case.h"
 #include "model/number_text.h"
 #include "model/printable_text.h"
 #include "model/section_geometry.h"
-#include "report/document_number.h"
+#include "report/point_label_text.h"
 #include "translation/translate.h"
 
 namespace kolom {
@@ -204,6 +206,7 @@ struct Column {
     std::string heading;
     double width;  // points
     Qt::Alignment align;
+    bool lends = false;  // a column of wrapping text (names): it lends room to a heading
 };
 
 constexpr double kRowHeight = 13;
@@ -267,11 +270,54 @@ void row(Pages& pages, const std::vector<Column>& cols, const CellLines& cells, 
     pages.advance(height);
 }
 
+// The width of the longest word of a heading, in points, with the cell's padding.
+double longestWord(const Pages& pages, const std::string& heading, const QFont& f) {
+    double widest = 0;
+    std::size_t from = 0;
+    while (from < heading.size()) {
+        std::size_t to = heading.find(' ', from);
+        if (to == std::string::npos) to = heading.size();
+        if (to > from) widest = std::max(widest, pages.width(heading.substr(from, to - from), f));
+        from = to + 1;
+    }
+    return widest + 6.5;
+}
+
+// A heading wraps between its words, never inside one: a column narrower
+// than the longest word of its heading widens, the room taken from the
+// columns that lend it (names wrap in their cells), down to their own
+// headings' words. A word wider than all of that together still breaks.
+std::vector<Column> headingsFitted(const Pages& pages, std::vector<Column> cols) {
+    const QFont bold = font(8.5, true);
+    std::vector<double> need(cols.size());
+    double missing = 0, spare = 0;
+    for (std::size_t k = 0; k < cols.size(); ++k) {
+        need[k] = longestWord(pages, cols[k].heading, bold);
+        if (cols[k].lends) {
+            spare += std::max(0.0, cols[k].width - need[k]);
+        } else {
+            missing += std::max(0.0, need[k] - cols[k].width);
+        }
+    }
+    if (missing <= 0 || spare <= 0) return cols;
+    const double share = std::min(1.0, spare / missing);   // of each shortfall made good
+    const double lent = std::min(missing, spare) / spare;  // of each lender's spare room
+    for (std::size_t k = 0; k < cols.size(); ++k) {
+        if (cols[k].lends) {
+            cols[k].width -= std::max(0.0, cols[k].width - need[k]) * lent;
+        } else if (need[k] > cols[k].width) {
+            cols[k].width += (need[k] - cols[k].width) * share;
+        }
+    }
+    return cols;
+}
+
 // A table that breaks between rows; its heading opens every page it is on. A
 // wrapped row moves whole to the next page when it does not fit; only a row
 // taller than a whole page is broken, between two of its lines.
-void table(Pages& pages, const std::vector<Column>& cols,
+void table(Pages& pages, const std::vector<Column>& asked,
            const std::vector<std::vector<std::string>>& rows) {
+    const std::vector<Column> cols = headingsFitted(pages, asked);
     std::vector<std::string> headings;
     headings.reserve(cols.size());
     for (const Column& c : cols) headings.push_back(c.heading);
@@ -337,7 +383,7 @@ void exactDesignRows(std::vector<std::vector<std::string>>& rows, const HasilKur
         rows.push_back({tr("PnMax, penampang eksak"),
                         tr("%1 kN, Mn = %2 kN-m", {num(k[1].Pn, 1), num(k[1].Mn, 1)})});
     }
-    if (const std::size_t b = balancedRow(k.size())) {
+    if (const std::size_t b = balancedRow(k)) {
         rows.push_back(
             {tr("Titik balans, penampang eksak"),
              tr("Pnb = %1 kN, Mnb = %2 kN-m", {num(k[b - 1].Pn, 1), num(k[b - 1].Mn, 1)})});
@@ -449,7 +495,7 @@ void designBlock(Pages& pages, const ReportContent& c) {
         rows.push_back({"Pn0", num(k[0].Pn, 1) + " kN"});
         rows.push_back({"PnMax", tr("%1 kN, Mn = %2 kN-m", {num(k[1].Pn, 1), num(k[1].Mn, 1)})});
     }
-    if (const std::size_t b = balancedRow(k.size())) {
+    if (const std::size_t b = balancedRow(k)) {
         rows.push_back({tr("Titik balans"), tr("Pnb = %1 kN, Mnb = %2 kN-m",
                                                {num(k[b - 1].Pn, 1), num(k[b - 1].Mn, 1)})});
     }
@@ -593,13 +639,13 @@ void curveTable(Pages& pages, const HasilKurva& r) {
     const auto& red = r.TitikKurvaReduksi;
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < k.size() && i < red.size(); ++i) {
-        rows.push_back({std::to_string(i + 1), k[i].Keterangan, num(k[i].Pn, 1), num(k[i].Mn, 1),
-                        documentNumber(red[i].phi, 2, false), num(red[i].phiPn, 1),
+        rows.push_back({std::to_string(i + 1), pointLabelText(k[i].Keterangan), num(k[i].Pn, 1),
+                        num(k[i].Mn, 1), documentNumber(red[i].phi, 2, false), num(red[i].phiPn, 1),
                         num(red[i].phiMn, 1)});
     }
     table(pages,
           {{tr("No"), 30, Qt::AlignRight},
-           {tr("Keterangan"), 125, Qt::AlignLeft},
+           {tr("Keterangan"), 125, Qt::AlignLeft, true},
            {"Pn (kN)", 70, Qt::AlignRight},
            {"Mn (kN-m)", 70, Qt::AlignRight},
            {"φ", 40, Qt::AlignRight},
@@ -615,14 +661,14 @@ void codeCurveTable(Pages& pages, const BasisCurve& b) {
     rows.reserve(b.points.size());
     for (std::size_t i = 0; i < b.points.size(); ++i) {
         const BasisPoint& k = b.points[i];
-        rows.push_back({std::to_string(i + 1), k.label, num(k.Pn, 1), num(k.Mn, 1),
+        rows.push_back({std::to_string(i + 1), pointLabelText(k.label), num(k.Pn, 1), num(k.Mn, 1),
                         k.eps_t ? documentNumber(*k.eps_t, 5, false) : "–",
                         documentNumber(k.phi, 3, false), num(k.phiPn, 1), num(k.phiMn, 1),
                         k.c > 0 ? num(k.c, 1) : "–"});
     }
     table(pages,
           {{tr("No"), 24, Qt::AlignRight},
-           {tr("Keterangan"), 100, Qt::AlignLeft},
+           {tr("Keterangan"), 100, Qt::AlignLeft, true},
            {"Pn (kN)", 58, Qt::AlignRight},
            {"Mn (kN-m)", 58, Qt::AlignRight},
            {"εt", 50, Qt::AlignRight},
@@ -751,7 +797,7 @@ void loadTable(Pages& pages, const ReportContent& c) {
     std::vector<Column> cols;
     if (bases.size() == 1) {
         cols = {{tr("No"), 30, Qt::AlignRight},
-                {tr("Nama"), 165, Qt::AlignLeft},
+                {tr("Nama"), 165, Qt::AlignLeft, true},
                 {"Pu (kN)", 75, Qt::AlignRight},
                 {"Mu (kN-m)", 75, Qt::AlignRight},
                 {tr("Utilisasi"), 75, Qt::AlignRight},
@@ -759,7 +805,7 @@ void loadTable(Pages& pages, const ReportContent& c) {
     } else if (bases.size() == 2) {
         const LoadColumns second = loadColumns(bases[1]);
         cols = {{tr("No"), 24, Qt::AlignRight},
-                {tr("Nama"), 90, Qt::AlignLeft},
+                {tr("Nama"), 90, Qt::AlignLeft, true},
                 {"Pu (kN)", 60, Qt::AlignRight},
                 {"Mu (kN-m)", 60, Qt::AlignRight},
                 {tr("Utilisasi"), 50, Qt::AlignRight},
@@ -770,7 +816,7 @@ void loadTable(Pages& pages, const ReportContent& c) {
         // Narrower name and load columns, the rest shared by the curves'
         // pairs; a long title or name wraps in its cell.
         cols = {{tr("No"), 24, Qt::AlignRight},
-                {tr("Nama"), 72, Qt::AlignLeft},
+                {tr("Nama"), 72, Qt::AlignLeft, true},
                 {"Pu (kN)", 60, Qt::AlignRight},
                 {"Mu (kN-m)", 60, Qt::AlignRight}};
         const double pair = (kContentWidth - 216) / static_cast<double>(bases.size());
@@ -839,7 +885,7 @@ void biaxialTable(Pages& pages, const BiaxialReport& b) {
     // The loads take what their numbers need (a heading wraps between its
     // words), so that each utilisation column keeps room for its title.
     std::vector<Column> cols = {
-        {tr("No"), 24, Qt::AlignRight},     {tr("Nama"), 46, Qt::AlignLeft},
+        {tr("No"), 24, Qt::AlignRight},     {tr("Nama"), 46, Qt::AlignLeft, true},
         {"Pu (kN)", 50, Qt::AlignRight},    {"Mux (kN-m)", 64, Qt::AlignRight},
         {"Muy (kN-m)", 64, Qt::AlignRight}, {tr("Sudut (°)"), 40, Qt::AlignRight}};
     const double left = kContentWidth - 288 - 50;  // for the utilisations
@@ -890,7 +936,7 @@ void detailingTable(Pages& pages, const ReportContent& c) {
     for (const DetailingRow& r : c.detailing)
         rows.push_back({r.rule, r.value, r.limit, r.clause, verdict(r.ok)});
     table(pages,
-          {{tr("Aturan"), 160, Qt::AlignLeft},
+          {{tr("Aturan"), 160, Qt::AlignLeft, true},
            {tr("Nilai"), 80, Qt::AlignRight},
            {tr("Batas"), 80, Qt::AlignRight},
            {tr("Pasal"), 100, Qt::AlignLeft},
@@ -1027,6 +1073,13 @@ Governing governing(const std::vector<double>& u) {
     return {g, u[g]};
 }
 
+// What a report on the standard curve alone says of it.
+std::string standardOnlyText() {
+    return tr(
+        "Dasar sistem: kurva standar saja, bukan peraturan yang berlaku; kurva SNI "
+        "2847:2019 tidak diperiksa dan aturan detail hanya peringatan.");
+}
+
 // The verdict first: the governing case on each curve and whether the
 // column carries every case, the number of warnings, then the basis.
 void verdictBlock(Pages& pages, const ReportContent& c) {
@@ -1078,23 +1131,38 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
     } else {
         lines.push_back(tr("Tidak ada kasus beban yang diperiksa."));
     }
+    // With a design code the rules of its table are checks of the verdict:
+    // a broken one fails the column whatever the cases give.
     std::size_t failedRules = 0;
     for (const DetailingRow& r : c.detailing) failedRules += r.ok ? 0 : 1;
-    lines.push_back(tr("Peringatan detail: %1", {std::to_string(c.warnings.size() + failedRules)}));
-    for (const DetailingRow& r : c.detailing) {
-        if (!r.ok)
-            lines.push_back("• " + r.rule + ": " + r.value + " (" + r.limit + ", " + r.clause +
-                            ")");
+    if (!c.detailing.empty()) {
+        lines.push_back(
+            failedRules == 0
+                ? tr("Aturan detail peraturan: semua %1 dipenuhi.",
+                     {std::to_string(c.detailing.size())})
+                : tr("Aturan detail peraturan yang dilanggar: %1 dari %2, kolom "
+                     "TIDAK OK.",
+                     {std::to_string(failedRules), std::to_string(c.detailing.size())}));
+        for (const DetailingRow& r : c.detailing) {
+            if (!r.ok)
+                lines.push_back("• " + r.rule + ": " + r.value + " (" + r.limit + ", " + r.clause +
+                                ")");
+        }
+        lines.push_back(tr("Peringatan: %1", {std::to_string(c.warnings.size())}));
+    } else {
+        lines.push_back(tr("Peringatan detail: %1", {std::to_string(c.warnings.size())}));
     }
     for (const std::string& w : c.warnings) lines.push_back("• " + w);
     std::string basis;
     for (const BasisText& b : basisTexts(c))
         basis += (basis.empty() ? "" : "; ") + b.name + " (" + b.brief + ")";
     lines.push_back(tr("Dasar: %1; lihat Dasar perhitungan", {basis}));
+    if (!c.codeInForce) lines.push_back(standardOnlyText());
 
-    const std::string head = caseCount == 0 ? tr("KESIMPULAN")
-                             : ok           ? tr("KESIMPULAN: OK")
-                                            : tr("KESIMPULAN: TIDAK OK");
+    const bool failed = (caseCount > 0 && !ok) || failedRules > 0;
+    const std::string head = failed           ? tr("KESIMPULAN: TIDAK OK")
+                             : caseCount == 0 ? tr("KESIMPULAN")
+                                              : tr("KESIMPULAN: OK");
     std::vector<std::string> wrapped;
     for (const std::string& l : lines) {
         for (std::string& w : pages.wrap(l, font(8.5), kContentWidth - 16))
@@ -1103,7 +1171,6 @@ void verdictBlock(Pages& pages, const ReportContent& c) {
     const double height = 26 + static_cast<double>(wrapped.size()) * 12 + 6;
     pages.need(height + 8);
     const double top = pages.y();
-    const bool failed = caseCount > 0 && !ok;
     pages.add([=](QPainter& p) {
         p.setPen(QPen(Qt::black, (failed ? 2.0 : 1.0) * kUnit));
         p.setBrush(QColor(246, 246, 246));
@@ -1149,6 +1216,11 @@ void basisBlock(Pages& pages, const ReportContent& c) {
     paragraph(pages, tr("Aturan yang ditambahkan program (detail penulangan, faktor reduksi "
                         "regangan) mengikuti SNI 2847:2019 dan SNI 1729:2020 bab I; pasalnya "
                         "disebut pada setiap pemeriksaan."));
+    paragraph(pages, c.codeInForce
+                         ? tr("Peraturan yang berlaku (bawaan): setiap kasus beban diperiksa pada "
+                              "setiap kurva di atas, dan aturan detail peraturan ikut menentukan "
+                              "kesimpulan; kurva standar tetap kurva Kolom.out.")
+                         : standardOnlyText());
     heading(pages, tr("Asumsi"));
     const double beta = Beta1(d.fc);
     for (const std::string& s : {
@@ -1285,7 +1357,7 @@ void workedPointBlock(Pages& pages, const ReportContent& c) {
     }
     rows.push_back({tr("Jumlah"), "", "", "", "", num(sumF / 1000, 1), "", num(sumM / 1e6, 1)});
     table(pages,
-          {{tr("Unsur"), 95, Qt::AlignLeft},
+          {{tr("Unsur"), 95, Qt::AlignLeft, true},
            {"y (mm)", 50, Qt::AlignRight},
            {"A (mm²)", 50, Qt::AlignRight},
            {"ε", 55, Qt::AlignRight},
@@ -1297,6 +1369,127 @@ void workedPointBlock(Pages& pages, const ReportContent& c) {
     paragraph(pages,
               tr("Pnb = ΣF = %1 kN, Mnb = ΣM = %2 kN-m: baris titik balans pada tabel kurva.",
                  {num(std::fabs(sumF) / 1000, 1), num(sumM / 1e6, 1)}));
+}
+
+// The design code's balanced point worked out from the analysis's own state:
+// the block, every layer with its strain, its stress and the concrete it
+// displaces inside the block, the sums, the net tensile strain and phi.
+void codeBalancedBlock(Pages& pages, const ReportContent& c, const CodeWorkedPoint& w) {
+    const WorkedState& st = w.balanced;
+    const DataKolom& d = c.design;
+    const std::string code = basisInfo(w.basis).texts().shortName;
+    auto strainText = [](double e) { return documentNumber(e, 5, false); };
+    heading(pages, tr("Titik balans %1, dihitung terurai", {code}), 200);
+    paragraph(pages,
+              tr("c = cb = dt · 600 / (600 + fy) = %1 · 600 / (600 + %2) = %3 mm, a = β1 c = %4 · "
+                 "%3 = %5 mm (β1 menurut Tabel 22.2.2.4.3), Cc = 0,85 fc · luas blok = %6 kN pada "
+                 "y0 = %7 mm dari sisi tekan. Regangan ε = 0,003 (c − y) / c, tekan positif; gaya "
+                 "tekan positif. Tulangan dan pias profil di dalam blok memikul f − 0,85 fc · s "
+                 "(s: bagian luasnya di dalam blok), karena beton yang digantikannya sudah "
+                 "terhitung dalam Cc; lengan dan momen terhadap pusat penampang.",
+                 {num(st.d_t, 1), val(d.fy), num(st.c, 1), num(st.beta1, 3), num(st.a, 1),
+                  num(st.Cc / 1000, 1), num(st.y0, 1)}));
+
+    StrainProfile profile;
+    profile.h = d.h;
+    profile.c = st.c;
+    profile.eyBars = st.eps_ty;
+    profile.ecuLabel = "εcu = " + val(0.003);
+    profile.eyLabel = "εty = " + strainText(st.eps_ty);
+    profile.cLabel = "c = " + num(st.c, 1) + " mm";
+    profile.compressionLabel = tr("tekan");
+    profile.tensionLabel = tr("tarik");
+    for (const WorkedLayer& l : st.bars)
+        profile.levels.push_back({l.y, l.strain, strainText(l.strain)});
+    for (const StrainAt& f : st.profileFaces)
+        profile.levels.push_back({f.y, f.strain, strainText(f.strain)});
+    const double w0 = 340, ht = w0 * kStrainDiagramHeight / kStrainDiagramWidth;
+    pages.need(ht + 6);
+    const double top = pages.y();
+    pages.add([=](QPainter& p) {
+        PainterSurface surface(p, device(kMargin + (kContentWidth - w0) / 2, top, w0, ht),
+                               kStrainDiagramWidth, kStrainDiagramHeight, kWhite);
+        plotStrainDiagram(surface, profile);
+    });
+    pages.advance(ht + 6);
+
+    std::vector<std::vector<std::string>> rows;
+    rows.push_back({tr("Blok beton"), num(st.y0, 1), "", "", "", "", num(st.Cc / 1000, 1),
+                    num(st.CcArm, 1), num(st.CcMoment / 1e6, 1)});
+    auto add = [&](const std::string& what, const WorkedLayer& l) {
+        rows.push_back({what, num(l.y, 1), num(l.area, 0), strainText(l.strain), num(l.stress, 1),
+                        l.displaced > 0 ? num(l.displaced, 2) : "–", num(l.force / 1000, 1),
+                        num(l.arm, 1), num(l.moment / 1e6, 1)});
+    };
+    for (std::size_t k = 0; k < st.bars.size(); ++k)
+        add(tr("Tulangan lapis %1", {std::to_string(k + 1)}), st.bars[k]);
+    for (std::size_t k = 0; k < st.strips.size(); ++k) {
+        if (st.strips[k].area > 0) add(tr("Pias profil %1", {std::to_string(k + 1)}), st.strips[k]);
+    }
+    rows.push_back(
+        {tr("Jumlah"), "", "", "", "", "", num(st.Pn / 1000, 1), "", num(st.Mn / 1e6, 1)});
+    table(pages,
+          {{tr("Unsur"), 90, Qt::AlignLeft},
+           {"y (mm)", 42, Qt::AlignRight},
+           {"A (mm²)", 46, Qt::AlignRight},
+           {"ε", 50, Qt::AlignRight},
+           {"f (MPa)", 46, Qt::AlignRight},
+           {"0,85 fc · s (MPa)", 50, Qt::AlignRight},
+           {"F (kN)", 50, Qt::AlignRight},
+           {tr("lengan (mm)"), 48, Qt::AlignRight},
+           {"M (kN-m)", kContentWidth - 422, Qt::AlignRight}},
+          rows);
+    paragraph(pages,
+              tr("Pnb = ΣF = %1 kN, Mnb = ΣM = %2 kN-m: baris Kondisi Balans pada tabel kurva "
+                 "%3. εt = 0,003 (dt − c) / c = %4 pada dt = %5 mm, sama dengan εty = fy / Es = "
+                 "%6: φ = %7 (Tabel 21.2.2).",
+                 {num(st.Pn / 1000, 1), num(st.Mn / 1e6, 1), code, strainText(st.eps_t),
+                  num(st.d_t, 1), strainText(st.eps_ty), documentNumber(st.phi, 3, false)}));
+}
+
+// The governing case on the code's curve worked on its ray: where the ray
+// from the origin through the load meets the design curve, the section
+// there, and the utilisation as the ratio of the two distances.
+void codeRayBlock(Pages& pages, const CodeWorkedPoint& w) {
+    if (!w.governing) return;
+    const WorkedRay& r = *w.governing;
+    const std::string code = basisInfo(w.basis).texts().shortName;
+    auto strainText = [](double e) { return documentNumber(e, 5, false); };
+    heading(pages, tr("Kasus penentu pada sinarnya (%1)", {code}), 120);
+    const CheckedCase k{w.governingCase, 0};
+    paragraph(pages,
+              tr("Kasus no. %1 (%2): Pu = %3 kN, Mu = %4 kN-m. Sinar dari titik asal melalui "
+                 "beban memotong kurva rencana %5 di titik kapasitas berikut; utilisasi "
+                 "adalah perbandingan jarak beban dan jarak kapasitas dari titik asal.",
+                 {caseNumber(k, w.caseIndex), printableText(w.governingCase.name), num(r.Pu, 1),
+                  num(r.Mu, 1), code}));
+    std::vector<std::string> lines;
+    switch (r.meets) {
+        case RayMeets::Curve:
+            lines.push_back(tr("garis netral c = %1 mm, a = β1 c = %2 mm; Pn = %3 kN, Mn = %4 kN-m",
+                               {num(r.state->c, 1), num(r.state->a, 1), num(r.state->Pn / 1000, 1),
+                                num(r.state->Mn / 1e6, 1)}));
+            lines.push_back(tr("εt = %1 pada dt = %2 mm (εty = %3): φ = %4 (Tabel 21.2.2)",
+                               {strainText(r.state->eps_t), num(r.state->d_t, 1),
+                                strainText(r.state->eps_ty), documentNumber(r.phi, 3, false)}));
+            break;
+        case RayMeets::TopCut:
+            lines.push_back(tr(
+                "sinar memotong batas atas kurva rencana φ Pn,max (pasal 22.4.2.1); "
+                "pada Pn,max garis netral c = %1 mm, εt = %2: φ = %3",
+                {num(r.state->c, 1), strainText(r.state->eps_t), documentNumber(r.phi, 3, false)}));
+            break;
+        case RayMeets::FullTension:
+            lines.push_back(tr("tarik murni: semua tulangan dan profil leleh, φ = %1",
+                               {documentNumber(r.phi, 3, false)}));
+            break;
+    }
+    lines.push_back(
+        tr("kapasitas pada sinar: φPn = %1 kN, φMn = %2 kN-m", {num(r.phiPn, 1), num(r.phiMn, 1)}));
+    lines.push_back(tr("utilisasi = √(Pu² + Mu²) / √(φPn² + φMn²) = %1 / %2 = %3, %4",
+                       {num(r.load, 1), num(r.capacity, 1), utilisationCell(r.utilisation),
+                        verdict(r.utilisation <= 1)}));
+    for (const std::string& l : lines) paragraph(pages, l, true);
 }
 
 // The title, the column mark and the program at the head of every page, the
@@ -1487,7 +1680,12 @@ OutputFile pdfReport(const ReportContent& content) {
         basisBlock(pages, content);
         designBlock(pages, content);
         sectionBlock(pages, content);
-        workedPointBlock(pages, content);
+        if (content.codeWorked) {
+            codeBalancedBlock(pages, content, *content.codeWorked);
+            codeRayBlock(pages, *content.codeWorked);
+        } else {
+            workedPointBlock(pages, content);
+        }
         diagramBlock(pages, content);
         biaxialBlock(pages, content);
         curveBlock(pages, content);

@@ -14,6 +14,7 @@
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "analysis/worked_point.h"
 #include "graphics/biaxial_diagram.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
@@ -41,6 +42,17 @@ struct BiaxialReport {
     BiaxialPicture picture;         // biaxialPicture of the run
     std::vector<CurveBasis> bases;  // the run's curves, the standard curve first, as checked
     BiaxialCasesOnCurves checked;   // every case on every curve, in the load file's order
+};
+
+// A design code's curve worked out by hand: its balanced point, and its
+// governing case on the ray from the origin through the load (none when that
+// load is the origin).
+struct CodeWorkedPoint {
+    CurveBasis basis = CurveBasis::Sni2847;
+    WorkedState balanced;
+    std::optional<WorkedRay> governing;
+    LoadCase governingCase;     // with its number among the cases; the stored load point is 1
+    std::size_t caseIndex = 0;  // its place in the report's list of cases
 };
 
 // What the PDF reports: the design and its results, the cases checked, the
@@ -73,6 +85,11 @@ struct ReportContent {
     // stay empty), their verdict, and a page with the Mx-My diagram and the
     // table of the cases. None: the run's cases are uniaxial or there are none.
     std::optional<BiaxialReport> biaxial{};
+    // A design code is in the run: its rules judge the column, and the
+    // report works its curve (`codeWorked`) instead of the standard curve's
+    // balanced point. Without one, the standard curve is not the code in force.
+    bool codeInForce = false;
+    std::optional<CodeWorkedPoint> codeWorked{};
 };
 
 // The date a report carries: `given` when there is one, else the day (UTC,

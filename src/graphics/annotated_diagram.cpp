@@ -16,7 +16,7 @@
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
 #include "graphics/plot_frame.h"
-#include "model/number_text.h"
+#include "model/document_number.h"
 #include "model/tabel_profil.h"
 #include "translation/translate.h"
 
@@ -97,7 +97,7 @@ void guideLines(PlotPixels& px, const HasilKurva& r, double thin) {
     s.setPenStyle(PenStyle::Dotted);
     s.line(0, k[0].Pn, k[1].Mn, k[1].Pn);  // the part of the curve cut off by PnMax
     s.line(0, 0, k[1].Mn, k[1].Pn, kGuideGreen);
-    if (const std::size_t b = balancedRow(k.size())) {
+    if (const std::size_t b = balancedRow(k)) {
         s.line(0, 0, k[b - 1].Mn, k[b - 1].Pn, kGuideGreen);
     }
     // Below Pn_batas the reduction factor moves towards the beam's.
@@ -272,8 +272,9 @@ void numbers(PlotPixels& px, const HasilKurva& r, const std::vector<CheckedCase>
 
     const auto& k = r.TitikKurva;
     const std::size_t n = k.size();
+    const std::size_t balanced = balancedRow(k);
     auto named = [&](std::size_t i) {  // 1-based row
-        return i == 1 || i == 2 || i == balancedRow(n) || i + 1 == n || i == n;
+        return i == 1 || i == 2 || i == balanced || i + 1 == n || i == n;
     };
     auto pointLabel = [&](std::size_t i) {
         return Label{px.x(k[i - 1].Mn), px.y(k[i - 1].Pn), std::to_string(i), kBlue, 2};
@@ -394,9 +395,11 @@ std::string designTitle(const DataKolom& d) {
         }
         profile += d.sumbu == Sumbu::Kuat ? ", Sumbu Kuat" : ", Sumbu Lemah";
     }
+    // entered values in the separators of the reader's language: d1 = 60,5 mm
+    const auto v = [](double x) { return documentValue(x); };
     return tr("%1 %2 mm, %3 D%4, d1 = %5 mm, fy = %6 MPa, fc = %7 MPa, %8",
-              {persegi ? "Persegi" : "Lingkaran", boxText(d.h), boxText(d.nbar), boxText(d.dbar),
-               boxText(d.d1), boxText(d.fy), boxText(d.fc), profile});
+              {persegi ? "Persegi" : "Lingkaran", v(d.h), v(d.nbar), v(d.dbar), v(d.d1), v(d.fy),
+               v(d.fc), profile});
 }
 
 std::vector<double> roundTicks(double lo, double hi, int count) {

@@ -14,6 +14,7 @@
 #include "graphics/drawings.h"
 #include "graphics/finite_surface.h"
 #include "graphics/plot_frame.h"
+#include "model/document_number.h"
 #include "model/number_text.h"
 #include "translation/translate.h"
 
@@ -29,7 +30,8 @@ Colour basisColour(CurveBasis b) {
     return {c.r, c.g, c.b};
 }
 
-std::string levelText(double Pu) { return "Pu = " + fixedNumber(Pu, 0, false) + " kN"; }
+// Loads in the reader's form, as the case tables write them: Pu = 3.510 kN.
+std::string levelText(double Pu) { return "Pu = " + documentNumber(Pu, 0) + " kN"; }
 
 // The surface in layout pixels, y down, with moments R either side of 0 and
 // one unit of moment as long across as up.
@@ -330,8 +332,8 @@ BiaxialPicture biaxialCasePicture(const DataKolom& d, std::span<const BiaxialDes
     pic.governingPu = m.load.Pu;
     pic.subtitle =
         tr("Kasus %1 (%2): Pu = %3 kN, Mux = %4 kN-m, Muy = %5 kN-m",
-           {std::to_string(m.number), checked.load(k).name.str(), fixedNumber(m.load.Pu, 1, false),
-            fixedNumber(m.load.Mux, 1, false), fixedNumber(m.load.Muy, 1, false)});
+           {std::to_string(m.number), checked.load(k).name.str(), documentNumber(m.load.Pu, 1),
+            documentNumber(m.load.Mux, 1), documentNumber(m.load.Muy, 1)});
     pic.contours = contoursAt(designs, {m.load.Pu});
     return pic;
 }

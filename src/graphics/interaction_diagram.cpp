@@ -44,7 +44,7 @@ void guideLines(DrawingSurface& s, const std::vector<BarisTitikKurva>& k) {
     s.setPenStyle(PenStyle::Dotted);
     s.line(0, Pn0, M2, PnMax);        // the part of the curve cut off by PnMax
     s.line(0, 0, M2, PnMax, kGreen);  // minimum eccentricity
-    if (const std::size_t b = balancedRow(k.size())) {
+    if (const std::size_t b = balancedRow(k)) {
         s.line(0, 0, k[b - 1].Mn, k[b - 1].Pn, kGreen);  // balanced eccentricity
     }
     s.setPenStyle(PenStyle::Solid);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "translation/translate.h"
@@ -52,9 +53,9 @@ std::string textOf(std::string_view file, const toml::node& n, const std::string
     return s->get();
 }
 
-// A size in mm: a TOML integer or float, finite and above zero.
-double sizeOf(std::string_view file, const toml::node& n, const std::string& key) {
-    const Message accepted = msg("bilangan lebih besar dari 0 (mm)");
+// A TOML integer or float, finite, above zero and at most `largest`.
+double positiveOf(std::string_view file, const toml::node& n, const std::string& key,
+                  double largest, const Message& accepted) {
     double v = 0;
     if (const auto* i = n.as_integer()) {
         v = static_cast<double>(i->get());
@@ -63,8 +64,22 @@ double sizeOf(std::string_view file, const toml::node& n, const std::string& key
     } else {
         refuse(file, n, key, accepted);
     }
-    if (!(std::isfinite(v) && v > 0)) refuse(file, n, key, accepted);
+    if (!(std::isfinite(v) && v > 0 && v <= largest)) refuse(file, n, key, accepted);
     return v;
+}
+
+// A detailing length in mm: above zero and at most a metre, beyond which it
+// is a slip of the unit, not a cover, a bar or a pitch.
+constexpr double kLongestDetail = 1000;
+double sizeOf(std::string_view file, const toml::node& n, const std::string& key) {
+    return positiveOf(file, n, key, kLongestDetail,
+                      msg("bilangan lebih besar dari 0 sampai %1 (mm)", {"1000"}));
+}
+
+// A yield stress in MPa.
+double stressOf(std::string_view file, const toml::node& n, const std::string& key) {
+    return positiveOf(file, n, key, std::numeric_limits<double>::infinity(),
+                      msg("bilangan lebih besar dari 0 (MPa)"));
 }
 
 void readDasar(std::string_view file, const toml::table& t, std::span<const std::string_view> codes,
@@ -106,6 +121,12 @@ void readDetail(std::string_view file, const toml::table& t, ProjectFile& out) {
             out.detailing.sengkang = sizeOf(file, node, key);
         } else if (k == "agregat") {
             out.detailing.agregat = sizeOf(file, node, key);
+        } else if (k == "spiral") {
+            out.detailing.spiral = sizeOf(file, node, key);
+        } else if (k == "jarak_spiral") {
+            out.detailing.jarak_spiral = sizeOf(file, node, key);
+        } else if (k == "fyt") {
+            out.detailing.fyt = stressOf(file, node, key);
         } else if (k == "srpmk") {
             const auto* b = node.as_boolean();
             if (!b) refuse(file, node, key, "true, false");

@@ -19,8 +19,8 @@ namespace kolom {
 inline constexpr std::string_view kProjectFileName = "kolom.toml";
 
 struct ProjectFile {
-    // [dasar] kode: a design code's name ("sni2847-2019") adds its curve; "sistem" (or none) does
-    // not.
+    // [dasar] kode: a design code's name ("sni2847-2019") adds its curve; "sistem" names the
+    // standard curve alone; none leaves the default, SNI 2847:2019.
     std::optional<std::string> kode;
     std::optional<Transverse> transverse;  // [dasar] tulangan_transversal
     DetailingSettings detailing;           // [detail], over the defaults

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/document_number.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/section_model.h"
@@ -14,7 +15,8 @@ namespace kolom {
 
 namespace {
 
-std::string fieldIs(Field f, double v) { return fieldCaption(f) + " = " + boxText(v); }
+// The value in the separators of the reader's language: "0,65" in Indonesian.
+std::string fieldIs(Field f, double v) { return fieldCaption(f) + " = " + documentValue(v); }
 
 // The refusal of field f, which holds v.
 Refusal refusalOf(Field f, double v, Message why) {
@@ -135,8 +137,7 @@ std::optional<Refusal> designRefusal(const DataKolom& d, const ProfileValues& p)
             "", "",
             msg("As_tot = %1 mm2 dan Aprop = %2 mm2 bersama tidak lebih kecil dari Ag = %3 mm2: "
                 "tulangan dan profil mengisi seluruh penampang, tidak ada beton tersisa",
-                {fixedNumber(As_tot, 0, false), fixedNumber(Aprop, 0, false),
-                 fixedNumber(Ag, 0, false)})};
+                {documentNumber(As_tot, 0), documentNumber(Aprop, 0), documentNumber(Ag, 0)})};
     }
     return std::nullopt;
 }
@@ -152,14 +153,17 @@ std::vector<std::string> designWarnings(const DataKolom& d, const ProfileValues&
                    {fieldIs(f, fieldValue(d, f))}));
         }
     }
-    const double rho = barArea(d) / grossArea(d) * 100;
-    if (!(rho >= kBarRatioMinPercent && rho <= kBarRatioMaxPercent)) {
-        warnings.push_back(
-            tr("rasio tulangan rho_tul = %1 % di luar batas 1 % sampai 8 % yang "
-               "disyaratkan untuk kolom",
-               {fixedNumber(rho, 2, false)}));
-    }
+    if (auto ratio = barRatioWarning(d)) warnings.push_back(std::move(*ratio));
     return warnings;
+}
+
+std::optional<std::string> barRatioWarning(const DataKolom& d) {
+    const double rho = barArea(d) / grossArea(d) * 100;
+    if (rho >= kBarRatioMinPercent && rho <= kBarRatioMaxPercent) return std::nullopt;
+    return tr(
+        "rasio tulangan rho_tul = %1 % di luar batas 1 % sampai 8 % yang "
+        "disyaratkan untuk kolom",
+        {documentNumber(rho, 2)});
 }
 
 }  // namespace kolom

@@ -38,5 +38,7 @@ std::optional<Refusal> designRefusal(const DataKolom& d, const ProfileValues& p)
 // (it raises the capacity above the nominal one) and a bar ratio outside the
 // 1 % to 8 % that column rules require.
 std::vector<std::string> designWarnings(const DataKolom& d, const ProfileValues& p);
+// The bar-ratio warning among them, when the ratio lies outside 1 % to 8 %.
+std::optional<std::string> barRatioWarning(const DataKolom& d);
 
 }  // namespace kolom

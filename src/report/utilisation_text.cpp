@@ -16,4 +16,11 @@ std::string utilisationText(double u, const UtilisationWords& words) {
            (u <= 1 ? words.ok : words.notOk);
 }
 
+std::string weakestDirectionText(std::optional<double> turn) {
+    if (!turn) return "";
+    constexpr double kDegreesPerRadian = 57.29577951308232;  // 180 / pi
+    return " " + tr("(arah terlemah: %1 derajat dari arah Mu)",
+                    {fixedNumber(*turn * kDegreesPerRadian, 1, false)});
+}
+
 }  // namespace kolom

@@ -1,6 +1,7 @@
 #pragma once
 // The utilisation as the summary, the window and the load-case table print it.
 
+#include <optional>
 #include <string>
 
 namespace kolom {
@@ -16,5 +17,10 @@ UtilisationWords utilisationWords();
 std::string utilisationText(double u);
 // The same with the verdicts looked up once, for long tables.
 std::string utilisationText(double u, const UtilisationWords& words);
+
+// " (arah terlemah: 36.0 derajat dari arah Mu)" after a utilisation found in
+// a circle's weakest direction, `turn` radians from the design's own; empty
+// without one.
+std::string weakestDirectionText(std::optional<double> turn);
 
 }  // namespace kolom

@@ -1,10 +1,10 @@
 #include "run/detailing_warnings.h"
 
 #include "model/design_rules.h"
+#include "model/document_number.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
-#include "report/document_number.h"
 #include "translation/translate.h"
 
 namespace kolom {
@@ -35,6 +35,18 @@ struct RuleText {
 
 RuleText ruleText(DetailingRule rule) {
     switch (rule) {
+        case DetailingRule::ConcreteStrength:
+            return {tr("kuat tekan beton"), "fc", "MPa", 1};
+        case DetailingRule::FrameConcrete:
+            return {tr("kuat tekan beton kolom SRPMK"), "fc", "MPa", 1};
+        case DetailingRule::FrameBarYield:
+            return {tr("tegangan leleh tulangan kolom SRPMK"), "fy", "MPa", 1};
+        case DetailingRule::FrameLeastDimension:
+            return {tr("dimensi penampang terkecil kolom SRPMK"), "h", "mm", 1};
+        case DetailingRule::TieDiameter:
+            return {tr("diameter sengkang"), "sengkang", "mm", 1};
+        case DetailingRule::SpiralDiameter:
+            return {tr("diameter spiral"), "spiral", "mm", 1};
         case DetailingRule::CoverToTie:
             return {tr("selimut beton sampai sengkang"), "d1", "mm", 1};
         case DetailingRule::BarSpacing:
@@ -44,6 +56,16 @@ RuleText ruleText(DetailingRule rule) {
             return {tr("rasio tulangan kolom"), "rho_tul", "%", 2};
         case DetailingRule::BarCountMin:
             return {tr("jumlah tulangan minimum"), "nbar", "", 0};
+        case DetailingRule::SpiralRatio:
+            return {tr("rasio volumetrik spiral"), "rho_s", "%", 3};
+        case DetailingRule::SpiralPitchMin:
+        case DetailingRule::SpiralPitchMax:
+            return {tr("jarak bersih lilitan spiral"), tr("jarak bersih"), "mm", 1};
+        case DetailingRule::ProfileGrade:
+            return {tr("mutu baja profil"), tr("fy profil"), "MPa", 1};
+        case DetailingRule::CompositeConcreteMin:
+        case DetailingRule::CompositeConcreteMax:
+            return {tr("kuat tekan beton kolom komposit"), "fc", "MPa", 1};
         case DetailingRule::SteelCore:
             return {tr("luas profil baja komposit"), "rho_profil", "%", 2};
         case DetailingRule::CompositeBarRatio:
@@ -54,8 +76,22 @@ RuleText ruleText(DetailingRule rule) {
     return {};
 }
 
+// The bound as the report prints it and as a message writes it.
+std::string boundSign(Bound b, bool report) {
+    switch (b) {
+        case Bound::AtLeast:
+            return report ? "≥ " : ">=";
+        case Bound::AtMost:
+            return report ? "≤ " : "<=";
+        case Bound::Above:
+            return report ? "> " : ">";
+    }
+    return {};
+}
+
+// in the separators of the reader's language, as the report writes them
 std::string withUnit(double v, const RuleText& t) {
-    const std::string number = fixedNumber(v, t.decimals, false);
+    const std::string number = documentNumber(v, t.decimals, false);
     return t.unit.empty() ? number : number + " " + t.unit;
 }
 
@@ -69,14 +105,18 @@ DetailingCheckText detailingCheckText(const DetailingCheck& check) {
         return t.unit.empty() ? number : number + " " + t.unit;
     };
     return {t.what + " (" + t.quantity + ")", shown(check.value),
-            (check.bound == Bound::AtLeast ? "≥ " : "≤ ") + shown(check.limit)};
+            boundSign(check.bound, true) + shown(check.limit)};
 }
 
 std::string detailingRuleWarning(const DetailingCheck& check) {
     const RuleText t = ruleText(check.rule);
+    // A profile without a grade is computed as steel without strength.
+    if (check.rule == DetailingRule::ProfileGrade && !check.ok)
+        return tr("profil tanpa mutu baja: fy profil = %1 (%2)",
+                  {withUnit(check.value, RuleText{"", "", "MPa", 0}), std::string(check.clause)});
     return tr("%1 tidak memenuhi %2: %3 = %4, syarat %5 %6",
               {t.what, std::string(check.clause), t.quantity, withUnit(check.value, t),
-               check.bound == Bound::AtLeast ? ">=" : "<=", withUnit(check.limit, t)});
+               boundSign(check.bound, false), withUnit(check.limit, t)});
 }
 
 std::vector<std::string> detailingWarnings(const DataKolom& d) {
@@ -87,11 +127,18 @@ std::vector<std::string> detailingWarnings(const DataKolom& d) {
 // a design that can be computed; nothing is changed.
 std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValues& profile,
                                            const DetailingSettings& settings) {
-    std::vector<std::string> warnings;
+    return designChecks(d, profile, settings, false).warnings;
+}
+
+DesignChecks designChecks(const DataKolom& d, const ProfileValues& profile,
+                          const DetailingSettings& settings, bool codeRules) {
+    DesignChecks out;
+    std::vector<std::string>& warnings = out.warnings;
     if (isTableProfile(d.idx_profil) && profileTooLarge(d, profile)) {
-        warnings.push_back(oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
-                           oneLine(std::string(kProfilTerlaluBesarText)) + " " +
-                           tr("(%1 pada h = %2 mm)", {profileName(d.idx_profil), boxText(d.h)}));
+        warnings.push_back(
+            oneLine(std::string(kProfilTerlaluBesarTitle)) + ": " +
+            oneLine(std::string(kProfilTerlaluBesarText)) + " " +
+            tr("(%1 pada h = %2 mm)", {profileName(d.idx_profil), documentValue(d.h)}));
     }
     const bool refused = designRefusal(d, profile).has_value();
     for (const auto& check : {checkCover(d), checkColumnSize(d)}) {
@@ -100,16 +147,34 @@ std::vector<std::string> detailingWarnings(const DataKolom& d, const ProfileValu
     // A bar count the design refuses is named with its suggestion in the
     // refusal itself, not in a warning before it.
     if (const auto check = checkBarCount(d); check && !refused) warnings.push_back(warning(*check));
-    if (refused) return warnings;
-    for (std::string& w : designWarnings(d, profile)) warnings.push_back(std::move(w));
+    if (refused) return out;
+    // Under a code the 1 % to 8 % of 10.6.1.1 is a row of its table, judged there.
+    const std::optional<std::string> ratio = codeRules ? barRatioWarning(d) : std::nullopt;
+    for (std::string& w : designWarnings(d, profile)) {
+        if (w != ratio) warnings.push_back(std::move(w));
+    }
     for (const DetailingCheck& check : detailingChecks(d, profile, settings)) {
+        if (check.ok) continue;
+        if (codeRules) {
+            out.broken.push_back(check);
+            continue;
+        }
         // the 1 % to 8 % of 10.6.1.1 is the ratio warning above
         const bool saidAbove = (check.rule == DetailingRule::BarRatioMin ||
                                 check.rule == DetailingRule::BarRatioMax) &&
                                check.clause == "SNI 2847:2019 10.6.1.1";
-        if (!check.ok && !saidAbove) warnings.push_back(detailingRuleWarning(check));
+        if (!saidAbove) warnings.push_back(detailingRuleWarning(check));
     }
-    return warnings;
+    return out;
+}
+
+std::string brokenRuleNames(const std::vector<DetailingCheck>& broken) {
+    std::string names;
+    for (const DetailingCheck& check : broken) {
+        names += (names.empty() ? "" : ", ") + ruleText(check.rule).what + " (" +
+                 std::string(check.clause) + ")";
+    }
+    return names;
 }
 
 }  // namespace kolom

@@ -7,32 +7,63 @@
 #include <variant>
 
 #include "analysis/basis_sni2847.h"
+#include "analysis/direction_check.h"
 #include "analysis/utilisation.h"
+#include "analysis/worked_point.h"
 #include "export/picture_export.h"
 #include "export/version.h"
 #include "graphics/annotated_diagram.h"
+#include "model/number_text.h"
 #include "report/basis_csv.h"
 #include "report/curve_csv.h"
 #include "report/load_check_csv.h"
 #include "report/utilisation_text.h"
 #include "run/detailing_warnings.h"
+#include "translation/translate.h"
 
 namespace kolom {
 
 namespace {
 
 // A run on a design code reports its detailing rules as a table: each rule
-// with its value, limit, clause and verdict. A broken rule is then a row of
-// the table and no longer one of the listed warnings as well.
+// with its value, limit, clause and verdict. A broken rule fails the column
+// (the verdict names it) and is not among the warnings (designChecks).
 void reportDetailing(ReportContent& content, const DetailingSettings& settings) {
     for (const DetailingCheck& check : detailingChecks(content.design, content.profile, settings)) {
         DetailingCheckText t = detailingCheckText(check);
         content.detailing.push_back({std::move(t.rule), std::move(t.value), std::move(t.limit),
                                      std::string(check.clause), check.ok});
-        if (check.ok) continue;
-        const std::string said = detailingRuleWarning(check);
-        std::erase(content.warnings, said);
     }
+}
+
+// The code's curve worked out for the report: its balanced point, and the
+// case that governs on it (of the cases listed: --loads, or the stored load
+// point) on its ray. Nothing when the run holds no curve of the code; biaxial
+// cases are worked on their own page, so only the balanced point then.
+std::optional<CodeWorkedPoint> codeWorkedPoint(const ReportContent& content,
+                                               const CurveList& curves,
+                                               const CasesOnCurves* checked, CurveBasis code,
+                                               const ProjectSettings& settings) {
+    std::size_t j = 0;
+    while (j < curves.size() && curves[j].basis != code) ++j;
+    if (j == curves.size()) return std::nullopt;
+    const auto* curve = std::get_if<BasisCurve>(&curves[j].curve);
+    if (!curve) return std::nullopt;
+    const DesignBasis& basis = basisInfo(code);
+    CodeWorkedPoint w;
+    w.basis = code;
+    w.balanced = workedBalancedPoint(content.design, content.profile, basis, settings.basis);
+    if (content.biaxial || content.cases.empty()) return w;
+    // The governing case by the one rule of every table, on the code's curve.
+    if (checked && !checked->empty()) {
+        if (j >= checked->curveCount() || checked->size() != content.cases.size()) return w;
+        w.caseIndex = governingCase(checked->size(),
+                                    [&](std::size_t k) { return checked->utilisations(k)[j]; });
+    }
+    w.governingCase = content.cases[w.caseIndex].load;
+    w.governing = workedRay(content.design, content.profile, basis, settings.basis, *curve,
+                            w.governingCase.Pu, w.governingCase.Mu);
+    return w;
 }
 
 // The CSV of each curve of the run: the standard curve's, the exact section's, a code's.
@@ -137,22 +168,27 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
     }
     ReportIdentification id = settings.identification;
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    ReportContent content{d,
-                          profile,
-                          result,
-                          std::move(listed),
-                          marked,
-                          !biaxial && (cases == nullptr || cases->empty()),
-                          detailingWarnings(d, profile, settings.detailing),
-                          id.nama ? *id.nama : folderTitle(folder),
-                          reportDate(id.tanggal, epoch),
-                          sourceDateSeconds(epoch),
-                          std::string("kolom ") + kVersion,
-                          CurveList(curves.begin() + 1, curves.end())};
+    ReportContent content{
+        d,
+        profile,
+        result,
+        std::move(listed),
+        marked,
+        !biaxial && (cases == nullptr || cases->empty()),
+        designChecks(d, profile, settings.detailing, settings.code.has_value()).warnings,
+        id.nama ? *id.nama : folderTitle(folder),
+        reportDate(id.tanggal, epoch),
+        sourceDateSeconds(epoch),
+        std::string("kolom ") + kVersion,
+        CurveList(curves.begin() + 1, curves.end())};
     id.tanggal = content.date;
     content.identification = std::move(id);
     content.biaxial = biaxial;
-    if (settings.code) reportDetailing(content, settings.detailing);
+    content.codeInForce = settings.code.has_value();
+    if (settings.code) {
+        reportDetailing(content, settings.detailing);
+        content.codeWorked = codeWorkedPoint(content, curves, checked, *settings.code, settings);
+    }
     return content;
 }
 
@@ -161,9 +197,15 @@ CheckedCases checkCases(const DataKolom& d, const CurveList& curves,
                         std::optional<std::vector<BiaxialCase>> biaxial, const BasisSettings& s) {
     CheckedCases c;
     if (cases) {
-        c.checked = checkOnCurves(curves, std::move(*cases));
-        c.allOk = std::all_of(c.checked->begin(), c.checked->end(),
-                              [](const CaseOnCurves& k) { return k.ok(); });
+        try {
+            // a circle without a profile in its weakest direction
+            c.checked = checkOnSection(d, profileFor(d), curves, std::move(*cases), s);
+            c.allOk = std::all_of(c.checked->begin(), c.checked->end(),
+                                  [](const CaseOnCurves& k) { return k.ok(); });
+        } catch (const Refused& e) {
+            c.refused = e.what();
+            return c;
+        }
     }
     if (biaxial) {
         try {
@@ -182,7 +224,10 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
     const DataKolom& d = q.design;
     const ProfileValues profile = profileFor(d);
     r.bases = requestedBases(q);
-    r.warnings = detailingWarnings(d, profile, q.settings.detailing);
+    r.codeRules = q.settings.code.has_value();
+    DesignChecks checks = designChecks(d, profile, q.settings.detailing, r.codeRules);
+    r.warnings = std::move(checks.warnings);
+    r.brokenRules = std::move(checks.broken);
     std::vector<CurveBasis> computed;
     for (const CurveBasis b : r.bases) {
         try {
@@ -199,6 +244,14 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
         }
     }
     r.bases = std::move(computed);
+    for (const RunCurve& c : r.curves) {
+        if (const double Pnb = balancedLoad(c); Pnb < 0) {
+            r.warnings.push_back(
+                tr("titik balans %1 berada di daerah tarik (Pnb = %2 kN): lentur "
+                   "murni dan tarik sampai Pnb masih dikendalikan tekan",
+                   {basisInfo(c.basis).texts().inSentence, fixedNumber(Pnb, 1, false)}));
+        }
+    }
     const RunOutputs& o = q.outputs;
     r.files = runFiles(d, r.standardCurve(), {o.csv, q.dataFileName});
     if (o.csv) addCurveFiles(r.files, r.curves);
@@ -229,7 +282,7 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
     if (r.biaxial && o.csv)
         r.files.add(RunFileKind::Csv,
                     {kLoadCheckCsvFileName, loadCheckCsv(r.bases, *r.biaxial, utilisationWords())});
-    if (q.searched && !r.allCasesOk) {
+    if (q.searched && !r.passes()) {
         r.refusal = RunRefusal{RunStop::SearchMismatch, CurveBasis::Standard, {}};
         return r;
     }

@@ -13,6 +13,7 @@
 
 #include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
+#include "analysis/detailing_rules.h"
 #include "export/exporter.h"
 #include "export/report_export.h"
 #include "input/data_file.h"
@@ -77,7 +78,13 @@ struct RunResult {
     // With biaxial cases: each on the curve of its moment's direction of every basis.
     std::optional<BiaxialCasesOnCurves> biaxial;
     bool allCasesOk = true;
-    std::vector<std::string> warnings;  // the detailing warnings of the design
+    // the detailing warnings of the design, and a curve's balanced point in tension
+    std::vector<std::string> warnings;
+    // With a design code in the run: the rules of that code the design
+    // breaks. Each fails the column as a case beyond a curve does; without a
+    // code they are among the warnings.
+    std::vector<DetailingCheck> brokenRules;
+    bool codeRules = false;             // a design code is in the run: its rules are checks
     std::vector<LoadCase> shown;        // the cases the pictures and the report mark
     std::size_t markedCount = 0;        // how many cases the pictures mark (`shown`, or biaxial)
     bool markedSome = false;            // fewer than the cases checked
@@ -88,7 +95,10 @@ struct RunResult {
     RunFiles files;  // in the order they are to be written
 
     const HasilKurva& standardCurve() const;  // the first curve
-    std::size_t caseCount() const;            // the cases checked, of either kind
+    // The column's verdict: every case within every curve and no rule of the
+    // run's code broken (exit status 3 of kolom when not).
+    bool passes() const { return allCasesOk && brokenRules.empty(); }
+    std::size_t caseCount() const;  // the cases checked, of either kind
 };
 
 // Load cases of either kind checked on a run's curves (the standard curve first).
@@ -96,8 +106,8 @@ struct CheckedCases {
     std::optional<CasesOnCurves> checked;         // three-field cases, when given
     std::optional<BiaxialCasesOnCurves> biaxial;  // four-field cases, when given and checked
     bool allOk = true;
-    // Set when the biaxial cases could not be checked (a direction's curve
-    // cannot be found): `biaxial` is then empty.
+    // Set when the cases could not be checked (a direction's curve cannot be
+    // found): `biaxial` (or `checked`, for a circle's weakest direction) is then empty.
     std::optional<std::string> refused;
 };
 

@@ -18,9 +18,14 @@ std::vector<ProjectValue> valuesOf(const ProjectSettings& s) {
         {"dasar", "tulangan_transversal",
          tomlString(s.basis.transverse == Transverse::Spiral ? "spiral" : "sengkang")},
         {"detail", "selimut", dataFileNumber(d.selimut)},
-        {"detail", "sengkang", dataFileNumber(d.sengkang)},
+        // a tie left to follow the bars has no line
+        {"detail", "sengkang",
+         d.sengkang ? std::optional(dataFileNumber(*d.sengkang)) : std::nullopt},
         {"detail", "agregat", dataFileNumber(d.agregat)},
         {"detail", "srpmk", d.srpmk ? "true" : "false"},
+        {"detail", "spiral", dataFileNumber(d.spiral)},
+        {"detail", "jarak_spiral", dataFileNumber(d.jarak_spiral)},
+        {"detail", "fyt", dataFileNumber(d.fyt)},
     };
     // TOML wants a digit before the point.
     for (ProjectValue& p : v) {

@@ -21,8 +21,10 @@
 namespace kolom {
 
 struct ProjectSettings {
-    std::optional<CurveBasis> code;  // the design code whose curve is added, if any
-    BasisSettings basis;             // tied or spiral, for the code's curve
+    // The design code whose curve is added: SNI 2847:2019 unless kolom.toml or
+    // --code names "sistem", the standard curve alone.
+    std::optional<CurveBasis> code = CurveBasis::Sni2847;
+    BasisSettings basis;  // tied or spiral, for the code's curve
     DetailingSettings detailing;
     ReportIdentification identification;
     bool operator==(const ProjectSettings&) const = default;

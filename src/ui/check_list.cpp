@@ -3,10 +3,10 @@
 #include <QStyle>
 
 #include "model/design_rules.h"
-#include "model/number_text.h"
 #include "model/tabel_profil.h"
 #include "run/detailing_warnings.h"
 #include "translation/translate.h"
+#include "ui/window_numbers.h"
 
 namespace kolom {
 
@@ -15,23 +15,37 @@ namespace {
 // The design in the words of the window's own captions.
 std::string designText(const DataKolom& d) {
     return std::string(d.bentuk == Bentuk::Persegi ? "Persegi" : "Lingkaran") +
-           ", h = " + boxText(d.h) + " mm, " + boxText(d.nbar) + " D" + boxText(d.dbar) + ", " +
-           profileName(d.idx_profil) + ", " +
+           ", h = " + windowValue(d.h) + " mm, " + windowValue(d.nbar) + " D" +
+           windowValue(d.dbar) + ", " + profileName(d.idx_profil) + ", " +
            (d.sumbu == Sumbu::Kuat ? "Sumbu Kuat" : "Sumbu Lemah");
 }
 
 }  // namespace
 
 CheckListContent checkListContent(const DataKolom& d, const DetailingSettings& detailing,
-                                  const std::vector<std::string>& more) {
+                                  const std::vector<std::string>& more, bool codeRules) {
     CheckListContent c;
     if (const auto why = designRefusal(d, profileFor(d))) c.refusal = translated(*why);
-    c.warnings = detailingWarnings(d, profileFor(d), detailing);
+    DesignChecks checks = designChecks(d, profileFor(d), detailing, codeRules);
+    c.warnings = std::move(checks.warnings);
     c.warnings.insert(c.warnings.end(), more.begin(), more.end());
+    for (const DetailingCheck& rule : checks.broken) c.failed.push_back(detailingRuleWarning(rule));
     const std::size_t count = c.warnings.size() + (c.refusal ? 1 : 0);
-    c.heading =
-        count == 0 ? tr("Pemeriksaan (%1): tidak ada peringatan.", {designText(d)})
-                   : tr("Pemeriksaan (%1): %2 peringatan.", {designText(d), std::to_string(count)});
+    const std::string design = designText(d);
+    if (!c.failed.empty()) {
+        const std::size_t n = c.failed.size();
+        const std::string rules = n == 1 ? tr("1 aturan peraturan dilanggar")
+                                         : tr("%1 aturan peraturan dilanggar", {std::to_string(n)});
+        const std::string warnings = count == 0   ? tr("tidak ada peringatan")
+                                     : count == 1 ? tr("1 peringatan")
+                                                  : tr("%1 peringatan", {std::to_string(count)});
+        c.heading = tr("Pemeriksaan (%1): TIDAK OK, %2, %3.", {design, rules, warnings});
+    } else {
+        c.heading = count == 0 ? tr("Pemeriksaan (%1): tidak ada peringatan.", {design})
+                    : count == 1
+                        ? tr("Pemeriksaan (%1): 1 peringatan.", {design})
+                        : tr("Pemeriksaan (%1): %2 peringatan.", {design, std::to_string(count)});
+    }
     return c;
 }
 
@@ -47,8 +61,8 @@ CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
 }
 
 void CheckList::showChecks(const DataKolom& d, const DetailingSettings& detailing,
-                           const std::vector<std::string>& more) {
-    const CheckListContent c = checkListContent(d, detailing, more);
+                           const std::vector<std::string>& more, bool codeRules) {
+    const CheckListContent c = checkListContent(d, detailing, more, codeRules);
     clear();
     auto* heading = new QListWidgetItem(QString::fromStdString(c.heading), this);
     QFont bold = font();
@@ -59,6 +73,12 @@ void CheckList::showChecks(const DataKolom& d, const DetailingSettings& detailin
         auto* item = new QListWidgetItem(
             style()->standardIcon(QStyle::SP_MessageBoxCritical),
             QString::fromStdString(kolom::tr("Tidak dapat dihitung: %1.", {*c.refusal})), this);
+        item->setForeground(QColor(192, 0, 0));
+    }
+    for (const std::string& f : c.failed) {
+        auto* item =
+            new QListWidgetItem(style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                                QString::fromStdString(kolom::tr("TIDAK OK: %1", {f})), this);
         item->setForeground(QColor(192, 0, 0));
     }
     for (const std::string& w : c.warnings)

@@ -15,17 +15,22 @@
 
 namespace kolom {
 
-// What the list shows for a design: a heading that names the design checked
-// and the number of warnings, then the refusal and each warning.
+// What the list shows for a design: a heading that names the design checked,
+// its verdict on the code's rules and the number of warnings, then the
+// refusal, each rule of the code it breaks and each warning.
 struct CheckListContent {
     std::string heading;
     std::optional<std::string> refusal;
+    std::vector<std::string> failed;  // the code's rules broken, each failing the column
     std::vector<std::string> warnings;
 };
 // The detailing rules are those of `detailing` (cover, tie, aggregate, frame);
 // `more` are further warnings of the design's settings, listed after them.
+// With a design code in the settings (`codeRules`) a broken rule fails the
+// column, as in the run; without one it is a warning.
 CheckListContent checkListContent(const DataKolom& d, const DetailingSettings& detailing = {},
-                                  const std::vector<std::string>& more = {});
+                                  const std::vector<std::string>& more = {},
+                                  bool codeRules = false);
 
 class CheckList : public QListWidget {
     Q_OBJECT
@@ -34,7 +39,7 @@ public:
 
     // Checks `d` again and shows the result.
     void showChecks(const DataKolom& d, const DetailingSettings& detailing = {},
-                    const std::vector<std::string>& more = {});
+                    const std::vector<std::string>& more = {}, bool codeRules = false);
 
     // Each row's text, the heading first.
     QStringList texts() const;

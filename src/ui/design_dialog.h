@@ -22,8 +22,9 @@ inline constexpr std::size_t kDesignRows = 10;
 class DesignDialog : public QDialog {
     Q_OBJECT
 public:
+    // `curves`: the curves the search checked every case on, named in the heading.
     DesignDialog(const DesignSearchResult& result, const std::vector<LoadCase>& cases,
-                 QWidget* parent);
+                 QWidget* parent, const std::vector<CurveBasis>& curves = {CurveBasis::Standard});
 
     QTableWidget* table() const { return table_; }
     // The chosen candidate's index in result.valid; none when nothing is selected.

@@ -53,13 +53,18 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
             break;
         case LoadFileStatus::BadRows: {
             std::string message =
-                tr("Berkas beban %1 ditolak seluruhnya: %2 baris tidak dapat dibaca.",
-                   {where, std::to_string(file.badRows)});
+                file.badRows == 1
+                    ? tr("Berkas beban %1 ditolak seluruhnya: satu baris tidak dapat dibaca.",
+                         {where})
+                    : tr("Berkas beban %1 ditolak seluruhnya: %2 baris tidak dapat dibaca.",
+                         {where, std::to_string(file.badRows)});
             const std::size_t listed = std::min(file.problems.size(), kRowsListed);
             for (std::size_t k = 0; k < listed; ++k) message += "\n" + describe(file.problems[k]);
             if (file.badRows > listed) {
+                const std::size_t more = file.badRows - listed;
                 message +=
-                    "\n" + tr("... dan %1 baris lagi.", {std::to_string(file.badRows - listed)});
+                    "\n" + (more == 1 ? tr("... dan satu baris lagi.")
+                                      : tr("... dan %1 baris lagi.", {std::to_string(more)}));
             }
             reading.refusal = message;
             break;

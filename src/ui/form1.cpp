@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "analysis/basis_sni2847.h"
+#include "analysis/direction_check.h"
 #include "analysis/utilisation.h"
 #include "export/qt_export.h"
 #include "graphics/drawings.h"
@@ -14,6 +15,7 @@
 #include "model/design_rules.h"
 #include "model/input_checks.h"
 #include "model/number_text.h"
+#include "model/printable_text.h"
 #include "report/report.h"
 #include "report/utilisation_text.h"
 #include "run/pipeline.h"
@@ -25,6 +27,7 @@
 #include "ui/form1_locale.h"
 #include "ui/results_grid.h"
 #include "ui/startup_data.h"
+#include "ui/window_numbers.h"
 
 namespace kolom {
 
@@ -122,8 +125,11 @@ void Form1::Hitung() {
 
     state_.hasilDesign = state_.d;
     showRunCurves(run);
+    std::vector<CurveBasis> checkedOn;
+    for (const RunCurve& c : run.curves) checkedOn.push_back(c.basis);
     showCheckedCases({std::move(run.checked), std::move(run.biaxial), run.allCasesOk,
-                      std::move(run.casesUnchecked)});
+                      std::move(run.casesUnchecked)},
+                     std::move(checkedOn));
     Tabulasi(*grid_, state_.hasil->TitikKurva, decimalSeparator());
     Plot_Penampang();
     Plot_KurvaINT();
@@ -189,14 +195,25 @@ void Form1::Plot_KurvaINT() {
 std::string Form1::loadPointTip() const {
     if (!state_.hasil) return {};
     const DataKolom& d = state_.hasilDesign;
-    std::string tip = kolom::tr(
-        "Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
-        {boxText(d.Pu), boxText(d.Mu), utilisationText(utilisation(*state_.hasil, d.Pu, d.Mu))});
-    // On the code's curve too, in the words of the command line's summary.
-    if (state_.hasilCode) {
-        tip += "\n" + kolom::tr("Titik beban terhadap %1: utilisasi %2",
-                                {kolom::tr("kurva SNI 2847:2019"),
-                                 utilisationText(utilisation(*state_.hasilCode, d.Pu, d.Mu))});
+    // as the run checks it: a circle without a profile in its weakest direction
+    const CurveList curves = shownCurves();
+    std::vector<DirectedUtilisation> u;
+    try {
+        u = loadOnSection(d, profileFor(d), curves, d.Pu, d.Mu, state_.project.basis);
+    } catch (const Refused&) {
+        u.assign(curves.size(), {std::nan(""), std::nullopt});
+    }
+    std::string tip = kolom::tr("Titik beban Pu = %1 kN, Mu = %2 kN-m: utilisasi %3",
+                                {windowValue(d.Pu), windowValue(d.Mu),
+                                 windowUtilisation(u.front().utilisation)}) +
+                      weakestDirectionText(u.front().turn);
+    // On every further curve too, in the words of the command line's summary.
+    for (std::size_t k = 1; k < curves.size(); ++k) {
+        tip += "\n" +
+               kolom::tr("Titik beban terhadap %1: utilisasi %2",
+                         {basisInfo(curves[k].basis).texts().inSentence,
+                          windowUtilisation(u[k].utilisation)}) +
+               weakestDirectionText(u[k].turn);
     }
     return tip;
 }
@@ -209,7 +226,13 @@ void Form1::showUtilisation() {
 
 void Form1::markBox(Field f, const BoxReading& reading) {
     QLineEdit* box = boxes_[static_cast<std::size_t>(f)];
-    std::string tip = reading.whole ? "" : kolom::tr("dibaca sebagai %1", {boxText(reading.value)});
+    std::string tip;
+    if (reading.otherReading) {
+        tip = kolom::tr("dibaca sebagai %1 (bukan %2)",
+                        {windowValue(reading.value), windowValue(*reading.otherReading)});
+    } else if (!reading.whole) {
+        tip = kolom::tr("dibaca sebagai %1", {windowValue(reading.value)});
+    }
     if (f == Field::Pu || f == Field::Mu) {
         const std::string load = loadPointTip();
         if (!load.empty()) tip += (tip.empty() ? "" : "\n") + load;
@@ -232,7 +255,8 @@ void Form1::refreshChecks() {
             more.push_back(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1",
                                      {kolom::translated(*why)}));
     }
-    checkList_->showChecks(state_.d, state_.project.detailing, more);
+    checkList_->showChecks(state_.d, state_.project.detailing, more,
+                           state_.project.code.has_value());
 }
 
 void Form1::boxChanged(Field f) {
@@ -243,9 +267,59 @@ void Form1::boxChanged(Field f) {
     if (editMarksStale(f, reading.value)) ChangeInterface();
 }
 
-// The checks may each ask for a corrected value; an answer goes into its box,
-// whose handler stores it, and the next check sees it.
+namespace {
+
+// A box as its label on the form names it.
+std::string boxLabel(Field f) {
+    switch (f) {
+        case Field::nbar:
+            return "Jumlah Tul.";
+        case Field::dbar:
+            return "Dia. Tul.";
+        case Field::n_tambahan:
+            return "Titik tambahan";
+        case Field::phi_kolom:
+            return "Faktor Reduksi (kolom)";
+        case Field::phi_balok:
+            return "Faktor Reduksi (balok)";
+        default:
+            return std::string(fieldName(f));
+    }
+}
+
+}  // namespace
+
+// The question before a computation with boxes whose text was not read
+// whole, or could be read two ways: each such box, its text and the value
+// the computation would take; nothing when every box was read whole.
+std::optional<std::string> Form1::markedBoxesQuestion() const {
+    std::vector<std::string> said;
+    for (const Field f : kBoxOrder) {
+        const std::string text = boxes_[static_cast<std::size_t>(f)]->text().toStdString();
+        const BoxReading r = readBox(text);
+        if (r.whole) continue;
+        const std::string shown = printableText(text);
+        said.push_back(r.otherReading ? kolom::tr("Kotak %1: \"%2\" dibaca sebagai %3 (bukan %4).",
+                                                  {boxLabel(f), shown, windowValue(r.value),
+                                                   windowValue(*r.otherReading)})
+                                      : kolom::tr("Kotak %1: \"%2\" dibaca sebagai %3.",
+                                                  {boxLabel(f), shown, windowValue(r.value)}));
+    }
+    if (said.empty()) return std::nullopt;
+    if (said.size() == 1) return said.front() + " " + kolom::tr("Hitung dengan nilai itu?");
+    std::string text;
+    for (const std::string& line : said) text += line + "\n";
+    return text + kolom::tr("Hitung dengan nilai-nilai itu?");
+}
+
+// A box not read whole is asked about first: cancelled, the boxes stay as
+// typed and nothing is computed. Then the checks may each ask for a
+// corrected value; an answer goes into its box, whose handler stores it, and
+// the next check sees it.
 void Form1::Command1_Click() {
+    if (const auto question = markedBoxesQuestion();
+        question && !prompter_.question(*question, kMessageTitle))
+        return;
     using Check = std::optional<CheckPrompt> (*)(const DataKolom&);
     for (const Check check : {&checkCover, &checkColumnSize, &checkBarCount}) {
         if (const auto c = check(state_.d)) {

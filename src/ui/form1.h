@@ -148,7 +148,8 @@ private:
     void runDesign();
     void applyDesign(const Candidate& c);
     void checkLoadedCases();
-    void showCheckedCases(CheckedCases checked);
+    // `checked` are on the curves of `bases`, in their order.
+    void showCheckedCases(CheckedCases checked, std::vector<CurveBasis> bases);
     void computeExactCurve();
     void showRunCurves(const RunResult& run);
     // What "Diagram Mx–My…" shows: the biaxial cases on the curves on screen,
@@ -165,6 +166,7 @@ private:
     void Combo1_Click();
     void Combo2_Click();
     void Command1_Click();
+    std::optional<std::string> markedBoxesQuestion() const;
 
     using Handler = void (Form1::*)();
     // Text1_Change .. Text11_Change: a change of any box, by the user or from

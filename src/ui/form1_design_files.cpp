@@ -122,6 +122,7 @@ void Form1::forgetResultsAndCases() {
     state_.checkedCases.clear();
     state_.biaxialCases.clear();
     state_.checkedBiaxial = {};
+    state_.checkedBases.clear();
     if (caseWindow_ != nullptr) caseWindow_->hide();
     grid_->hide();
     picture1_->draw([](DrawingSurface& s) { s.clear(); });

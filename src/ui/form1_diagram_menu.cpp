@@ -19,7 +19,6 @@
 #include "ui/diagram_files.h"
 #include "ui/drawing_view.h"
 #include "ui/form1.h"
-#include "ui/form1_locale.h"
 #include "ui/load_case_window.h"
 #include "ui/settings_dialogs.h"
 
@@ -50,12 +49,15 @@ void Form1::checkLoadedCases() {
         checked = checkCases(state_.hasilDesign, curves, some(state_.loadCases),
                              some(state_.biaxialCases), state_.project.basis);
     }
-    showCheckedCases(std::move(checked));
+    std::vector<CurveBasis> bases;
+    for (const RunCurve& c : curves) bases.push_back(c.basis);
+    showCheckedCases(std::move(checked), std::move(bases));
 }
 
 // The table beside the form; biaxial cases each on the curve of its
 // direction. Cases that could not be checked are said and listed unjudged.
-void Form1::showCheckedCases(CheckedCases checked) {
+void Form1::showCheckedCases(CheckedCases checked, std::vector<CurveBasis> bases) {
+    state_.checkedBases = std::move(bases);
     state_.checkedCases =
         checked.checked ? std::vector<CaseOnCurves>(*checked.checked) : std::vector<CaseOnCurves>{};
     state_.checkedBiaxial = checked.biaxial ? std::move(*checked.biaxial) : BiaxialCasesOnCurves{};
@@ -73,11 +75,9 @@ void Form1::showCheckedCases(CheckedCases checked) {
                     &BiaxialDiagramCommand::refresh);
     }
     if (biaxial) {
-        std::vector<CurveBasis> bases;
-        for (const RunCurve& c : shownCurves()) bases.push_back(c.basis);
-        caseWindow_->showBiaxialCases(bases, state_.checkedBiaxial, decimalSeparator());
+        caseWindow_->showBiaxialCases(state_.checkedBases, state_.checkedBiaxial);
     } else {
-        caseWindow_->showCases(state_.checkedCases, decimalSeparator());
+        caseWindow_->showCases(state_.checkedBases, state_.checkedCases);
     }
     caseWindow_->show();
 }
@@ -266,7 +266,7 @@ void Form1::runDesign() {
     if (chooseDesign_) {
         k = chooseDesign_(result, named);
     } else {
-        DesignDialog dialog(result, named, this);
+        DesignDialog dialog(result, named, this, orderedBases(options.curves));
         if (dialog.exec() == QDialog::Accepted) k = dialog.chosen();
     }
     if (k && *k < result.valid.size()) applyDesign(result.valid[*k]);

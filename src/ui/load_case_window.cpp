@@ -13,28 +13,22 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "analysis/curve_list.h"
-#include "input/load_cases.h"
-#include "model/number_text.h"
+#include "analysis/design_basis.h"
+#include "model/printable_text.h"
 #include "translation/translate.h"
-#include "ui/results_grid.h"
+#include "ui/window_numbers.h"
 
 namespace kolom {
 
 namespace {
 
-enum Column { Number, Name, Pu, Mu, Ratio, Verdict, ExactRatio, ExactVerdict, ColumnCount };
-constexpr int kColumnsWithoutExact = ExactRatio;
+QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QString ratioText(double u, const QString& separator) {
-    if (!std::isfinite(u)) return QStringLiteral("∞");
-    return QString::fromStdString(fixedNumber(u, 3, false)).replace('.', separator);
-}
-
-QString verdictText(bool ok) {
-    return QString::fromStdString(ok ? kolom::tr("OK") : kolom::tr("TIDAK OK"));
-}
+QString verdictText(bool ok) { return q(ok ? kolom::tr("OK") : kolom::tr("TIDAK OK")); }
 
 // The case with the highest utilisation on any curve (see governingCase).
 std::size_t governing(const std::vector<CaseOnCurves>& cases) {
@@ -88,190 +82,181 @@ QRect caseTablePlace(const QRect& form, const QSize& table, const QRect& screen)
     return {screen.right() - w + 1, screen.bottom() - h + 1, w, h};
 }
 
-// A model over the cases, so that a file of a million rows is shown without a
-// widget per cell.
-class LoadCaseModel : public QAbstractTableModel {
+// The columns of a case table: the case's own (number, name, loads), one
+// utilisation per curve of the run, each titled by its basis's registration,
+// and the verdict on every curve. A model over the cases, so that a file of a
+// million rows is shown without a widget per cell.
+class CaseTableModel : public QAbstractTableModel {
+    static constexpr QColor kGreen{0, 128, 0}, kRed{192, 0, 0};
+
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void reset(std::vector<CaseOnCurves> cases, const QString& separator) {
-        beginResetModel();
-        cases_ = std::move(cases);
-        // The exact columns when every case carries a second curve's value.
-        exact_ = !cases_.empty() && std::all_of(cases_.begin(), cases_.end(), [](const auto& c) {
-            return c.utilisation.size() > 1;
-        });
-        separator_ = separator;
-        endResetModel();
-    }
-    const std::vector<CaseOnCurves>& cases() const { return cases_; }
-    bool exact() const { return exact_; }
-    const QString& separator() const { return separator_; }
-
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(cases_.size());
-    }
     int columnCount(const QModelIndex& parent) const override {
-        if (parent.isValid()) return 0;
-        return exact_ ? ColumnCount : kColumnsWithoutExact;
+        return parent.isValid() ? 0 : ownColumns() + curveCount() + 1;
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(caseCount());
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        switch (section) {
-            case Number:
-                return QStringLiteral("No");
-            case Name:
-                return QString::fromStdString(kolom::tr("Nama"));
-            case Pu:
-                return QStringLiteral("Pu (kN)");
-            case Mu:
-                return QStringLiteral("Mu (kN-m)");
-            case Ratio:
-                return QString::fromStdString(kolom::tr("Utilisasi"));
-            case Verdict:
-                return QString::fromStdString(kolom::tr("Hasil"));
-            case ExactRatio:
-                return QString::fromStdString(kolom::tr("Utilisasi eksak"));
-            case ExactVerdict:
-                return QString::fromStdString(kolom::tr("Hasil eksak"));
-            default:
-                return {};
-        }
+        if (section < ownColumns()) return ownHeading(section);
+        const int k = section - ownColumns();
+        if (k == curveCount()) return q(kolom::tr("Hasil"));
+        return q(basisInfo(bases_[static_cast<std::size_t>(k)]).texts().windowColumn);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const auto row = static_cast<std::size_t>(index.row());
-        const CaseOnCurves& c = cases_[row];
-        const double standard = c.utilisation.empty() ? HUGE_VAL : c.utilisation[0];
-        const double exact = exact_ ? c.utilisation[1] : 0;
-        if (role == Qt::ForegroundRole &&
-            (index.column() == Verdict || index.column() == ExactVerdict)) {
-            const bool ok = index.column() == Verdict ? standard <= 1 : exact <= 1;
-            return QBrush(ok ? QColor(0, 128, 0) : QColor(192, 0, 0));
-        }
-        if (role == Qt::TextAlignmentRole && index.column() != Name) {
+        const int column = index.column();
+        const int k = column - ownColumns();  // the curve, or the verdict at curveCount()
+        if (role == Qt::TextAlignmentRole) {
+            if (column == nameColumn()) return {};
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         }
-        if (role != Qt::DisplayRole) return {};
-        switch (index.column()) {
-            case Number:
-                return QString::number(c.load.number);
-            case Name:
-                return QString::fromStdString(printableText(c.load.name));
-            case Pu:
-                return gridNumber(c.load.Pu, separator_);
-            case Mu:
-                return gridNumber(c.load.Mu, separator_);
-            case Ratio:
-                return ratioText(standard, separator_);
-            case Verdict:
-                return verdictText(standard <= 1);
-            case ExactRatio:
-                return ratioText(exact, separator_);
-            case ExactVerdict:
-                return verdictText(exact <= 1);
-            default:
-                return {};
+        if (k < 0) return role == Qt::DisplayRole ? QVariant(ownCell(row, column)) : QVariant();
+        const std::span<const double> u = utilisations(row);
+        if (k == curveCount()) {
+            const bool ok = withinEveryCurve(u);
+            if (role == Qt::ForegroundRole) return QBrush(ok ? kGreen : kRed);
+            return role == Qt::DisplayRole ? QVariant(verdictText(ok)) : QVariant();
         }
+        if (static_cast<std::size_t>(k) >= u.size()) return {};
+        const double on = u[static_cast<std::size_t>(k)];
+        // A curve's utilisation beyond 1 in red, so that the failing curve shows.
+        if (role == Qt::ForegroundRole) return on <= 1 ? QVariant() : QVariant(QBrush(kRed));
+        return role == Qt::DisplayRole ? QVariant(q(windowRatio(on))) : QVariant();
+    }
+
+protected:
+    // The curves of the cases' utilisations, in their order; the cases
+    // must carry one utilisation per basis.
+    void setBases(std::vector<CurveBasis> bases) { bases_ = std::move(bases); }
+
+    virtual int ownColumns() const = 0;
+    virtual int nameColumn() const = 0;
+    virtual QString ownHeading(int column) const = 0;
+    virtual QString ownCell(std::size_t row, int column) const = 0;
+    virtual std::size_t caseCount() const = 0;
+    virtual std::span<const double> utilisations(std::size_t row) const = 0;
+
+private:
+    int curveCount() const { return static_cast<int>(bases_.size()); }
+
+    std::vector<CurveBasis> bases_;
+};
+
+// The cases a three-field file gives: No, name, Pu, Mu.
+class LoadCaseModel : public CaseTableModel {
+public:
+    using CaseTableModel::CaseTableModel;
+
+    void reset(std::vector<CurveBasis> bases, std::vector<CaseOnCurves> cases) {
+        beginResetModel();
+        setBases(std::move(bases));
+        cases_ = std::move(cases);
+        endResetModel();
+    }
+    const std::vector<CaseOnCurves>& cases() const { return cases_; }
+
+protected:
+    enum Column { Number, Name, Pu, Mu, Count };
+    int ownColumns() const override { return Count; }
+    int nameColumn() const override { return Name; }
+    QString ownHeading(int column) const override {
+        switch (column) {
+            case Number:
+                return QStringLiteral("No");
+            case Name:
+                return q(kolom::tr("Nama"));
+            case Pu:
+                return QStringLiteral("Pu (kN)");
+            default:
+                return QStringLiteral("Mu (kN-m)");
+        }
+    }
+    QString ownCell(std::size_t row, int column) const override {
+        const LoadCase& c = cases_[row].load;
+        switch (column) {
+            case Number:
+                return QString::number(c.number);
+            case Name:
+                return q(printableText(c.name));
+            case Pu:
+                return q(windowNumber(c.Pu, 1));
+            default:
+                return q(windowNumber(c.Mu, 1));
+        }
+    }
+    std::size_t caseCount() const override { return cases_.size(); }
+    std::span<const double> utilisations(std::size_t row) const override {
+        return cases_[row].utilisation;
     }
 
 private:
     std::vector<CaseOnCurves> cases_;
-    bool exact_ = false;  // each case also on the exact section's curve
-    QString separator_ = QStringLiteral(".");
 };
 
-// Biaxial cases: No, name, Pu, Mux, Muy, the moment's angle, one utilisation
-// per curve of the run, and the verdict on every curve.
-class BiaxialCaseModel : public QAbstractTableModel {
+// Biaxial cases: No, name, Pu, Mux, Muy and the moment's angle (degrees, 0
+// along +Muy, 90 along +Mux).
+class BiaxialCaseModel : public CaseTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    using CaseTableModel::CaseTableModel;
 
-    enum FixedColumn { BNumber, BName, BPu, BMux, BMuy, BAngle, FirstRatio };
-
-    void reset(std::vector<CurveBasis> bases, BiaxialCasesOnCurves cases,
-               const QString& separator) {
+    void reset(std::vector<CurveBasis> bases, BiaxialCasesOnCurves cases) {
         beginResetModel();
-        bases_ = std::move(bases);
+        setBases(std::move(bases));
         cases_ = std::move(cases);
-        separator_ = separator;
         endResetModel();
     }
     const BiaxialCasesOnCurves& cases() const { return cases_; }
 
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(cases_.size());
-    }
-    int columnCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : FirstRatio + ratioCount() + 1;
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        switch (section) {
-            case BNumber:
+protected:
+    enum Column { Number, Name, Pu, Mux, Muy, Angle, Count };
+    int ownColumns() const override { return Count; }
+    int nameColumn() const override { return Name; }
+    QString ownHeading(int column) const override {
+        switch (column) {
+            case Number:
                 return QStringLiteral("No");
-            case BName:
-                return QString::fromStdString(kolom::tr("Nama"));
-            case BPu:
+            case Name:
+                return q(kolom::tr("Nama"));
+            case Pu:
                 return QStringLiteral("Pu (kN)");
-            case BMux:
+            case Mux:
                 return QStringLiteral("Mux (kN-m)");
-            case BMuy:
+            case Muy:
                 return QStringLiteral("Muy (kN-m)");
-            case BAngle:
-                return QString::fromStdString(kolom::tr("Sudut (°)"));
             default:
-                break;
+                return q(kolom::tr("Sudut (°)"));
         }
-        const int k = section - FirstRatio;
-        if (k == ratioCount()) return QString::fromStdString(kolom::tr("Hasil"));
-        return QString::fromStdString(
-            basisInfo(bases_[static_cast<std::size_t>(k)]).texts().windowColumn);
     }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
-        const auto row = static_cast<std::size_t>(index.row());
-        const int verdict = FirstRatio + ratioCount();
-        if (role == Qt::ForegroundRole && index.column() == verdict)
-            return QBrush(cases_.ok(row) ? QColor(0, 128, 0) : QColor(192, 0, 0));
-        if (role == Qt::TextAlignmentRole && index.column() != BName)
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        if (role != Qt::DisplayRole) return {};
+    QString ownCell(std::size_t row, int column) const override {
         const BiaxialCase& c = cases_.load(row);
-        switch (index.column()) {
-            case BNumber:
+        switch (column) {
+            case Number:
                 return QString::number(c.number);
-            case BName:
-                return QString::fromStdString(printableText(c.name));
-            case BPu:
-                return gridNumber(c.Pu, separator_);
-            case BMux:
-                return gridNumber(c.Mux, separator_);
-            case BMuy:
-                return gridNumber(c.Muy, separator_);
-            case BAngle:
-                return QString::fromStdString(
-                           fixedNumber(momentAngleDegrees(c.Mux, c.Muy), 1, false))
-                    .replace('.', separator_);
+            case Name:
+                return q(printableText(c.name));
+            case Pu:
+                return q(windowNumber(c.Pu, 1));
+            case Mux:
+                return q(windowNumber(c.Mux, 1));
+            case Muy:
+                return q(windowNumber(c.Muy, 1));
             default:
-                break;
+                return q(windowNumber(momentAngleDegrees(c.Mux, c.Muy), 1));
         }
-        if (index.column() == verdict) return verdictText(cases_.ok(row));
-        return ratioText(
-            cases_.utilisations(row)[static_cast<std::size_t>(index.column() - FirstRatio)],
-            separator_);
+    }
+    std::size_t caseCount() const override { return cases_.size(); }
+    std::span<const double> utilisations(std::size_t row) const override {
+        return cases_.utilisations(row);
     }
 
 private:
-    int ratioCount() const { return static_cast<int>(cases_.curveCount()); }
-
-    std::vector<CurveBasis> bases_;
     BiaxialCasesOnCurves cases_;
-    QString separator_ = QStringLiteral(".");
 };
 
 LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
@@ -293,54 +278,69 @@ LoadCaseWindow::LoadCaseWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     resize(440, 320);
 }
 
-void LoadCaseWindow::showCases(std::vector<CaseOnCurves> cases, const QString& decimalSeparator) {
-    model_->reset(std::move(cases), decimalSeparator);
+namespace {
+
+// The count of failing cases among `count`, or that none fails.
+std::string verdictSummary(std::size_t failing, std::size_t count) {
+    if (failing == 0) {
+        return count == 1 ? kolom::tr("Kasus OK.")
+                          : kolom::tr("Semua %1 kasus OK.", {std::to_string(count)});
+    }
+    return count == 1 ? kolom::tr("TIDAK OK: 1 dari 1 kasus.")
+                      : kolom::tr("TIDAK OK: %1 dari %2 kasus.",
+                                  {std::to_string(failing), std::to_string(count)});
+}
+
+// The governing case with its utilisation on each curve, as the command line
+// names it, then the verdict on all cases.
+std::string summaryText(const std::vector<CurveBasis>& bases, std::size_t number,
+                        const std::string& name, std::span<const double> u, std::size_t failing,
+                        std::size_t count) {
+    std::string onCurves;
+    for (std::size_t j = 0; j < bases.size() && j < u.size(); ++j) {
+        onCurves +=
+            (j == 0 ? "" : ", ") + basisInfo(bases[j]).texts().shortName + " " + windowRatio(u[j]);
+    }
+    return kolom::tr("Kasus penentu: %1 %2, %3.", {std::to_string(number), name, onCurves}) + " " +
+           verdictSummary(failing, count);
+}
+
+}  // namespace
+
+void LoadCaseWindow::showCases(const std::vector<CurveBasis>& bases,
+                               std::vector<CaseOnCurves> cases) {
+    model_->reset(bases, std::move(cases));
     if (table_->model() != model_) useModel(model_);
     fitColumns();
     const std::vector<CaseOnCurves>& shown = model_->cases();
     if (shown.empty()) {
-        summary_->setText(QString::fromStdString(kolom::tr("Belum ada hasil yang tampil.")));
+        summary_->setText(q(kolom::tr("Belum ada hasil yang tampil.")));
         return;
     }
     const auto failing = static_cast<std::size_t>(
         std::count_if(shown.begin(), shown.end(), [](const CaseOnCurves& c) { return !c.ok(); }));
-    const CaseOnCurves& g = shown[governing(shown)];
-    showRow(governing(shown));
-    if (model_->exact()) {
-        summary_->setText(QString::fromStdString(
-            kolom::tr("Kasus penentu: %1 %2, utilisasi %3, eksak %4. TIDAK OK: %5 dari %6 kasus.",
-                      {std::to_string(g.load.number), printableText(g.load.name),
-                       ratioText(g.utilisation[0], decimalSeparator).toStdString(),
-                       ratioText(g.utilisation[1], decimalSeparator).toStdString(),
-                       std::to_string(failing), std::to_string(shown.size())})));
-        return;
-    }
-    summary_->setText(QString::fromStdString(
-        kolom::tr("Kasus penentu: %1 %2, utilisasi %3. TIDAK OK: %4 dari %5 kasus.",
-                  {std::to_string(g.load.number), printableText(g.load.name),
-                   ratioText(g.utilisation[0], decimalSeparator).toStdString(),
-                   std::to_string(failing), std::to_string(shown.size())})));
+    const std::size_t g = governing(shown);
+    showRow(g);
+    summary_->setText(q(summaryText(bases, shown[g].load.number, printableText(shown[g].load.name),
+                                    shown[g].utilisation, failing, shown.size())));
 }
 
 void LoadCaseWindow::showBiaxialCases(const std::vector<CurveBasis>& bases,
-                                      BiaxialCasesOnCurves cases, const QString& decimalSeparator) {
-    biaxialModel_->reset(bases, std::move(cases), decimalSeparator);
+                                      BiaxialCasesOnCurves cases) {
+    biaxialModel_->reset(bases, std::move(cases));
     if (table_->model() != biaxialModel_) useModel(biaxialModel_);
     fitColumns();
     const BiaxialCasesOnCurves& shown = biaxialModel_->cases();
     if (shown.empty()) {
-        summary_->setText(QString::fromStdString(kolom::tr("Belum ada hasil yang tampil.")));
+        summary_->setText(q(kolom::tr("Belum ada hasil yang tampil.")));
         return;
     }
     std::size_t failing = 0;
     for (std::size_t k = 0; k < shown.size(); ++k) failing += shown.ok(k) ? 0 : 1;
     const std::size_t g = shown.governing();
     showRow(g);
-    summary_->setText(QString::fromStdString(
-        kolom::tr("Kasus penentu: %1 %2, utilisasi %3. TIDAK OK: %4 dari %5 kasus.",
-                  {std::to_string(shown.load(g).number), printableText(shown.load(g).name),
-                   ratioText(shown.worst(g), decimalSeparator).toStdString(),
-                   std::to_string(failing), std::to_string(shown.size())})));
+    summary_->setText(q(summaryText(bases, shown.load(g).number, printableText(shown.load(g).name),
+                                    shown.utilisations(g), failing, shown.size())));
 }
 
 void LoadCaseWindow::fitColumns() {

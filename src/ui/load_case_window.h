@@ -1,8 +1,8 @@
 #pragma once
 // The small window beside the form that lists the loaded load cases with
-// their utilisation of the design curve of the last computation (and of the
-// exact-section curve, when asked for) and names the governing case; biaxial
-// cases with both moments, their angle and every curve's utilisation.
+// their utilisation on every curve of the last computation (the design
+// curve, the exact section's and the code's, as they are on) and names the
+// governing case; biaxial cases with both moments and their angle.
 
 #include <QRect>
 #include <QWidget>
@@ -36,16 +36,15 @@ class LoadCaseWindow : public QWidget {
 public:
     explicit LoadCaseWindow(QWidget* parent);
 
-    // Shows `cases` (empty: the cases wait for a computation), each on the
-    // curves the window shows: the design curve, and the exact section's,
-    // with its utilisation and verdict in two more columns, when it is on.
-    void showCases(std::vector<CaseOnCurves> cases, const QString& decimalSeparator);
+    // Shows `cases` (empty: the cases wait for a computation) checked on the
+    // curves of `bases`, one utilisation per basis in that order: No, name,
+    // Pu, Mu, the utilisation on each curve under its basis's title and the
+    // verdict on all of them.
+    void showCases(const std::vector<CurveBasis>& bases, std::vector<CaseOnCurves> cases);
 
-    // Shows biaxial cases: Pu, Mux, Muy, the angle of the moment (degrees, 0
-    // along +Muy, 90 along +Mux), the utilisation on each curve of `bases`
-    // and the verdict on all of them.
-    void showBiaxialCases(const std::vector<CurveBasis>& bases, BiaxialCasesOnCurves cases,
-                          const QString& decimalSeparator);
+    // Shows biaxial cases likewise, with Mux, Muy and the angle of the moment
+    // (degrees, 0 along +Muy, 90 along +Mux) in place of Mu.
+    void showBiaxialCases(const std::vector<CurveBasis>& bases, BiaxialCasesOnCurves cases);
 
     QTableView* table() const { return table_; }
     // The row of the case the user picked in the table, if any.

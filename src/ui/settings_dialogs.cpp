@@ -71,9 +71,16 @@ BasisDialog::BasisDialog(const ProjectSettings& s, Bentuk bentuk, QWidget* paren
     setObjectName(QStringLiteral("basisDialog"));
     setWindowTitle(q(kolom::tr("Dasar desain")));
     auto* curves = new QGroupBox(q(kolom::tr("Kurva pemeriksaan")), this);
-    standardOnly_ = new QRadioButton(q(kolom::tr("Kurva standar saja")), curves);
+    // The code in force is the default; the standard curve alone is not it.
+    standardOnly_ = new QRadioButton(
+        q(kolom::tr("Kurva standar saja (bukan peraturan yang berlaku; aturan detail hanya "
+                    "peringatan)")),
+        curves);
     standardOnly_->setObjectName(QStringLiteral("standardOnly"));
-    withCode_ = new QRadioButton(q(kolom::tr("Kurva standar dan kurva SNI 2847:2019")), curves);
+    withCode_ = new QRadioButton(
+        q(kolom::tr("Kurva standar dan kurva SNI 2847:2019 (bawaan; aturan detail peraturan ikut "
+                    "menentukan kesimpulan)")),
+        curves);
     withCode_->setObjectName(QStringLiteral("withSni2847"));
     auto* curveRows = new QVBoxLayout(curves);
     curveRows->addWidget(standardOnly_);
@@ -129,13 +136,18 @@ DetailDialog::DetailDialog(const ProjectSettings& s, QWidget* parent)
         {"tieBox", kolom::tr("Diameter sengkang (mm)")},
         {"aggregateBox", kolom::tr("Ukuran agregat maksimum (mm)")},
     }};
-    const std::array<double, 3> values = {s.detailing.selimut, s.detailing.sengkang,
-                                          s.detailing.agregat};
+    // An empty tie box: the tie follows the bars (D10, D13 from D36).
+    const std::array<std::string, 3> values = {
+        boxText(s.detailing.selimut),
+        s.detailing.sengkang ? boxText(*s.detailing.sengkang) : std::string(),
+        boxText(s.detailing.agregat)};
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        sizes_[k] = new QLineEdit(q(boxText(values[k])), this);
+        sizes_[k] = new QLineEdit(q(values[k]), this);
         sizes_[k]->setObjectName(QLatin1String(rows[k].first));
         form->addRow(q(rows[k].second), sizes_[k]);
     }
+    sizes_[1]->setPlaceholderText(
+        q(kolom::tr("mengikuti tulangan: D10, D13 untuk D36 ke atas (SNI 2847:2019 25.7.2.2)")));
     srpmk_ = new QCheckBox(q(kolom::tr("Kolom sistem rangka pemikul momen khusus (SRPMK)")), this);
     srpmk_->setObjectName(QStringLiteral("srpmkBox"));
     srpmk_->setChecked(s.detailing.srpmk);
@@ -151,17 +163,22 @@ DetailDialog::DetailDialog(const ProjectSettings& s, QWidget* parent)
 
 std::optional<std::string> DetailDialog::problem() const {
     for (QLineEdit* box : sizes_) {
+        if (box == sizes_[1] && tieFollowsBars()) continue;
         const BoxReading r = readBox(box->text().toStdString());
-        if (!r.whole || !std::isfinite(r.value) || r.value <= 0) {
-            return kolom::tr("%1: \"%2\" bukan ukuran; masukkan bilangan lebih besar dari 0 (mm).",
-                             {box->objectName() == QLatin1String("coverBox") ? kolom::tr("Selimut")
-                              : box->objectName() == QLatin1String("tieBox") ? kolom::tr("Sengkang")
-                                                                             : kolom::tr("Agregat"),
-                              box->text().toStdString()});
+        if (!r.whole || !std::isfinite(r.value) || r.value <= 0 || r.value > 1000) {
+            return kolom::tr(
+                "%1: \"%2\" bukan ukuran; masukkan bilangan lebih besar dari 0 "
+                "sampai 1000 (mm).",
+                {box->objectName() == QLatin1String("coverBox") ? kolom::tr("Selimut")
+                 : box->objectName() == QLatin1String("tieBox") ? kolom::tr("Sengkang")
+                                                                : kolom::tr("Agregat"),
+                 box->text().toStdString()});
         }
     }
     return std::nullopt;
 }
+
+bool DetailDialog::tieFollowsBars() const { return sizes_[1]->text().trimmed().isEmpty(); }
 
 void DetailDialog::accept() {
     if (showProblem(problem_, problem())) QDialog::accept();
@@ -171,7 +188,9 @@ ProjectSettings DetailDialog::settings() const {
     ProjectSettings s = settings_;
     if (problem()) return s;
     s.detailing.selimut = readBox(sizes_[0]->text().toStdString()).value;
-    s.detailing.sengkang = readBox(sizes_[1]->text().toStdString()).value;
+    s.detailing.sengkang = tieFollowsBars()
+                               ? std::nullopt
+                               : std::optional(readBox(sizes_[1]->text().toStdString()).value);
     s.detailing.agregat = readBox(sizes_[2]->text().toStdString()).value;
     s.detailing.srpmk = srpmk_->isChecked();
     return s;

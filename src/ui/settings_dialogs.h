@@ -47,11 +47,15 @@ class DetailDialog : public QDialog {
 public:
     DetailDialog(const ProjectSettings& s, QWidget* parent);
     ProjectSettings settings() const;
-    // Why the sizes cannot be used, if any (each must be a number above 0).
+    // Why the sizes cannot be used, if any (each must be a number above 0 and
+    // at most 1000 mm, as kolom.toml takes them; the tie may be left empty).
     std::optional<std::string> problem() const;
     void accept() override;
 
 private:
+    // The tie box is empty: the tie follows the bars.
+    bool tieFollowsBars() const;
+
     ProjectSettings settings_;
     std::array<QLineEdit*, 3> sizes_{};  // selimut, sengkang, agregat
     QCheckBox* srpmk_ = nullptr;

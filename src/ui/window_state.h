@@ -28,6 +28,9 @@ struct WindowState {
     // the curve of its moment's direction of every curve shown.
     std::vector<BiaxialCase> biaxialCases;
     BiaxialCasesOnCurves checkedBiaxial;
+    // The bases of the curves checkedCases or checkedBiaxial are on, in
+    // the order of their utilisations.
+    std::vector<CurveBasis> checkedBases;
     // The exact-section curve, computed with every computation while asked for.
     bool exactCurve = false;
     std::optional<HasilKurva> hasilExact;  // of hasilDesign, when asked for and computable

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "analysis/design_basis.h"
 #include "analysis/detailing_rules.h"
@@ -36,13 +37,14 @@ const std::vector<LoadCase> kSquareLoads = {
 const std::vector<LoadCase> kCircleLoads = {{"G1", 5200, 250}, {"G2", 2500, 520}, {"G3", 0, 330}};
 
 // The detailing rules the search keeps, written out here on their own under
-// the default assumptions (cover 40 mm to a D10 tie, aggregate 20 mm, ties),
-// and every case at most 1 against both the standard design curve and the
+// the default assumptions (cover 40 mm to the tie the bars ask, aggregate 20
+// mm, ties), and every case at most 1 against both the standard design curve and the
 // exact section's. Only the profile-to-bar gap's geometry is taken from
 // detailing_rules.h (its own tests work it out by hand).
 bool carriesEverything(const DataKolom& d, const std::vector<LoadCase>& cases) {
-    // cover to the tie: 40 + 10 + dbar / 2; h at least 5 d1
-    if (d.d1 < 40 + 10 + d.dbar / 2 || d.h < 5 * d.d1) return false;
+    // cover to the tie: 40 + 10 + dbar / 2, a D13 tie round bars above D32; h at least 5 d1
+    const double tie = d.dbar > 32 ? 13 : 10;
+    if (d.d1 < 40 + tie + d.dbar / 2 || d.h < 5 * d.d1) return false;
     if (d.nbar < 4) return false;  // a tied column
     const double pi = 3.14159265358979;
     double clear = 0;
@@ -378,14 +380,14 @@ TEST(DesignSearch, DetailingRulesOfTheCodes) {
     };
     const Case cases[] = {
         {"valid square", Bentuk::Persegi, 500, 60, 12, 19, -1, ties, std::nullopt},
-        // 40 + 10 + 45 / 2 = 72.5
-        {"tie", Bentuk::Persegi, 500, 72.4, 8, 45, -1, ties, CandidateFailure::CoverToTie},
-        {"tie exactly", Bentuk::Persegi, 500, 72.5, 8, 45, -1, ties, std::nullopt},
+        // 40 + 13 + 45 / 2 = 75.5: bars above D32 ask a D13 tie (25.7.2.2)
+        {"tie", Bentuk::Persegi, 500, 75.4, 8, 45, -1, ties, CandidateFailure::CoverToTie},
+        {"tie exactly", Bentuk::Persegi, 500, 75.5, 8, 45, -1, ties, std::nullopt},
         // the standard basis's 25 / 2 + 20 = 32.5 leaves no room for the tie: 62.5 needed
         {"no room for the tie", Bentuk::Persegi, 500, 60, 12, 25, -1, ties,
          CandidateFailure::CoverToTie},
-        // 4 D36 on Ø600: 1.44 %, chord 2 x 230 sin 45° - 36 = 289
-        {"tied circle of 4", Bentuk::Lingkaran, 600, 70, 4, 36, -1, ties, std::nullopt},
+        // 4 D36 on Ø600: 1.44 %, chord 2 x 229 sin 45° - 36 = 288; a D13 tie: 40 + 13 + 18 = 71
+        {"tied circle of 4", Bentuk::Lingkaran, 600, 71, 4, 36, -1, ties, std::nullopt},
         {"spiral circle of 4", Bentuk::Lingkaran, 600, 70, 4, 36, -1, spiral,
          CandidateFailure::BarCountMin},
         {"spiral circle of 6", Bentuk::Lingkaran, 600, 70, 6, 36, -1, spiral, std::nullopt},
@@ -394,8 +396,8 @@ TEST(DesignSearch, DetailingRulesOfTheCodes) {
          CandidateFailure::Spacing},
         {"fine aggregate", Bentuk::Persegi, 320.7, 60, 12, 19, -1, ties, std::nullopt},
         // 8 D36 on Ø400 = 8143 / 125664 = 6.48 %: within 8 %, above a frame's 6 %
-        {"ordinary frame", Bentuk::Lingkaran, 400, 70, 8, 36, -1, ties, std::nullopt},
-        {"special frame", Bentuk::Lingkaran, 400, 70, 8, 36, -1, frame,
+        {"ordinary frame", Bentuk::Lingkaran, 400, 71, 8, 36, -1, ties, std::nullopt},
+        {"special frame", Bentuk::Lingkaran, 400, 71, 8, 36, -1, frame,
          CandidateFailure::RatioTooHigh},
         // WH 100 = 2104 mm2 = 0.99 % of 460^2
         {"steel core", Bentuk::Persegi, 460, 60, 12, 19, 0, ties, CandidateFailure::SteelCore},
@@ -420,6 +422,148 @@ TEST(DesignSearch, DetailingRulesOfTheCodes) {
     d.dbar = 25;
     EXPECT_EQ(detailingFailure(d), std::nullopt);
     EXPECT_EQ(detailingFailure(squareBase()), std::nullopt);  // WH 300, gap 30.5
+}
+
+// A profile without a grade would count as steel of no strength: the search
+// then tries bare columns only and says so; with a grade it tries profiles.
+TEST(DesignSearch, AProfileIsNeverProposedWithoutAGrade) {
+    DataKolom gradeless = squareBase();  // WH 300 as stored, grade "nothing chosen"
+    gradeless.idx_mutu = -1;
+    DesignSearchOptions o;
+    o.bars = {19, 22};
+    std::size_t bare = 0;
+    for (const double dbar : o.bars) bare += candidateBarCounts(gradeless, dbar, 4).size();
+    const DesignSearchResult none = searchDesigns(gradeless, kSquareLoads, o);
+    EXPECT_TRUE(none.profilesWithoutGrade);
+    EXPECT_EQ(none.candidateCount, bare);
+    ASSERT_FALSE(none.valid.empty());
+    for (const Candidate& c : none.valid) EXPECT_EQ(c.idx_profil, kNoProfile);
+    // the rule table says why such a candidate could not stand, code or none
+    EXPECT_EQ(detailingFailure(gradeless, DetailingSettings{}), CandidateFailure::ProfileGrade);
+    EXPECT_EQ(detailingFailure(gradeless, DetailingSettings{}, true),
+              CandidateFailure::ProfileGrade);
+
+    // --grade "BJ 37" gives the base its grade: every profile is tried
+    DataKolom graded = gradeless;
+    graded.idx_mutu = *gradeIndexByName("BJ 37");
+    const DesignSearchResult all = searchDesigns(graded, kSquareLoads, o);
+    EXPECT_FALSE(all.profilesWithoutGrade);
+    EXPECT_EQ(all.candidateCount, bare * 12);
+    EXPECT_TRUE(std::any_of(all.valid.begin(), all.valid.end(),
+                            [](const Candidate& c) { return c.idx_profil != kNoProfile; }));
+    // bare columns alone ask for no grade
+    o.profiles = {kNoProfile};
+    EXPECT_FALSE(searchDesigns(gradeless, kSquareLoads, o).profilesWithoutGrade);
+
+    const struct {
+        const char* name;
+        std::optional<int> index;
+    } names[] = {{"BJ 34", 0},       {" bj37 ", 1},
+                 {"BJ\t41", 2},      {"BJ 50", std::nullopt},
+                 {"", std::nullopt}, {"WH 300", std::nullopt}};
+    for (const auto& n : names) EXPECT_EQ(gradeIndexByName(n.name), n.index) << n.name;
+}
+
+// The code limits are kept when the search has a code's curve, and only then;
+// the rules of the detailing table are kept always.
+TEST(DesignSearch, CodeLimitsWithACodeCurve) {
+    using Edit = void (*)(DataKolom&, DetailingSettings&);
+    struct Case {
+        const char* what;
+        Edit edit;
+        std::optional<CandidateFailure> withCode, withoutCode;
+    };
+    // a bare square 500 of 12 D19 unless the case says otherwise
+    const Case cases[] = {
+        {"fc 16.9", [](DataKolom& d, DetailingSettings&) { d.fc = 16.9; },
+         CandidateFailure::ConcreteStrength, std::nullopt},
+        {"fc 20.9 round a profile",
+         [](DataKolom& d, DetailingSettings&) {
+             d.fc = 20.9;
+             d.h = 520;  // WH 300 with room for the bars
+             d.idx_profil = 6;
+         },
+         CandidateFailure::CompositeConcrete, std::nullopt},
+        {"frame fy 420.1",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.fy = 420.1;
+             s.srpmk = true;
+         },
+         CandidateFailure::FrameBarYield, std::nullopt},
+        {"frame fc 20.9",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.fc = 20.9;
+             s.srpmk = true;
+         },
+         CandidateFailure::FrameConcrete, std::nullopt},
+        // h 299.9 is also below 5 d1 = 300, which the size check counts without a code
+        {"frame h 299.9",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.h = 299.9;
+             s.srpmk = true;
+         },
+         CandidateFailure::FrameLeastDimension, CandidateFailure::ColumnSize},
+        // D36 at d1 75: a D10 tie of kolom.toml is too thin; left unset it is a D13
+        {"D36 in a D10 tie",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.dbar = 36;
+             d.d1 = 75;
+             d.nbar = 8;
+             s.sengkang = 10;
+         },
+         CandidateFailure::TieDiameter, std::nullopt},
+        {"D36, tie unset",
+         [](DataKolom& d, DetailingSettings&) {
+             d.dbar = 36;
+             d.d1 = 75;
+             d.nbar = 8;
+         },
+         std::nullopt, std::nullopt},
+        {"spiral pitch 92",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.bentuk = Bentuk::Lingkaran;
+             d.h = 600;  // 12 D19: 1.20 %
+             s.transverse = Transverse::Spiral;
+             d.d1 = 70;  // 40 + 16 + 9.5 = 65.5
+             s.spiral = 16;
+             // 76 mm clear, above 75; rho_s = 804.25 / (520 x 92) = 1.681 % >= 1.065 %
+             s.jarak_spiral = 92;
+         },
+         CandidateFailure::SpiralPitch, std::nullopt},
+        {"spiral ratio",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.bentuk = Bentuk::Lingkaran;
+             d.h = 600;  // 12 D19: 1.20 %
+             s.transverse = Transverse::Spiral;
+             s.jarak_spiral = 80;  // 314.16 / (520 x 80) = 0.755 % < 1.065 %
+         },
+         CandidateFailure::SpiralRatio, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataKolom d = squareBase();
+        d.idx_profil = kNoProfile;
+        DetailingSettings s;
+        c.edit(d, s);
+        EXPECT_EQ(detailingFailure(d, s, true), c.withCode);
+        EXPECT_EQ(detailingFailure(d, s, false), c.withoutCode);
+    }
+
+    // The search keeps them when a code's curve is among its curves.
+    DataKolom weak = squareBase();
+    weak.fc = 15;
+    DesignSearchOptions o;
+    o.bars = {19};
+    o.profiles = {kNoProfile};
+    const DesignSearchResult plain = searchDesigns(weak, kSquareLoads, o);
+    EXPECT_EQ(plain.failures[static_cast<std::size_t>(CandidateFailure::ConcreteStrength)], 0u);
+    o.curves = {CurveBasis::Standard, CurveBasis::Exact, CurveBasis::Sni2847};
+    const DesignSearchResult coded = searchDesigns(weak, kSquareLoads, o);
+    EXPECT_TRUE(coded.valid.empty());
+    EXPECT_EQ(coded.failures[static_cast<std::size_t>(CandidateFailure::ConcreteStrength)],
+              coded.candidateCount);
+    ASSERT_TRUE(coded.closest);
+    EXPECT_EQ(coded.closest->failure, CandidateFailure::ConcreteStrength);
 }
 
 TEST(DesignSearch, UnderTheCodesEveryRecommendedDesignIsDetailable) {

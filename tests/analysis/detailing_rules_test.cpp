@@ -18,6 +18,16 @@ DetailingSettings coarseAggregate() {
     s.agregat = 36;  // 4/3 x 36 = 48 mm governs
     return s;
 }
+// A bare circle 500 of 8 D19 at d1 60 wound with the default spiral.
+void spiralCircle(DataKolom& d, DetailingSettings& s) {
+    d.bentuk = Bentuk::Lingkaran;
+    d.h = 500;
+    d.d1 = 60;
+    d.nbar = 8;
+    d.dbar = 19;
+    d.idx_profil = -1;
+    s.transverse = Transverse::Spiral;
+}
 DetailingSettings specialFrame() {
     DetailingSettings s;
     s.srpmk = true;
@@ -326,6 +336,255 @@ TEST(DetailingRules, EachRuleAtItsBoundary) {
     }
 }
 
+// The code limits a hair either side of each limit, from the example (square
+// 500, 12 D19 at d1 60, fy 400, fc 30, WH 300 of BJ 37) or a bare circle 500
+// of 8 D19 wound with a spiral (cover 40, so Dc = 500 - 2 x 40 = 420 mm).
+TEST(DetailingRules, EachCodeLimitAtItsBoundary) {
+    using Edit = void (*)(DataKolom&, DetailingSettings&);
+    struct Case {
+        const char* what;
+        Edit edit;
+        DetailingRule rule;
+        double value, limit;
+        bool ok;
+    };
+    // Spiral 25.7.3.3 by hand: Ag / Ach = (500 / 420)^2 = 1.4172336, so the
+    // least rho_s = 0.45 x 0.4172336 x 30 / 420 = 1.3411079 %; a D10 spiral
+    // (Asp = 78.539816 mm2) gives 4 Asp / (Dc s) = 314.15927 / (420 s):
+    // 1.3429053 % at s = 55.7 and 1.3404987 % at s = 55.8 (equal at 55.775).
+    const Case cases[] = {
+        {"fc 17",
+         [](DataKolom& d, DetailingSettings&) {
+             d.fc = 17;
+             d.idx_profil = -1;
+         },
+         DetailingRule::ConcreteStrength, 17, 17, true},
+        {"fc 16.9",
+         [](DataKolom& d, DetailingSettings&) {
+             d.fc = 16.9;
+             d.idx_profil = -1;
+         },
+         DetailingRule::ConcreteStrength, 16.9, 17, false},
+        {"profile fc 21", [](DataKolom& d, DetailingSettings&) { d.fc = 21; },
+         DetailingRule::CompositeConcreteMin, 21, 21, true},
+        {"profile fc 20.9", [](DataKolom& d, DetailingSettings&) { d.fc = 20.9; },
+         DetailingRule::CompositeConcreteMin, 20.9, 21, false},
+        {"profile fc 70", [](DataKolom& d, DetailingSettings&) { d.fc = 70; },
+         DetailingRule::CompositeConcreteMax, 70, 70, true},
+        {"profile fc 70.1", [](DataKolom& d, DetailingSettings&) { d.fc = 70.1; },
+         DetailingRule::CompositeConcreteMax, 70.1, 70, false},
+        {"frame h 300",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.h = 300;
+             s.srpmk = true;
+         },
+         DetailingRule::FrameLeastDimension, 300, 300, true},
+        {"frame h 299.9",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.h = 299.9;
+             s.srpmk = true;
+         },
+         DetailingRule::FrameLeastDimension, 299.9, 300, false},
+        {"frame circle 299.9",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.bentuk = Bentuk::Lingkaran;
+             d.h = 299.9;
+             d.idx_profil = -1;
+             s.srpmk = true;
+         },
+         DetailingRule::FrameLeastDimension, 299.9, 300, false},
+        {"frame fy 420",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.fy = 420;
+             s.srpmk = true;
+         },
+         DetailingRule::FrameBarYield, 420, 420, true},
+        {"frame fy 420.1",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.fy = 420.1;
+             s.srpmk = true;
+         },
+         DetailingRule::FrameBarYield, 420.1, 420, false},
+        {"frame fc 21",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.fc = 21;
+             s.srpmk = true;
+         },
+         DetailingRule::FrameConcrete, 21, 21, true},
+        {"frame fc 20.9",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.fc = 20.9;
+             s.srpmk = true;
+         },
+         DetailingRule::FrameConcrete, 20.9, 21, false},
+        // 25.7.2.2: a tie left unset follows the bars; one given is held to them
+        {"D32, tie unset", [](DataKolom& d, DetailingSettings&) { d.dbar = 32; },
+         DetailingRule::TieDiameter, 10, 10, true},
+        {"D32, D9.9 tie",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.dbar = 32;
+             s.sengkang = 9.9;
+         },
+         DetailingRule::TieDiameter, 9.9, 10, false},
+        {"D36, tie unset", [](DataKolom& d, DetailingSettings&) { d.dbar = 36; },
+         DetailingRule::TieDiameter, 13, 13, true},
+        {"D36, D13 tie",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.dbar = 36;
+             s.sengkang = 13;
+         },
+         DetailingRule::TieDiameter, 13, 13, true},
+        {"D36, D12.9 tie",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.dbar = 36;
+             s.sengkang = 12.9;
+         },
+         DetailingRule::TieDiameter, 12.9, 13, false},
+        // the cover is measured over the larger: 40 + 13 + 36 / 2 = 71
+        {"D36 cover 71",
+         [](DataKolom& d, DetailingSettings&) {
+             d.dbar = 36;
+             d.d1 = 71;
+         },
+         DetailingRule::CoverToTie, 71, 71, true},
+        {"D36 cover 70.9",
+         [](DataKolom& d, DetailingSettings&) {
+             d.dbar = 36;
+             d.d1 = 70.9;
+         },
+         DetailingRule::CoverToTie, 70.9, 71, false},
+        {"D36 cover 70.9 over a D10 tie",
+         [](DataKolom& d, DetailingSettings& s) {
+             d.dbar = 36;
+             d.d1 = 70.9;
+             s.sengkang = 10;
+         },
+         DetailingRule::CoverToTie, 70.9, 71, false},
+        // a spiral: its diameter (25.7.3.2), its ratio (25.7.3.3), its clear pitch (25.7.3.1)
+        {"spiral D10", [](DataKolom& d, DetailingSettings& s) { spiralCircle(d, s); },
+         DetailingRule::SpiralDiameter, 10, 10, true},
+        {"spiral D9.9",
+         [](DataKolom& d, DetailingSettings& s) {
+             spiralCircle(d, s);
+             s.spiral = 9.9;
+         },
+         DetailingRule::SpiralDiameter, 9.9, 10, false},
+        {"spiral at 55.7",
+         [](DataKolom& d, DetailingSettings& s) {
+             spiralCircle(d, s);
+             s.jarak_spiral = 55.7;
+         },
+         DetailingRule::SpiralRatio, 1.3429053, 1.3411079, true},
+        {"spiral at 55.8",
+         [](DataKolom& d, DetailingSettings& s) {
+             spiralCircle(d, s);
+             s.jarak_spiral = 55.8;
+         },
+         DetailingRule::SpiralRatio, 1.3404987, 1.3411079, false},
+        // fyt counts up to 700 MPa: 0.45 x 0.4172336 x 30 / 700 = 0.8046647 %
+        // against 314.15927 / (420 x 50) = 1.4959965 %
+        {"spiral fyt 800",
+         [](DataKolom& d, DetailingSettings& s) {
+             spiralCircle(d, s);
+             s.fyt = 800;
+         },
+         DetailingRule::SpiralRatio, 1.4959965, 0.8046647, true},
+        // aggregate 15: max(25, 20) = 25; aggregate 20: 4/3 x 20 = 26.667
+        {"clear pitch 25",
+         [](DataKolom& d, DetailingSettings& s) {
+             spiralCircle(d, s);
+             s.agregat = 15;
+             s.jarak_spiral = 35;
+         },
+         DetailingRule::SpiralPitchMin, 25, 25, true},
+        {"clear pitch 24.9",
+         [](DataKolom& d, DetailingSettings& s) {
+             spiralCircle(d, s);
+             s.agregat = 15;
+             s.jarak_spiral = 34.9;
+         },
+         DetailingRule::SpiralPitchMin, 24.9, 25, false},
+        {"clear pitch 26.7, aggregate 20",
+         [](DataKolom& d, DetailingSettings& s) {
+             spiralCircle(d, s);
+             s.jarak_spiral = 36.7;
+         },
+         DetailingRule::SpiralPitchMin, 26.7, 80.0 / 3, true},
+        {"clear pitch 26.6, aggregate 20",
+         [](DataKolom& d, DetailingSettings& s) {
+             spiralCircle(d, s);
+             s.jarak_spiral = 36.6;
+         },
+         DetailingRule::SpiralPitchMin, 26.6, 80.0 / 3, false},
+        {"clear pitch 75",
+         [](DataKolom& d, DetailingSettings& s) {
+             spiralCircle(d, s);
+             s.jarak_spiral = 85;
+         },
+         DetailingRule::SpiralPitchMax, 75, 75, true},
+        {"clear pitch 75.1",
+         [](DataKolom& d, DetailingSettings& s) {
+             spiralCircle(d, s);
+             s.jarak_spiral = 85.1;
+         },
+         DetailingRule::SpiralPitchMax, 75.1, 75, false},
+        // I1.3: a profile computed from its grade's yield stress; none is 0 MPa
+        {"BJ 37", [](DataKolom&, DetailingSettings&) {}, DetailingRule::ProfileGrade, 240, 0, true},
+        {"no grade", [](DataKolom& d, DetailingSettings&) { d.idx_mutu = -1; },
+         DetailingRule::ProfileGrade, 0, 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DataKolom d = exampleDesign();
+        DetailingSettings s;
+        k.edit(d, s);
+        const std::vector<DetailingCheck> rows = detailingChecks(d, profileFor(d), s);
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const DetailingCheck& r) { return r.rule == k.rule; });
+        ASSERT_NE(row, rows.end());
+        EXPECT_NEAR(row->value, k.value, 1e-6);
+        EXPECT_NEAR(row->limit, k.limit, 1e-6);
+        EXPECT_EQ(row->ok, k.ok);
+    }
+}
+
+// Ties and a spiral each bring their own rows; a spiral only round a circle.
+TEST(DetailingRules, TheTransverseBarBringsItsOwnRules) {
+    auto rules = [](const DataKolom& d, const DetailingSettings& s) {
+        std::vector<DetailingRule> out;
+        for (const DetailingCheck& r : detailingChecks(d, profileFor(d), s)) out.push_back(r.rule);
+        return out;
+    };
+    auto has = [](const std::vector<DetailingRule>& v, DetailingRule r) {
+        return std::find(v.begin(), v.end(), r) != v.end();
+    };
+    DataKolom d = exampleDesign();
+    DetailingSettings s;
+    spiralCircle(d, s);
+    const std::vector<DetailingRule> wound = rules(d, s);
+    for (const DetailingRule r : {DetailingRule::SpiralDiameter, DetailingRule::SpiralRatio,
+                                  DetailingRule::SpiralPitchMin, DetailingRule::SpiralPitchMax})
+        EXPECT_TRUE(has(wound, r));
+    EXPECT_FALSE(has(wound, DetailingRule::TieDiameter));
+    // a spiral setting round a square (refused before any run) is read as ties
+    d.bentuk = Bentuk::Persegi;
+    const std::vector<DetailingRule> square = rules(d, s);
+    EXPECT_FALSE(has(square, DetailingRule::SpiralRatio));
+    EXPECT_TRUE(has(square, DetailingRule::TieDiameter));
+    // over the spiral the cover is measured: 40 + 12 + 19 / 2 = 61.5
+    d = exampleDesign();
+    spiralCircle(d, s);
+    s.spiral = 12;
+    d.d1 = 61.4;
+    const std::vector<DetailingCheck> rows = detailingChecks(d, profileFor(d), s);
+    const auto cover = std::find_if(rows.begin(), rows.end(), [](const DetailingCheck& r) {
+        return r.rule == DetailingRule::CoverToTie;
+    });
+    ASSERT_NE(cover, rows.end());
+    EXPECT_DOUBLE_EQ(cover->limit, 61.5);
+    EXPECT_FALSE(cover->ok);
+}
+
 TEST(DetailingRules, ProfileRulesOnlyWithAProfileAndTheFrameClause) {
     DataKolom d = exampleDesign();
     d.idx_profil = -1;
@@ -333,12 +592,21 @@ TEST(DetailingRules, ProfileRulesOnlyWithAProfileAndTheFrameClause) {
         EXPECT_NE(r.rule, DetailingRule::SteelCore);
         EXPECT_NE(r.rule, DetailingRule::ProfileGap);
         EXPECT_NE(r.rule, DetailingRule::CompositeBarRatio);
+        EXPECT_NE(r.rule, DetailingRule::ProfileGrade);
+        EXPECT_NE(r.rule, DetailingRule::CompositeConcreteMin);
     }
     d = exampleDesign();
     const std::vector<DetailingCheck> rows = detailingChecks(d, profileFor(d), specialFrame());
-    EXPECT_EQ(rows.size(), 8u);
-    EXPECT_EQ(rows[3].clause, "SNI 2847:2019 18.7.4.1");
-    EXPECT_EQ(rows[7].clause, "SNI 1729:2020 I2.1e");
+    using R = DetailingRule;
+    const std::vector<R> table = {
+        R::ConcreteStrength,     R::FrameConcrete, R::FrameBarYield,     R::FrameLeastDimension,
+        R::TieDiameter,          R::CoverToTie,    R::BarSpacing,        R::BarRatioMin,
+        R::BarRatioMax,          R::BarCountMin,   R::ProfileGrade,      R::CompositeConcreteMin,
+        R::CompositeConcreteMax, R::SteelCore,     R::CompositeBarRatio, R::ProfileGap};
+    ASSERT_EQ(rows.size(), table.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k].rule, table[k]) << k;
+    EXPECT_EQ(rows[8].clause, "SNI 2847:2019 18.7.4.1");
+    EXPECT_EQ(rows.back().clause, "SNI 1729:2020 I2.1e");
 }
 
 TEST(DetailingRules, BarPositionsFollowTheLayers) {

@@ -434,17 +434,19 @@ namespace {
 
 // The reduction factor of a state: SNI 2847:2019 Table 21.2.2 from the net
 // tensile strain (none: full tension, tension controlled), or the load rule
-// of the standard curve from Pn (kN) with its limit `batas`.
-double reduction(const DataKolom& d, Rules rules, double Pn, bool hasEps, double epsT,
-                 double batas) {
+// of the standard curve from Pn (kN) with its limit `batas`: phi_kolom above
+// it, and with a balanced point in tension (batas < 0) at that point too
+// (`balanced`), phi_balok below it.
+double reduction(const DataKolom& d, Rules rules, double Pn, bool hasEps, double epsT, double batas,
+                 bool balanced = false) {
     if (isCode(rules)) {
         const double low = rules == Rules::CodeSpiral ? 0.75 : 0.65, ety = d.fy / kEs;
         if (!hasEps || epsT >= 0.005) return 0.90;
         if (epsT <= ety) return low;
         return low + (0.90 - low) * (epsT - ety) / (0.005 - ety);
     }
-    if (Pn > batas) return d.phi_kolom;
-    if (Pn > 0) return d.phi_balok - Pn * ((d.phi_balok - d.phi_kolom) / batas);
+    if (Pn > batas || (batas < 0 && balanced)) return d.phi_kolom;
+    if (Pn > 0 && batas > 0) return d.phi_balok - Pn * ((d.phi_balok - d.phi_kolom) / batas);
     return d.phi_balok;
 }
 
@@ -466,6 +468,7 @@ Direction directionCurve(const FibreSection& s, Rules rules, double beta) {
         CurvePoint pt;
         double epsT = 0;
         bool hasEps = false;
+        bool balanced = false;
     };
     std::vector<Entry> pts;
     auto solved = [&](const Solved& q) {
@@ -477,14 +480,30 @@ Direction directionCurve(const FibreSection& s, Rules rules, double beta) {
 
     pts.push_back({{Pn0 / 1000, 0, 0}, -kEcu, true});
     pts.push_back(atLoad(PnMax));
-    // Balanced: the deepest bar at fy / Es, c = d 600 / (600 + fy).
+    // Balanced: the deepest bar at fy / Es, c = d 600 / (600 + fy), its
+    // load and moment those of its forces, in tension too.
     Entry balanced = solved(solveAtBarShare(s, rules, beta, 600 / (600 + d.fy)));
-    if (!code) balanced.pt.Pn = std::fabs(balanced.pt.Pn);
+    balanced.balanced = true;
     const double Pnb = balanced.pt.Pn * 1000;
-    for (int i = 1; i <= n; ++i) pts.push_back(atLoad(PnMax - i * (PnMax - Pnb) / (n + 1)));
+    const double Pfull = -(As * d.fy + Ap * fyp);
+    // Deeper neutral axes than the balanced one (the compression zone) take
+    // n points from PnMax down to Pnb; shallower ones (the tension zone) n
+    // from Pnb down to zero, or to full tension when Pnb itself is tension,
+    // and pure bending then belongs to the compression zone.
+    bool bendingPlaced = Pnb >= 0;
+    for (int i = 1; i <= n; ++i) {
+        const double P = PnMax - i * (PnMax - Pnb) / (n + 1);
+        if (!bendingPlaced && P < 0) {
+            pts.push_back(atLoad(0));
+            bendingPlaced = true;
+        }
+        pts.push_back(atLoad(P));
+    }
+    if (!bendingPlaced) pts.push_back(atLoad(0));
     pts.push_back(balanced);
-    for (int i = 1; i <= n; ++i) pts.push_back(atLoad(Pnb - i * Pnb / (n + 1)));
-    pts.push_back(atLoad(0));
+    const double zoneEnd = Pnb < 0 ? Pfull : 0;
+    for (int i = 1; i <= n; ++i) pts.push_back(atLoad(Pnb - i * (Pnb - zoneEnd) / (n + 1)));
+    if (Pnb >= 0) pts.push_back(atLoad(0));
     if (code) {
         // Tension controlled: eps_t = 0.005 at c = 0.003 / 0.008 d_t, placed by its load.
         const Entry t = solved(solveAtBarShare(s, rules, beta, kEcu / (kEcu + 0.005)));
@@ -492,12 +511,12 @@ Direction directionCurve(const FibreSection& s, Rules rules, double beta) {
         while (at != pts.end() && at->pt.Pn >= t.pt.Pn) ++at;
         pts.insert(at, t);
     }
-    pts.push_back({{-(As * d.fy + Ap * fyp) / 1000, 0, 0}, 0, false});
+    pts.push_back({{Pfull / 1000, 0, 0}, 0, false});
 
     Direction out;
     out.batas = std::min(s.grossArea() * (0.1 * d.fc) / 1000, Pnb / 1000);
     for (Entry& e : pts) {
-        e.pt.phi = reduction(d, rules, e.pt.Pn, e.hasEps, e.epsT, out.batas);
+        e.pt.phi = reduction(d, rules, e.pt.Pn, e.hasEps, e.epsT, out.batas, e.balanced);
         out.points.push_back(e.pt);
     }
     return out;

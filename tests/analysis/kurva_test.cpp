@@ -115,6 +115,54 @@ TEST(ReductionFactor, FromColumnToBeamBelowTheLimit) {
     EXPECT_NEAR(reductionFactor(200, 400, 0.65, 0.8), 0.725, 1e-15);
     EXPECT_EQ(reductionFactor(0, 400, 0.65, 0.8), 0.8);
     EXPECT_EQ(reductionFactor(-3000, 400, 0.65, 0.8), 0.8);
+    // A limit in tension (the balanced load): phi_kolom down to it, that load
+    // included, and phi_balok below, also at zero load.
+    EXPECT_EQ(reductionFactor(0, -160, 0.65, 0.8), 0.65);
+    EXPECT_EQ(reductionFactor(-160, -160, 0.65, 0.8), 0.65);
+    EXPECT_EQ(reductionFactor(std::nextafter(-160.0, -200.0), -160, 0.65, 0.8), 0.8);
+    EXPECT_EQ(reductionFactor(-1000, -160, 0.65, 0.8), 0.8);
+}
+
+// The rows in decreasing load: the compression zone's points from PnMax to
+// Pnb, the tension zone's from Pnb to zero, or, with Pnb in tension, from Pnb
+// to the least load with pure bending among the compression zone's points.
+TEST(CurvePlaces, ZonesAroundTheBalancedLoad) {
+    using K = PointKind;
+    struct Case {
+        CurveLoads loads;
+        int n;
+        std::vector<CurvePlace> expected;
+    };
+    const CurveLoads compression{1000, 800, 200, -600, -600};
+    const CurveLoads tension{1000, 800, -100, -700, -700.5};
+    // clang-format off
+    const std::vector<Case> cases = {
+        {compression, 0, {{K::Pn0, 1000}, {K::PnMax, 800}, {K::Balans, 200}, {K::BalokMurni, 0},
+                          {K::FullTarik, -600}}},
+        {compression, 2, {{K::Pn0, 1000}, {K::PnMax, 800}, {K::Tekan, 600}, {K::Tekan, 400},
+                          {K::Balans, 200}, {K::Tarik, 200 - 200.0 / 3},
+                          {K::Tarik, 200 - 400.0 / 3}, {K::BalokMurni, 0}, {K::FullTarik, -600}}},
+        {tension, 0, {{K::Pn0, 1000}, {K::PnMax, 800}, {K::BalokMurni, 0}, {K::Balans, -100},
+                      {K::FullTarik, -700.5}}},
+        // steps of 300 from 800 to -100, of 200 from -100 to -700
+        {tension, 2, {{K::Pn0, 1000}, {K::PnMax, 800}, {K::Tekan, 500}, {K::Tekan, 200},
+                      {K::BalokMurni, 0}, {K::Balans, -100}, {K::Tarik, -300}, {K::Tarik, -500},
+                      {K::FullTarik, -700.5}}},
+        {{1000, 800, -400, -700, -700}, 2, {{K::Pn0, 1000}, {K::PnMax, 800}, {K::Tekan, 400},
+                                            {K::Tekan, 0}, {K::BalokMurni, 0}, {K::Balans, -400},
+                                            {K::Tarik, -500}, {K::Tarik, -600},
+                                            {K::FullTarik, -700}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE("Pnb " + std::to_string(c.loads.Pnb) + " n " + std::to_string(c.n));
+        const std::vector<CurvePlace> places = curvePlaces(c.loads, c.n);
+        ASSERT_EQ(places.size(), c.expected.size());
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            EXPECT_EQ(places[k].kind, c.expected[k].kind) << k;
+            EXPECT_NEAR(places[k].load, c.expected[k].load, 1e-9) << k;
+        }
+    }
 }
 
 TEST(Hitung, LimitLoadIsTheSmallerOfTenthSquashAndBalanced) {
@@ -160,7 +208,7 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
         {[](DataKolom& d) { d.nbar = 6; }, "Jumlah tulangan harus kelipatan 4 (Jumlah Tul. = 6"},
         {[](DataKolom& d) { d.nbar = 0; }, "Jumlah Tul. = 0"},
         {[](DataKolom& d) { d.nbar = 400; }, "Jumlah Tul. = 400"},
-        {[](DataKolom& d) { d.nbar = 12.5; }, "Jumlah Tul. = 12.5"},
+        {[](DataKolom& d) { d.nbar = 12.5; }, "Jumlah Tul. = 12,5"},
         {[](DataKolom& d) {
              d.bentuk = Bentuk::Lingkaran;
              d.nbar = 201;
@@ -170,9 +218,9 @@ TEST(DesignRefusal, NamesTheFieldAndValue) {
              d.bentuk = Bentuk::Lingkaran;
              d.nbar = 2.5;
          },
-         "Jumlah Tul. = 2.5"},
+         "Jumlah Tul. = 2,5"},
         {[](DataKolom& d) { d.n_tambahan = 23; }, "Titik tambahan = 23"},
-        {[](DataKolom& d) { d.n_tambahan = 2.5; }, "Titik tambahan = 2.5"},
+        {[](DataKolom& d) { d.n_tambahan = 2.5; }, "Titik tambahan = 2,5"},
         {[](DataKolom& d) { d.n_tambahan = -1; }, "Titik tambahan = -1"},
         {[](DataKolom& d) { d.Mu = 1e308 * 10; },
          "Plot Beban Luar (Mu) = Infinity bukan bilangan terhingga"},

@@ -34,16 +34,23 @@ protected:
 
 TEST_F(BasisCli, TheCodeCurveLeavesTheStandardFilesAsTheyWere) {
     writeBytes(dir_ / "default.txt", kExampleFile);
-    const auto plain = run("--csv -q");
+    const auto plain = run("--csv -q --code sistem");
     ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_FALSE(fs::exists(dir_ / "Kolom-kurva-sni2847-2019.csv"));
     const std::string report = readBytes(dir_ / "Kolom.out");
     const std::string curve = readBytes(dir_ / "Kolom-kurva.csv");
     const auto coded = run("--csv --code sni2847-2019");
-    ASSERT_EQ(coded.status, 0) << coded.err;
+    ASSERT_EQ(coded.status, testing::kExampleStatus) << coded.err;
     EXPECT_EQ(readBytes(dir_ / "Kolom.out"), report);
     EXPECT_EQ(readBytes(dir_ / "Kolom-kurva.csv"), curve);
     EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
     const std::string code = readBytes(dir_ / "Kolom-kurva-sni2847-2019.csv");
+    // the code in force is the default: a run without --code is the same run
+    fs::remove(dir_ / "Kolom-kurva-sni2847-2019.csv");
+    const auto byDefault = run("--csv -q");
+    ASSERT_EQ(byDefault.status, testing::kExampleStatus) << byDefault.err;
+    EXPECT_EQ(readBytes(dir_ / "Kolom-kurva-sni2847-2019.csv"), code);
+    EXPECT_EQ(readBytes(dir_ / "Kolom.out"), report);
     EXPECT_EQ(code.rfind(kHeader, 0), 0u);
     // Po = 25.5 (250000 - 3402.35 - 11700) + 400 x 3402.35 + 240 x 11700
     //    = 5989890 + 1360940 + 2808000 = 10158830 N, the standard Pn0
@@ -63,8 +70,13 @@ TEST_F(BasisCli, RefusedSettingsWriteNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {"transverse alone", "--transverse spiral", nullptr,
-         "--transverse hanya berlaku dengan --code"},
+        {"transverse on the standard curve alone", "--code sistem --transverse spiral", nullptr,
+         "--transverse hanya berlaku dengan kurva SNI 2847:2019"},
+        {"transverse without a code in the file", "--transverse tied",
+         "[dasar]\nkode = \"sistem\"\n", "--transverse hanya berlaku dengan kurva SNI 2847:2019"},
+        // the code in force by default: a spiral round a square is its refusal
+        {"square with spiral by default", "--transverse spiral", nullptr,
+         "tulangan spiral hanya untuk kolom bulat"},
         {"square with spiral", "--code sni2847-2019 --transverse spiral", nullptr,
          "tulangan spiral hanya untuk kolom bulat"},
         // refused before a search, not as a search where nothing can be computed
@@ -79,6 +91,15 @@ TEST_F(BasisCli, RefusedSettingsWriteNothing) {
          "[dasar]\nkode = \"sni2847-2019\"\n"
          "tulangan_transversal = \"spiral\"\n",
          "tulangan spiral hanya untuk kolom bulat"},
+        // as --transverse spiral is, also without the code's curve
+        {"spiral square from the file, no code", "", "[dasar]\ntulangan_transversal = \"spiral\"\n",
+         "tulangan spiral hanya untuk kolom bulat"},
+        {"spiral square from the file, code turned off", "--code sistem",
+         "[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"spiral\"\n",
+         "tulangan spiral hanya untuk kolom bulat"},
+        {"a detail above a metre", "", "[detail]\nselimut = 40\nagregat = 1200\n",
+         "kolom.toml baris 3: nilai detail.agregat tidak dapat dipakai; yang diterima: bilangan "
+         "lebih besar dari 0 sampai 1000 (mm)"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -100,20 +121,38 @@ TEST_F(BasisCli, TheProjectFileChoosesTheBasisAndTheOptionsOverrideIt) {
     writeBytes(dir_ / "kolom.toml",
                "[dasar]\r\nkode = \"sni2847-2019\"\r\n[detail]\r\nselimut = 45\r\nwarna = 1\r\n");
     const auto fromFile = run("--csv -q");
-    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    ASSERT_EQ(fromFile.status, 3) << fromFile.err;  // the cover rule of the code is broken
     EXPECT_TRUE(fs::exists(dir_ / "Kolom-kurva-sni2847-2019.csv"));
     EXPECT_NE(fromFile.err.find("kolom.toml baris 5: detail.warna tidak dikenal dan diabaikan"),
               std::string::npos)
         << fromFile.err;
     // cover 45 + 10 + 9.5 = 64.5 > 60
-    EXPECT_NE(fromFile.err.find("d1 = 60.0 mm, syarat >= 64.5 mm"), std::string::npos)
+    EXPECT_NE(fromFile.err.find("kolom: TIDAK OK: selimut beton sampai sengkang tidak memenuhi SNI "
+                                "2847:2019 20.6.1.3.1: d1 = 60,0 mm, syarat >= 64,5 mm"),
+              std::string::npos)
         << fromFile.err;
     fs::remove(dir_ / "Kolom-kurva-sni2847-2019.csv");
     const auto overridden = run("--csv -q --code sistem");
     ASSERT_EQ(overridden.status, 0) << overridden.err;
     EXPECT_FALSE(fs::exists(dir_ / "Kolom-kurva-sni2847-2019.csv"));
+    EXPECT_NE(overridden.err.find("kolom: peringatan: selimut beton sampai sengkang"),
+              std::string::npos)
+        << overridden.err;
     // with the file's code, --transverse is accepted (a square stays tied)
-    EXPECT_EQ(run("-q --transverse tied").status, 0);
+    EXPECT_EQ(run("-q --transverse tied").status, 3);
+    // kode = "sistem" in the file is the standard curve alone, as --code sistem
+    writeBytes(dir_ / "kolom.toml", "[dasar]\nkode = \"sistem\"\n");
+    const auto standard = run("--csv");
+    ASSERT_EQ(standard.status, 0) << standard.err;
+    EXPECT_FALSE(fs::exists(dir_ / "Kolom-kurva-sni2847-2019.csv"));
+    EXPECT_NE(standard.out.find("\nCatatan: kurva standar (--code sistem) bukan peraturan yang "
+                                "berlaku;"),
+              std::string::npos)
+        << standard.out;
+    EXPECT_EQ(standard.out.find("Kesimpulan"), std::string::npos) << standard.out;
+    EXPECT_NE(standard.err.find("kolom: peringatan: jarak bersih profil ke tulangan"),
+              std::string::npos)
+        << standard.err;
 }
 
 // The example at Pu = 5250 kN, Mu = 250 kN-m: within the standard curve
@@ -122,7 +161,7 @@ TEST_F(BasisCli, TheProjectFileChoosesTheBasisAndTheOptionsOverrideIt) {
 TEST_F(BasisCli, ACaseBeyondTheCodeCurveAloneExitsThree) {
     writeBytes(dir_ / "default.txt", kExampleFile);
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,5250,250\nK2,1000,300\n");
-    const auto standard = run("--loads loads.csv -q");
+    const auto standard = run("--loads loads.csv -q --code sistem");
     EXPECT_EQ(standard.status, 0) << standard.err;
     const auto coded = run("--loads loads.csv --code sni2847-2019 --csv");
     EXPECT_EQ(coded.status, 3) << coded.err;
@@ -153,7 +192,7 @@ namespace {
 // d1 = 60 a D10 tie under 40 mm of cover leaves room for bars up to 2 x (60 -
 // 50) = 20 mm (SNI 2847:2019 20.6.1.3.1), and the WH 300 is 30.5 mm from the
 // face bars, short of 38 (SNI 1729:2020 I2.1e). The standard basis's own rules alone
-// would pick 12 D25. With --code the code's curve is searched too.
+// would pick 12 D25. The code's curve is searched too, by default.
 TEST_F(BasisCli, DesignUnderTheCodeKeepsToTheDetailingRules) {
     writeBytes(dir_ / "default.txt", kExampleFile);
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nK1,3000,300\nK2,1500,450\nK3,500,350\n");
@@ -161,7 +200,8 @@ TEST_F(BasisCli, DesignUnderTheCodeKeepsToTheDetailingRules) {
         const char* options;
         bool codeCurve;
     };
-    for (const Case& k : {Case{"", false}, Case{" --code sni2847-2019", true}}) {
+    for (const Case& k :
+         {Case{" --code sistem", false}, Case{"", true}, Case{" --code sni2847-2019", true}}) {
         SCOPED_TRACE(k.options);
         const auto r = run(std::string("--design --loads loads.csv --top 1") + k.options);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -194,7 +234,8 @@ TEST_F(BasisCli, DesignWithCsvWritesTheRankedCandidates) {
     // a utilisation and a governing case per curve of the search
     EXPECT_EQ(table.substr(0, table.find("\r\n")).substr(table.find(",governing case,")),
               ",governing case,utilisation,utilisation system,governing case system,"
-              "utilisation exact,governing case exact")
+              "utilisation exact,governing case exact,utilisation sni2847-2019,governing case "
+              "sni2847-2019")
         << table;
     // the printed best, 24 D19 without profile (the lightest detailable one,
     // see DesignCli.SearchWritesNothingWithoutApply): 24 x 0.25 x pi x 361 =

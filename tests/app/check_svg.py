@@ -16,7 +16,12 @@ def points(element):
 
 def main(kolom):
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run([kolom, "-q", "--svg"], cwd=folder, check=True, stderr=subprocess.DEVNULL)
+        # exit 3 is the example's verdict under the code in force (its face
+        # bars break SNI 1729:2020 I2.1e); the pictures are written all the same
+        done = subprocess.run([kolom, "-q", "--svg"], cwd=folder, stderr=subprocess.DEVNULL)
+        if done.returncode != 3:
+            print(f"kolom exited {done.returncode}, not the example's verdict 3", file=sys.stderr)
+            return 1
         section = ET.parse(Path(folder) / "Kolom-penampang.svg").getroot()
         diagram = ET.parse(Path(folder) / "Kolom-diagram.svg").getroot()
     failures = []

@@ -38,14 +38,19 @@ TEST_F(BiaxialRun, ExitStatusHeaderAndSummaryFollowEveryCurve) {
         std::string header;  // of Kolom-beban.csv
         std::string lastVerdict;
     } cases[] = {
-        {"within", "name;Pu;Mux;Muy\r\nA;1500;150;20\r\n", "", 0,
-         "no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,verdict", "OK"},
+        // within every curve, on the standard curve alone and with the code in
+        // force, whose rule the example breaks (exit 3 with every case OK)
+        {"within, the standard curve alone", "name;Pu;Mux;Muy\r\nA;1500;150;20\r\n",
+         " --code sistem", 0, "no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,verdict", "OK"},
+        {"within", "name;Pu;Mux;Muy\r\nA;1500;150;20\r\n", "", testing::kExampleStatus,
+         "no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,utilisation sni2847-2019,verdict",
+         "OK"},
         // 900 and 700 kN-m together are beyond a column whose strong-axis
         // design moment is below 600 kN-m at any load
-        {"beyond", "A,1500,150,20\r\nB,2000,900,700\r\n", "", 3,
+        {"beyond", "A,1500,150,20\r\nB,2000,900,700\r\n", " --code sistem", 3,
          "no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,verdict", "TIDAK OK"},
         {"three curves", "\xEF\xBB\xBF\"A\",\"1500\",\"150\",\"20\"\r\n",
-         " --exact --code sni2847-2019", 0,
+         " --exact --code sni2847-2019", testing::kExampleStatus,
          "no,name,Pu (kN),Mux (kN-m),Muy (kN-m),utilisation,utilisation exact,"
          "utilisation sni2847-2019,verdict",
          "OK"},
@@ -70,12 +75,12 @@ TEST_F(BiaxialRun, ExitStatusHeaderAndSummaryFollowEveryCurve) {
 // utilisation, on every curve.
 TEST_F(BiaxialRun, AMomentAboutTheStoredAxisIsTheThreeFieldCase) {
     writeBytes(dir_ / "uni.csv", "A,1500,150\r\n");
-    ASSERT_EQ(run("--loads uni.csv --csv --exact").status, 0);
+    ASSERT_EQ(run("--loads uni.csv --csv --exact").status, testing::kExampleStatus);
     const std::string uni = firstRow(readBytes(dir_ / "Kolom-beban.csv"));
     writeBytes(dir_ / "bi.csv", "A,1500,150,0\r\n");
-    ASSERT_EQ(run("--loads bi.csv --csv --exact").status, 0);
+    ASSERT_EQ(run("--loads bi.csv --csv --exact").status, testing::kExampleStatus);
     const std::string bi = firstRow(readBytes(dir_ / "Kolom-beban.csv"));
-    // no,name,Pu,Mu,u,u exact,verdict  against  no,name,Pu,Mux,Muy,u,u exact,verdict
+    // no,name,Pu,Mu,u,u exact,u sni,verdict  against  no,name,Pu,Mux,Muy,u,u exact,u sni,verdict
     ASSERT_EQ(bi.rfind("1,A,1500,150,0,", 0), 0U) << bi;
     ASSERT_EQ(uni.rfind("1,A,1500,150,", 0), 0U) << uni;
     EXPECT_EQ(bi.substr(std::string("1,A,1500,150,0,").size()),
@@ -92,7 +97,7 @@ TEST_F(BiaxialRun, TheMxMyPictureMarksAtMostTheLimit) {
     writeBytes(dir_ / "bi.csv", loads);
     const auto r = run("--loads bi.csv --svg");
     ASSERT_TRUE(r.exited);
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, testing::kExampleStatus) << r.err;
     const std::string svg = readBytes(dir_ / "Kolom-biaksial.svg");
     EXPECT_NE(svg.find("Mux (kN-m)"), std::string::npos);
     EXPECT_NE(r.err.find("100 dari 150 kasus beban"), std::string::npos) << r.err;

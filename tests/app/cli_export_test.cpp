@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/example.h"
 #include "support/run_kolom.h"
 
 namespace kolom {
@@ -110,7 +111,7 @@ TEST_F(CliExport, APdfIsTheSameInEveryTimeZone) {
             SCOPED_TRACE(zone);
             const ScopedVariable tz("TZ", std::string(zone));
             const KolomRun run = testing::runKolom(r.args, dir_, {dir_, {}});
-            ASSERT_EQ(run.status, 0) << run.err;
+            ASSERT_EQ(run.status, testing::kExampleStatus) << run.err;
             const std::string pdf = readBytes(dir_ / "Kolom.pdf");
             EXPECT_TRUE(offsetsHold(pdf));
             if (!first) {
@@ -156,7 +157,7 @@ TEST_F(CliExport, APlatformQtCannotOpenIsAnErrorAndNothingIsWritten) {
     // The platform kolom chooses itself paints without a display.
     const ScopedVariable qpa("QT_QPA_PLATFORM", std::nullopt);
     const KolomRun run = testing::runKolom({"-q", "--pdf", "--png"}, dir_, {dir_, {}});
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, testing::kExampleStatus) << run.err;
     EXPECT_EQ(readBytes(dir_ / "Kolom.pdf").rfind("%PDF-", 0), 0u);
 }
 

@@ -140,16 +140,16 @@ std::vector<RefusedCase> refusedCases() {
          fileWith(7, "0"),
          {"ditolak: Faktor Reduksi (kolom) = 0: ", "faktor reduksi"}},
         {"ClearedColumnFactor", fileWith(7, ""), {"ditolak: Faktor Reduksi (kolom) = 0: "}},
-        {"NegativeBeamFactor", fileWith(8, "-.8"), {"ditolak: Faktor Reduksi (balok) = -0.8: "}},
+        {"NegativeBeamFactor", fileWith(8, "-.8"), {"ditolak: Faktor Reduksi (balok) = -0,8: "}},
         {"BarsFillTheWholeSection",
          fileWith({{1, "100"}, {2, "20"}, {3, "396"}}),
-         {"ditolak: As_tot = ", "Aprop = ", "Ag = 10000 mm2", "tidak ada beton"}},
+         {"ditolak: As_tot = ", "Aprop = ", "Ag = 10.000 mm2", "tidak ada beton"}},
         {"DataFileAbove64KiB",
          fileWith(3, "1" + std::string(1 << 20, ' ') + "2"),
          {"default.txt: lebih besar dari 65536 byte"}},
         {"NegativeColumnSize", fileWith(1, "-500"), {"ditolak: h - kolom (mm) = -500: "}},
         {"NoBars", fileWith(3, "0"), {"Jumlah Tul. = 0"}},
-        {"FractionalBarCount", fileWith(3, "2.5"), {"Jumlah Tul. = 2.5"}},
+        {"FractionalBarCount", fileWith(3, "2.5"), {"Jumlah Tul. = 2,5"}},
         {"SquareBarCountNotAMultipleOf4",
          fileWith(3, "6"),
          {"Jumlah Tul. = 6", "; usulan: Jumlah Tul. = 8)"}},
@@ -158,7 +158,7 @@ std::vector<RefusedCase> refusedCases() {
         {"ZeroBarDiameter", fileWith(4, "0"), {"Dia. Tul. (mm) = 0"}},
         {"ZeroConcreteStrength", fileWith(6, "0"), {"fc (MPa) = 0"}},
         {"TooManyExtraPoints", fileWith(9, "23"), {"Titik tambahan = 23"}},
-        {"FractionalExtraPoints", fileWith(9, "2.5"), {"Titik tambahan = 2.5"}},
+        {"FractionalExtraPoints", fileWith(9, "2.5"), {"Titik tambahan = 2,5"}},
         {"NegativeExtraPoints", fileWith(9, "-1"), {"Titik tambahan = -1"}},
         // Too large for a double: neither read as 0 nor computed with.
         {"CoverTooLargeForADouble",
@@ -172,7 +172,7 @@ std::vector<RefusedCase> refusedCases() {
         // search converges.
         {"ColumnSizeWhoseAreaUnderflows",
          fileWith({{1, "422D-222"}, {2, "0"}, {12, "#FALSE#"}}),
-         {"ditolak: h - kolom (mm) = 0.000", "terlalu kecil atau terlalu besar"}},
+         {"ditolak: h - kolom (mm) = 0,000", "terlalu kecil atau terlalu besar"}},
         {"CircleWhoseMomentsOverflow",
          fileWith(
              {{1, "1e110"}, {4, ".001"}, {6, "1e-220"}, {12, "#FALSE#"}, {13, "-1"}, {14, "-1"}}),
@@ -287,13 +287,16 @@ void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
 
 class Accepted : public testing::TestWithParam<AcceptedCase> {};
 
+// The reading of the file, on the standard curve alone: the example's broken
+// rule of the code is then a warning and the run passes.
 TEST_P(Accepted, ExitsWith0AndRewritesTheNineLineForm) {
     const AcceptedCase& c = GetParam();
     TempFolder work;
     TempFolder scratch;
     writeBytes(work.path() / "default.txt", c.bytes);
 
-    const KolomRun run = runKolom({"-C", work.path().string(), "--quiet"}, scratch.path());
+    const KolomRun run =
+        runKolom({"-C", work.path().string(), "--quiet", "--code", "sistem"}, scratch.path());
 
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0) << run.err;

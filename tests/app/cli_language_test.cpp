@@ -90,11 +90,12 @@ const MessageCase kCases[] = {
       "ditulis\n"},
      {"kolom: refused: h - kolom (mm) = 0: the column size must be greater than 0; nothing was "
       "written\n"}},
+    // (the small column breaks rules of the code as well: exit 3)
     {"warnings on one line, without the dialogs' double blanks",
      kSmallColumn,
      nullptr,
      "-q",
-     0,
+     3,
      false,
      {"kolom: peringatan: Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 125 mm "
       "(usulan: h - kolom (mm) = 125; nilai yang tersimpan tetap dipakai)\n",
@@ -104,45 +105,97 @@ const MessageCase kCases[] = {
       "(suggested h - kolom (mm) = 125; the stored value is kept)\n",
       "kolom: warning: Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 100 in h = "
       "120 mm)\n"}},
+    {"a balanced point in tension",
+     "300,60,4,19,500,20,.65,.8,3,130,60,#FALSE#,0,2,#FALSE#",
+     nullptr,
+     "-q --exact",
+     3,  // (fc 20 with a profile breaks SNI 1729:2020 I1.3)
+     false,
+     {"kolom: peringatan: titik balans kurva standar berada di daerah tarik (Pnb = -161.9 kN): "
+      "lentur murni dan tarik sampai Pnb masih dikendalikan tekan\n",
+      "kolom: peringatan: titik balans kurva penampang eksak berada di daerah tarik (Pnb = "
+      "-171.5 kN)"},
+     {"kolom: warning: the balanced point of the standard curve lies in tension (Pnb = -161.9 "
+      "kN): pure bending and tension down to Pnb are still compression-controlled\n",
+      "kolom: warning: the balanced point of the exact-section curve lies in tension (Pnb = "
+      "-171.5 kN)"}},
+    {"a bare circle's load point in its weakest direction",
+     "600,50,5,25,400,20,.65,.8,2,0,150,#FALSE#,-1,-1,#TRUE#",
+     "name,Pu,Mu\nA,0,-150\n",
+     "--loads loads.csv",
+     3,  // (0.68 % of bars breaks SNI 2847:2019 10.6.1.1)
+     true,
+     {"Titik beban Pu = 0 kN, Mu = 150 kN-m: utilisasi 0.857 OK (arah terlemah: 36.0 derajat "
+      "dari arah Mu)\n",
+      "Lingkaran tanpa profil: setiap kasus diperiksa pada arah terlemah penampang, dicari di "
+      "antara semua arah momen\n",
+      "Kasus penentu: A, utilisasi 0.857 OK (arah terlemah: 36.0 derajat dari arah Mu)\n"},
+     {"Load point Pu = 0 kN, Mu = 150 kN-m: utilisation 0.857 OK (weakest direction: 36.0 "
+      "degrees from the direction of Mu)\n",
+      "Circle without a profile: every case is checked in the weakest direction of the section, "
+      "searched over every moment direction\n"}},
     {"the summary of the example",
      testing::kExampleFile.c_str(),
      nullptr,
      "",
-     0,
+     testing::kExampleStatus,
      true,
      {"Rancangan: Persegi, h = 500 mm, 12 tulangan D19 pada d1 = 60 mm, fy 400 MPa, fc 30 MPa, "
       "WH 300 BJ 37, Sumbu Kuat\n",
       "Kurva interaksi (11 titik; nominal dan dengan faktor reduksi)\n",
-      "  No  Keterangan              Pn (kN)",
-      "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0.362 OK\n", "Ditulis: ./",
-      "Kolom.out\n"},
+      "  No  Keterangan              Pn (kN)", "   6  Kondisi Balans ", "  10  Balok Murni ",
+      "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0.362 OK\n",
+      "Titik beban terhadap kurva SNI 2847:2019: utilisasi 0.376 OK\n",
+      "Kesimpulan: TIDAK OK: tidak ada kasus beban (--loads) yang diperiksa; aturan peraturan yang "
+      "dilanggar: jarak bersih profil ke tulangan (SNI 1729:2020 I2.1e)\n",
+      "Ditulis: ./", "Kolom.out\n"},
      {"Design: Persegi (square), h = 500 mm, 12 bars D19 at d1 = 60 mm, fy 400 MPa, fc 30 MPa, "
       "WH 300 BJ 37, Sumbu Kuat (strong axis)\n",
       "Interaction curve (11 points; nominal and with reduction factors)\n",
-      "  No  Label                   Pn (kN)",
-      "Load point Pu = 1500 kN, Mu = 150 kN-m: utilisation 0.362 OK\n", "Wrote ./", "Kolom.out\n"}},
+      "  No  Label                   Pn (kN)", "   6  Balanced point ", "  10  Pure bending ",
+      "Load point Pu = 1500 kN, Mu = 150 kN-m: utilisation 0.362 OK\n",
+      "Conclusion: NOT OK: no load case (--loads) checked; rules of the code broken: clear gap "
+      "between the profile and the bars (SNI 1729:2020 I2.1e)\n",
+      "Wrote ./", "Kolom.out\n"}},
+    // (one bar breaks rules of the code: exit 3)
     {"one bar and no profile: no plural, no grade of a missing profile",
      kOneBarCircle,
      nullptr,
      "",
-     0,
+     3,
      true,
      {"Rancangan: Lingkaran, h = 500 mm, 1 tulangan D19 pada d1 = 60 mm, fy 400 MPa, fc 30 MPa, "
       "tanpa profil, Sumbu Kuat\n"},
      {"Design: Lingkaran (circular), h = 500 mm, 1 bar D19 at d1 = 60 mm, fy 400 MPa, fc 30 MPa, "
       "no profile, Sumbu Kuat (strong axis)\n"}},
-    {"load cases over the capacity",
+    {"load cases over the standard curve alone, which is not the code in force",
      testing::kExampleFile.c_str(),
      "name,Pu,Mu\nbig,9000,300\n",
-     "--loads loads.csv",
+     "--loads loads.csv --code sistem",
      3,
      true,
      {"Kasus beban (utilisasi terhadap kurva rencana)\n",
       "  No  Nama                    Pu (kN)   Mu (kN-m)  utilisasi\n", "1.704 TIDAK OK\n",
-      "Kasus penentu: big, utilisasi 1.704 TIDAK OK\n"},
+      "Kasus penentu: big, utilisasi 1.704 TIDAK OK\n",
+      "Kesimpulan: TIDAK OK: 1 dari 1 kasus beban melampaui kurva rencana\n",
+      "Catatan: kurva standar (--code sistem) bukan peraturan yang berlaku; kurva SNI 2847:2019 "
+      "tidak diperiksa dan aturan detail hanya peringatan.\n"},
      {"Load cases (utilisation against the design curve)\n",
       "  No  Name                    Pu (kN)   Mu (kN-m)  utilisation\n", "1.704 NOT OK\n",
-      "Governing case: big, utilisation 1.704 NOT OK\n"}},
+      "Governing case: big, utilisation 1.704 NOT OK\n",
+      "Conclusion: NOT OK: 1 of 1 load cases beyond a design curve\n",
+      "Note: the standard curve (--code sistem) is not the code in force; the SNI 2847:2019 curve "
+      "is not checked and the detailing rules are warnings only.\n"}},
+    {"every curve on: a blank parts each curve's column from the next",
+     testing::kExampleFile.c_str(),
+     "name,Pu,Mu\nsmall,1000,100\n",
+     "--loads loads.csv --exact --code sni2847-2019",
+     testing::kExampleStatus,
+     true,
+     {"Mu (kN-m)  utilisasi       utilisasi eksak utilisasi SNI\n",
+      "0.241 OK        0.250 OK        0.251 OK\n"},
+     {"Mu (kN-m)  utilisation       exact utilisation SNI utilisation\n",
+      "0.241 OK          0.250 OK          0.251 OK\n"}},
     {"a load file with one unreadable row",
      testing::kExampleFile.c_str(),
      "name,Pu,Mu\nsolo\n",
@@ -161,14 +214,18 @@ const MessageCase kCases[] = {
      false,
      {"baris 3: diharapkan nama, Pu, Mu, tetapi ada 5 kolom\n", ": 2 baris tidak dapat dibaca;"},
      {"line 3: expected name, Pu, Mu but found 5 fields\n", ": 2 rows cannot be read;"}},
-    {"no data file",
+    {"no data file: the example, and the rule of the code it breaks",
      nullptr,
      nullptr,
      "-q",
-     0,
+     testing::kExampleStatus,
      false,
-     {"kolom: ./default.txt tidak ada; dimulai dari contoh rancangan bawaan\n"},
-     {"kolom: ./default.txt does not exist; starting from the built-in example design\n"}},
+     {"kolom: ./default.txt tidak ada; dimulai dari contoh rancangan bawaan\n",
+      "kolom: TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+      "bersih = 30,5 mm, syarat >= 38,0 mm\n"},
+     {"kolom: ./default.txt does not exist; starting from the built-in example design\n",
+      "kolom: NOT OK: clear gap between the profile and the bars does not meet SNI 1729:2020 "
+      "I2.1e: "}},
     {"--help",
      nullptr,
      nullptr,
@@ -280,7 +337,7 @@ TEST_F(Language, WrittenFilesDoNotDependOnIt) {
         writeBytes(dir_ / "default.txt", kSmallColumn);
         {
             const LocaleVariables locale(e.variables);
-            ASSERT_EQ(run("-q --csv").status, 0);
+            ASSERT_EQ(run("-q --csv").status, 3);  // the small column breaks rules of the code
         }
         const std::array<std::string, 3> files = {readBytes(dir_ / "Kolom.out"),
                                                   readBytes(dir_ / "default.txt"),

@@ -24,6 +24,7 @@ using testing::writeBytes;
 namespace fs = std::filesystem;
 
 using testing::kExampleFile;  // square 500, 12 D19 at 60, WH 300 of BJ 37
+using testing::kExampleStatus;
 
 struct LoadFileAttack {
     const char* name;
@@ -156,7 +157,7 @@ std::vector<LoadFileAttack> loadFileAttacks() {
          "Nama;Pu;Mu\r\nC1;9.000;1.5\r\n",
          0,
          kLoads,
-         0,
+         kExampleStatus,
          {},
          {"9.0         1.5"}},
         {"Utf16GetsTheDataFileAdvice",
@@ -178,7 +179,7 @@ std::vector<LoadFileAttack> loadFileAttacks() {
          "Nama,Pu,Mu\r\nC1,1e-310,-1e-310\r\n",
          0,
          kLoads,
-         0,
+         kExampleStatus,
          {},
          {"0.000 OK"}},
         {"TwoBadFieldsAreOneBadRow",

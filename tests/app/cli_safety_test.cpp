@@ -22,6 +22,7 @@ using testing::writeBytes;
 namespace fs = std::filesystem;
 
 using testing::kExampleFile;  // square 500, 12 D19 at 60, WH 300 of BJ 37
+using testing::kExampleStatus;
 
 // The example with items 1..11 replaced where given (1-based), in the
 // one-line form the reader also takes.
@@ -93,33 +94,45 @@ std::vector<Attack> attacks() {
          2,
          {"Faktor Reduksi (balok) = 0: "},
          {}},
+        // The example's broken rule of the code (I2.1e) fails the column beside the warning.
         {"FactorAboveOneWarns",
          designWith({{7, "1.2"}}),
          "",
          {},
-         0,
-         {"kolom: peringatan: Faktor Reduksi (kolom) = 1.2 lebih besar dari 1"},
+         kExampleStatus,
+         {"kolom: peringatan: Faktor Reduksi (kolom) = 1,2 lebih besar dari 1"},
          {}},
+        // On the standard curve alone the bar ratio is a warning ...
         {"BarRatioBelowOnePercentWarns",
          designWith({{3, "4"}, {4, "10"}}),
          "",
-         {},
+         {"--code", "sistem"},
          0,
-         {"peringatan: rasio tulangan rho_tul = 0.13 % di luar batas 1 % sampai 8 %"},
+         {"peringatan: rasio tulangan rho_tul = 0,13 % di luar batas 1 % sampai 8 %"},
          {}},
         {"BarRatioAboveEightPercentWarns",
          designWith({{3, "60"}, {4, "25"}}),
          "",
-         {},
+         {"--code", "sistem"},
          0,
-         {"rho_tul = 11.78 %"},
+         {"rho_tul = 11,78 %"},
          {}},
+        // ... under the code in force a broken rule of 10.6.1.1 that fails the column.
+        {"BarRatioBelowOnePercentFailsTheCode",
+         designWith({{3, "4"}, {4, "10"}}),
+         "",
+         {},
+         3,
+         {"kolom: TIDAK OK: rasio tulangan kolom tidak memenuhi SNI 2847:2019 10.6.1.1: rho_tul = "
+          "0,13 %, syarat >= 1,00 %"},
+         {"Kesimpulan: TIDAK OK: tidak ada kasus beban (--loads) yang diperiksa; aturan peraturan "
+          "yang dilanggar: rasio tulangan kolom (SNI 2847:2019 10.6.1.1)"}},
         {"BarsThatFillTheSectionAreRefused",
          designWith({{1, "100"}, {2, "20"}, {3, "396"}}),
          "",
          {},
          2,
-         {"As_tot = ", "Ag = 10000 mm2"},
+         {"As_tot = ", "Ag = 10.000 mm2"},
          {}},
         {"LoadFileWithoutHeaderKeepsItsFirstCase",
          ex,
@@ -139,14 +152,14 @@ std::vector<Attack> attacks() {
          ex,
          "Nama;Pu (kN);Mu (kN-m)\r\nA;1500,5;150,25\r\n",
          {"--loads", "loads.csv"},
-         0,
+         kExampleStatus,
          {},
          {"   1  A" + std::string(24, ' ') + "1500.5       150.3  0.363 OK"}},
         {"LoadFileWithByteOrderMark",
          ex,
          "\xEF\xBB\xBFname,Pu,Mu\r\nA,1500,150\r\n",
          {"--loads", "loads.csv"},
-         0,
+         kExampleStatus,
          {},
          {"   1  A    "}},
         {"LoadRowWithATypoRefusesTheFile",
@@ -182,7 +195,7 @@ std::vector<Attack> attacks() {
          ex,
          "name,Pu,Mu\n\"\x1b[2J\x1b[31mred\",1500,150\n",
          {"--loads", "loads.csv"},
-         0,
+         kExampleStatus,
          {},
          {"\\x1b[2J\\x1b[31mred"}},
     };
@@ -198,7 +211,7 @@ TEST_F(Safety, NoRawControlCharacterReachesTheTerminal) {
                "name,Pu,Mu\n\"\x1b]0;x\x07\xC2\x9B"
                "31m\",1500,150\n");
     const auto r = run("--loads loads.csv");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, kExampleStatus) << r.err;
     for (const char c : r.out) {
         EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
     }
@@ -212,7 +225,7 @@ TEST_F(Safety, NamesKeepTheTableAligned) {
                "name,Pu,Mu\nplain,1500,150\nKolom Lt.2 \xE2\x80\x93 \xC3\xA9,1500,150\n"
                "a name far longer than the column,1500,150\n");
     const auto r = run("--loads loads.csv");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, kExampleStatus) << r.err;
     auto column = [&](const std::string& start) {
         const std::size_t at = r.out.find(start);
         EXPECT_NE(at, std::string::npos) << start;
@@ -235,7 +248,7 @@ TEST_F(Safety, DashCAlsoHoldsTheLoadFile) {
     EXPECT_EQ(testing::runKolom({"-C", "sub", "--loads", (dir_ / "top.csv").string(), "-q"}, dir_,
                                 {dir_, {}})
                   .status,
-              0);
+              kExampleStatus);
     EXPECT_EQ(run("-C sub --loads top.csv -q").status, 1);  // not in sub
     EXPECT_NE(run("--help").out.find("--loads) juga dibaca dari DIR"), std::string::npos);
 }
@@ -246,7 +259,7 @@ TEST_F(Safety, APictureMarksAtMostAHundredCasesTheHighestFirst) {
         loads += "c" + std::to_string(k) + "," + std::to_string(k * 10) + ",1\n";
     writeBytes(dir_ / "loads.csv", loads);
     const auto r = run("--loads loads.csv --svg -q");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, kExampleStatus) << r.err;
     EXPECT_NE(r.err.find("gambar dan laporan PDF hanya menandai 100 dari 150 kasus beban"),
               std::string::npos)
         << r.err;
@@ -263,7 +276,7 @@ TEST_F(Safety, LinksAreWrittenThroughAndADanglingOneNamed) {
     fs::create_symlink("store/design.txt", dir_ / "default.txt");
     writeBytes(dir_ / "store" / "report.out", "old");
     fs::create_symlink(dir_ / "store" / "report.out", dir_ / "Kolom.out");
-    ASSERT_EQ(run("-q").status, 0);
+    ASSERT_EQ(run("-q").status, kExampleStatus);
     EXPECT_TRUE(fs::is_symlink(dir_ / "default.txt"));
     EXPECT_TRUE(fs::is_symlink(dir_ / "Kolom.out"));
     EXPECT_EQ(readBytes(dir_ / "store" / "design.txt"), kExampleFile);
@@ -328,7 +341,9 @@ TEST_F(Safety, CommaDecimalLocalesChangeNoByte) {
         const std::string command =
             "cd '" + dir_.string() + "' && env LOCPATH=" KOLOM_TEST_LOCALES " " + env +
             " '" KOLOM_BINARY "' --csv --svg --scale 1.5 --loads loads.csv >.out 2>.err";
-        ASSERT_EQ(std::system(command.c_str()), 0) << readBytes(dir_ / ".err");
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == kExampleStatus)
+            << readBytes(dir_ / ".err");
         std::string all = readBytes(dir_ / ".out");
         for (const char* f : {"default.txt", "Kolom.out", "Kolom-kurva.csv", "Kolom-diagram.svg",
                               "Kolom-beban.svg"})

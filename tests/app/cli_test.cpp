@@ -16,12 +16,13 @@ using testing::writeBytes;
 namespace fs = std::filesystem;
 
 using kolom::testing::kExampleFile;
+using kolom::testing::kExampleStatus;
 
 using Cli = KolomFolder;
 
 TEST_F(Cli, MissingDataFileStartsFromTheExample) {
     const auto r = run();
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, kExampleStatus) << r.err;
     EXPECT_NE(r.err.find("default.txt tidak ada; dimulai dari contoh rancangan bawaan"),
               std::string::npos);
     EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
@@ -32,11 +33,42 @@ TEST_F(Cli, MissingDataFileStartsFromTheExample) {
     EXPECT_NE(r.out.find("Kondisi Balans"), std::string::npos);
     EXPECT_NE(r.out.find("-3335.2"), std::string::npos);
     EXPECT_NE(r.out.find("Kolom.out"), std::string::npos);
+    // the verdict of the code in force names the rule the example breaks
+    EXPECT_NE(r.out.find("Kesimpulan: TIDAK OK: tidak ada kasus beban (--loads) yang diperiksa; "
+                         "aturan peraturan yang dilanggar: jarak bersih profil ke tulangan (SNI "
+                         "1729:2020 I2.1e)\n"),
+              std::string::npos)
+        << r.out;
 }
 
+// The standard curve alone is not the code in force: the example passes with
+// its broken rule as a warning, and the summary says so in one line.
+TEST_F(Cli, TheStandardCurveAloneWarnsAndSaysItIsNotTheCodeInForce) {
+    const auto r = run("--code sistem");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("kolom: peringatan: jarak bersih profil ke tulangan tidak memenuhi SNI "
+                         "1729:2020 I2.1e: jarak bersih = 30,5 mm, syarat >= 38,0 mm\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("TIDAK OK"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("\nCatatan: kurva standar (--code sistem) bukan peraturan yang berlaku; "
+                         "kurva SNI 2847:2019 tidak diperiksa dan aturan detail hanya "
+                         "peringatan.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("Kesimpulan"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("SNI 2847:2019 (sengkang)"), std::string::npos) << r.out;
+    // the same files as the code's run: Kolom.out and default.txt are the standard curve's
+    const std::string report = readBytes(dir_ / "Kolom.out");
+    EXPECT_EQ(run("-q").status, kExampleStatus);
+    EXPECT_EQ(readBytes(dir_ / "Kolom.out"), report);
+    EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+}
+
+// The reading of the data file, on the standard curve alone.
 TEST_F(Cli, ReadsTheDataFileAndRewritesItInNormalForm) {
     writeBytes(dir_ / "default.txt", "500,60,\"12\",19,400,30,.65,.8,2,1500,150,#FALSE#,6.5,1,0");
-    const auto r = run("--quiet");
+    const auto r = run("--quiet --code sistem");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(
@@ -50,7 +82,7 @@ TEST_F(Cli, ReadsTheDataFileAndRewritesItInNormalForm) {
 TEST_F(Cli, WorksInTheFolderOfDashC) {
     fs::create_directory(dir_ / "sub");
     const auto r = run("-C sub -q");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, kExampleStatus) << r.err;
     EXPECT_TRUE(fs::exists(dir_ / "sub" / "Kolom.out"));
     EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
 }
@@ -80,10 +112,12 @@ TEST_F(Cli, RefusedFilesAndDesignsLeaveEverythingAsItWas) {
     }
 }
 
+// The window's questions as warnings; on the standard curve alone the code's
+// rules the design breaks are warnings too, so the run passes.
 TEST_F(Cli, ChecksWarnWithoutChangingTheDesign) {
     const std::string file = "120,25,4,19,400,30,.65,.8,0,0,0,#TRUE#,0,1,#TRUE#";
     writeBytes(dir_ / "default.txt", file);
-    const auto r = run("-q");
+    const auto r = run("-q --code sistem");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("Profil terlalu besar "), std::string::npos) << r.err;
     // The dialogs' double blanks before a value do not reach a one-line warning.
@@ -139,7 +173,7 @@ TEST_F(Cli, ScaleWithoutPicturesIsAUsageError) {
         EXPECT_TRUE(r.out.empty());
         EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
     }
-    EXPECT_EQ(run("--scale 2 --svg -q").status, 0);
+    EXPECT_EQ(run("--scale 2 --svg -q").status, kExampleStatus);
 }
 
 TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
@@ -184,7 +218,10 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
     EXPECT_TRUE(fs::exists(dir_ / "Kolom.out"));
 
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\n");
-    EXPECT_EQ(run("--loads loads.csv -q").status, 0);
+    // within every curve: the example's broken rule alone decides, and on
+    // the standard curve alone (a warning there) nothing fails
+    EXPECT_EQ(run("--loads loads.csv -q").status, kExampleStatus);
+    EXPECT_EQ(run("--loads loads.csv -q --code sistem").status, 0);
     EXPECT_EQ(run("--loads none.csv -q").status, 1);
     writeBytes(dir_ / "default.txt", "0,60,12,19,400,30,.65,.8,3,1500,150,#TRUE#,6,1,#TRUE#");
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nbig,9000,300\n");
@@ -192,7 +229,7 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
 }
 
 TEST_F(Cli, CurveCsvHoldsBothCurves) {
-    ASSERT_EQ(run("--csv -q").status, 0);
+    ASSERT_EQ(run("--csv -q").status, kExampleStatus);
     const std::string csv = readBytes(dir_ / "Kolom-kurva.csv");
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
               "point,label,Pn (kN),Mn (kN-m),phi,phiPn (kN),phiMn (kN-m)");
@@ -222,21 +259,26 @@ TEST_F(Cli, LoadCheckCsvHoldsEveryCaseOnEveryCurve) {
     EXPECT_EQ(r.status, 3) << r.err;  // big is not OK, and the verdict column agrees
     const std::string csv = readBytes(dir_ / "Kolom-beban.csv");
     EXPECT_EQ(csv.substr(0, csv.find("\r\n") + 2),
-              "no,name,Pu (kN),Mu (kN-m),utilisation,utilisation exact,verdict\r\n");
+              "no,name,Pu (kN),Mu (kN-m),utilisation,utilisation exact,utilisation "
+              "sni2847-2019,verdict\r\n");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
-    EXPECT_EQ(fieldOfRow(csv, "1,LC1,", 6), "OK");
-    EXPECT_EQ(fieldOfRow(csv, "2,big,", 6), "TIDAK OK");
+    EXPECT_EQ(fieldOfRow(csv, "1,LC1,", 7), "OK");
+    EXPECT_EQ(fieldOfRow(csv, "2,big,", 7), "TIDAK OK");
     // a name that starts a formula and holds the separator is one text field
-    EXPECT_NE(csv.find("\r\n4,\"=\"\"-1,=x\"\"\",0,0,0,0,OK\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n4,\"=\"\"-1,=x\"\"\",0,0,0,0,0,OK\r\n"), std::string::npos) << csv;
     const double phiPn2 = std::stod(fieldOfRow(readBytes(dir_ / "Kolom-kurva.csv"), "2,", 5));
     const double exactPhiPn2 =
         std::stod(fieldOfRow(readBytes(dir_ / "Kolom-kurva-eksak.csv"), "2,", 5));
+    const double codePhiPn2 =
+        std::stod(fieldOfRow(readBytes(dir_ / "Kolom-kurva-sni2847-2019.csv"), "2,", 6));
     const std::string u = fieldOfRow(csv, "3,axial,", 4);
     const std::string uExact = fieldOfRow(csv, "3,axial,", 5);
+    const std::string uCode = fieldOfRow(csv, "3,axial,", 6);
     EXPECT_GE(u.size(), 8u) << u;  // at least six significant digits
     EXPECT_NEAR(std::stod(u), 2000 / phiPn2, 1e-12);
     EXPECT_NEAR(std::stod(uExact), 2000 / exactPhiPn2, 1e-12);
-    EXPECT_EQ(fieldOfRow(csv, "3,axial,", 6), "OK");
+    EXPECT_NEAR(std::stod(uCode), 2000 / codePhiPn2, 1e-12);
+    EXPECT_EQ(fieldOfRow(csv, "3,axial,", 7), "OK");
     // written with the other files of the run, the CSVs after the pictures
     const std::size_t curves = r.out.find("Kolom-kurva-eksak.csv\n");
     const std::size_t cases = r.out.find("Kolom-beban.csv\n");
@@ -244,11 +286,17 @@ TEST_F(Cli, LoadCheckCsvHoldsEveryCaseOnEveryCurve) {
     EXPECT_LT(curves, cases);
     EXPECT_LT(r.out.find("Kolom-beban.svg\n"), curves);
 
-    // without --csv no such file; without --exact one utilisation column
+    // without --csv no such file; without --exact the standard and the
+    // code's columns, on the standard curve alone one utilisation column
     fs::remove(dir_ / "Kolom-beban.csv");
     EXPECT_EQ(run("--loads loads.csv -q").status, 3);
     EXPECT_FALSE(fs::exists(dir_ / "Kolom-beban.csv"));
     EXPECT_EQ(run("--loads loads.csv --csv -q").status, 3);
+    const std::string withCode = readBytes(dir_ / "Kolom-beban.csv");
+    EXPECT_EQ(withCode.substr(0, withCode.find("\r\n")),
+              "no,name,Pu (kN),Mu (kN-m),utilisation,utilisation sni2847-2019,verdict");
+    EXPECT_EQ(fieldOfRow(withCode, "3,axial,", 5), uCode);
+    EXPECT_EQ(run("--loads loads.csv --csv -q --code sistem").status, 3);
     const std::string plain = readBytes(dir_ / "Kolom-beban.csv");
     EXPECT_EQ(plain.substr(0, plain.find("\r\n")), "no,name,Pu (kN),Mu (kN-m),utilisation,verdict");
     EXPECT_EQ(fieldOfRow(plain, "3,axial,", 4), u);

@@ -150,26 +150,30 @@ TEST_F(Verdict, RefusedCommandsWriteNothing) {
 // The limits themselves are accepted: 200 characters of title, a scale of 0.1.
 TEST_F(Verdict, TheLimitsThemselvesAreAccepted) {
     const auto title = runArgs({"--csv", "-q", "--title", repeated("\xc3\xa9", 200)});
-    EXPECT_EQ(title.status, 0) << title.err;
+    EXPECT_EQ(title.status, testing::kExampleStatus) << title.err;
     const auto scale = runArgs({"--svg", "-q", "--scale", "0.1"});
-    EXPECT_EQ(scale.status, 0) << scale.err;
+    EXPECT_EQ(scale.status, testing::kExampleStatus) << scale.err;
     EXPECT_TRUE(fs::exists(dir_ / "Kolom-diagram.svg"));
     const auto bars = runArgs({"--design", "--loads", "loads.csv", "-q", "--bars", "6,57"});
     EXPECT_NE(bars.status, 2) << bars.err;
 }
 
 // The design a search recommends is the one the run it applies calls OK, on
-// the same curves: --apply exits 0 and a plain --exact run of the written
-// design agrees; a design the standard curve alone would pass but the exact
-// section's does not is never recommended.
+// the same curves (the code's among them by default, its rules kept): --apply
+// exits 0 and a plain --exact run of the written design agrees; a design the
+// standard curve alone would pass but the exact section's does not is never
+// recommended.
 TEST_F(Verdict, SearchAndCheckAgree) {
     const auto applied = run("--design --loads loads.csv --apply --csv");
     ASSERT_EQ(applied.status, 0) << applied.err;
-    EXPECT_NE(applied.out.find("kurva rencana, kurva rencana penampang eksak"), std::string::npos);
-    // the applied run checks the exact curve as the search did
+    EXPECT_NE(applied.out.find(
+                  "kurva rencana, kurva rencana penampang eksak, kurva rencana SNI 2847:2019"),
+              std::string::npos);
+    // the applied run checks the exact and the code's curve as the search did
     const std::string beban = readBytes(dir_ / "Kolom-beban.csv");
     EXPECT_EQ(beban.substr(0, beban.find("\r\n")),
-              "no,name,Pu (kN),Mu (kN-m),utilisation,utilisation exact,verdict");
+              "no,name,Pu (kN),Mu (kN-m),utilisation,utilisation exact,utilisation "
+              "sni2847-2019,verdict");
     EXPECT_EQ(std::count(beban.begin(), beban.end(), '\n'), 4);
     EXPECT_EQ(beban.find("TIDAK OK"), std::string::npos) << beban;
     const auto again = run("--loads loads.csv --exact -q");
@@ -180,8 +184,8 @@ TEST_F(Verdict, SearchAndCheckAgree) {
     writeBytes(
         dir_ / "default.txt",
         "500,60,12,25\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n-1\r\n1\r\n#TRUE#\r\n");
-    EXPECT_EQ(run("--loads loads.csv -q").status, 0);
-    const auto exact = run("--loads loads.csv --exact --csv -q");
+    EXPECT_EQ(run("--loads loads.csv -q --code sistem").status, 0);
+    const auto exact = run("--loads loads.csv --exact --csv -q --code sistem");
     EXPECT_EQ(exact.status, 3);
     const std::string both = readBytes(dir_ / "Kolom-beban.csv");
     const std::size_t k2 = both.find("\r\n2,K2,1500,450,");
@@ -226,8 +230,9 @@ TEST_F(Verdict, TheVerdictColumnSpeaksTheUsersLanguage) {
     }
     EXPECT_EQ(r.status, 3) << r.err;
     const std::string csv = readBytes(dir_ / "Kolom-beban.csv");
-    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "no,name,Pu (kN),Mu (kN-m),utilisation,verdict");
-    EXPECT_NE(csv.find("\r\n1,small,0,0,0,OK\r\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+              "no,name,Pu (kN),Mu (kN-m),utilisation,utilisation sni2847-2019,verdict");
+    EXPECT_NE(csv.find("\r\n1,small,0,0,0,0,OK\r\n"), std::string::npos) << csv;
     EXPECT_EQ(csv.substr(csv.rfind(',') + 1), "NOT OK\r\n");
 }
 

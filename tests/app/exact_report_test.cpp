@@ -117,6 +117,8 @@ std::vector<std::pair<double, double>> drawnVertices(const HasilKurva& r, bool d
     return v;
 }
 
+// The exact section beside the standard curve alone (--code sistem), so that
+// the report compares the two.
 class ExactReport : public KolomFolder {
 protected:
     void SetUp() override {
@@ -138,7 +140,7 @@ protected:
 };
 
 TEST_F(ExactReport, PdfTablesTheExactCurveAndChecksEveryCaseAgainstBoth) {
-    const KolomRun run = this->run("-q --exact --pdf --loads beban.csv");
+    const KolomRun run = this->run("-q --exact --pdf --loads beban.csv --code sistem");
     ASSERT_EQ(run.status, 3) << run.err;  // B1 exceeds the exact curve
     const std::string first = readBytes(dir_ / "Kolom.pdf");
     const std::string flat = pdfText();
@@ -183,12 +185,12 @@ TEST_F(ExactReport, PdfTablesTheExactCurveAndChecksEveryCaseAgainstBoth) {
     // The diagram's legend, as text.
     EXPECT_NE(flat.find("Kurva rencana penampang eksak"), std::string::npos);
 
-    ASSERT_EQ(this->run("-q --exact --pdf --loads beban.csv").status, 3);
+    ASSERT_EQ(this->run("-q --exact --pdf --loads beban.csv --code sistem").status, 3);
     EXPECT_EQ(readBytes(dir_ / "Kolom.pdf"), first);
 }
 
 TEST_F(ExactReport, StoredLoadPointIsCheckedAgainstBothCurves) {
-    ASSERT_EQ(run("-q --exact --pdf").status, 0);
+    ASSERT_EQ(run("-q --exact --pdf --code sistem").status, 0);
     const double u = utilisation(system_, 1500, 150), e = utilisation(exact_, 1500, 150);
     EXPECT_NE(pdfText().find("1 Titik beban 1.500,0 150,0 " + u3(u) + " OK " + u3(e) + " OK"),
               std::string::npos)
@@ -196,7 +198,7 @@ TEST_F(ExactReport, StoredLoadPointIsCheckedAgainstBothCurves) {
 }
 
 TEST_F(ExactReport, AnnotatedSvgDrawsTheExactCurvesDashedThroughTheirPoints) {
-    ASSERT_EQ(run("-q --exact --svg --annotated --loads beban.csv").status, 3);
+    ASSERT_EQ(run("-q --exact --svg --annotated --loads beban.csv --code sistem").status, 3);
     const std::string svg = readBytes(dir_ / "Kolom-diagram-anotasi.svg");
     const std::vector<Polyline> lines = polylines(svg);
     const std::size_t n = system_.TitikKurva.size();
@@ -258,7 +260,7 @@ TEST_F(ExactReport, AnnotatedSvgDrawsTheExactCurvesDashedThroughTheirPoints) {
 }
 
 TEST_F(ExactReport, WithoutExactNothingOfItAppears) {
-    ASSERT_EQ(run("-q --pdf --svg --annotated --loads beban.csv").status, 0);
+    ASSERT_EQ(run("-q --pdf --svg --annotated --loads beban.csv --code sistem").status, 0);
     const std::string svg = readBytes(dir_ / "Kolom-diagram-anotasi.svg");
     EXPECT_EQ(svg.find(kExactStroke), std::string::npos);
     EXPECT_EQ(svg.find("eksak"), std::string::npos);

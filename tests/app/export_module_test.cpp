@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/example.h"
 #include "support/run_kolom.h"
 
 namespace kolom {
@@ -79,7 +80,7 @@ TEST_F(ExportModule, KolomLinksNoQt) {
 TEST_F(ExportModule, RendersOffscreenWhenTheDisplayCannotBeReached) {
     ASSERT_EQ(runIn(KOLOM_BINARY, "--png --annotated --pdf",
                     "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:99"),
-              0)
+              testing::kExampleStatus)
         << stderr_;
     EXPECT_TRUE(isPng(work() / "Kolom-diagram.png"));
     EXPECT_TRUE(isPng(work() / "Kolom-penampang.png"));
@@ -90,13 +91,13 @@ TEST_F(ExportModule, RendersOffscreenWhenTheDisplayCannotBeReached) {
 
 TEST_F(ExportModule, IsFoundInTheInstalledPlaceAndMakesTheSameFiles) {
     const std::string args = "--png --annotated --pdf --title Uji --date 2026-01-02";
-    ASSERT_EQ(runIn(KOLOM_BINARY, args), 0) << stderr_;
+    ASSERT_EQ(runIn(KOLOM_BINARY, args), testing::kExampleStatus) << stderr_;
     const std::string diagram = readBytes(work() / "Kolom-diagram.png");
     const std::string annotated = readBytes(work() / "Kolom-diagram-anotasi.png");
     const std::string pdf = readBytes(work() / "Kolom.pdf");
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
     fs::remove_all(work());
-    ASSERT_EQ(runIn(copiedKolom(true), args), 0) << stderr_;
+    ASSERT_EQ(runIn(copiedKolom(true), args), testing::kExampleStatus) << stderr_;
     EXPECT_EQ(readBytes(work() / "Kolom-diagram.png"), diagram);
     EXPECT_EQ(readBytes(work() / "Kolom-diagram-anotasi.png"), annotated);
     EXPECT_EQ(readBytes(work() / "Kolom.pdf"), pdf);
@@ -113,7 +114,7 @@ TEST_F(ExportModule, AMissingModuleIsAnErrorAndNothingIsWritten) {
         EXPECT_TRUE(fs::is_empty(work()));
     }
     // a run without pictures needs no module
-    EXPECT_EQ(runIn(kolom, ""), 0) << stderr_;
+    EXPECT_EQ(runIn(kolom, ""), testing::kExampleStatus) << stderr_;
     EXPECT_TRUE(fs::exists(work() / "Kolom.out"));
 }
 

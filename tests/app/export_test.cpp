@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/example.h"
 #include "support/run_kolom.h"
 
 namespace kolom {
@@ -77,7 +78,7 @@ protected:
 
 TEST_F(PictureExport, WritesBothPicturesBesideTheReportAtTheWindowsSize) {
     if (!kHavePng) GTEST_SKIP() << "built without Qt";
-    ASSERT_EQ(kolom("--svg --png"), 0) << stderr_;
+    ASSERT_EQ(kolom("--svg --png"), testing::kExampleStatus) << stderr_;
     EXPECT_EQ(files(), (std::vector<std::string>{"Kolom-diagram.png", "Kolom-diagram.svg",
                                                  "Kolom-penampang.png", "Kolom-penampang.svg",
                                                  "Kolom.out", "default.txt"}));
@@ -101,7 +102,7 @@ TEST_F(PictureExport, WritesBothPicturesBesideTheReportAtTheWindowsSize) {
 
 TEST_F(PictureExport, ScaleMultipliesThePictureSize) {
     if (!kHavePng) GTEST_SKIP() << "built without Qt";
-    ASSERT_EQ(kolom("--png --svg --scale 2"), 0) << stderr_;
+    ASSERT_EQ(kolom("--png --svg --scale 2"), testing::kExampleStatus) << stderr_;
     EXPECT_EQ(pngSize(folder_ / "Kolom-diagram.png"), (PngSize{950, 842}));
     EXPECT_EQ(pngSize(folder_ / "Kolom-penampang.png"), (PngSize{210, 210}));
     EXPECT_NE(readAll(folder_ / "Kolom-penampang.svg")
@@ -110,7 +111,7 @@ TEST_F(PictureExport, ScaleMultipliesThePictureSize) {
 }
 
 TEST_F(PictureExport, WithoutTheOptionsNoPictureIsWritten) {
-    ASSERT_EQ(kolom(""), 0) << stderr_;
+    ASSERT_EQ(kolom(""), testing::kExampleStatus) << stderr_;
     EXPECT_EQ(files(), (std::vector<std::string>{"Kolom.out", "default.txt"}));
 }
 

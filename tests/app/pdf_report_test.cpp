@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/basis_sni2847.h"
 #include "analysis/design_basis.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
@@ -19,6 +20,7 @@
 #include "model/data_kolom.h"
 #include "model/number_text.h"
 #include "model/tabel_profil.h"
+#include "support/example.h"
 #include "support/run_kolom.h"
 
 namespace kolom {
@@ -133,7 +135,7 @@ protected:
 TEST_F(PdfReport, DesignValuesAndEveryCurveRowMatchTheComputation) {
     const KolomRun run =
         runKolom({"-q", "--pdf", "--title", "Kolom K1 lantai 2"}, dir_, {dir_, {}});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status, testing::kExampleStatus) << run.err;
     const std::string info = pdfInfo();
     EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
     EXPECT_GE(pages(), 2);
@@ -188,7 +190,8 @@ TEST_F(PdfReport, ManyLoadCasesBreakAcrossPagesWithTheirUtilisation) {
                "\n";
     }
     writeBytes(dir_ / "beban.csv", csv);
-    const KolomRun run = this->run("-q --pdf --loads beban.csv --title Uji");
+    // the standard curve's table alone
+    const KolomRun run = this->run("-q --pdf --loads beban.csv --title Uji --code sistem");
     ASSERT_EQ(run.status, 3) << run.err;  // some cases exceed the capacity
     const DataKolom d = exampleDesign();
     const std::vector<CheckedCase> checked = checkLoadCases(Hitung(d, profileFor(d)), cases);
@@ -260,8 +263,9 @@ TEST_F(PdfReport, EveryCaseIsListedWholeUnderItsOwnNumberAndTheDiagramSaysWhatIt
     auto verdict = [](double u) { return std::string(u <= 1 ? "OK" : "TIDAKOK"); };
     for (const bool withExact : {false, true}) {
         SCOPED_TRACE(withExact ? "--exact" : "standard curve only");
-        const KolomRun run = this->run(std::string("-q --pdf --loads beban.csv --title Uji") +
-                                       (withExact ? " --exact" : ""));
+        const KolomRun run =
+            this->run(std::string("-q --pdf --loads beban.csv --title Uji --code sistem") +
+                      (withExact ? " --exact" : ""));
         ASSERT_EQ(run.status, 3) << run.err;  // the later cases exceed the capacity
         const std::string text = glued(rawText());
         for (int k = 1; k <= 150; ++k) {
@@ -303,7 +307,7 @@ TEST_F(PdfReport, TitlesAndNamesShowTheirControlsAsEscapesAndLongTitlesWrap) {
                "Baru\",1000,100\n");
     ASSERT_EQ(runKolom({"-q", "--pdf", "--loads", "beban.csv", "--title", title}, dir_, {dir_, {}})
                   .status,
-              0);
+              testing::kExampleStatus);
     const std::string raw = rawText();
     for (const char* control :
          {"\xE2\x80\xAE", "\x1b", "\xE2\x81\xA6", "\xE2\x81\xA9", "\xE2\x80\xA8"}) {
@@ -315,26 +319,29 @@ TEST_F(PdfReport, TitlesAndNamesShowTheirControlsAsEscapesAndLongTitlesWrap) {
               std::string::npos)
         << text.substr(0, 400);
     EXPECT_NE(text.find("1\\u2066Kiri\\u2069Kanan\\u2028Baru1.000,0100,0"), std::string::npos);
-    EXPECT_NE(text.find("Kasuspenentu:no.1(\\u2066Kiri\\u2069Kanan\\u2028Baru)"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("Kasuspenentuterhadapkurvastandar:no.1(\\u2066Kiri\\u2069Kanan\\u2028Baru)"),
+        std::string::npos);
     expectWordsInTheirPlaces(placed());
 }
 
 TEST_F(PdfReport, EqualDesignsGiveEqualBytesAndTheDateComesOnlyWhenGiven) {
-    ASSERT_EQ(run("-q --pdf").status, 0);
+    ASSERT_EQ(run("-q --pdf").status, testing::kExampleStatus);
     const std::string first = readBytes(dir_ / "Kolom.pdf");
-    ASSERT_EQ(run("-q --pdf").status, 0);
+    ASSERT_EQ(run("-q --pdf").status, testing::kExampleStatus);
     EXPECT_EQ(readBytes(dir_ / "Kolom.pdf"), first);
     EXPECT_EQ(words(pdfText()).find("Tanggal"), std::string::npos);
     EXPECT_EQ(pdfInfo().find("CreationDate"), std::string::npos) << pdfInfo();
 
-    ASSERT_EQ(runKolom({"-q", "--pdf", "--date", "3 Maret 2026"}, dir_, {dir_, {}}).status, 0);
+    ASSERT_EQ(runKolom({"-q", "--pdf", "--date", "3 Maret 2026"}, dir_, {dir_, {}}).status,
+              testing::kExampleStatus);
     EXPECT_NE(words(pdfText()).find("Tanggal: 3 Maret 2026"), std::string::npos);
     ASSERT_EQ(
         std::system(("cd '" + dir_.string() +
                      "' && SOURCE_DATE_EPOCH=1700000000 '" KOLOM_BINARY "' -q --pdf 2>/dev/null")
-                        .c_str()),
-        0);
+                        .c_str()) /
+            256,
+        testing::kExampleStatus);
     EXPECT_NE(words(pdfText()).find("Tanggal: 2023-11-14"), std::string::npos);
     EXPECT_NE(pdfInfo().find("Tue Nov 14 22:13:20 2023 UTC"), std::string::npos) << pdfInfo();
 }
@@ -348,13 +355,13 @@ TEST_F(PdfReport, ACommaDecimalLocaleChangesNoByte) {
         std::system(
             ("localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' 2>/dev/null").c_str()),
         0);
-    ASSERT_EQ(run("-q --pdf --svg --annotated").status, 0);
+    ASSERT_EQ(run("-q --pdf --svg --annotated").status, testing::kExampleStatus);
     const std::string pdf = readBytes(dir_ / "Kolom.pdf");
     const std::string svg = readBytes(dir_ / "Kolom-diagram-anotasi.svg");
     const std::string command = "cd '" + dir_.string() + "' && LOCPATH='" + locales +
                                 "' LC_ALL=de_DE.UTF-8 '" KOLOM_BINARY
                                 "' -q --pdf --svg --annotated 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(std::system(command.c_str()) / 256, testing::kExampleStatus);
     EXPECT_EQ(readBytes(dir_ / "Kolom.pdf"), pdf);
     EXPECT_EQ(readBytes(dir_ / "Kolom-diagram-anotasi.svg"), svg);
     EXPECT_NE(words(pdfText()).find("10.158,8"), std::string::npos);
@@ -382,7 +389,9 @@ int runIn(const std::filesystem::path& dir, const std::string& language, const s
 
 // A reviewer reads the first page for who and what the report is for and
 // its verdict: the cover fields given on the command line, three boxes to
-// sign, the verdict with the governing case of each curve, and the basis.
+// sign, the verdict with the governing case of each curve, and the basis;
+// here of the standard curve alone (and the exact section's), where the
+// detailing rules are warnings.
 TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
     // G1 lies within the example's design curve, G2 (9000 kN) beyond its
     // 0.65 x 8127.1 = 5282.6 kN cut-off.
@@ -394,7 +403,7 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
         SCOPED_TRACE(withExact ? "--exact" : "standard curve only");
         const KolomRun run = runKolom(
             {"-q", "--pdf", "--loads", "beban.csv", "--title", "Gedung Kantor Dinas", "--revision",
-             "R2", "--date", "3 Maret 2026", withExact ? "--exact" : "--pdf"},
+             "R2", "--date", "3 Maret 2026", "--code", "sistem", withExact ? "--exact" : "--pdf"},
             dir_, {dir_, {}});
         ASSERT_EQ(run.status, 3) << run.err;
         const std::string first = words(pageText(dir_ / "Kolom.pdf", 1, 1));
@@ -423,6 +432,9 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
             (withExact ? "; Kurva penampang eksak (beton yang digantikan baja dikurangi)" : "") +
             "; lihat Dasar perhitungan";
         EXPECT_NE(first.find(oneLine), std::string::npos) << first;
+        EXPECT_NE(first.find("Dasar sistem: kurva standar saja, bukan peraturan yang berlaku"),
+                  std::string::npos)
+            << first;
         // The verdict comes before the basis, the basis before the design data.
         const std::string all = words(pdfText());
         const std::size_t basis = all.find("Kurva standar: blok tekan");
@@ -432,7 +444,10 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
     }
     // Without a load case outside, the verdict is OK; without a date, none.
     writeBytes(dir_ / "beban.csv", "nama,Pu,Mu\nG1,1500,150\n");
-    ASSERT_EQ(runKolom({"-q", "--pdf", "--loads", "beban.csv"}, dir_, {dir_, {}}).status, 0);
+    ASSERT_EQ(
+        runKolom({"-q", "--pdf", "--loads", "beban.csv", "--code", "sistem"}, dir_, {dir_, {}})
+            .status,
+        0);
     const std::string first = words(pageText(dir_ / "Kolom.pdf", 1, 1));
     EXPECT_NE(first.find("KESIMPULAN: OK Kurva standar: kasus penentu no. 1 (G1)"),
               std::string::npos)
@@ -450,11 +465,62 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
     light.phi_balok = 1.1;
     light.idx_profil = -1;
     writeBytes(dir_ / "default.txt", saveData(light));
-    ASSERT_EQ(run("-q --pdf").status, 0);
+    ASSERT_EQ(run("-q --pdf --code sistem").status, 0);
     const std::string warned = words(pageText(dir_ / "Kolom.pdf", 1, 1));
-    EXPECT_NE(warned.find("Peringatan detail: 2 • Faktor Reduksi (balok) = 1.1"), std::string::npos)
+    EXPECT_NE(warned.find("Peringatan detail: 2 • Faktor Reduksi (balok) = 1,1"), std::string::npos)
         << warned;
-    EXPECT_NE(warned.find("• rasio tulangan rho_tul = 0.29 %"), std::string::npos) << warned;
+    EXPECT_NE(warned.find("• rasio tulangan rho_tul = 0,29 %"), std::string::npos) << warned;
+}
+
+// The example under the code in force, as a reviewer reads it: page 1 says
+// TIDAK OK and names the rule (the face bars 30.5 mm from the WH 300
+// flange, I2.1e asks 38 mm), and the worked point is the code's. By hand:
+// beta1 = 0.85 - 0.05 (30 - 28) / 7 = 0.836, c = 440 x 600 / 1000 = 264 mm,
+// a = 220.6 mm; layer 1 (4 D19 = 1134 mm2 at 60 mm) strains 0.003 x 204 /
+// 264 = 0.00232, yields and lies inside the block, so it carries 400 - 0.85
+// x 30 = 374.5 MPa, 424.7 kN at 190 mm (80.7 kN-m); layer 4 at 440 mm is at
+// -0.00200, -453.6 kN. The stored load point (1500, 150) is worked on its
+// ray: 1507.5 kN from the origin.
+TEST_F(PdfReport, TheCodeInForceFailsTheExampleOnPageOneAndWorksItsCurve) {
+    const KolomRun run = this->run("-q --pdf");
+    ASSERT_EQ(run.status, 3) << run.err;
+    const std::string first = unligated(words(pageText(dir_ / "Kolom.pdf", 1, 1)));
+    for (const char* s : {
+             "KESIMPULAN: TIDAK OK",
+             "Aturan detail peraturan yang dilanggar: 1 dari 13, kolom TIDAK OK.",
+             "• jarak bersih profil ke tulangan (jarak bersih): 30,5 mm (≥ 38,0 mm, SNI 1729:2020 "
+             "I2.1e)",
+             "Kurva SNI 2847:2019: kasus penentu no. 1 (Titik beban)",
+         }) {
+        EXPECT_NE(first.find(s), std::string::npos) << s << "\n" << first;
+    }
+    EXPECT_EQ(first.find("Dasar sistem"), std::string::npos);
+    const DataKolom d = exampleDesign();
+    const BasisCurve code = sni2847Curve(d, profileFor(d), {});
+    const BasisPoint* balanced = nullptr;
+    for (const BasisPoint& p : code.points) {
+        if (p.label == "Kondisi Balans") balanced = &p;
+    }
+    ASSERT_NE(balanced, nullptr);
+    const std::string text = unligated(words(pdfText()));
+    for (const std::string& s : {
+             std::string("Titik balans SNI 2847:2019, dihitung terurai"),
+             std::string("c = cb = dt · 600 / (600 + fy) = 440,0 · 600 / (600 + 400) = 264,0 mm, "
+                         "a = β1 c = 0,836 · 264,0 = 220,6 mm"),
+             std::string("Tulangan lapis 1 60,0 1.134 0,00232 400,0 25,50 424,7 190,0 80,7"),
+             std::string("Tulangan lapis 4 440,0 1.134 -0,00200 -400,0 – -453,6 -190,0 86,2"),
+             "Jumlah " + indonesianNumber(balanced->Pn, 1, true) + " " +
+                 indonesianNumber(balanced->Mn, 1, true),
+             std::string("= 0,00200 pada dt = 440,0 mm, sama dengan εty = fy / Es = 0,00200: φ = "
+                         "0,650"),
+             std::string("Kasus penentu pada sinarnya (SNI 2847:2019)"),
+             std::string("Kasus no. 1 (Titik beban): Pu = 1.500,0 kN, Mu = 150,0 kN-m."),
+             std::string("utilisasi = √(Pu² + Mu²) / √(φPn² + φMn²) = 1.507,5 / "),
+         }) {
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+    }
+    // the standard curve's own worked point gives way to the code's
+    EXPECT_EQ(text.find("a = β1 c = 0,850 · 264,0 = 224,4 mm"), std::string::npos);
 }
 
 // The basis of each curve, its assumptions and formulae with the example's
@@ -462,7 +528,7 @@ TEST_F(PdfReport, TheFirstPageNamesTheProjectAndGivesTheVerdict) {
 // d = 500 - 60 = 440 mm, cb = 440 x 600 / 1000 = 264 mm, beta1 = 0.85 at
 // fc = 30 MPa, Pn_batas = min(0.1 x 30 x 250000 N, Pnb) = 750 kN.
 TEST_F(PdfReport, TheBasisStatesItsRulesFormulaeAndScope) {
-    ASSERT_EQ(run("-q --pdf").status, 0);
+    ASSERT_EQ(run("-q --pdf").status, testing::kExampleStatus);
     const std::string text = unligated(words(pdfText()));
     for (const char* s : {
              "Kurva standar: blok tekan 0,85 fc pada penampang bruto",
@@ -486,9 +552,10 @@ TEST_F(PdfReport, TheBasisStatesItsRulesFormulaeAndScope) {
 // first bar layer, 4 D19 = 1134 mm2 at 60 mm, has 0.003 x 204 / 264 =
 // 0.00232 > 0.002 and yields, 453.6 kN with a lever arm of 190 mm, 86.2
 // kN-m; the deepest, at 440 mm, has -0.003 x 176 / 264 = -0.00200. The sums
-// are the balanced row of the curve.
+// are the balanced row of the curve. This is the standard curve's, worked
+// when it is the only basis of the run.
 TEST_F(PdfReport, TheBalancedPointIsWorkedOutLayerByLayer) {
-    ASSERT_EQ(run("-q --pdf").status, 0);
+    ASSERT_EQ(run("-q --pdf --code sistem").status, 0);
     const DataKolom d = exampleDesign();
     const HasilKurva r = Hitung(d, profileFor(d));
     const std::string text = words(pdfText());
@@ -547,7 +614,7 @@ TEST_F(PdfReport, NumbersScaleAndClearDistancesInTheDocumentsLanguage) {
     for (const auto& r : runs) {
         SCOPED_TRACE(std::string(r.language) + (r.isCircle ? " circle" : " example"));
         if (r.isCircle) writeBytes(dir_ / "default.txt", saveData(circle));
-        ASSERT_EQ(runIn(dir_, r.language, "-q --pdf"), 0);
+        ASSERT_EQ(runIn(dir_, r.language, "-q --pdf --code sistem"), 0);
         const std::string text = unligated(words(pdfText()));
         for (const std::string& s : r.present) EXPECT_NE(text.find(s), std::string::npos) << s;
         for (const std::string& s : r.absent) EXPECT_EQ(text.find(s), std::string::npos) << s;
@@ -557,7 +624,7 @@ TEST_F(PdfReport, NumbersScaleAndClearDistancesInTheDocumentsLanguage) {
 // A "name = value" and a number stay whole on their line, wherever the
 // text wraps.
 TEST_F(PdfReport, NameValueLabelsAndNumbersNeverBreak) {
-    ASSERT_EQ(run("-q --pdf").status, 0);
+    ASSERT_EQ(run("-q --pdf").status, testing::kExampleStatus);
     const std::string text = pdfText();
     std::size_t names = 0, whole = 0;
     for (std::size_t at = 0; (at = text.find("tw", at)) != std::string::npos; ++at) ++names;
@@ -568,6 +635,58 @@ TEST_F(PdfReport, NameValueLabelsAndNumbersNeverBreak) {
     const std::string flat = words(text);
     EXPECT_NE(flat.find("εyp = fyp / Es = 0,00120"), std::string::npos) << flat;
     EXPECT_NE(flat.find("SNI 2847:2019 Tabel 21.2.2"), std::string::npos) << flat;
+}
+
+// Every curve's points are labelled in the language of the run, the files
+// keep the labels of the curve tables, and a column heading breaks between
+// its words, never inside one ("Utilisati / on"), with every curve on, for
+// both kinds of load file.
+TEST_F(PdfReport, PointLabelsInTheRunsLanguageAndHeadingsWholeWords) {
+    writeBytes(dir_ / "beban.csv", "nama,Pu,Mu\nG1,1500,150\nG2,3000,20\n");
+    writeBytes(dir_ / "biaksial.csv", "nama,Pu,Mux,Muy\nB1,1500,100,50\nB2,3000,20,10\n");
+    const std::vector<std::string> indonesian = {"Kondisi Balans", "Balok Murni", "Full tarik",
+                                                 "Kendali tarik", "PnMax dan Mn e-min"};
+    const std::vector<std::string> english = {"Balanced point", "Pure bending", "Full tension",
+                                              "Tension-controlled", "PnMax and Mn e-min"};
+    const struct {
+        const char* language;
+        const std::vector<std::string>& labels;
+        const std::vector<std::string>& other;
+        std::vector<std::string> headingWords;
+    } runs[] = {
+        {"en", english, indonesian, {"Utilisation", "utilisation", "Verdict", "verdict", "Angle"}},
+        {"id", indonesian, english, {"Utilisasi", "Keterangan", "Sudut"}},
+    };
+    for (const auto& r : runs) {
+        for (const char* loads : {"beban.csv", "biaksial.csv"}) {
+            SCOPED_TRACE(std::string(r.language) + ", " + loads);
+            ASSERT_EQ(
+                runIn(dir_, r.language,
+                      std::string("-q --pdf --csv --exact --code sni2847-2019 --loads ") + loads),
+                testing::kExampleStatus);
+            const std::string text = pdfText();
+            const std::string flat = words(text);
+            for (const std::string& l : r.labels) EXPECT_NE(flat.find(l), std::string::npos) << l;
+            for (const std::string& l : r.other) EXPECT_EQ(flat.find(l), std::string::npos) << l;
+            // no word of the text is the start of a heading's word alone
+            std::vector<std::string> tokens;
+            const std::regex word("[^ \t\r\n\f()]+");
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), word);
+                 it != std::sregex_iterator(); ++it)
+                tokens.push_back(it->str());
+            for (const std::string& w : r.headingWords) {
+                for (std::size_t n = 3; n < w.size(); ++n) {
+                    EXPECT_EQ(std::count(tokens.begin(), tokens.end(), w.substr(0, n)), 0)
+                        << w.substr(0, n) << " of " << w;
+                }
+            }
+            // the files keep the curve tables' own labels
+            for (const char* file : {"Kolom.out", "Kolom-kurva.csv"})
+                EXPECT_NE(readBytes(dir_ / file).find("Kondisi Balans"), std::string::npos) << file;
+            EXPECT_NE(readBytes(dir_ / "Kolom-kurva-sni2847-2019.csv").find("Kendali tarik"),
+                      std::string::npos);
+        }
+    }
 }
 
 TEST_F(PdfReport, AnnotatedNeedsAPictureFormat) {

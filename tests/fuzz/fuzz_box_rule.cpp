@@ -1,5 +1,7 @@
 // The box rule takes any text; what it reads must survive the way back
-// through the box text and the data file's number form.
+// through the box text and the data file's number form. The window's reading
+// of a box takes any text too, and reads the program's own box text as the
+// rule does.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -7,9 +9,13 @@
 #include <string_view>
 
 #include "model/number_text.h"
+#include "ui/box_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const kolom::BoxReading typed = kolom::readBox(text);
+    if (std::isnan(typed.value)) std::abort();
+    if (typed.otherReading && (typed.whole || std::isnan(*typed.otherReading))) std::abort();
     const double v = kolom::boxRule(text);
     if (std::isnan(v)) std::abort();  // the rule reads a number or infinity, never NaN
     if (!std::isfinite(v)) return 0;
@@ -18,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // from the first round on, in both plain forms.
     const double once = kolom::boxRule(kolom::boxText(v));
     if (kolom::boxRule(kolom::boxText(once)) != once) std::abort();
+    if (kolom::readBox(kolom::boxText(once)).value != once) std::abort();
     if (kolom::boxRule(kolom::dataFileNumber(v)) != once) std::abort();
     // and it is the value's own 15-digit rounding
     if (std::abs(once - v) > std::abs(v) * 1e-14) std::abort();

@@ -60,7 +60,7 @@ TEST(BiaxialDiagram, MarksEachCaseWithItsNumberAndItsVerdictsShape) {
     EXPECT_TRUE(hasText(s, "12", kRed));
     EXPECT_TRUE(hasText(s, "Mux (kN-m)", kBlack));
     EXPECT_TRUE(hasText(s, "Muy (kN-m)", kBlack));
-    EXPECT_TRUE(hasText(s, "Pu = 1500 kN", kBlack));
+    EXPECT_TRUE(hasText(s, "Pu = 1.500 kN", kBlack));  // in the reader's form
     // The contour is closed: four edges, the last back to its first vertex.
     const auto edges = s.only(test::Op::LineTo);
     ASSERT_GE(edges.size(), 4U);

@@ -20,7 +20,8 @@ TEST(ProjectFile, EveryKeyAsASpreadsheetUserWritesIt) {
     const ProjectFile p = read(
         "\xEF\xBB\xBF[dasar]\r\nkode = \"sni2847-2019\"  # or \"sistem\"\r\n"
         "tulangan_transversal = \"spiral\"\r\n[detail]\r\nselimut = 37.5\r\nsengkang = 13\r\n"
-        "agregat = 25\r\nsrpmk = true\r\n[proyek]\r\nnama = \"Gedung A\"\r\nlokasi = \"\"\r\n");
+        "agregat = 25\r\nsrpmk = true\r\nspiral = 13\r\njarak_spiral = 62.5\r\nfyt = 280\r\n"
+        "[proyek]\r\nnama = \"Gedung A\"\r\nlokasi = \"\"\r\n");
     EXPECT_EQ(p.kode, "sni2847-2019");
     EXPECT_EQ(p.transverse, Transverse::Spiral);
     EXPECT_EQ(p.detailing.selimut, 37.5);
@@ -28,6 +29,9 @@ TEST(ProjectFile, EveryKeyAsASpreadsheetUserWritesIt) {
     EXPECT_EQ(p.detailing.agregat, 25);
     EXPECT_TRUE(p.detailing.srpmk);
     EXPECT_EQ(p.detailing.transverse, Transverse::Spiral);
+    EXPECT_EQ(p.detailing.spiral, 13);
+    EXPECT_EQ(p.detailing.jarak_spiral, 62.5);
+    EXPECT_EQ(p.detailing.fyt, 280);
     ASSERT_EQ(p.proyek.size(), 2u);
     EXPECT_EQ(p.proyek[0], (std::pair<std::string, std::string>{"nama", "Gedung A"}));
     EXPECT_EQ(p.proyek[1], (std::pair<std::string, std::string>{"lokasi", ""}));
@@ -39,10 +43,13 @@ TEST(ProjectFile, AnEmptyFileKeepsTheDefaults) {
     EXPECT_FALSE(p.kode);
     EXPECT_FALSE(p.transverse);
     EXPECT_EQ(p.detailing.selimut, 40);
-    EXPECT_EQ(p.detailing.sengkang, 10);
+    EXPECT_FALSE(p.detailing.sengkang);  // the tie follows the bars
     EXPECT_EQ(p.detailing.agregat, 20);
     EXPECT_FALSE(p.detailing.srpmk);
     EXPECT_EQ(p.detailing.transverse, Transverse::Tied);
+    EXPECT_EQ(p.detailing.spiral, 10);
+    EXPECT_EQ(p.detailing.jarak_spiral, 50);
+    EXPECT_EQ(p.detailing.fyt, 420);
 }
 
 TEST(ProjectFile, RefusalsNameTheLineAndTheAcceptedValues) {
@@ -59,16 +66,26 @@ TEST(ProjectFile, RefusalsNameTheLineAndTheAcceptedValues) {
          "diterima: \"sengkang\", \"spiral\""},
         {"[detail]\nselimut = \"40\"\n",
          "kolom.toml baris 2: nilai detail.selimut tidak dapat dipakai; yang diterima: bilangan "
-         "lebih besar dari 0 (mm)"},
+         "lebih besar dari 0 sampai 1000 (mm)"},
         {"[detail]\nsengkang = 0\n",
          "kolom.toml baris 2: nilai detail.sengkang tidak dapat dipakai; yang diterima: bilangan "
-         "lebih besar dari 0 (mm)"},
+         "lebih besar dari 0 sampai 1000 (mm)"},
         {"[detail]\nagregat = -20\n",
          "kolom.toml baris 2: nilai detail.agregat tidak dapat dipakai; yang diterima: bilangan "
-         "lebih besar dari 0 (mm)"},
+         "lebih besar dari 0 sampai 1000 (mm)"},
         {"[detail]\nagregat = nan\n",
          "kolom.toml baris 2: nilai detail.agregat tidak dapat dipakai; yang diterima: bilangan "
-         "lebih besar dari 0 (mm)"},
+         "lebih besar dari 0 sampai 1000 (mm)"},
+        // a metre is the longest detailing length; beyond it is a slip of the unit
+        {"[detail]\nselimut = 40\njarak_spiral = 1000.001\n",
+         "kolom.toml baris 3: nilai detail.jarak_spiral tidak dapat dipakai; yang diterima: "
+         "bilangan lebih besar dari 0 sampai 1000 (mm)"},
+        {"[detail]\nspiral = 1e4\n",
+         "kolom.toml baris 2: nilai detail.spiral tidak dapat dipakai; yang diterima: bilangan "
+         "lebih besar dari 0 sampai 1000 (mm)"},
+        {"[detail]\nfyt = 0\n",
+         "kolom.toml baris 2: nilai detail.fyt tidak dapat dipakai; yang diterima: bilangan "
+         "lebih besar dari 0 (MPa)"},
         {"[detail]\nsrpmk = \"ya\"\n",
          "kolom.toml baris 2: nilai detail.srpmk tidak dapat dipakai; yang diterima: true, false"},
         {"[proyek]\nnama = 12\n",
@@ -86,6 +103,8 @@ TEST(ProjectFile, RefusalsNameTheLineAndTheAcceptedValues) {
             EXPECT_EQ(std::string(e.what()), k.message);
         }
     }
+    // a metre itself is taken
+    EXPECT_EQ(read("[detail]\njarak_spiral = 1000\n").detailing.jarak_spiral, 1000);
 }
 
 TEST(ProjectFile, ASyntaxErrorNamesItsLine) {

@@ -142,7 +142,7 @@ TEST(Run, BiaxialCasesAreCheckedOnEveryCurveAndDrawnOnTheirOwnPicture) {
     ASSERT_FALSE(r.refusal);
     EXPECT_FALSE(r.checked);
     ASSERT_TRUE(r.biaxial);
-    ASSERT_EQ(r.biaxial->curveCount(), 2U);
+    ASSERT_EQ(r.biaxial->curveCount(), 3U);  // the standard, exact and code's curves
     EXPECT_TRUE(r.biaxial->ok(0));
     EXPECT_FALSE(r.biaxial->ok(1));
     EXPECT_FALSE(r.allCasesOk);
@@ -198,13 +198,81 @@ TEST(Run, CasesCheckedOnARunsCurvesGiveEachKindAndOneVerdict) {
         ASSERT_EQ(k.biaxial.has_value(), c.pairs.has_value());
         if (k.checked) {
             ASSERT_EQ(k.checked->size(), c.loads->size());
-            EXPECT_EQ(k.checked->curveCount(), 2U);
+            EXPECT_EQ(k.checked->curveCount(), 3U);
         }
         if (k.biaxial) {
             ASSERT_EQ(k.biaxial->size(), c.pairs->size());
-            EXPECT_EQ(k.biaxial->curveCount(), 2U);
+            EXPECT_EQ(k.biaxial->curveCount(), 3U);
         }
     }
+}
+
+// A rule of the code the design breaks fails the column as a case beyond a
+// curve does: the example's face bars stand 30.5 mm from the WH 300 flange
+// (SNI 1729:2020 I2.1e asks 38). On the standard curve alone it is a warning.
+TEST(Run, ARuleOfTheCodeBrokenFailsTheColumn) {
+    RunRequest q;
+    q.design = exampleDesign();
+    const RunResult coded = computeRun(q, MissingExporter());
+    ASSERT_FALSE(coded.refusal);
+    EXPECT_TRUE(coded.codeRules);
+    EXPECT_TRUE(coded.allCasesOk);  // no load case at all
+    ASSERT_EQ(coded.brokenRules.size(), 1U);
+    EXPECT_EQ(coded.brokenRules[0].clause, "SNI 1729:2020 I2.1e");
+    EXPECT_FALSE(coded.passes());
+    for (const std::string& w : coded.warnings) EXPECT_EQ(w.find("I2.1e"), std::string::npos) << w;
+
+    q.settings.code.reset();
+    const RunResult standard = computeRun(q, MissingExporter());
+    EXPECT_FALSE(standard.codeRules);
+    EXPECT_TRUE(standard.brokenRules.empty());
+    EXPECT_TRUE(standard.passes());
+    EXPECT_TRUE(std::any_of(standard.warnings.begin(), standard.warnings.end(),
+                            [](const std::string& w) { return w.find("I2.1e") != w.npos; }));
+
+    // a searched design that breaks a rule of the code writes nothing
+    q = RunRequest{};
+    q.design = exampleDesign();
+    q.searched = true;
+    const RunResult searched = computeRun(q, MissingExporter());
+    ASSERT_TRUE(searched.refusal);
+    EXPECT_EQ(searched.refusal->stop, RunStop::SearchMismatch);
+}
+
+// With a code in the run the report works that code's curve: its balanced
+// point is the code curve's balanced row, and the governing case (on the
+// code's curve) is worked on its ray; without a code, nothing of it.
+TEST(ReportContent, WorksTheCodesBalancedPointAndGoverningCase) {
+    const DataKolom d = exampleDesign();
+    const ProjectSettings settings;
+    const CurveList curves = computeCurves(d, profileFor(d), runBases(settings, false));
+    const auto& code = std::get<BasisCurve>(curves.back().curve);
+    // K2 governs on the code's curve: (1500, 450) lies nearer its edge than (3000, 300)
+    const CasesOnCurves checked =
+        checkOnCurves(curves, {{"K1", 3000, 300, 1}, {"K2", 1500, 450, 2}, {"K3", 500, 100, 3}});
+    const ReportContent c =
+        reportContent(d, curves, &checked, casesShown(checked), settings, "proyek");
+    EXPECT_TRUE(c.codeInForce);
+    ASSERT_TRUE(c.codeWorked);
+    const CodeWorkedPoint& w = *c.codeWorked;
+    EXPECT_NEAR(w.balanced.Pn / 1000, code.Pnb, 1e-9 * code.Pnb);
+    EXPECT_NEAR(w.balanced.eps_t, d.fy / 200000, 1e-12);
+    ASSERT_TRUE(w.governing);
+    EXPECT_EQ(w.governingCase.name, "K2");
+    EXPECT_EQ(w.caseIndex, 1U);
+    // the ray meets the curve itself: never beyond the chords' utilisation
+    // (the curve is convex), and within the spacing of its points of it
+    const double chords = checked.utilisations(1)[1];
+    EXPECT_LE(w.governing->utilisation, chords * (1 + 1e-12));
+    EXPECT_GT(w.governing->utilisation, chords * 0.95);
+
+    ProjectSettings standardOnly;
+    standardOnly.code.reset();
+    const CurveList alone = computeCurves(d, profileFor(d), runBases(standardOnly, false));
+    const ReportContent plain = reportContent(d, alone, nullptr, {}, standardOnly, "proyek");
+    EXPECT_FALSE(plain.codeInForce);
+    EXPECT_FALSE(plain.codeWorked);
+    EXPECT_TRUE(plain.detailing.empty());
 }
 
 class LoadFile : public ::testing::Test {

@@ -20,6 +20,13 @@ ProjectSettings codeSettings() {
     return s;
 }
 
+// The standard curve alone: kode = "sistem".
+ProjectSettings standardOnly() {
+    ProjectSettings s;
+    s.code.reset();
+    return s;
+}
+
 // A rewrite changes the values and nothing else: comments, unknown keys and
 // tables, indents and line ends stay; missing keys go below their table,
 // missing tables at the end; a cleared report field loses its line.
@@ -32,7 +39,7 @@ TEST(ProjectFileText, KeepsEveryLineItDoesNotSet) {
     };
     ProjectSettings named = codeSettings();
     named.identification.nama = "Gedung \"A\"";
-    ProjectSettings moved;
+    ProjectSettings moved = standardOnly();
     moved.identification.lokasi = "Jakarta";
     const Case cases[] = {
         {"CR LF, a comment after a value, an unknown key and table",
@@ -41,16 +48,20 @@ TEST(ProjectFileText, KeepsEveryLineItDoesNotSet) {
          named,
          "# proyek gedung A\r\n[dasar]\r\nkode = \"sni2847-2019\"  # sementara\r\nwarna = "
          "\"biru\"\r\ntulangan_transversal = \"sengkang\"\r\n\r\n[lain]\r\nx = 1\r\n"
-         "\r\n[detail]\r\nselimut = 40\r\nsengkang = 10\r\nagregat = 20\r\nsrpmk = false\r\n"
+         "\r\n[detail]\r\nselimut = 40\r\nagregat = 20\r\nsrpmk = false\r\n"
+         "spiral = 10\r\njarak_spiral = 50\r\nfyt = 420\r\n"
          "\r\n[proyek]\r\nnama = \"Gedung \\\"A\\\"\"\r\n"},
         {"an indented key, a literal string, a cleared field",
          "[proyek]\n  nama = 'Lama' # judul\n  lokasi = \"Bandung\"\n", moved,
          "[proyek]\n  lokasi = \"Jakarta\"\n"
          "\n[dasar]\nkode = \"sistem\"\ntulangan_transversal = \"sengkang\"\n"
-         "\n[detail]\nselimut = 40\nsengkang = 10\nagregat = 20\nsrpmk = false\n"},
+         "\n[detail]\nselimut = 40\nagregat = 20\nsrpmk = false\n"
+         "spiral = 10\njarak_spiral = 50\nfyt = 420\n"},
+        // the defaults hold the code in force
         {"no line end at the end of the file", "[detail]\nselimut = 50", ProjectSettings{},
-         "[detail]\nselimut = 40\nsengkang = 10\nagregat = 20\nsrpmk = false\n"
-         "\n[dasar]\nkode = \"sistem\"\ntulangan_transversal = \"sengkang\"\n"},
+         "[detail]\nselimut = 40\nagregat = 20\nsrpmk = false\n"
+         "spiral = 10\njarak_spiral = 50\nfyt = 420\n"
+         "\n[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"sengkang\"\n"},
     };
     for (const Case& c : cases) {
         const ProjectFileText text = projectFileText(c.settings, c.old);
@@ -80,7 +91,7 @@ TEST(ProjectFileText, ReadsBackAsTheSameSettings) {
     ProjectSettings s;
     s.code = CurveBasis::Sni2847;
     s.basis.transverse = Transverse::Spiral;
-    s.detailing = {37.5, 0.5, 25, true, Transverse::Spiral};
+    s.detailing = {37.5, 0.5, 25, true, Transverse::Spiral, 12.5, 62.5, 280};
     ReportIdentification& id = s.identification;
     id = {"Gedung \"A\"",
           "Jl. Merdeka\\5",
@@ -99,6 +110,11 @@ TEST(ProjectFileText, ReadsBackAsTheSameSettings) {
         EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())), s)
             << text.text;
     }
+    // the standard curve alone stays so: "sistem" is written, not left to the default
+    const ProjectFileText standard = projectFileText(standardOnly(), std::nullopt);
+    EXPECT_EQ(settingsOf(readProjectFile(standard.text, "kolom.toml", codeNames())).code,
+              std::nullopt)
+        << standard.text;
 }
 
 class ProjectFolder : public ::testing::Test {
@@ -161,6 +177,12 @@ TEST_F(ProjectFolder, ReadsTheSettingsOrSaysWhyNot) {
     EXPECT_EQ(r.settings.detailing.selimut, 50);
     EXPECT_EQ(r.settings.identification.elemen, "K2");
 
+    // without kode the code in force; "sistem" is the standard curve alone
+    writeBytes(dir_ / "kolom.toml", "[detail]\nselimut = 50\n");
+    EXPECT_EQ(readProjectSettings(dir_).settings.code, CurveBasis::Sni2847);
+    writeBytes(dir_ / "kolom.toml", "[dasar]\nkode = \"sistem\"\n");
+    EXPECT_EQ(readProjectSettings(dir_).settings.code, std::nullopt);
+
     writeBytes(dir_ / "kolom.toml", "[detail]\nselimut = -5\n");
     r = readProjectSettings(dir_);
     ASSERT_TRUE(r.problem);
@@ -170,8 +192,10 @@ TEST_F(ProjectFolder, ReadsTheSettingsOrSaysWhyNot) {
 
 TEST(RunBases, FollowTheSettings) {
     using B = CurveBasis;
-    EXPECT_EQ(runBases(ProjectSettings{}, false), (std::vector<B>{B::Standard}));
-    EXPECT_EQ(runBases(ProjectSettings{}, true), (std::vector<B>{B::Standard, B::Exact}));
+    // the code in force by default, the standard curve alone with "sistem"
+    EXPECT_EQ(runBases(ProjectSettings{}, false), (std::vector<B>{B::Standard, B::Sni2847}));
+    EXPECT_EQ(runBases(standardOnly(), false), (std::vector<B>{B::Standard}));
+    EXPECT_EQ(runBases(standardOnly(), true), (std::vector<B>{B::Standard, B::Exact}));
     EXPECT_EQ(runBases(codeSettings(), false), (std::vector<B>{B::Standard, B::Sni2847}));
     EXPECT_EQ(runBases(codeSettings(), true), (std::vector<B>{B::Standard, B::Exact, B::Sni2847}));
 }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -40,6 +41,7 @@
 #include "graphics/drawings.h"
 #include "input/data_file.h"
 #include "input/load_cases.h"
+#include "model/document_number.h"
 #include "model/number_text.h"
 #include "support/files.h"
 #include "support/scripted_file_chooser.h"
@@ -65,6 +67,9 @@ const std::string kSpreadsheetLoads =
     "1,4D;4200;80\r\n"
     "Gempa X;900;620\r\n";
 
+// A utilisation as the window writes it in Indonesian, three decimals.
+std::string ratio(double u) { return documentNumber(u, 3, true, Language::Indonesian); }
+
 class DiagramMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,6 +93,13 @@ protected:
         form->Form_Load();
         form->show();
         return *form;
+    }
+
+    // The window on the standard curve alone (kolom.toml: kode = "sistem"),
+    // for the tests that compare its drawings and tables with that curve's.
+    Form1& startOnTheStandardCurveAlone() {
+        testing::writeBytes("kolom.toml", "[dasar]\nkode = \"sistem\"\n");
+        return start();
     }
 
     void trigger(const char* action) {
@@ -154,7 +166,7 @@ TEST_F(DiagramMenuTest, TheDiagramsContextMenuOffersItsActions) {
 }
 
 TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
-    start();
+    startOnTheStandardCurveAlone();
     const QImage before = picture1()->image();
     const int draws = picture1()->drawCount();
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
@@ -180,16 +192,17 @@ TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
         worst = std::max(worst, u);
         EXPECT_EQ(cell(r, 0).toStdString(), std::to_string(r + 1));
         EXPECT_EQ(cell(r, 1).toStdString(), c.name);
-        EXPECT_EQ(cell(r, 4).toStdString(), fixedNumber(u, 3, false));
+        EXPECT_EQ(cell(r, 4).toStdString(), ratio(u));
         EXPECT_EQ(cell(r, 5).toStdString(), u <= 1 ? "OK" : "TIDAK OK");
     }
     EXPECT_EQ(cell(0, 1), QStringLiteral("1,2D + 1,6L"));
-    EXPECT_EQ(cell(0, 3), QStringLiteral("120.5"));  // the decimal comma was read
+    // the decimal comma was read; the table writes the window's form
+    EXPECT_EQ(cell(0, 2), QStringLiteral("2.500,0"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("120,5"));
     // "Gempa X" lies far outside the curve: it governs.
     EXPECT_TRUE(caseWindow()->summary().contains(QStringLiteral("3 Gempa X")))
         << caseWindow()->summary().toStdString();
-    EXPECT_TRUE(
-        caseWindow()->summary().contains(QString::fromStdString(fixedNumber(worst, 3, false))));
+    EXPECT_TRUE(caseWindow()->summary().contains(QString::fromStdString(ratio(worst))));
 
     // The diagram is drawn again, now with the markers over the standard drawing.
     EXPECT_EQ(picture1()->drawCount(), draws + 1);
@@ -206,7 +219,7 @@ TEST_F(DiagramMenuTest, LoadedCasesAreMarkedAndListedWithTheirUtilisation) {
     const HasilKurva& larger = *form->state().hasil;
     const double u = utilisation(larger, cases[2].Pu, cases[2].Mu);
     EXPECT_LT(u, worst);
-    EXPECT_EQ(cell(2, 4).toStdString(), fixedNumber(u, 3, false));
+    EXPECT_EQ(cell(2, 4).toStdString(), ratio(u));
     EXPECT_EQ(picture1()->image(), expectedDiagram(cases));
 }
 
@@ -270,7 +283,7 @@ TEST_F(DiagramMenuTest, AFileRefusedWholeSaysWhyAndKeepsTheCasesLoadedBefore) {
 }
 
 TEST_F(DiagramMenuTest, SavesThePicturesOfTheResultsOnScreenAsTheCommandLineMakesThem) {
-    start();
+    startOnTheStandardCurveAlone();
     // Without cases the picture is the standard diagram.
     files.saves.push_back(SaveChoice{"diagram", 0});  // no suffix: the filter's
     trigger("savePictureAction");
@@ -351,7 +364,7 @@ QAction* exactAction(Form1& form) {
 // standard drawing, checks the cases a second time and goes into the saved
 // files; unchecked, the window is as before.
 TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
-    start();
+    startOnTheStandardCurveAlone();
     QAction* exact = exactAction(*form);
     ASSERT_NE(exact, nullptr);
     EXPECT_TRUE(exact->isCheckable());
@@ -379,10 +392,10 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
     EXPECT_EQ(picture1()->image(), overlaid);
     saveArtefact(form.get(), "diagram-menu-exact.png");
 
-    // Both utilisations of every case, and the governing case of either.
+    // Both utilisations of every case, the verdict on both, and the governing case.
     const QAbstractItemModel* m = caseWindow()->table()->model();
-    ASSERT_EQ(m->columnCount(), 8);
-    EXPECT_EQ(m->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Utilisasi eksak"));
+    ASSERT_EQ(m->columnCount(), 7);
+    EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Utilisasi eksak"));
     const HasilKurva& r = *form->state().hasil;
     for (int row = 0; row < 3; ++row) {
         const LoadCase& c = cases[static_cast<std::size_t>(row)];
@@ -390,15 +403,14 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
         const double e = utilisation(curve, c.Pu, c.Mu);
         // the exact section carries no more than the standard model
         EXPECT_GE(e, u * (1 - 1e-12)) << row;
-        EXPECT_EQ(cell(row, 4).toStdString(), fixedNumber(u, 3, false));
-        EXPECT_EQ(cell(row, 5).toStdString(), u <= 1 ? "OK" : "TIDAK OK");
-        EXPECT_EQ(cell(row, 6).toStdString(), fixedNumber(e, 3, false));
-        EXPECT_EQ(cell(row, 7).toStdString(), e <= 1 ? "OK" : "TIDAK OK");
+        EXPECT_EQ(cell(row, 4).toStdString(), ratio(u));
+        EXPECT_EQ(cell(row, 5).toStdString(), ratio(e));
+        EXPECT_EQ(cell(row, 6).toStdString(), u <= 1 && e <= 1 ? "OK" : "TIDAK OK");
     }
     // The first case's moment is small and near the plateau: the curves differ there.
-    EXPECT_NE(cell(0, 6), cell(0, 4));
-    EXPECT_TRUE(caseWindow()->summary().contains(QString::fromStdString(
-        fixedNumber(utilisation(curve, cases[2].Pu, cases[2].Mu), 3, false))))
+    EXPECT_NE(cell(0, 5), cell(0, 4));
+    EXPECT_TRUE(caseWindow()->summary().contains(
+        QString::fromStdString(ratio(utilisation(curve, cases[2].Pu, cases[2].Mu)))))
         << caseWindow()->summary().toStdString();
     // Every column in view: the second check is not behind the scroll bar.
     QApplication::processEvents();
@@ -413,8 +425,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
     QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     const HasilKurva larger =
         Hitung(form->state().hasilDesign, form->state().hasilProfile(), kExactBasis);
-    EXPECT_EQ(cell(2, 6).toStdString(),
-              fixedNumber(utilisation(larger, cases[2].Pu, cases[2].Mu), 3, false));
+    EXPECT_EQ(cell(2, 5).toStdString(), ratio(utilisation(larger, cases[2].Pu, cases[2].Mu)));
 
     // Unchecked: the standard drawing and the one check, as before.
     exact->setChecked(false);
@@ -424,7 +435,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
 }
 
 TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
-    start();
+    startOnTheStandardCurveAlone();
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
     exactAction(*form)->setChecked(true);
     files.saves.push_back(SaveChoice{"anotasi.svg", 3});
@@ -451,9 +462,10 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
     EXPECT_NE(testing::readBytes("plain.png"), pngPictures(d, p, r, 1, &cases)[2].bytes);
 
     fs::create_directory("cli");
-    testing::commandOutput("cd cli && cp ../default.txt ../beban.csv . && '" KOLOM_BINARY
-                           "' --loads beban.csv --pdf --exact --title '" +
-                           fs::current_path().filename().string() + "' -q 2>&1");
+    testing::commandOutput(
+        "cd cli && cp ../default.txt ../beban.csv ../kolom.toml . && '" KOLOM_BINARY
+        "' --loads beban.csv --pdf --exact --title '" +
+        fs::current_path().filename().string() + "' -q 2>&1");
     ASSERT_TRUE(fs::exists("cli/Kolom.pdf"));
     EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("laporan.pdf"));
     const std::string text = testing::commandOutput("pdftotext -layout laporan.pdf - 2>&1");
@@ -478,7 +490,7 @@ TEST_F(DiagramMenuTest, WithTheExactCurveTheSavedFilesAreThoseOfKolomExact) {
 // t u_sys < 1 < t u_exact for t = 2 / (u_sys + u_exact), so it is OK on the
 // standard curve alone and NOT OK once the exact curve is on.
 TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
-    start();
+    startOnTheStandardCurveAlone();
     const HasilKurva& r = *form->state().hasil;
     const HasilKurva e =
         Hitung(form->state().hasilDesign, form->state().hasilProfile(), kExactBasis);
@@ -495,12 +507,12 @@ TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
 
     const struct {
         bool exact;
-        const char* colour;    // of the case's number
-        const char* verdicts;  // the table's verdict columns
+        const char* colour;   // of the case's number
+        const char* verdict;  // the table's verdict on every curve
         const char* failing;
     } cases[] = {
-        {false, "#009600", "OK", "TIDAK OK: 0 dari 1 kasus."},
-        {true, "#ff0000", "OK|TIDAK OK", "TIDAK OK: 1 dari 1 kasus."},
+        {false, "#009600", "OK", "Kasus OK."},
+        {true, "#ff0000", "TIDAK OK", "TIDAK OK: 1 dari 1 kasus."},
     };
     int dashed[2] = {0, 0};  // dashed lines of each picture
     for (const auto& c : cases) {
@@ -516,11 +528,8 @@ TEST_F(DiagramMenuTest, KolomBebanJudgesEveryCaseOnEveryCurveShown) {
         for (std::size_t at = svg.find("stroke-dasharray"); at != std::string::npos;
              at = svg.find("stroke-dasharray", at + 1))
             ++dashed[c.exact ? 1 : 0];
-        QStringList verdicts;
-        for (const int col : {5, 7}) {
-            if (col < caseWindow()->table()->model()->columnCount()) verdicts << cell(0, col);
-        }
-        EXPECT_EQ(verdicts.join('|').toStdString(), c.verdicts);
+        const QAbstractItemModel* m = caseWindow()->table()->model();
+        EXPECT_EQ(cell(0, m->columnCount() - 1).toStdString(), c.verdict);
         EXPECT_TRUE(caseWindow()->summary().endsWith(QLatin1String(c.failing)))
             << caseWindow()->summary().toStdString();
     }
@@ -562,13 +571,14 @@ TEST_F(DiagramMenuTest, WithoutResultsNothingIsAskedOrSaved) {
 
 TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
     // the example with d1 = 70: the cover to a D10 tie (40 + 10 + dbar / 2)
-    // then admits every bar up to D36, so the search has candidates to offer
+    // then admits every bar up to D32 (D36 asks a D13 tie: 71 mm), so the
+    // search has candidates to offer
     testing::writeBytes(
         "default.txt",
         "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");
     start();
     loadThroughMenu("beban.csv", kSpreadsheetLoads);
-    ASSERT_EQ(cell(2, 5), QStringLiteral("TIDAK OK"));  // the stored design fails Gempa X
+    ASSERT_EQ(cell(2, 6), QStringLiteral("TIDAK OK"));  // the stored design fails Gempa X
     const DataKolom base = form->state().d;
     const std::vector<LoadCase> cases = parseLoadCases(kSpreadsheetLoads).cases;
     const DesignSearchResult expected = searchDesigns(base, cases, {});
@@ -587,7 +597,8 @@ TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
             const Candidate& c = expected.valid[static_cast<std::size_t>(r)];
             EXPECT_EQ(t->item(r, 1)->text().toStdString(), candidateBars(c));
             EXPECT_EQ(t->item(r, 2)->text().toStdString(), candidateProfile(c));
-            EXPECT_EQ(t->item(r, 3)->text().toStdString(), fixedNumber(c.steelArea(), 1, false));
+            EXPECT_EQ(t->item(r, 3)->text().toStdString(),
+                      documentNumber(c.steelArea(), 1, true, Language::Indonesian));
         }
         EXPECT_EQ(dialog.chosen(), std::optional<std::size_t>(0));  // the best is offered first
         dialog.show();
@@ -605,7 +616,7 @@ TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
     EXPECT_EQ(form->findChild<QPushButton*>("Command1")->text(), QStringLiteral("O K"));
     // Computed as a press of the button: the data file of the applied design.
     EXPECT_EQ(testing::readBytes("default.txt"), saveData(applyCandidate(base, c)));
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(r, 5), QStringLiteral("OK")) << r;
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(r, 6), QStringLiteral("OK")) << r;
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_TRUE(prompter.inputs.empty());  // a valid candidate raises no question
 
@@ -616,6 +627,35 @@ TEST_F(DiagramMenuTest, DesainAppliesTheChosenCandidateAsIfTypedAndComputes) {
     });
     trigger("designAction");
     EXPECT_EQ(testing::readBytes("default.txt"), before);
+}
+
+// A stored profile without a grade is never proposed: the search tries bare
+// columns only and the dialog says why.
+TEST_F(DiagramMenuTest, DesainWithoutAGradeOffersBareColumnsAndSaysWhy) {
+    testing::writeBytes(
+        "default.txt",
+        "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n-1\r\n#TRUE#\r\n");
+    start();
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    std::size_t asked = 0;
+    form->setDesignChooser([&](const DesignSearchResult& result,
+                               const std::vector<LoadCase>& shown) -> std::optional<std::size_t> {
+        ++asked;
+        EXPECT_TRUE(result.profilesWithoutGrade);
+        EXPECT_FALSE(result.valid.empty());
+        for (const Candidate& c : result.valid) EXPECT_EQ(c.idx_profil, kNoProfile);
+        const DesignDialog dialog(result, shown, form.get());
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) {
+            return l->text().contains(QStringLiteral("Profil tidak dicoba"));
+        }));
+        return std::nullopt;
+    });
+    trigger("designAction");
+    EXPECT_EQ(asked, 1u);
+    DesignSearchResult none;
+    none.profilesWithoutGrade = true;
+    EXPECT_NE(noDesignMessage(none, {}).find("pilih mutu di daftar mutu"), std::string::npos);
 }
 
 TEST_F(DiagramMenuTest, DesainSaysWhyWhenNothingCarriesTheCases) {
@@ -653,12 +693,12 @@ TEST(DesignMessage, TheClosestCandidateNamesTheRuleItBreaks) {
         const char* verdict;  // after "Kandidat terdekat ...: 12 D19, WH 300"
     } table[] = {
         {CandidateFailure::Spacing, 0.412, true,
-         ", 1,2D + 1,6L 0.412 TIDAK OK (jarak bersih antar tulangan < 1.5 dbar, < 40 mm atau < "
+         ", 1,2D + 1,6L 0,412 TIDAK OK (jarak bersih antar tulangan < 1,5 dbar, < 40 mm atau < "
          "4/3 ukuran agregat (SNI 2847:2019 25.2.3))\n"},
         {CandidateFailure::RatioTooHigh, 0.9996, true,
-         ", 1,2D + 1,6L 1.000 TIDAK OK (rasio tulangan As_tot / Ag di atas 8 %, 6 % pada SRPMK "
+         ", 1,2D + 1,6L 1,000 TIDAK OK (rasio tulangan As_tot / Ag di atas 8 %, 6 % pada SRPMK "
          "(SNI 2847:2019 10.6.1.1, 18.7.4.1))\n"},
-        {CandidateFailure::LoadCase, 1.25, true, ", 1,2D + 1,6L 1.250 TIDAK OK\n"},
+        {CandidateFailure::LoadCase, 1.25, true, ", 1,2D + 1,6L 1,250 TIDAK OK\n"},
         {CandidateFailure::NotComputable, 0, false, "\n"},
     };
     for (const auto& row : table) {
@@ -691,7 +731,7 @@ TEST(DesignMessage, TheClosestCandidateNamesTheRuleItBreaks) {
 // moment; a moment about the stored (strong) axis alone is the three-field
 // case, and a corner load at 45 degrees counts against the weaker pair.
 TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
-    start();
+    startOnTheStandardCurveAlone();
     loadThroughMenu("biaksial.csv",
                     "Kombinasi;Pu (kN);Mux (kN-m);Muy (kN-m)\r\n"
                     "Kuat;2500;120,5;0\r\n"
@@ -705,12 +745,13 @@ TEST_F(DiagramMenuTest, BiaxialCasesAreListedWithBothMomentsAndTheirAngle) {
     ASSERT_EQ(m->columnCount(), 8);
     EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Muy (kN-m)"));
     const double strong = utilisation(*form->state().hasil, 2500, 120.5);
-    EXPECT_EQ(cell(0, 6).toStdString(), fixedNumber(strong, 3, false));
-    EXPECT_EQ(cell(0, 5), QStringLiteral("90.0"));
-    EXPECT_EQ(cell(1, 5), QStringLiteral("45.0"));
-    EXPECT_EQ(cell(2, 5), QStringLiteral("135.0"));
+    EXPECT_EQ(cell(0, 6).toStdString(), ratio(strong));
+    EXPECT_EQ(cell(0, 5), QStringLiteral("90,0"));
+    EXPECT_EQ(cell(1, 5), QStringLiteral("45,0"));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("135,0"));
     EXPECT_EQ(cell(2, 7), QStringLiteral("TIDAK OK"));  // 877 kN-m beyond a 600 kN-m column
-    EXPECT_GT(cell(1, 6).toDouble(), strong);           // the same Mux with a Muy beside it
+    // the same Mux with a Muy beside it
+    EXPECT_GT(cell(1, 6).replace(',', '.').toDouble(), strong);
     EXPECT_TRUE(caseWindow()->summary().contains(QStringLiteral("3 Gempa")))
         << caseWindow()->summary().toStdString();
     saveArtefact(caseWindow(), "diagram-menu-biaxial-table.png");
@@ -840,7 +881,9 @@ TEST_F(DiagramMenuTest, WithBiaxialCasesSimpanGambarOffersKolomsMxMyDiagram) {
 
 // "Desain…" with biaxial cases searches with the biaxial check: the design
 // applied carries every case on every curve, where the stored one fails one.
+// (A 37 mm cover leaves room at d1 70 for the D13 tie that D36 bars ask.)
 TEST_F(DiagramMenuTest, DesainWithBiaxialCasesAppliesADesignThatCarriesThem) {
+    testing::writeBytes("kolom.toml", "[detail]\nselimut = 37\n");
     testing::writeBytes(
         "default.txt",
         "500,70,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n#TRUE#\r\n");

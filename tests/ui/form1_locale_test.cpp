@@ -97,28 +97,61 @@ TEST(WindowUnderACommaLocale, StartUpAnEditAndAPressKeepEveryFraction) {
 }
 
 // The window's reading of a box, under the comma-decimal C library: a comma
-// is the decimal point when the text has no point, and whether the box rule
-// read the text whole.
+// is the decimal point when the text has no point, points group thousands
+// before a decimal comma or more than once, a single group has two readings,
+// and whether the text was read whole.
 TEST(WindowUnderACommaLocale, ABoxReadsTheDecimalCommaAndSaysWhatItDidNotRead) {
+    const double none = -1;  // no other reading
     const struct {
         const char* text;
         double value;
         bool whole;
+        double other;
     } cases[] = {
-        {"27,5", 27.5, true},    {"0,75", 0.75, true},
-        {"-0,5e1", -5, true},    {"27.5", 27.5, true},
-        {"1.500", 1.5, true},    {" 4 5\t0,5 ", 450.5, true},
-        {"12,", 12, true},       {"1e999", HUGE_VAL, true},
-        {"2.500,5", 2.5, false},  // a point: the comma ends the number
-        {"1,2,3", 1.2, false},   {"30 MPa", 30, false},
-        {"2,5 kN", 2.5, false},  {"12.e3", 12, false},
-        {"5e", 5, false},        {"abc", 0, false},
-        {"", 0, false},
+        {"27,5", 27.5, true, none},
+        {"0,75", 0.75, true, none},
+        {"-0,5e1", -5, true, none},
+        {"27.5", 27.5, true, none},
+        {" 4 5\t0,5 ", 450.5, true, none},
+        {"12,", 12, true, none},
+        {"1e999", HUGE_VAL, true, none},
+        // thousands grouped by points before a decimal comma, or twice
+        {"2.500,5", 2500.5, true, none},
+        {"1.500,0", 1500, true, none},
+        {"-12.345.678,25", -12345678.25, true, none},
+        {"1.000,", 1000, true, none},
+        {"1.000.000", 1000000, true, none},
+        {"2 . 500 , 5", 2500.5, true, none},  // blanks are never part of a box
+        // one group alone has two readings: the rule's, and not whole
+        {"1.500", 1.5, false, 1500},
+        {"-1.500", -1.5, false, -1500},
+        {"12,500", 12.5, false, 12500},
+        {"400.000", 400, false, 400000},
+        // not a grouping: a group of two or four, a group after a leading 0
+        {"0.500", 0.5, true, none},
+        {"1.50", 1.5, true, none},
+        {"1.5000", 1.5, true, none},
+        {"1000.000", 1000, true, none},
+        {"0.500,5", 0.5, false, none},
+        {"1.50,5", 1.5, false, none},
+        {"1.000.00", 1, false, none},
+        {"2,500.5", 2, false, none},  // the English grouping is not the window's
+        {"1,000,000", 1, false, none},
+        {"1.000,5e3", 1, false, none},
+        {"1,2,3", 1.2, false, none},
+        {"30 MPa", 30, false, none},
+        {"2,5 kN", 2.5, false, none},
+        {"12.e3", 12, false, none},
+        {"5e", 5, false, none},
+        {"abc", 0, false, none},
+        {"", 0, false, none},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.text) + '"');
         const BoxReading r = readBox(c.text);
-        EXPECT_EQ(r.value, c.value) << '"' << c.text << '"';
-        EXPECT_EQ(r.whole, c.whole) << '"' << c.text << '"';
+        EXPECT_EQ(r.value, c.value);
+        EXPECT_EQ(r.whole, c.whole);
+        EXPECT_EQ(r.otherReading.value_or(none), c.other);
     }
 }
 
@@ -153,8 +186,9 @@ TEST(WindowUnderACommaLocale, TypedCommasAreComputedAndUnreadTextIsMarked) {
         double value;
         const char* tip;  // empty: read whole, not marked
     } cases[] = {
-        {"Text6", "2.500,5", Field::fc, 2.5, "dibaca sebagai 2.5"},
+        {"Text6", "1.500", Field::fc, 1.5, "dibaca sebagai 1,5 (bukan 1500)"},
         {"Text6", "30 MPa", Field::fc, 30, "dibaca sebagai 30"},
+        {"Text6", "2.500,5", Field::fc, 2500.5, ""},
         {"Text2", "abc", Field::d1, 0, "dibaca sebagai 0"},
         {"Text6", "27,5", Field::fc, 27.5, ""},
         {"Text2", "60,5", Field::d1, 60.5, ""},
@@ -167,7 +201,7 @@ TEST(WindowUnderACommaLocale, TypedCommasAreComputedAndUnreadTextIsMarked) {
         EXPECT_EQ(fieldValue(form->state().d, c.field), c.value);
         EXPECT_EQ(marked(c.box), *c.tip != 0);
         EXPECT_EQ(box(c.box)->toolTip().toStdString(), c.tip);
-        if (std::string(c.text) == "2.500,5") {
+        if (std::string(c.text) == "1.500") {
             const QString dir = QStringLiteral(KOLOM_ARTEFACTS);
             ASSERT_TRUE(QDir().mkpath(dir));
             EXPECT_TRUE(form->grab().save(dir + "/window-marked-box.png"));
@@ -182,6 +216,10 @@ TEST(WindowUnderACommaLocale, TypedCommasAreComputedAndUnreadTextIsMarked) {
 
     QTest::mouseClick(form->findChild<QPushButton*>(QLatin1String("Command1")), Qt::LeftButton);
     EXPECT_TRUE(prompter.messages.empty());
+    // asked first, and answered to go on
+    ASSERT_EQ(prompter.questions.size(), 1U);
+    EXPECT_EQ(prompter.questions[0].text,
+              "Kotak Pu: \"1600 kN\" dibaca sebagai 1600. Hitung dengan nilai itu?");
     EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 44),
               "500,60.5,12,19\r\n400,27.5\r\n.7,.8\r\n3\r\n1600,150");
     const DataKolom d = form->state().d;
@@ -196,8 +234,8 @@ TEST(WindowUnderACommaLocale, TypedCommasAreComputedAndUnreadTextIsMarked) {
 }
 
 // A load file as a spreadsheet saves it here: ";" between fields, decimal
-// commas. It is read as kolom --loads reads it, and the table shows the
-// locale's separator.
+// commas. It is read as kolom --loads reads it, and the table writes the
+// fractions in the window's Indonesian form.
 TEST(WindowUnderACommaLocale, LoadCasesFromASpreadsheetKeepTheirFractions) {
     const fs::path previous = fs::current_path();
     QTemporaryDir folder;

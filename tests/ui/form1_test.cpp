@@ -436,6 +436,25 @@ TEST_F(WindowTest, RefusedComputeKeepsTheLastResultsAndMarksThemStale) {
     EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
 }
 
+// A square's bar count that is not a multiple of 4 is refused, as on the
+// command line: the window asks first, and a count kept is refused.
+TEST_F(WindowTest, ASquareBarCountKeptAfterTheQuestionIsRefused) {
+    start();
+    type("Text3", "10");
+    prompter.answers = {"10"};
+    click("Command1");
+    ASSERT_EQ(prompter.inputs.size(), 1u);
+    EXPECT_EQ(prompter.inputs[0].prompt, "Jumlah tulangan harus kelipatan 4 ");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find(
+                  "Jumlah tulangan harus kelipatan 4 (Jumlah Tul. = 10; penampang persegi memuat 4 "
+                  "sampai 396 tulangan; usulan: Jumlah Tul. = 8)"),
+              std::string::npos)
+        << prompter.messages[0].text;
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(testing::readBytes(kDataFileName), kExampleFile);
+}
+
 TEST_F(WindowTest, RefusedDataFileOpensTheExampleAndIsKeptAsBakAtTheFirstSave) {
     const std::string refused = "500,60,12,19\r\n400,30\r\n";  // ends before the fifteenth item
     testing::writeBytes(kDataFileName, refused);
@@ -666,7 +685,10 @@ namespace {
 
 TEST_F(WindowTest, LoadPointUtilisationIsTheTooltipOfTheLastComputation) {
     start();
-    const QString tip = "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0.362 OK";
+    // on every curve of the run: the code's is there by default
+    const QString tip =
+        "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0,362 OK\n"
+        "Titik beban terhadap kurva SNI 2847:2019: utilisasi 0,376 OK";
     EXPECT_EQ(control<QLineEdit>("Text8")->toolTip(), tip);
     EXPECT_EQ(control<QLineEdit>("Text9")->toolTip(), tip);
     EXPECT_EQ(picture("Picture1")->toolTip(), tip);
@@ -758,7 +780,7 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(
         prompter.messages[0].text,
-        "Peringatan: Faktor Reduksi (balok) = 1.1 lebih besar dari 1: faktor reduksi ini menaikkan "
+        "Peringatan: Faktor Reduksi (balok) = 1,1 lebih besar dari 1: faktor reduksi ini menaikkan "
         "kapasitas desain di atas kapasitas nominal.");
     EXPECT_EQ(caption(), "O K");  // computed, and the files written
     EXPECT_NE(testing::readBytes(kDataFileName).find(".65,1.1"), std::string::npos);
@@ -774,7 +796,9 @@ TEST_F(WindowTest, DetailingWarningsAreShownAfterTheCompute) {
 // at 45 degrees has its centre at 190 / 1.414 = 134.35 mm, inside the 150 mm
 // corner, so -(150 - 134.35) - 9.5 = -25.1 mm; at h = 600 it is 240 / 1.414 =
 // 169.7 mm, 1.414 x 19.7 - 9.5 = 18.4 mm from the corner; WH 200's corner at
-// 100 mm leaves 1.414 x 34.35 - 9.5 = 39.1 mm, enough.
+// 100 mm leaves 1.414 x 34.35 - 9.5 = 39.1 mm, enough. The code in force is
+// the window's from the start: a broken rule of it fails the column, so the
+// heading says TIDAK OK and names how many, and the rule is a failed row.
 TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
     start();
     auto* list = control<CheckList>("checkList");
@@ -788,32 +812,37 @@ TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
     } steps[] = {
         {"the example",
          [] {},
-         {"Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 30.5 "
-          "mm"}},
+         {"Pemeriksaan (Persegi, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 1 aturan "
+          "peraturan dilanggar, tidak ada peringatan.",
+          "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+          "bersih = 30,5 mm"}},
         {"Lingkaran",
          [&] { click("Option2"); },
-         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 2 peringatan.",
-          tooLarge,
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25.1 mm"}},
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 1 aturan "
+          "peraturan dilanggar, 1 peringatan.",
+          "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+          "bersih = -25,1 mm",
+          tooLarge}},
         {"h 600",
          [&] { type("Text1", "600"); },
-         {"Pemeriksaan (Lingkaran, h = 600 mm, 12 D19, WH 300, Sumbu Kuat): 1 peringatan.",
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = 18.4 "
-          "mm"}},
+         {"Pemeriksaan (Lingkaran, h = 600 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 1 aturan "
+          "peraturan dilanggar, tidak ada peringatan.",
+          "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+          "bersih = 18,4 mm"}},
         {"h 500 again",
          [&] { type("Text1", "500"); },
-         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): 2 peringatan.",
-          tooLarge,
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25.1 mm"}},
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 1 aturan "
+          "peraturan dilanggar, 1 peringatan.",
+          "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+          "bersih = -25,1 mm",
+          tooLarge}},
         {"Sumbu Lemah",
          [&] { click("Option4"); },
-         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Lemah): 2 peringatan.",
-          tooLarge,
-          "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak bersih = "
-          "-25.1 mm"}},
+         {"Pemeriksaan (Lingkaran, h = 500 mm, 12 D19, WH 300, Sumbu Lemah): TIDAK OK, 1 aturan "
+          "peraturan dilanggar, 1 peringatan.",
+          "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: jarak "
+          "bersih = -25,1 mm",
+          tooLarge}},
         {"WH 200",
          [&] {
              auto* combo = control<QComboBox>("Combo1");
@@ -853,11 +882,13 @@ TEST_F(WindowTest, TheListOfChecksFollowsEveryChangeWithoutAQuestion) {
 // bars on a circle of radius 80 mm stand 2 x 80 x sin 15 = 41.4 mm apart, a
 // clear 22.4 mm < 40 mm (SNI 2847:2019 25.2.3); the bar at 45 degrees has its
 // centre at 56.57 mm, inside the 150 mm corner: -(150 - 56.57) - 9.5 =
-// -102.9 mm < 38 mm (SNI 1729:2020 I2.1e).
+// -102.9 mm < 38 mm (SNI 1729:2020 I2.1e). On the standard curve alone
+// (kolom.toml: kode = "sistem") every one of them is a warning.
 TEST_F(WindowTest, TheListOfChecksOfASmallCircleNamesEachRule) {
     testing::writeBytes(kDataFileName,
                         "280,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n"
                         "#TRUE#\r\n");
+    testing::writeBytes("kolom.toml", "[dasar]\nkode = \"sistem\"\n");
     start();
     prompter = {};  // the start-up's own questions are not the list's
     click("Option2");
@@ -870,15 +901,42 @@ TEST_F(WindowTest, TheListOfChecksOfASmallCircleNamesEachRule) {
                         "Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 300 mm "
                         "(usulan: h - kolom (mm) = 300; nilai yang tersimpan tetap dipakai)",
                         "jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: jarak "
-                        "bersih = 22.4 mm, syarat >= 40.0 mm",
+                        "bersih = 22,4 mm, syarat >= 40,0 mm",
                         "jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: "
-                        "jarak bersih = -102.9 mm, syarat >= 38.0 mm",
+                        "jarak bersih = -102,9 mm, syarat >= 38,0 mm",
                     }))
         << rows.join('|').toStdString();
     EXPECT_TRUE(prompter.inputs.empty());
     EXPECT_TRUE(prompter.messages.empty());
     QApplication::processEvents();
     testing::expectScreenshotShowsDrawings(*form, QStringLiteral("form1-checks-small-circle.png"));
+
+    // Under the code in force (no kolom.toml) the two rules of its table fail
+    // the column: rows of their own, before the window's warnings.
+    moveToFreshFolder();
+    testing::writeBytes(kDataFileName,
+                        "280,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1500,150\r\n#TRUE#\r\n6\r\n1\r\n"
+                        "#TRUE#\r\n");
+    start();
+    prompter = {};
+    click("Option2");
+    EXPECT_EQ(control<CheckList>("checkList")->texts(),
+              QStringList({
+                  "Pemeriksaan (Lingkaran, h = 280 mm, 12 D19, WH 300, Sumbu Kuat): TIDAK OK, 2 "
+                  "aturan peraturan dilanggar, 2 peringatan.",
+                  "TIDAK OK: jarak bersih antar tulangan tidak memenuhi SNI 2847:2019 25.2.3: "
+                  "jarak bersih = 22,4 mm, syarat >= 40,0 mm",
+                  "TIDAK OK: jarak bersih profil ke tulangan tidak memenuhi SNI 1729:2020 I2.1e: "
+                  "jarak bersih = -102,9 mm, syarat >= 38,0 mm",
+                  "Evaluasi ukuran profil terhadap kolom: Profil terlalu besar (WH 300 pada "
+                  "h = 280 mm)",
+                  "Evaluasi ukuran kolom: Ukuran kolom terlalu kecil sebaiknya >= 300 mm "
+                  "(usulan: h - kolom (mm) = 300; nilai yang tersimpan tetap dipakai)",
+              }))
+        << control<CheckList>("checkList")->texts().join('|').toStdString();
+    QApplication::processEvents();
+    testing::expectScreenshotShowsDrawings(*form,
+                                           QStringLiteral("form1-checks-small-circle-code.png"));
 }
 
 }  // namespace
@@ -954,6 +1012,83 @@ TEST_F(WindowTest, DesainAppliesEachKindOfCandidateWholly) {
         EXPECT_EQ(d.idx_profil, c.profile);
         EXPECT_EQ(report, formatReport(d, profileFor(d), Hitung(d, profileFor(d))));
     }
+}
+
+}  // namespace
+}  // namespace kolom
+
+namespace kolom {
+namespace {
+
+// A box typed the Indonesian way with thousands grouped is read as meant and
+// computes at once; a box whose text has two readings, or is not read to its
+// end, is asked about before the press computes: every such box with what it
+// was read as. Cancelled, nothing is computed and the boxes stay as typed;
+// confirmed, the computation takes the values read.
+TEST_F(WindowTest, APressWithAMarkedBoxAsksFirstAndCancelledComputesNothing) {
+    start();
+    type("Text8", "2.500,5");
+    EXPECT_TRUE(control<QLineEdit>("Text8")->property("readWhole").toBool());
+    click("Command1");
+    EXPECT_TRUE(prompter.questions.empty());
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(form->state().hasilDesign.Pu, 2500.5);
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 45),
+              "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n2500.5,150\r\n");
+    const std::string computed = testing::readBytes(kDataFileName);
+    const std::string report = testing::readBytes(kReportFileName);
+
+    type("Text6", "30 MPa");
+    type("Text8", "1.500");
+    EXPECT_FALSE(control<QLineEdit>("Text8")->property("readWhole").toBool());
+    EXPECT_EQ(control<QLineEdit>("Text8")->toolTip().toStdString().rfind(
+                  "dibaca sebagai 1,5 (bukan 1500)\n", 0),
+              0U);
+    prompter.confirmations = {false};
+    click("Command1");
+    ASSERT_EQ(prompter.questions.size(), 1U);
+    EXPECT_EQ(prompter.questions[0].text,
+              "Kotak fc: \"30 MPa\" dibaca sebagai 30.\n"
+              "Kotak Pu: \"1.500\" dibaca sebagai 1,5 (bukan 1500).\n"
+              "Hitung dengan nilai-nilai itu?");
+    testing::saveArtefact(form->grab().toImage(), "window-asked-boxes.png");
+    // Batal: no check asked, nothing computed or written, the boxes as typed
+    EXPECT_TRUE(prompter.inputs.empty());
+    EXPECT_EQ(caption(), kStale);
+    EXPECT_EQ(boxText("Text6"), "30 MPa");
+    EXPECT_EQ(boxText("Text8"), "1.500");
+    EXPECT_EQ(form->state().hasilDesign.Pu, 2500.5);
+    EXPECT_EQ(testing::readBytes(kDataFileName), computed);
+    EXPECT_EQ(testing::readBytes(kReportFileName), report);
+
+    // Confirmed: computed with the values read.
+    prompter.confirmations = {true};
+    click("Command1");
+    EXPECT_EQ(prompter.questions.size(), 2U);
+    EXPECT_EQ(caption(), "O K");
+    EXPECT_EQ(form->state().hasilDesign.fc, 30);
+    EXPECT_EQ(form->state().hasilDesign.Pu, 1.5);
+    EXPECT_EQ(testing::readBytes(kDataFileName).substr(0, 40),
+              "500,60,12,19\r\n400,30\r\n.65,.8\r\n3\r\n1.5,150");
+
+    // In English, and one box alone.
+    const QByteArray previousLanguage = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "en");
+    type("Text6", "30");
+    type("Text9", "12,500");
+    click("Command1");
+    qputenv("LANGUAGE", previousLanguage);
+    ASSERT_EQ(prompter.questions.size(), 3U);
+    EXPECT_EQ(prompter.questions[2].text,
+              "Box Pu: \"1.500\" read as 1.5 (not 1500).\n"
+              "Box Mu: \"12,500\" read as 12.5 (not 12500).\n"
+              "Compute with those values?");
+    type("Text8", "1500");
+    type("Text9", "150 kN-m");
+    click("Command1");
+    ASSERT_EQ(prompter.questions.size(), 4U);
+    EXPECT_EQ(prompter.questions[3].text,
+              "Kotak Mu: \"150 kN-m\" dibaca sebagai 150. Hitung dengan nilai itu?");
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ TEST_F(CaseWindowOnScreen, TheTableOpensBesideTheFormAndWidensClearOfIt) {
     EXPECT_EQ(first.left(), formFrame.right() + 1 + 8);
     EXPECT_EQ(first.top(), formFrame.top());
 
+    // No, name, Pu, Mu, a utilisation on each curve (the code's from the start) and the verdict
+    ASSERT_EQ(table->table()->model()->columnCount(), 7);
     trigger("exactCurveAction");
     ASSERT_EQ(table->table()->model()->columnCount(), 8);
     const QRect widened = table->frameGeometry();
@@ -210,18 +212,28 @@ TEST_F(CaseWindowOnScreen, TheTableOpensBesideTheFormAndWidensClearOfIt) {
 
 // The summary names the governing case as the command line does: the first
 // of the highest utilisation, and a case that could not be checked (NaN)
-// before any number, for it never passes.
+// before any number, for it never passes; then how many fail, or that none does.
 TEST(CaseWindowSummary, NamesTheGoverningCaseAsTheCommandLineDoes) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     LoadCaseWindow w(nullptr);
+    const std::vector<CurveBasis> standard = {CurveBasis::Standard};
     std::vector<CaseOnCurves> cases = {
         {{"A", 1000, 100, 1}, {0.8}}, {{"B", 2000, 50, 2}, {1.2}}, {{"C", 3000, 20, 3}, {1.2}}};
-    w.showCases(cases, QStringLiteral("."));
-    EXPECT_EQ(w.summary(), QStringLiteral("Kasus penentu: 2 B, utilisasi 1.200. TIDAK OK: 2 dari 3 "
+    w.showCases(standard, cases);
+    EXPECT_EQ(w.summary(), QStringLiteral("Kasus penentu: 2 B, utilisasi 1,200. TIDAK OK: 2 dari 3 "
                                           "kasus."));
     cases.push_back({{"D", 500, 10, 4}, {nan}});
-    w.showCases(cases, QStringLiteral("."));
+    w.showCases(standard, cases);
     EXPECT_EQ(w.summary(), QStringLiteral("Kasus penentu: 4 D, utilisasi ∞. TIDAK OK: 3 dari 4 "
+                                          "kasus."));
+    // every case within every curve: said so, the governing one still named
+    w.showCases({CurveBasis::Standard, CurveBasis::Exact},
+                {{{"A", 1000, 100, 1}, {0.8, 0.81}}, {{"B", 2000, 50, 2}, {0.9, 0.95}}});
+    EXPECT_EQ(
+        w.summary(),
+        QStringLiteral("Kasus penentu: 2 B, utilisasi 0,900, eksak 0,950. Semua 2 kasus OK."));
+    w.showCases(standard, {{{"A", 1000, 100, 1}, {1.5}}});
+    EXPECT_EQ(w.summary(), QStringLiteral("Kasus penentu: 1 A, utilisasi 1,500. TIDAK OK: 1 dari 1 "
                                           "kasus."));
 }
 

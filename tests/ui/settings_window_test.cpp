@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "model/document_number.h"
 #include "model/tabel_profil.h"
 #include "report/utilisation_text.h"
 #include "support/example.h"
@@ -135,9 +136,31 @@ W* child(QDialog& d, const char* name) {
 const char* const kCoverClause = "20.6.1.3.1";
 
 TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
+    // Without kolom.toml the code in force: its curve, its rules in the
+    // checks, and the basis dialog starts on it.
+    start();
+    ASSERT_TRUE(form->state().hasilCode);
+    EXPECT_EQ(form->state().hasilCode->basis, CurveBasis::Sni2847);
+    EXPECT_FALSE(checksMention(kCoverClause));
+    EXPECT_TRUE(checksMention("TIDAK OK: jarak bersih profil ke tulangan"))
+        << checks().join('\n').toStdString();
+    fill = [](QDialog& d) {
+        EXPECT_TRUE(child<QRadioButton>(d, "withSni2847")->isChecked());
+        EXPECT_FALSE(child<QRadioButton>(d, "standardOnly")->isChecked());
+        return false;
+    };
+    trigger("basisAction");
+    EXPECT_EQ(dialogsShown, 1);
+    dialogsShown = 0;
+    fill = nullptr;
+    form.reset();
+
+    // "sistem" is the standard curve alone, the code's rules warnings
+    writeBytes("kolom.toml", "[dasar]\nkode = \"sistem\"\n");
     start();
     EXPECT_FALSE(form->state().hasilCode);
-    EXPECT_FALSE(checksMention(kCoverClause));
+    EXPECT_FALSE(checksMention("TIDAK OK"));
+    EXPECT_TRUE(checksMention("jarak bersih profil ke tulangan"));
     form.reset();
 
     const std::string toml =
@@ -152,9 +175,10 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     EXPECT_EQ(readBytes("kolom.toml"), toml);
     // The load point's tooltip names its utilisation on the code's curve too.
     const std::string tip = form->findChild<DrawingView*>("Picture1")->toolTip().toStdString();
-    EXPECT_TRUE(
-        contains(tip, "\nTitik beban terhadap kurva SNI 2847:2019: utilisasi " +
-                          utilisationText(utilisation(*form->state().hasilCode, 1500, 150))))
+    EXPECT_TRUE(contains(tip, "\nTitik beban terhadap kurva SNI 2847:2019: utilisasi " +
+                                  documentNumber(utilisation(*form->state().hasilCode, 1500, 150),
+                                                 3, true, Language::Indonesian) +
+                                  " OK"))
         << tip;
 
     // Every case on both curves, the code's second, as kolom lists them.
@@ -183,21 +207,26 @@ TEST_F(SettingsWindowTest, EachDialogWritesKolomTomlWithTheOtherFilesOrNothing) 
     const Case cases[] = {
         {"basisAction",
          [](QDialog& d) {
-             // A square is never wound with a spiral.
-             EXPECT_FALSE(child<QRadioButton>(d, "spiralOption")->isEnabled());
-             child<QRadioButton>(d, "withSni2847")->setChecked(true);
+             // A square is never wound with a spiral; ties or spiral only
+             // with the code's curve.
              EXPECT_TRUE(child<QRadioButton>(d, "tiedOption")->isEnabled());
              EXPECT_FALSE(child<QRadioButton>(d, "spiralOption")->isEnabled());
+             child<QRadioButton>(d, "standardOnly")->setChecked(true);
+             EXPECT_FALSE(child<QRadioButton>(d, "tiedOption")->isEnabled());
+             EXPECT_FALSE(child<QRadioButton>(d, "spiralOption")->isEnabled());
          },
-         {"kode = \"sni2847-2019\"", "tulangan_transversal = \"sengkang\""},
+         {"kode = \"sistem\"", "tulangan_transversal = \"sengkang\""},
          "settings-basis-dialog.png"},
         {"detailAction",
          [](QDialog& d) {
              child<QLineEdit>(d, "coverBox")->setText("45");
+             // empty until given: the tie follows the bars
+             EXPECT_TRUE(child<QLineEdit>(d, "tieBox")->text().isEmpty());
+             child<QLineEdit>(d, "tieBox")->setText("13");
              child<QLineEdit>(d, "aggregateBox")->setText("12,5");  // a decimal comma
              child<QCheckBox>(d, "srpmkBox")->setChecked(true);
          },
-         {"selimut = 45", "sengkang = 10", "agregat = 12.5", "srpmk = true"},
+         {"selimut = 45", "sengkang = 13", "agregat = 12.5", "srpmk = true"},
          "settings-detail-dialog.png"},
         {"reportDataAction",
          [](QDialog& d) {
@@ -241,10 +270,11 @@ TEST_F(SettingsWindowTest, EachDialogWritesKolomTomlWithTheOtherFilesOrNothing) 
     }
 
     // Each dialog kept what the ones before it wrote; at start-up the window
-    // has the code's curve and the cover rule fails.
+    // has the standard curve alone and the cover rule is a warning.
     start();
-    EXPECT_TRUE(form->state().hasilCode);
+    EXPECT_FALSE(form->state().hasilCode);
     EXPECT_TRUE(checksMention(kCoverClause));
+    EXPECT_FALSE(checksMention("TIDAK OK"));
     EXPECT_EQ(form->state().project.identification.elemen, "K1");
 }
 
@@ -252,7 +282,7 @@ TEST_F(SettingsWindowTest, EachDialogWritesKolomTomlWithTheOtherFilesOrNothing) 
 // changes nothing.
 TEST_F(SettingsWindowTest, TheDetailDialogRefusesASizeItCannotUse) {
     start();
-    for (const char* text : {"0", "-5", "abc", "40x"}) {
+    for (const char* text : {"0", "-5", "abc", "40x", "1000.5"}) {
         SCOPED_TRACE(text);
         fill = [&](QDialog& d) {
             child<QLineEdit>(d, "tieBox")->setText(QLatin1String(text));
@@ -260,7 +290,7 @@ TEST_F(SettingsWindowTest, TheDetailDialogRefusesASizeItCannotUse) {
         };
         trigger("detailAction");
         EXPECT_FALSE(fs::exists("kolom.toml"));
-        EXPECT_EQ(form->state().project.detailing.sengkang, 10);
+        EXPECT_FALSE(form->state().project.detailing.sengkang);
     }
 }
 
@@ -276,14 +306,15 @@ TEST_F(SettingsWindowTest, ARefusedKolomTomlIsKeptUntilASettingChanges) {
     ASSERT_EQ(prompter.messages.size(), 1U);
     EXPECT_TRUE(contains(prompter.messages[0].text, "kolom.toml")) << prompter.messages[0].text;
     EXPECT_TRUE(contains(prompter.messages[0].text, "dasar.kode")) << prompter.messages[0].text;
-    EXPECT_FALSE(form->state().project.code);
+    // the defaults: the code in force
+    EXPECT_EQ(form->state().project.code, CurveBasis::Sni2847);
     form->findChild<QPushButton*>("Command1")->click();
     EXPECT_EQ(readBytes("kolom.toml"), refused);
 
     prompter.messages.clear();
     renamed.clear();
     fill = [](QDialog& d) {
-        child<QRadioButton>(d, "withSni2847")->setChecked(true);
+        child<QRadioButton>(d, "standardOnly")->setChecked(true);
         return true;
     };
     trigger("basisAction");
@@ -291,7 +322,7 @@ TEST_F(SettingsWindowTest, ARefusedKolomTomlIsKeptUntilASettingChanges) {
                                                  "Kolom.out"}));
     EXPECT_EQ(readBytes("kolom.toml.bak"), refused);
     const std::string rewritten = readBytes("kolom.toml");
-    EXPECT_EQ(rewritten.rfind("# dari proyek lama\r\n[dasar]\r\nkode = \"sni2847-2019\"  # diganti "
+    EXPECT_EQ(rewritten.rfind("# dari proyek lama\r\n[dasar]\r\nkode = \"sistem\"  # diganti "
                               "nanti\r\nwarna = 3\r\n",
                               0),
               0U)
@@ -348,21 +379,21 @@ TEST_F(SettingsWindowTest, ASpiralIsForACircleAndASquareUnderOneIsListed) {
 // Opening a design in another folder reads that folder's kolom.toml.
 TEST_F(SettingsWindowTest, OpeningADesignReadsItsFoldersSettings) {
     start();
-    EXPECT_FALSE(form->state().hasilCode);
+    EXPECT_TRUE(form->state().hasilCode);  // the code in force, without kolom.toml
     fs::create_directory("lain");
     writeBytes("lain/default.txt", kExampleFile);
-    writeBytes("lain/kolom.toml", "[dasar]\nkode = \"sni2847-2019\"\n");
+    writeBytes("lain/kolom.toml", "[dasar]\nkode = \"sistem\"\n");
     files.opens.push_back((fs::current_path() / "lain" / "default.txt").string());
     trigger("openDesignAction");
-    EXPECT_TRUE(form->state().hasilCode);
-    EXPECT_EQ(form->state().project.code, CurveBasis::Sni2847);
+    EXPECT_FALSE(form->state().hasilCode);
+    EXPECT_EQ(form->state().project.code, std::nullopt);
 
     // Saved into a third folder, the design takes its settings along.
     const fs::path third = fs::current_path().parent_path() / "ketiga";
     fs::create_directory(third);
     files.saves.push_back(SaveChoice{(third / "default.txt").string(), 0});
     trigger("saveDesignAsAction");
-    EXPECT_TRUE(contains(readBytes(third / "kolom.toml"), "kode = \"sni2847-2019\"\n"));
+    EXPECT_TRUE(contains(readBytes(third / "kolom.toml"), "kode = \"sistem\"\n"));
 }
 
 // The cover block entered in the window is the PDF's: every field on its

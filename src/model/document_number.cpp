@@ -1,4 +1,4 @@
-#include "report/document_number.h"
+#include "model/document_number.h"
 
 #include <algorithm>
 

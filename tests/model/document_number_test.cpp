@@ -1,7 +1,7 @@
 // Numbers in the document's language: the separators trade places, the
 // rounding and grouping stay those of the fixed formats.
 
-#include "report/document_number.h"
+#include "model/document_number.h"
 
 #include <gtest/gtest.h>
 
