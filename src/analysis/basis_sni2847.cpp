@@ -99,7 +99,7 @@ double codePhi(const DataKolom& d, const BasisSettings& s, const PointState& poi
 
 // Table 21.2.2 changes its slope where eps_t reaches eps_ty and 0.005.
 PhiCorners codePhiCorners(const DataKolom& d, const BasisSettings& /*s*/, double /*Pn_batas*/) {
-    return {{}, {d.fy / kEs, kEpsTension}};
+    return {{}, {d.fy / kEs, kEpsTension}, {}};
 }
 
 // Table 22.4.2.1: 0.80 Po with ties, 0.85 Po with a spiral.

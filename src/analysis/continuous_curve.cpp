@@ -87,14 +87,18 @@ std::optional<CurveNode> ContinuousCurve::middle(const CurveNode& a, const Curve
 
 void ContinuousCurve::addCorners(const PhiCorners& corners) {
     // A corner of phi is a corner of the design curve: it becomes a state of
-    // its own, so that no chord cuts across it.
+    // its own, so that no chord cuts across it. The index of the state at the
+    // level, found or solved and added; nothing when the curve misses it.
     // A state within 1e-9 of the curve's range of the level is the corner.
-    auto addAt = [&](auto value, double level, double scale) {
+    auto stateAt = [&](auto value, double level, double scale) -> std::optional<std::size_t> {
         const double close = 1e-9 * scale;
+        for (std::size_t k = 0; k < nodes_.size(); ++k) {
+            if (std::fabs(value(nodes_[k].state) - level) <= close) return k;
+        }
         for (std::size_t k = 0; k + 1 < nodes_.size(); ++k) {
             const CurveNode a = nodes_[k], b = nodes_[k + 1];
             const double fa = value(a.state) - level, fb = value(b.state) - level;
-            if (!(std::fabs(fa) > close && std::fabs(fb) > close && (fa < 0) != (fb < 0))) continue;
+            if ((fa < 0) == (fb < 0)) continue;
             // Regula falsi with the Illinois step on t in (b.t, a.t); an
             // infinite end (full tension's strain) falls back to halving.
             double lo = b.t, flo = fb, hi = a.t, fhi = fa;
@@ -123,19 +127,46 @@ void ContinuousCurve::addCorners(const PhiCorners& corners) {
                     kept = 1;
                 }
             }
-            if (found && found->t < a.t && found->t > b.t)
-                nodes_.insert(nodes_.begin() + static_cast<std::ptrdiff_t>(k + 1), *found);
-            return;  // a curve meets each level once
+            if (!(found && found->t < a.t && found->t > b.t)) return std::nullopt;
+            nodes_.insert(nodes_.begin() + static_cast<std::ptrdiff_t>(k + 1), *found);
+            return k + 1;  // a curve meets each level once
         }
+        return std::nullopt;
     };
     const double loads =
         std::max(std::fabs(nodes_.front().state.Pn), std::fabs(nodes_.back().state.Pn));
-    for (const double load : corners.loads)
-        addAt([](const CurveState& s) { return s.Pn; }, load, loads);
+    auto load = [](const CurveState& s) { return s.Pn; };
+    for (const double level : corners.loads) stateAt(load, level, loads);
     for (const double strain : corners.strains) {
         // strains of the order of the yield strain
-        addAt([](const CurveState& s) { return s.eps_t.value_or(kInfinity); }, strain, 1e-3);
+        stateAt([](const CurveState& s) { return s.eps_t.value_or(kInfinity); }, strain, 1e-3);
     }
+    // A step's state once with each side's factor: the curve runs along its
+    // ray between them. Full tension, the curve's end, takes the lower side's.
+    for (const PhiStep& step : corners.steps) {
+        const std::optional<std::size_t> k = stateAt(load, step.load, loads);
+        if (!k || *k + 1 == nodes_.size()) continue;
+        CurveNode lower = nodes_[*k];
+        nodes_[*k].state.phi = step.above;
+        lower.state.phi = step.below;
+        nodes_.insert(nodes_.begin() + static_cast<std::ptrdiff_t>(*k + 1), lower);
+    }
+}
+
+std::optional<ContinuousCurve::OnRay> ContinuousCurve::throughState(std::size_t k,
+                                                                    const Ray& r) const {
+    if (side(r.M, r.P, nodes_[k].state) != 0) return std::nullopt;
+    // A step of phi holds the state twice: the nearer of its design points,
+    // the closed curve's first crossing from the origin.
+    std::size_t nearest = k;
+    auto reach = [&](std::size_t i) {
+        return std::hypot(nodes_[i].state.phiMn(), nodes_[i].state.phiPn());
+    };
+    for (std::size_t i = k + 1; i < nodes_.size() && nodes_[i].t == nodes_[k].t; ++i) {
+        if (reach(i) < reach(nearest)) nearest = i;
+    }
+    const double to = reach(nearest);
+    return OnRay{to > 0 ? std::hypot(r.M, r.P) / to : kInfinity, nodes_[nearest]};
 }
 
 ContinuousCurve::OnRay ContinuousCurve::solved(const CurveNode& a, const CurveNode& b,
@@ -212,6 +243,7 @@ ContinuousCurve::OnRay ContinuousCurve::onRay(double Pu, double Mu) const {
     const auto k = locate(load, u);
     if (!k) return {u, std::nullopt};
     const Ray r{load.Mu, load.Pu, 0};
+    if (const auto through = throughState(*k, r)) return *through;
     CurveNode a = nodes_[*k - 1], b = nodes_[*k];
     for (int depth = 0; depth < kMaxDepth && a.t - b.t > kNarrowest * a.t; ++depth) {
         const std::optional<CurveNode> m = middle(a, b);
@@ -243,7 +275,12 @@ void ContinuousCurve::utilisations(std::span<const RayLoad> loads, std::span<dou
     for (std::size_t i = 0; i < loads.size(); ++i) {
         RayLoad load = loads[i];
         if (const auto k = locate(load, out[i])) {
-            located.push_back({*k, {load.Mu, load.Pu, i}});
+            const Ray r{load.Mu, load.Pu, i};
+            if (const auto through = throughState(*k, r)) {
+                out[i] = through->utilisation;
+                continue;
+            }
+            located.emplace_back(*k, r);
             ++start[*k + 1];
         }
     }

@@ -48,10 +48,20 @@ public:
     virtual std::optional<CurveState> at(double t, double axisGuess) const = 0;
 };
 
+// Where a basis's reduction factor jumps along a curve: at the state of
+// nominal load `load` (kN) the factor is `above` on the side of the higher
+// loads and `below` on the other. The design curve there runs along that
+// state's ray from one factor's point to the other's, and a ray through it
+// reads the nearer of the two.
+struct PhiStep {
+    double load = 0, above = 0, below = 0;
+};
+
 // Where a basis's reduction factor has a corner along a curve: at these
-// nominal loads (kN) and at these net tensile strains.
+// nominal loads (kN) and at these net tensile strains; and where it jumps.
 struct PhiCorners {
     std::vector<double> loads, strains;
+    std::vector<PhiStep> steps;
 };
 
 // A state of the curve with its parameter.
@@ -78,7 +88,9 @@ public:
     // to the last above full tension, t falling; `fullTension` the design
     // curve's end (t = 0, never evaluated); `top` phi Pn,max, the plateau's
     // load. Each corner of phi between two listed states is solved and added
-    // as a state of its own. Throws std::invalid_argument for no listed state.
+    // as a state of its own, and the state of a step of phi is held twice,
+    // with the factor of each side. Throws std::invalid_argument for no
+    // listed state.
     ContinuousCurve(std::shared_ptr<const CurveSection> section, std::vector<CurveNode> listed,
                     CurveState fullTension, double top, const PhiCorners& corners);
 
@@ -110,8 +122,9 @@ public:
     // full tension, and back to the start.
     std::vector<OutlinePoint> outline(double tolerance = kDrawTolerance) const;
 
-    // The states between which the curve is solved: the listed ones and the
-    // corners, t falling, full tension last.
+    // The states between which the curve is solved: the listed ones, the
+    // corners and both sides of each step, t falling (a step's two at one t),
+    // full tension last.
     const std::vector<CurveNode>& nodes() const { return nodes_; }
     double top() const { return top_; }
     double bottom() const { return nodes_.back().state.phiPn(); }
@@ -132,6 +145,8 @@ private:
     void refine(const CurveNode& a, const CurveNode& b, int depth, double tolerance,
                 std::vector<OutlinePoint>& out) const;
     void addCorners(const PhiCorners& corners);
+    // A ray through state k itself: read there, or nothing.
+    std::optional<OnRay> throughState(std::size_t k, const Ray& r) const;
 
     std::shared_ptr<const CurveSection> section_;
     std::vector<CurveNode> nodes_;
