@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +19,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // kNarrowest of its parameter: the states then differ in their last bits only.
 constexpr int kMaxDepth = 48;
 constexpr double kNarrowest = 1e-13;
+// The halving's first levels are kept: a load is read some eight levels
+// down, and the loads of one arc share its upper levels (255 states an arc).
+constexpr int kKeptDepth = 8;
 
 // Positive when the state lies above the ray through (M, P), its angle from
 // the moment axis the greater; 0 on the ray. The nominal point and the
@@ -76,13 +81,26 @@ ContinuousCurve::ContinuousCurve(std::shared_ptr<const CurveSection> section,
     addCorners(corners);
 }
 
-std::optional<CurveNode> ContinuousCurve::middle(const CurveNode& a, const CurveNode& b) const {
+std::optional<CurveNode> ContinuousCurve::middle(const CurveNode& a, const CurveNode& b,
+                                                 int depth) const {
     const double t = (a.t + b.t) / 2;
-    // full tension (t = 0) has no neutral axis to start from
-    const double guess = b.t > 0 ? (a.state.axis + b.state.axis) / 2 : a.state.axis;
-    const std::optional<CurveState> s = section_->at(t, guess);
-    if (!s) return std::nullopt;
-    return CurveNode{t, *s};
+    auto solve = [&]() -> std::optional<CurveNode> {
+        // full tension (t = 0) has no neutral axis to start from
+        const double guess = b.t > 0 ? (a.state.axis + b.state.axis) / 2 : a.state.axis;
+        const std::optional<CurveState> s = section_->at(t, guess);
+        if (!s) return std::nullopt;
+        return CurveNode{t, *s};
+    };
+    if (depth >= kKeptDepth) return solve();
+    {
+        const std::shared_lock lock(keptMutex_);
+        if (const auto found = kept_.find(t); found != kept_.end()) return found->second;
+    }
+    // Two threads may solve the same state: it is the same, and kept once.
+    const std::optional<CurveNode> m = solve();
+    const std::unique_lock lock(keptMutex_);
+    kept_.emplace(t, m);
+    return m;
 }
 
 void ContinuousCurve::addCorners(const PhiCorners& corners) {
@@ -196,7 +214,7 @@ void ContinuousCurve::read(const CurveNode& a, const CurveNode& b, std::span<Ray
         for (const Ray& r : rays) out[r.index] = onChord(a.state, b.state, r.M, r.P);
         return;
     }
-    const std::optional<CurveNode> m = middle(a, b);
+    const std::optional<CurveNode> m = middle(a, b, depth);
     if (!m) {
         // a state the section cannot find: nothing is known between a and b
         for (const Ray& r : rays) out[r.index] = std::numeric_limits<double>::quiet_NaN();
@@ -246,7 +264,7 @@ ContinuousCurve::OnRay ContinuousCurve::onRay(double Pu, double Mu) const {
     if (const auto through = throughState(*k, r)) return *through;
     CurveNode a = nodes_[*k - 1], b = nodes_[*k];
     for (int depth = 0; depth < kMaxDepth && a.t - b.t > kNarrowest * a.t; ++depth) {
-        const std::optional<CurveNode> m = middle(a, b);
+        const std::optional<CurveNode> m = middle(a, b, depth);
         if (!m) return {std::numeric_limits<double>::quiet_NaN(), std::nullopt};
         const bool upper = side(r.M, r.P, m->state) <= 0;
         if (flat(a.state, m->state, b.state, kCheckTolerance))
@@ -311,7 +329,7 @@ double ContinuousCurve::momentOnArc(const CurveNode& a, const CurveNode& b, doub
                                     int depth) const {
     if (depth >= kMaxDepth || !(a.t - b.t > kNarrowest * a.t))
         return momentOnChord(a.state, b.state, Pu);
-    const std::optional<CurveNode> m = middle(a, b);
+    const std::optional<CurveNode> m = middle(a, b, depth);
     if (!m) return std::numeric_limits<double>::quiet_NaN();
     // the side of the middle state on which the design load Pu lies
     const bool upper = (m->state.phiPn() - Pu < 0) == (b.state.phiPn() - Pu < 0);
@@ -350,7 +368,7 @@ double ContinuousCurve::momentAt(double Pu) const {
 void ContinuousCurve::refine(const CurveNode& a, const CurveNode& b, int depth, double tolerance,
                              std::vector<OutlinePoint>& out) const {
     if (depth >= kMaxDepth || !(a.t - b.t > kNarrowest * a.t)) return;
-    const std::optional<CurveNode> m = middle(a, b);
+    const std::optional<CurveNode> m = middle(a, b, depth);
     if (!m) return;
     if (flat(a.state, m->state, b.state, tolerance)) {
         out.push_back(designPoint(m->state));

@@ -20,7 +20,9 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <shared_mutex>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/design_outline.h"
@@ -137,7 +139,9 @@ private:
     // The arc (its lower state's index) whose ray reading a load needs, or
     // nothing with its utilisation in `u` (off the ray, on the plateau).
     std::optional<std::size_t> locate(RayLoad& load, double& u) const;
-    std::optional<CurveNode> middle(const CurveNode& a, const CurveNode& b) const;
+    // The state halfway between a and b in t, a halving `depth` levels down
+    // from a listed state; the upper levels, which many loads share, are kept.
+    std::optional<CurveNode> middle(const CurveNode& a, const CurveNode& b, int depth) const;
     OnRay solved(const CurveNode& a, const CurveNode& b, const Ray& r) const;
     void read(const CurveNode& a, const CurveNode& b, std::span<Ray> rays, int depth,
               std::span<double> out) const;
@@ -151,6 +155,10 @@ private:
     std::shared_ptr<const CurveSection> section_;
     std::vector<CurveNode> nodes_;
     double top_ = 0;
+    // The states of the first levels of every arc's halving, by their t (each
+    // is the middle of one interval only); read and filled by any thread.
+    mutable std::shared_mutex keptMutex_;
+    mutable std::unordered_map<double, std::optional<CurveNode>> kept_;
 };
 
 // The utilisation prelude every curve shares: a load beyond kLoadLimit or not
