@@ -202,6 +202,27 @@ TEST(WeakestDirection, TheSearchFindsTheWorstOfEveryDirection) {
     EXPECT_GT(interior, 5);  // worst directions between a bar and a gap are among them
 }
 
+// Many cases are checked in pieces over the cores, each piece with its own
+// curves of directions: every case reads as it does alone, bit for bit.
+TEST(WeakestDirection, ManyCasesReadAsEachDoesAlone) {
+    const DataKolom d = bareCircle(600, 5, 25, Sumbu::Kuat);
+    const ProfileValues p = profileFor(d);
+    const CurveList curves = computeCurves(d, p, {CurveBasis::Standard, CurveBasis::Sni2847});
+    std::vector<LoadCase> cases;
+    for (std::size_t k = 0; k < 4500; ++k) {
+        const double a = 0.37 * static_cast<double>(k);
+        cases.push_back({"", 2500 * std::sin(a) + 1000, 300 * std::cos(1.7 * a), k + 1});
+    }
+    const CasesOnCurves run = checkOnSection(d, p, curves, cases);
+    ASSERT_EQ(run.size(), cases.size());
+    for (std::size_t j = 0; j < curves.size(); ++j) {
+        SectionCurveCheck alone(d, p, curves[j]);
+        for (std::size_t k = 0; k < cases.size(); k += 97)
+            EXPECT_EQ(run.utilisations(k)[j], alone.at(cases[k].Pu, cases[k].Mu).utilisation)
+                << k << " on " << j;
+    }
+}
+
 // With a profile the moment stays about the design's own axis. Five bars on
 // a circle stand one at the compression face and a pair at the far one:
 // bent the other way the pair is in compression and the single bar in
