@@ -15,6 +15,7 @@
 #include "app/cli_options.h"
 #include "app/design_cli.h"
 #include "app/export_module.h"
+#include "app/progress_line.h"
 #include "app/summary.h"
 #include "input/load_cases.h"
 #include "io/atomic_files.h"
@@ -173,7 +174,8 @@ bool pathTooLong(const std::filesystem::path& path) {
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   ErrorStream errorStream) {
     Options opt;
     if (const auto status = parseOptions(args, opt, out, err)) return *status;
 
@@ -233,18 +235,20 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     if (opt.design) {
-        DesignRequest search{opt.loads,
-                             opt.bars,
-                             opt.profiles,
-                             opt.top,
-                             requestedBases(request),
-                             opt.apply,
-                             opt.quiet,
-                             settings.basis,
-                             settings.detailing,
-                             opt.csv,
-                             folder,
-                             opt.sizes};
+        DesignRequest search{
+            opt.loads,
+            opt.bars,
+            opt.profiles,
+            opt.top,
+            requestedBases(request),
+            opt.apply,
+            opt.quiet,
+            settings.basis,
+            settings.detailing,
+            opt.csv,
+            folder,
+            opt.sizes,
+            errorStream == ErrorStream::Process ? standardErrorProgress() : ProgressOutput{}};
         const auto status =
             request.biaxialCases
                 ? runDesignMode(search, *request.biaxialCases, request.design, out, err)
