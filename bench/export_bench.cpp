@@ -3,11 +3,20 @@
 //   at a scale, painted and encoded; BM_PaintPictures paints the same images
 //   and encodes nothing, the floor: their difference is the encoding;
 // - BM_PdfReport/N: Kolom.pdf of N biaxial cases of random directions on the
-//   standard and exact curves (the report's case table runs to N rows).
+//   standard and exact curves (the report's case table runs to N rows);
+//   BM_PdfCellsAlone/N paints as many rows of cells on Qt's PDF writer and
+//   does nothing else, the floor of the table.
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
+#include <QFont>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -89,7 +98,56 @@ void BM_PdfReport(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
+// The floor of the case table on Qt's PDF writer: the same cells (nine a
+// row, 57 rows a page, as the report's table of two curves lays them out)
+// painted straight onto the pages, nothing measured and nothing laid out.
+void BM_PdfCellsAlone(benchmark::State& state) {
+    const GuiLayer gui;
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> value(-1000, 6000);
+    std::vector<QString> cells;
+    for (std::size_t k = 0; k < 1000; ++k)
+        cells.push_back(QString::number(value(random), 'f', 1).replace('.', ','));
+    constexpr double kWidths[] = {24, 46, 50, 64, 64, 40, 78, 78, 50};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(1200);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+            QPainter p(&writer);
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPixelSize(142);
+            constexpr double kUnit = 1200 / 72.0;
+            for (std::size_t row = 0; row < n; ++row) {
+                if (row > 0 && row % 57 == 0) writer.newPage();
+                const double y = 80 + static_cast<double>(row % 57) * 13;
+                p.save();
+                p.setFont(f);
+                p.setPen(Qt::black);
+                double x = 50;
+                for (std::size_t c = 0; c < std::size(kWidths); ++c) {
+                    p.drawText(
+                        QRectF((x + 3) * kUnit, y * kUnit, (kWidths[c] - 6) * kUnit, 13 * kUnit),
+                        static_cast<int>(Qt::AlignRight | Qt::AlignVCenter) | Qt::TextDontClip,
+                        cells[(row * 9 + c) % cells.size()]);
+                    x += kWidths[c];
+                }
+                p.restore();
+            }
+        }
+        bytes = static_cast<std::size_t>(pdf.size());
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
 BENCHMARK(BM_PdfReport)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfCellsAlone)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kolom

@@ -878,13 +878,14 @@ void loadTable(Pages& pages, const ReportContent& c) {
     std::vector<CurveBasis> bases = {CurveBasis::Standard};
     for (const RunCurve& f : c.further) bases.push_back(f.basis);
 
+    const std::string ok = verdict(true), notOk = verdict(false);
     auto rowAt = [&](std::size_t i) {
         const CheckedCase& k = c.cases[i];
         std::vector<std::string> row = {caseNumber(k, i), printableText(k.load.name),
                                         num(k.load.Pu, 1), num(k.load.Mu, 1)};
         for (const std::vector<double>& on : u) {
             row.push_back(utilisationCell(on[i]));
-            row.push_back(verdict(on[i] <= 1));
+            row.push_back(on[i] <= 1 ? ok : notOk);
         }
         return row;
     };
@@ -964,6 +965,8 @@ std::vector<double> curveUtilisations(const BiaxialCasesOnCurves& checked, std::
 void biaxialTable(Pages& pages, const BiaxialReport& b) {
     const BiaxialCasesOnCurves& checked = b.checked;
     const std::size_t curves = std::min(b.bases.size(), checked.curveCount());
+    // the verdicts in the document's language, looked up once for every row
+    const std::string ok = verdict(true), notOk = verdict(false);
     auto rowAt = [&](std::size_t k) {
         const BiaxialCase& l = checked.load(k);
         std::vector<std::string> row = {
@@ -972,7 +975,7 @@ void biaxialTable(Pages& pages, const BiaxialReport& b) {
             num(l.Muy, 1),          num(momentAngleDegrees(l.Mux, l.Muy), 1)};
         for (std::size_t j = 0; j < curves; ++j)
             row.push_back(utilisationCell(checked.utilisations(k)[j]));
-        row.push_back(verdict(checked.ok(k)));
+        row.push_back(checked.ok(k) ? ok : notOk);
         return row;
     };
     std::size_t largest = checked.size();
