@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <ostream>
+#include <utility>
 
 #include "model/number_text.h"
 #include "translation/translate.h"
@@ -41,10 +41,7 @@ std::string elapsedText(double seconds) {
 }  // namespace
 
 ProgressLine::ProgressLine(std::ostream& err, ProgressOutput output)
-    : err_(err),
-      output_(std::move(output)),
-      start_(0),
-      lastShown_(-std::numeric_limits<double>::infinity()) {
+    : err_(err), output_(std::move(output)) {
     if (!output_.clock) output_.clock = steadySeconds();
     start_ = now();
 }

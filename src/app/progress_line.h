@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <mutex>
 #include <string>
 
@@ -56,14 +57,14 @@ private:
 
     std::ostream& err_;
     ProgressOutput output_;
-    double start_;
+    double start_ = 0;
     std::mutex mutex_;
     std::atomic<std::size_t> done_{0};
     // what the search is on; written between passes, read under mutex_
     double h_ = 0;
     std::size_t size_ = 0, sizes_ = 0, all_ = 0;
     bool closest_ = false;
-    double lastShown_;
+    double lastShown_ = -std::numeric_limits<double>::infinity();
     std::size_t shownWidth_ = 0;  // of the line now on the terminal
 };
 

@@ -1511,7 +1511,7 @@ bool splice(std::string& pdf, std::size_t at, std::size_t length, const std::str
     const std::size_t startxref = pdf.rfind("startxref");
     if (startxref == std::string::npos) return false;
     const auto xref = numberAt(pdf, startxref + 9);
-    if (!xref || xref->value <= static_cast<long long>(at + length) ||
+    if (!xref || xref->value <= static_cast<long long>(at) + static_cast<long long>(length) ||
         pdf.compare(static_cast<std::size_t>(xref->value), 4, "xref") != 0)
         return false;
     // Subsections "first count" of 20-byte entries "offset generation n|f",
@@ -1553,7 +1553,7 @@ bool splice(std::string& pdf, std::size_t at, std::size_t length, const std::str
 std::vector<std::pair<std::size_t, std::size_t>> identifierDigits(const std::string& pdf) {
     auto hexFrom = [&](std::size_t at) {
         std::size_t to = at;
-        while (to < pdf.size() && std::isxdigit(static_cast<unsigned char>(pdf[to]))) ++to;
+        while (to < pdf.size() && std::isxdigit(static_cast<unsigned char>(pdf[to])) != 0) ++to;
         return to;
     };
     std::vector<std::pair<std::size_t, std::size_t>> out;
@@ -1625,7 +1625,7 @@ public:
     }
 
 protected:
-    qint64 readData(char*, qint64) override { return -1; }
+    qint64 readData(char* /*data*/, qint64 /*n*/) override { return -1; }
     qint64 writeData(const char* data, qint64 n) override {
         for (auto left = static_cast<std::size_t>(n); left > 0;) {
             if (pieces_.empty() || pieces_.back().used == kPiece) {

@@ -28,7 +28,7 @@ void appendBytes(png_structp png, png_bytep data, png_size_t n) {
     }
 }
 
-void flushNothing(png_structp) {}
+void flushNothing(png_structp /*png*/) {}
 
 // The rows of an RGB32 image as 8-bit RGB, no interlace. libpng reports a
 // failure by jumping back to the setjmp here, which then returns false; no

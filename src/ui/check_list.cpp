@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/design_rules.h"
@@ -40,17 +41,17 @@ QIcon paintedCheckIcon(int size, double pixelRatio, bool critical) {
         p.drawLine(QPointF(0.32 * s, 0.32 * s), QPointF(0.68 * s, 0.68 * s));
         p.drawLine(QPointF(0.68 * s, 0.32 * s), QPointF(0.32 * s, 0.68 * s));
     } else {  // an amber triangle with a dark exclamation mark
-        const QPointF corners[] = {{s / 2, pen}, {s - pen, s - pen}, {pen, s - pen}};
+        const std::array<QPointF, 3> corners = {{{s / 2, pen}, {s - pen, s - pen}, {pen, s - pen}}};
         p.setPen(QPen(QColor(120, 80, 0), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(250, 190, 20));
-        p.drawPolygon(corners, 3);
+        p.drawPolygon(corners.data(), static_cast<int>(corners.size()));
         p.setPen(QPen(QColor(40, 30, 0), s / 9, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(s / 2, 0.36 * s), QPointF(s / 2, 0.64 * s));
         p.drawPoint(QPointF(s / 2, 0.8 * s));
     }
     p.end();
     pixmap.setDevicePixelRatio(pixelRatio);
-    return QIcon(pixmap);
+    return {pixmap};
 }
 
 CheckListContent checkListContent(const DataKolom& d, const DetailingSettings& detailing,
