@@ -235,20 +235,21 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     if (opt.design) {
-        DesignRequest search{
-            opt.loads,
-            opt.bars,
-            opt.profiles,
-            opt.top,
-            requestedBases(request),
-            opt.apply,
-            opt.quiet,
-            settings.basis,
-            settings.detailing,
-            opt.csv,
-            folder,
-            opt.sizes,
-            errorStream == ErrorStream::Process ? standardErrorProgress() : ProgressOutput{}};
+        const ProgressOutput progress =
+            errorStream == ErrorStream::Process ? standardErrorProgress() : ProgressOutput{};
+        DesignRequest search{opt.loads,
+                             opt.bars,
+                             opt.profiles,
+                             opt.top,
+                             requestedBases(request),
+                             opt.apply,
+                             opt.quiet,
+                             settings.basis,
+                             settings.detailing,
+                             opt.csv,
+                             folder,
+                             opt.sizes,
+                             progress};
         const auto status =
             request.biaxialCases
                 ? runDesignMode(search, *request.biaxialCases, request.design, out, err)
