@@ -37,6 +37,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -255,16 +256,18 @@ std::vector<std::string> wrapText(const std::string& text, FontMeasure& m, doubl
 class TextMeasure {
 public:
     explicit TextMeasure(QPaintDevice* dev) : dev_(dev) {}
+    // The report's fonts differ in family, size, weight and slant alone (font()).
     FontMeasure& of(const QFont& f) {
-        const std::pair<int, bool> key{f.pixelSize(), f.bold()};
+        Key key{f.family(), f.pixelSize(), f.bold(), f.italic()};
         auto found = fonts_.find(key);
-        if (found == fonts_.end()) found = fonts_.try_emplace(key, f, dev_).first;
+        if (found == fonts_.end()) found = fonts_.try_emplace(std::move(key), f, dev_).first;
         return found->second;
     }
 
 private:
+    using Key = std::tuple<QString, int, bool, bool>;
     QPaintDevice* dev_;
-    std::map<std::pair<int, bool>, FontMeasure> fonts_;
+    std::map<Key, FontMeasure> fonts_;
 };
 
 // Blocks placed on pages. The report is laid out twice by the same code:
