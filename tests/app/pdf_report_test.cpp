@@ -700,10 +700,11 @@ TEST_F(PdfReport, TheCrossReferenceFindsEveryObjectWhateverTheDate) {
     writeBytes(dir_ / "beban.csv", csv);
     for (const char* epoch : {"", "SOURCE_DATE_EPOCH=1700000000 "}) {
         SCOPED_TRACE(epoch);
-        ASSERT_EQ(std::system(("cd '" + dir_.string() + "' && " + epoch +
-                               "'" KOLOM_BINARY "' -q --pdf --code sistem --loads beban.csv 2>/dev/null")
-                                  .c_str()),
-                  0);
+        ASSERT_EQ(
+            std::system(("cd '" + dir_.string() + "' && " + epoch +
+                         "'" KOLOM_BINARY "' -q --pdf --code sistem --loads beban.csv 2>/dev/null")
+                            .c_str()),
+            0);
         const std::string pdf = readBytes(dir_ / "Kolom.pdf");
         const std::size_t startxref = pdf.rfind("startxref");
         ASSERT_NE(startxref, std::string::npos);
