@@ -3,7 +3,9 @@
 // written). Each iteration starts this program again in its window mode,
 // which shows the window and ends the process as soon as the first paint of
 // the window is done, so the time covers loading the libraries, Qt's set-up,
-// the fonts, the computation and the first frame.
+// the fonts, the computation and the first frame. The floor beside it is an
+// empty QWidget started the same way: a program of this size that shows a
+// window can be no faster.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +26,7 @@
 namespace {
 
 constexpr const char* kWindowMode = "--first-frame";
+constexpr const char* kEmptyMode = "--first-frame-empty";
 
 class FirstPaint : public QObject {
 public:
@@ -47,9 +51,19 @@ int showWindowUntilFirstFrame(int argc, char** argv) {
     return QApplication::exec();
 }
 
+int showEmptyWidgetUntilFirstFrame(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget widget;
+    FirstPaint firstPaint;
+    widget.installEventFilter(&firstPaint);
+    widget.show();
+    return QApplication::exec();
+}
+
 std::string self;
 
-void BM_WindowStartToFirstFrame(benchmark::State& state) {
+// Starts this program in `mode` until its first frame, each iteration.
+void startToFirstFrame(benchmark::State& state, const char* mode) {
     std::string folder = (std::filesystem::temp_directory_path() / "kolom-window-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) {
         state.SkipWithError("no temporary folder");
@@ -61,7 +75,7 @@ void BM_WindowStartToFirstFrame(benchmark::State& state) {
         if (child == 0) {
             if (::chdir(folder.c_str()) != 0) std::_Exit(2);
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            ::execl(self.c_str(), self.c_str(), kWindowMode, static_cast<char*>(nullptr));
+            ::execl(self.c_str(), self.c_str(), mode, static_cast<char*>(nullptr));
             std::_Exit(127);
         }
         int status = 0;
@@ -74,13 +88,25 @@ void BM_WindowStartToFirstFrame(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+void BM_WindowStartToFirstFrame(benchmark::State& state) { startToFirstFrame(state, kWindowMode); }
+void BM_EmptyWidgetStartToFirstFrame(benchmark::State& state) {
+    startToFirstFrame(state, kEmptyMode);
+}
+
 BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_EmptyWidgetStartToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kWindowMode) == 0) {
         return showWindowUntilFirstFrame(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], kEmptyMode) == 0) {
+        return showEmptyWidgetUntilFirstFrame(argc, argv);
     }
     self = std::filesystem::read_symlink("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);

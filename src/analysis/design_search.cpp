@@ -313,6 +313,8 @@ DesignSearchResult search(const DataKolom& base, const DesignSearchOptions& opti
     // Each candidate is worked out on its own, into its own slot.
     std::vector<Candidate> all(designs.size());
     const bool codeLimits = withCodeCurve(options);
+    SearchProgress* const progress = options.progress;
+    if (progress) progress->passStarted(designs.size(), false);
     forEachIndex(options.parallel, designs.size(), [&](std::size_t k) {
         Candidate c = describe(designs[k]);
         c.failure = detailingFailure(designs[k], options.detailing, codeLimits);
@@ -320,6 +322,7 @@ DesignSearchResult search(const DataKolom& base, const DesignSearchOptions& opti
             c.brokenClause = codeRuleClause(designs[k], options.detailing);
         if (!c.failure) check(designs[k], c, false);
         all[k] = c;
+        if (progress) progress->candidateDone();
     });
 
     DesignSearchResult result;
@@ -334,17 +337,25 @@ DesignSearchResult search(const DataKolom& base, const DesignSearchOptions& opti
         }
     }
     std::sort(result.valid.begin(), result.valid.end(), rankedBefore);
-    if (!result.valid.empty()) return result;
+    if (!result.valid.empty() || !options.findClosest) return result;
 
     // Nothing carries the loads within the rules. The candidates given up on
     // are checked in full; when no candidate even met the rules, the curves
     // of the others show how near they came.
     const bool noneComputed =
         std::none_of(all.begin(), all.end(), [](const Candidate& c) { return c.computed; });
-    forEachIndex(options.parallel, all.size(), [&](std::size_t k) {
-        const bool again = noneComputed ? all[k].failure != CandidateFailure::NotComputable
-                                        : all[k].computed && !all[k].checkedInFull;
-        if (again) check(designs[k], all[k], true);
+    auto again = [&](const Candidate& c) {
+        return noneComputed ? c.failure != CandidateFailure::NotComputable
+                            : c.computed && !c.checkedInFull;
+    };
+    std::vector<std::size_t> checkAgain;
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (again(all[k])) checkAgain.push_back(k);
+    if (progress) progress->passStarted(checkAgain.size(), true);
+    forEachIndex(options.parallel, checkAgain.size(), [&](std::size_t j) {
+        const std::size_t k = checkAgain[j];
+        check(designs[k], all[k], true);
+        if (progress) progress->candidateDone();
     });
     for (const Candidate& c : all) {
         if (!c.computed || std::isnan(c.utilisation)) continue;

@@ -12,6 +12,7 @@
 
 #include "analysis/biaxial_curve.h"
 #include "analysis/curve_list.h"
+#include "analysis/search_progress.h"
 #include "model/basis_settings.h"
 #include "model/data_kolom.h"
 #include "model/load_case.h"
@@ -36,6 +37,11 @@ struct DesignSearchOptions {
     // The assumptions of the detailing rules every candidate must keep.
     DetailingSettings detailing;
     bool parallel = true;  // false runs every candidate on the calling thread
+    // When nothing carries the cases, the closest candidate is found by
+    // checking the given-up ones in full; a search over sizes wants it of its
+    // last size only.
+    bool findClosest = true;
+    SearchProgress* progress = nullptr;  // told of each candidate done; may be null
 };
 
 // The first rule a candidate breaks, in the order they are checked. The search

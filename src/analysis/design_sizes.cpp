@@ -21,11 +21,16 @@ SizeSearchResult smallestSize(const DataKolom& base, const Cases& cases,
                               const DesignSearchOptions& options,
                               const std::vector<double>& sizes) {
     SizeSearchResult out;
-    for (const double h : sizes) {
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
         DataKolom d = base;
-        d.h = h;
-        out.h = h;
-        out.result = searchDesigns(d, cases, options);
+        d.h = sizes[k];
+        out.h = sizes[k];
+        // A size that carries nothing is passed over: only the last one tried
+        // is asked for its closest candidate, which is what is then shown.
+        DesignSearchOptions o = options;
+        o.findClosest = options.findClosest && k + 1 == sizes.size();
+        if (options.progress) options.progress->sizeStarted(sizes[k], k, sizes.size());
+        out.result = searchDesigns(d, cases, o);
         if (!out.result.valid.empty()) {
             out.found = true;
             return out;

@@ -17,6 +17,12 @@ namespace kolom {
 using IndexBody = void (*)(void* context, std::size_t index);
 void forEachIndexInParallel(std::size_t n, IndexBody body, void* context);
 
+// Fewer indices than this run in order on the calling thread. An index of
+// the analysis's loops is at least a curve (0.1 to 0.4 ms); starting the
+// parallel runtime, and in kolom opening its module, costs about as much as
+// ten of them, so the few curves of a single case are computed on the spot.
+inline constexpr std::size_t kParallelFrom = 8;
+
 // The loop for any callable: what an index throws is kept in its slot and,
 // once every index has run, the first by index is thrown here, so the outcome
 // does not depend on which thread ran what.
@@ -26,17 +32,19 @@ void forEachIndexInParallel(std::size_t n, F& f) {
         F* f;
         std::vector<std::exception_ptr> failures;
     } context{&f, std::vector<std::exception_ptr>(n)};
-    forEachIndexInParallel(
-        n,
-        [](void* c, std::size_t k) {
-            auto* self = static_cast<Context*>(c);
-            try {
-                (*self->f)(k);
-            } catch (...) {
-                self->failures[k] = std::current_exception();
-            }
-        },
-        &context);
+    const IndexBody body = [](void* c, std::size_t k) {
+        auto* self = static_cast<Context*>(c);
+        try {
+            (*self->f)(k);
+        } catch (...) {
+            self->failures[k] = std::current_exception();
+        }
+    };
+    if (n < kParallelFrom) {
+        for (std::size_t k = 0; k < n; ++k) body(&context, k);
+    } else {
+        forEachIndexInParallel(n, body, &context);
+    }
     for (const std::exception_ptr& e : context.failures)
         if (e) std::rethrow_exception(e);
 }

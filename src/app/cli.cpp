@@ -19,6 +19,7 @@
 #include "app/cli_options.h"
 #include "app/design_cli.h"
 #include "app/export_module.h"
+#include "app/progress_line.h"
 #include "app/summary.h"
 #include "input/load_cases.h"
 #include "io/atomic_files.h"
@@ -234,7 +235,8 @@ bool pathTooLong(const std::filesystem::path& path) {
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   ErrorStream errorStream) {
     Options opt;
     if (const auto status = parseOptions(args, opt, out, err)) return *status;
 
@@ -299,6 +301,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     if (opt.design) {
+        const ProgressOutput progress =
+            errorStream == ErrorStream::Process ? standardErrorProgress() : ProgressOutput{};
         DesignRequest search{opt.loads,
                              opt.bars,
                              opt.profiles,
@@ -311,7 +315,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                              opt.csv,
                              folder,
                              opt.sizes,
-                             opt.grade};
+                             opt.grade,
+                             progress};
         const auto status =
             request.biaxialCases
                 ? runDesignMode(search, *request.biaxialCases, request.design, out, err)

@@ -18,7 +18,12 @@ enum ExitStatus : int {
     kExitOverloaded = 3,
 };
 
+// Where `err` goes: the process's own standard error (whose terminal a long
+// design search's progress line asks about), or a stream of the caller's.
+enum class ErrorStream { Process, Other };
+
 // Runs kolom with the given arguments (without the program name).
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   ErrorStream errorStream = ErrorStream::Other);
 
 }  // namespace kolom

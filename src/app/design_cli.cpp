@@ -335,9 +335,13 @@ std::optional<int> designMode(const DesignRequest& request, const std::vector<Lo
             return kExitRefused;
         }
     }
+    // The progress line goes before anything is printed after the search.
+    std::optional<ProgressLine> progress;
+    if (!request.quiet) search.progress = &progress.emplace(err, request.progress);
     DesignSearchResult result;
     if (request.sizes.empty()) {
         result = searchDesigns(d, loads, search);
+        if (progress) progress->finish();
     } else {
         const std::vector<double> sizes = parseSizes(request.sizes);
         if (sizes.empty()) {
@@ -349,6 +353,7 @@ std::optional<int> designMode(const DesignRequest& request, const std::vector<Lo
             return kExitRefused;
         }
         SizeSearchResult bySize = searchSizes(d, loads, search, sizes);
+        if (progress) progress->finish();
         // the size goes with the chosen bars and profile into the design
         d.h = bySize.h;
         result = std::move(bySize.result);

@@ -15,6 +15,7 @@
 #include "analysis/design_search.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "app/progress_line.h"
 #include "input/load_cases.h"
 #include "report/utilisation_text.h"
 
@@ -84,6 +85,9 @@ struct DesignRequest {
     std::filesystem::path folder;  // where it is written
     std::string sizes;             // --sizes FROM:TO:STEP (mm), empty: the stored h
     std::string grade;             // --grade, the profiles' grade when the design has none
+    // Where a search longer than a second shows how far it has come (on
+    // `err`, never with quiet).
+    ProgressOutput progress;
 };
 
 // Searches and prints the candidates. Returns the exit status, or nothing

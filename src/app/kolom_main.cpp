@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     StandardOutput standardOutput;
     std::ostream out(&standardOutput);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    int status = kolom::runCommandLine(args, out, std::cerr);
+    int status = kolom::runCommandLine(args, out, std::cerr, kolom::ErrorStream::Process);
     if (!standardOutput.flushAll()) {
         std::cerr << "kolom: "
                   << kolom::tr("tidak dapat menulis ke keluaran standar: %1",

@@ -3,30 +3,44 @@
 // block on pages (tables break between rows and repeat their heading), the
 // second paints them, when the page count for "page n of N" is known.
 
-#include <QBuffer>
+#include <sys/mman.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHashSeed>
+#include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "analysis/biaxial_check.h"
 #include "analysis/compression_block.h"
@@ -100,18 +114,107 @@ bool holdsValue(const QString& s, qsizetype at) {
            ((at > 0 && s[at - 1] == '=') || (at + 1 < s.size() && s[at + 1] == '='));
 }
 
+// A font's measures on the report's device, with the advance of each
+// character kept once it is measured: the tables of a long report measure the
+// same few characters in every cell, so a cell costs one measure of its whole
+// text (see wrapText).
+class FontMeasure {
+public:
+    FontMeasure(const QFont& f, QPaintDevice* dev) : metrics_(f, dev) {
+        ascii_.fill(std::numeric_limits<double>::quiet_NaN());
+    }
+
+    // The advance of the character (with its marks) at [from, to) of s.
+    double advance(const QString& s, qsizetype from, qsizetype to) {
+        if (to - from == 1 && s[from].unicode() < ascii_.size()) {
+            double& a = ascii_[s[from].unicode()];
+            if (std::isnan(a)) a = metrics_.horizontalAdvance(QString(s[from]));
+            return a;
+        }
+        const QString character = s.mid(from, to - from);
+        if (const auto found = other_.constFind(character); found != other_.cend()) return *found;
+        const double a = metrics_.horizontalAdvance(character);
+        other_.insert(character, a);
+        return a;
+    }
+    // The advance of a whole text, kerning and all; the recent ones kept, as
+    // a table repeats its verdicts, angles and utilisations.
+    double width(const QString& s) {
+        if (const auto found = wholes_.constFind(s); found != wholes_.cend()) return *found;
+        if (wholes_.size() >= kKeptWholes) wholes_.clear();
+        const double w = metrics_.horizontalAdvance(s);
+        wholes_.insert(s, w);
+        return w;
+    }
+
+    // The texts found wider whole than their characters' advances allow at a
+    // width: the rare ones whose lines the paint pass must find again.
+    void keepWiderWhole(const QString& s, double width) { widerWhole_.emplace(width, s); }
+    bool widerWhole(const QString& s, double width) const {
+        return widerWhole_.contains({width, s});
+    }
+
+private:
+    static constexpr qsizetype kKeptWholes = 1 << 14;
+    QFontMetricsF metrics_;
+    std::array<double, 128> ascii_{};
+    QHash<QString, double> other_;
+    QHash<QString, double> wholes_;
+    std::set<std::pair<double, QString>> widerWhole_;
+};
+
+// The end of each character with its marks: every character of printable
+// ASCII is one; any other text goes through Qt's grapheme boundaries.
+std::vector<qsizetype> characterEnds(const QString& s) {
+    std::vector<qsizetype> ends;
+    ends.reserve(static_cast<std::size_t>(s.size()));
+    const bool plain = std::all_of(
+        s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    if (plain) {
+        for (qsizetype at = 1; at <= s.size(); ++at) ends.push_back(at);
+        return ends;
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, s);
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        ends.push_back(at);
+    }
+    return ends;
+}
+
 // `text` in lines of at most `width` device units, each as long as fits:
 // broken after the last blank or joining sign that fits, and where a word is
 // wider than the line, between two characters (never inside a character and
 // its combining marks). Every character of the text is in a line; only the
 // blanks at a break are dropped. Linear in the length of the text: each
-// character is measured once, each line once more whole.
-std::vector<std::string> wrapText(const std::string& text, const QFontMetricsF& m, double width) {
+// character's advance is read (measured once a font), each line measured
+// once whole. A text whose characters fit is one line when it fits whole
+// too: measured once, in the pass that lays the report out (`laidOut`
+// false); the paint pass (`laidOut` true) takes that line as it is, unless
+// the layout found the text wider whole.
+std::vector<std::string> wrapText(const std::string& text, FontMeasure& m, double width,
+                                  bool laidOut) {
     const QString s = QString::fromStdString(text);
-    std::vector<qsizetype> ends;  // the end of each character with its marks
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, s);
-    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
-        ends.push_back(at);
+    const std::vector<qsizetype> ends = characterEnds(s);
+    // The advances from the first character that is not a blank to the last,
+    // added in the order the line below adds them.
+    std::size_t first = 0;
+    while (first < ends.size() && s[first == 0 ? 0 : ends[first - 1]].isSpace()) ++first;
+    if (first == ends.size()) return {std::string()};
+    double along = 0, toLastMark = 0;
+    for (std::size_t j = first; j < ends.size(); ++j) {
+        const qsizetype from = j == 0 ? 0 : ends[j - 1];
+        along += m.advance(s, from, ends[j]);
+        if (!s[from].isSpace()) toLastMark = along;
+    }
+    if (toLastMark <= width) {
+        const qsizetype start = first == 0 ? 0 : ends[first - 1];
+        qsizetype to = ends.back();
+        while (to > start && s[to - 1].isSpace()) --to;
+        const QString line = s.mid(start, to - start);
+        if (laidOut ? !m.widerWhole(s, width)
+                    : m.width(s.mid(start, ends.back() - start).trimmed()) <= width)
+            return {line.toStdString()};
+        if (!laidOut) m.keepWiderWhole(s, width);
     }
     std::vector<std::string> lines;
     auto addLine = [&](qsizetype from, qsizetype to) {
@@ -131,9 +234,8 @@ std::vector<std::string> wrapText(const std::string& text, const QFontMetricsF& 
         std::size_t lastBreak = ends.size();  // the last break opportunity on it
         for (std::size_t j = k; j < ends.size(); ++j) {
             const qsizetype from = j == 0 ? 0 : ends[j - 1];
-            const QString character = s.mid(from, ends[j] - from);
-            const double w = m.horizontalAdvance(character);
-            if (j > k && !character.at(0).isSpace() && used + w > width) break;
+            const double w = m.advance(s, from, ends[j]);
+            if (j > k && !s[from].isSpace() && used + w > width) break;
             used += w;
             last = j;
             if (breaksAfter(s[ends[j] - 1]) && !holdsValue(s, ends[j] - 1)) lastBreak = j;
@@ -141,7 +243,7 @@ std::vector<std::string> wrapText(const std::string& text, const QFontMetricsF& 
         std::size_t end = last;
         if (last + 1 < ends.size() && lastBreak < ends.size() && lastBreak >= k) end = lastBreak;
         // Kerning can make the whole a little wider than its characters.
-        while (end > k && m.horizontalAdvance(s.mid(start, ends[end] - start).trimmed()) > width) {
+        while (end > k && m.width(s.mid(start, ends[end] - start).trimmed()) > width) {
             --end;
         }
         addLine(start, ends[end]);
@@ -152,31 +254,70 @@ std::vector<std::string> wrapText(const std::string& text, const QFontMetricsF& 
     return lines;
 }
 
-using Painting = std::function<void(QPainter&)>;
+// The measures of the report's fonts on its device, each font's kept.
+class TextMeasure {
+public:
+    explicit TextMeasure(QPaintDevice* dev) : dev_(dev) {}
+    // The report's fonts differ in family, size, weight and slant alone (font()).
+    FontMeasure& of(const QFont& f) {
+        Key key{f.family(), f.pixelSize(), f.bold(), f.italic()};
+        auto found = fonts_.find(key);
+        if (found == fonts_.end()) found = fonts_.try_emplace(std::move(key), f, dev_).first;
+        return found->second;
+    }
 
-// Blocks placed on pages: each page is a list of paintings at fixed places.
+private:
+    using Key = std::tuple<QString, int, bool, bool>;
+    QPaintDevice* dev_;
+    std::map<Key, FontMeasure> fonts_;
+};
+
+// Blocks placed on pages. The report is laid out twice by the same code:
+// first to count its pages, painting nothing; then to paint each page as it
+// is laid out, opened by its frame ("page n of N"), so that the memory of
+// the report is that of a page, however many cases it lists.
 class Pages {
 public:
-    explicit Pages(QPaintDevice* dev) : dev_(dev) { pages_.emplace_back(); }
+    // Lays the pages out and counts them.
+    explicit Pages(TextMeasure& measure) : measure_(measure) {}
+    // Paints every page on `painter` as it is laid out, from the first:
+    // frame(painter, n) opens page n.
+    using Frame = std::function<void(QPainter&, std::size_t)>;
+    Pages(TextMeasure& measure, QPdfWriter& writer, QPainter& painter, Frame frame)
+        : measure_(measure), writer_(&writer), painter_(&painter), frame_(std::move(frame)) {
+        frame_(*painter_, count_);
+    }
 
+    bool painting() const { return painter_ != nullptr; }
+    std::size_t pageCount() const { return count_; }
     double y() const { return y_; }
     double room() const { return kContentBottom - y_; }
     void newPage() {
-        pages_.emplace_back();
+        ++count_;
         y_ = kContentTop;
+        if (painter_ == nullptr) return;
+        writer_->newPage();
+        frame_(*painter_, count_);
     }
     // Starts a new page unless `height` points still fit on this one.
     void need(double height) {
         if (height > room() && y_ > kContentTop) newPage();
     }
-    void add(Painting p) { pages_.back().push_back(std::move(p)); }
+    // Paints on the current page (when painting), the painter's state kept.
+    template <class Paint>
+    void add(const Paint& paint) {
+        if (painter_ == nullptr) return;
+        painter_->save();
+        paint(*painter_);
+        painter_->restore();
+    }
     void advance(double points) { y_ += points; }
 
     // A line of text at the current position; returns nothing.
     void text(const std::string& s, const QFont& f, double x, double lineHeight,
               Qt::Alignment align = Qt::AlignLeft, double width = kContentWidth) {
         const double top = y_;
-        add([=](QPainter& p) {
+        add([&](QPainter& p) {
             p.setFont(f);
             p.setPen(Qt::black);
             p.drawText(device(x, top, width, lineHeight),
@@ -186,19 +327,20 @@ public:
 
     // The width of a text in points.
     double width(const std::string& s, const QFont& f) const {
-        return QFontMetricsF(f, dev_).horizontalAdvance(q(s)) / kUnit;
+        return measure_.of(f).width(q(s)) / kUnit;
     }
 
     // Text wrapped to `width` points, never cut (see wrapText).
     std::vector<std::string> wrap(const std::string& s, const QFont& f, double width) const {
-        return wrapText(s, QFontMetricsF(f, dev_), width * kUnit);
+        return wrapText(s, measure_.of(f), width * kUnit, painting());
     }
 
-    const std::vector<std::vector<Painting>>& pages() const { return pages_; }
-
 private:
-    QPaintDevice* dev_;
-    std::vector<std::vector<Painting>> pages_;
+    TextMeasure& measure_;
+    QPdfWriter* writer_ = nullptr;
+    QPainter* painter_ = nullptr;
+    Frame frame_;
+    std::size_t count_ = 1;
     double y_ = kContentTop;
 };
 
@@ -226,8 +368,9 @@ void heading(Pages& pages, const std::string& s, double keep = 4 * kRowHeight) {
 CellLines cellLines(const Pages& pages, const std::vector<Column>& cols,
                     const std::vector<std::string>& cells, bool bold) {
     CellLines lines;
+    const QFont f = font(8.5, bold);
     for (std::size_t k = 0; k < cols.size() && k < cells.size(); ++k)
-        lines.push_back(pages.wrap(cells[k], font(8.5, bold), cols[k].width - 6));
+        lines.push_back(pages.wrap(cells[k], f, cols[k].width - 6));
     return lines;
 }
 
@@ -245,27 +388,19 @@ double rowHeight(std::size_t lines) {
 void row(Pages& pages, const std::vector<Column>& cols, const CellLines& cells, std::size_t first,
          std::size_t count, bool bold, bool shaded) {
     const double top = pages.y(), height = rowHeight(count);
-    struct Placed {
-        QRectF box;
-        int flags;
-        QString text;
-    };
-    std::vector<Placed> texts;
-    double x = kMargin;
-    for (std::size_t k = 0; k < cols.size() && k < cells.size(); ++k) {
-        const int flags = static_cast<int>(cols[k].align | Qt::AlignVCenter) | Qt::TextDontClip;
-        for (std::size_t j = first; j < first + count && j < cells[k].size(); ++j) {
-            const double at = top + static_cast<double>(j - first) * kCellLine;
-            texts.push_back(
-                {device(x + 3, at, cols[k].width - 6, kRowHeight), flags, q(cells[k][j])});
-        }
-        x += cols[k].width;
-    }
-    pages.add([=](QPainter& p) {
+    pages.add([&](QPainter& p) {
         if (shaded) p.fillRect(device(kMargin, top, kContentWidth, height), QColor(236, 236, 236));
         p.setFont(font(8.5, bold));
         p.setPen(Qt::black);
-        for (const Placed& t : texts) p.drawText(t.box, t.flags, t.text);
+        double x = kMargin;
+        for (std::size_t k = 0; k < cols.size() && k < cells.size(); ++k) {
+            const int flags = static_cast<int>(cols[k].align | Qt::AlignVCenter) | Qt::TextDontClip;
+            for (std::size_t j = first; j < first + count && j < cells[k].size(); ++j) {
+                const double at = top + static_cast<double>(j - first) * kCellLine;
+                p.drawText(device(x + 3, at, cols[k].width - 6, kRowHeight), flags, q(cells[k][j]));
+            }
+            x += cols[k].width;
+        }
     });
     pages.advance(height);
 }
@@ -312,11 +447,15 @@ std::vector<Column> headingsFitted(const Pages& pages, std::vector<Column> cols)
     return cols;
 }
 
+// The cells of row k of a table, made when the row is laid out, so that a
+// table of many rows never holds them all.
+using RowCells = std::function<std::vector<std::string>(std::size_t)>;
+
 // A table that breaks between rows; its heading opens every page it is on. A
 // wrapped row moves whole to the next page when it does not fit; only a row
 // taller than a whole page is broken, between two of its lines.
-void table(Pages& pages, const std::vector<Column>& asked,
-           const std::vector<std::vector<std::string>>& rows) {
+void table(Pages& pages, const std::vector<Column>& asked, std::size_t rowCount,
+           const RowCells& rowAt) {
     const std::vector<Column> cols = headingsFitted(pages, asked);
     std::vector<std::string> headings;
     headings.reserve(cols.size());
@@ -329,8 +468,8 @@ void table(Pages& pages, const std::vector<Column>& asked,
     };
     pages.need(headHeight + 2 * kRowHeight);
     row(pages, cols, head, 0, lineCount(head), true, true);
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const CellLines cells = cellLines(pages, cols, rows[k], false);
+    for (std::size_t k = 0; k < rowCount; ++k) {
+        const CellLines cells = cellLines(pages, cols, rowAt(k), false);
         const std::size_t n = lineCount(cells);
         const bool shaded = k % 2 == 1;
         const bool fitsAPage = headHeight + rowHeight(n) <= kContentBottom - kContentTop;
@@ -344,6 +483,11 @@ void table(Pages& pages, const std::vector<Column>& asked,
         }
     }
     pages.advance(6);
+}
+
+void table(Pages& pages, const std::vector<Column>& cols,
+           const std::vector<std::vector<std::string>>& rows) {
+    table(pages, cols, rows.size(), [&](std::size_t k) { return rows[k]; });
 }
 
 // Wrapped text; a bullet hangs in the margin of its lines.
@@ -783,17 +927,17 @@ void loadTable(Pages& pages, const ReportContent& c) {
     std::vector<CurveBasis> bases = {CurveBasis::Standard};
     for (const RunCurve& f : c.further) bases.push_back(f.basis);
 
-    std::vector<std::vector<std::string>> rows;
-    rows.reserve(c.cases.size());
-    for (std::size_t i = 0; i < c.cases.size(); ++i) {
+    const std::string ok = verdict(true), notOk = verdict(false);
+    auto rowAt = [&](std::size_t i) {
         const CheckedCase& k = c.cases[i];
-        rows.push_back(
-            {caseNumber(k, i), printableText(k.load.name), num(k.load.Pu, 1), num(k.load.Mu, 1)});
+        std::vector<std::string> row = {caseNumber(k, i), printableText(k.load.name),
+                                        num(k.load.Pu, 1), num(k.load.Mu, 1)};
         for (const std::vector<double>& on : u) {
-            rows.back().push_back(utilisationCell(on[i]));
-            rows.back().push_back(verdict(on[i] <= 1));
+            row.push_back(utilisationCell(on[i]));
+            row.push_back(on[i] <= 1 ? ok : notOk);
         }
-    }
+        return row;
+    };
     std::vector<Column> cols;
     if (bases.size() == 1) {
         cols = {{tr("No"), 30, Qt::AlignRight},
@@ -827,7 +971,7 @@ void loadTable(Pages& pages, const ReportContent& c) {
         }
     }
     fitNumberColumn(pages, cols, c);
-    table(pages, cols, rows);
+    table(pages, cols, c.cases.size(), rowAt);
 
     if (bases.size() == 1) {
         const std::size_t g = governingIndex(u[0]);
@@ -870,18 +1014,22 @@ std::vector<double> curveUtilisations(const BiaxialCasesOnCurves& checked, std::
 void biaxialTable(Pages& pages, const BiaxialReport& b) {
     const BiaxialCasesOnCurves& checked = b.checked;
     const std::size_t curves = std::min(b.bases.size(), checked.curveCount());
-    std::vector<std::vector<std::string>> rows;
-    rows.reserve(checked.size());
-    std::size_t largest = checked.size();
-    for (std::size_t k = 0; k < checked.size(); ++k) {
+    // the verdicts in the document's language, looked up once for every row
+    const std::string ok = verdict(true), notOk = verdict(false);
+    auto rowAt = [&](std::size_t k) {
         const BiaxialCase& l = checked.load(k);
-        largest = std::max(largest, l.number);
-        rows.push_back({caseNumber(checked, k), printableText(l.name.str()), num(l.Pu, 1),
-                        num(l.Mux, 1), num(l.Muy, 1), num(momentAngleDegrees(l.Mux, l.Muy), 1)});
+        std::vector<std::string> row = {
+            caseNumber(checked, k), printableText(l.name.str()),
+            num(l.Pu, 1),           num(l.Mux, 1),
+            num(l.Muy, 1),          num(momentAngleDegrees(l.Mux, l.Muy), 1)};
         for (std::size_t j = 0; j < curves; ++j)
-            rows.back().push_back(utilisationCell(checked.utilisations(k)[j]));
-        rows.back().push_back(verdict(checked.ok(k)));
-    }
+            row.push_back(utilisationCell(checked.utilisations(k)[j]));
+        row.push_back(checked.ok(k) ? ok : notOk);
+        return row;
+    };
+    std::size_t largest = checked.size();
+    for (std::size_t k = 0; k < checked.size(); ++k)
+        largest = std::max(largest, checked.load(k).number);
     // The loads take what their numbers need (a heading wraps between its
     // words), so that each utilisation column keeps room for its title.
     std::vector<Column> cols = {
@@ -899,7 +1047,7 @@ void biaxialTable(Pages& pages, const BiaxialReport& b) {
         cols[1].width -= needed - cols[0].width;
         cols[0].width = needed;
     }
-    table(pages, cols, rows);
+    table(pages, cols, checked.size(), rowAt);
     for (std::size_t j = 0; j < curves && !checked.empty(); ++j) {
         const std::size_t g = governingIndex(curveUtilisations(checked, j));
         const double u = checked.utilisations(g)[j];
@@ -1534,14 +1682,14 @@ std::optional<QByteArray> pdfDate(std::optional<long long> epoch) {
 
 // A decimal number in the file: its value and the bytes it takes.
 struct Digits {
-    qint64 value = 0;
-    qsizetype from = 0, to = 0;
+    long long value = 0;
+    std::size_t from = 0, to = 0;
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
 // The decimal number at `at`, after blanks.
-std::optional<Digits> numberAt(const QByteArray& b, qsizetype at) {
+std::optional<Digits> numberAt(const std::string& b, std::size_t at) {
     while (at < b.size() && isBlank(b[at])) ++at;
     Digits d{0, at, at};
     while (d.to < b.size() && b[d.to] >= '0' && b[d.to] <= '9' && d.to - d.from < 12)
@@ -1552,82 +1700,174 @@ std::optional<Digits> numberAt(const QByteArray& b, qsizetype at) {
 
 // `pdf` with the `length` bytes at `at` replaced by `with`, and the
 // cross-reference table and its start moved to match: every object after
-// `at` moves by the change in length. Nothing when the table is not the
-// classic one (entries of 20 bytes) that the writer makes.
-std::optional<QByteArray> splice(const QByteArray& pdf, qsizetype at, qsizetype length,
-                                 const QByteArray& with) {
-    const qsizetype startxref = pdf.lastIndexOf("startxref");
-    if (startxref < 0) return std::nullopt;
+// `at` moves by the change in length. False, and `pdf` as it was, when the
+// table is not the classic one (entries of 20 bytes) that the writer makes.
+// Done in place: the file is not copied.
+bool splice(std::string& pdf, std::size_t at, std::size_t length, const std::string& with) {
+    const std::size_t startxref = pdf.rfind("startxref");
+    if (startxref == std::string::npos) return false;
     const auto xref = numberAt(pdf, startxref + 9);
-    if (!xref || xref->value <= at + length || pdf.mid(xref->value, 4) != "xref") {
-        return std::nullopt;
-    }
-    const qint64 delta = with.size() - length;
-    QByteArray out = pdf.left(at) + with + pdf.mid(at + length);
-    qsizetype p = xref->value + delta + 4;
+    if (!xref || xref->value <= static_cast<long long>(at) + static_cast<long long>(length) ||
+        pdf.compare(static_cast<std::size_t>(xref->value), 4, "xref") != 0)
+        return false;
     // Subsections "first count" of 20-byte entries "offset generation n|f",
-    // up to the trailer.
-    while (const auto first = numberAt(out, p)) {
-        const auto count = numberAt(out, first->to);
-        if (!count) return std::nullopt;
+    // up to the trailer: each entry of an object after `at` is found first,
+    // so that nothing is changed unless the whole table reads.
+    std::vector<std::pair<std::size_t, long long>> moves;  // entry, its offset
+    std::size_t p = static_cast<std::size_t>(xref->value) + 4;
+    while (const auto first = numberAt(pdf, p)) {
+        const auto count = numberAt(pdf, first->to);
+        if (!count) return false;
         p = count->to;
-        while (p < out.size() && isBlank(out[p])) ++p;
-        for (qint64 k = 0; k < count->value; ++k, p += 20) {
-            if (p + 20 > out.size()) return std::nullopt;
-            const auto offset = numberAt(out, p);
-            const char kind = out[p + 17];
+        while (p < pdf.size() && isBlank(pdf[p])) ++p;
+        for (long long k = 0; k < count->value; ++k, p += 20) {
+            if (p + 20 > pdf.size()) return false;
+            const auto offset = numberAt(pdf, p);
+            const char kind = pdf[p + 17];
             if (!offset || offset->from != p || offset->to != p + 10 ||
                 (kind != 'n' && kind != 'f'))
-                return std::nullopt;
-            if (kind == 'n' && offset->value > at) {
-                out.replace(p, 10,
-                            QByteArray::number(offset->value + delta).rightJustified(10, '0'));
-            }
+                return false;
+            if (kind == 'n' && offset->value > static_cast<long long>(at))
+                moves.emplace_back(p, offset->value);
         }
     }
-    const auto moved = numberAt(out, startxref + delta + 9);
-    if (!moved) return std::nullopt;
-    out.replace(moved->from, moved->to - moved->from, QByteArray::number(xref->value + delta));
+    const auto delta = static_cast<long long>(with.size()) - static_cast<long long>(length);
+    pdf.replace(at, length, with);
+    for (const auto& [entry, offset] : moves) {
+        const std::string moved = std::to_string(offset + delta);
+        pdf.replace(static_cast<std::size_t>(static_cast<long long>(entry) + delta), 10,
+                    std::string(10 - std::min<std::size_t>(moved.size(), 10), '0') + moved);
+    }
+    const auto start = numberAt(pdf, static_cast<std::size_t>(startxref + delta + 9));
+    if (!start) return false;
+    pdf.replace(start->from, start->to - start->from, std::to_string(xref->value + delta));
+    return true;
+}
+
+// The hexadecimal digits of each identifier of the file, /ID [<a> <b>]:
+// where each begins and how many it has.
+std::vector<std::pair<std::size_t, std::size_t>> identifierDigits(const std::string& pdf) {
+    auto hexFrom = [&](std::size_t at) {
+        std::size_t to = at;
+        while (to < pdf.size() && std::isxdigit(static_cast<unsigned char>(pdf[to])) != 0) ++to;
+        return to;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    constexpr std::string_view kOpen = "/ID [<";
+    for (std::size_t at = pdf.find(kOpen); at != std::string::npos; at = pdf.find(kOpen, at + 1)) {
+        const std::size_t a = at + kOpen.size(), aEnd = hexFrom(a);
+        if (aEnd == a || pdf.compare(aEnd, 3, "> <") != 0) continue;
+        const std::size_t b = aEnd + 3, bEnd = hexFrom(b);
+        if (bEnd == b || pdf.compare(bEnd, 2, ">]") != 0) continue;
+        out.emplace_back(a, aEnd - a);
+        out.emplace_back(b, bEnd - b);
+    }
     return out;
 }
 
 // QPdfWriter stamps the time of writing in the local time zone (and, in later
 // Qt versions, a random document identifier). The date becomes
 // SOURCE_DATE_EPOCH in UTC, or is left out; the identifier becomes a digest
-// of the document without it, byte for byte in length.
-QByteArray reproducible(const QByteArray& pdf, std::optional<long long> epoch) {
-    static const QRegularExpression date(QStringLiteral(R"(/CreationDate \(D:[^)]*\))"));
-    QByteArray bytes = pdf;
-    const QRegularExpressionMatch found = date.match(QString::fromLatin1(bytes));
-    if (found.hasMatch()) {
-        const std::optional<QByteArray> stamp = pdfDate(epoch);
-        const QByteArray entry = stamp ? "/CreationDate (" + *stamp + ")" : QByteArray();
-        if (auto spliced = splice(bytes, found.capturedStart(), found.capturedLength(), entry)) {
-            bytes = std::move(*spliced);
-        } else {  // white space keeps every offset
-            bytes.replace(found.capturedStart(), found.capturedLength(),
-                          QByteArray(found.capturedLength(), ' '));
+// of the document without it, byte for byte in length. In place, so that a
+// long report is never held twice.
+void makeReproducible(std::string& pdf, std::optional<long long> epoch) {
+    constexpr std::string_view kDate = "/CreationDate (D:";
+    if (const std::size_t at = pdf.find(kDate); at != std::string::npos) {
+        if (const std::size_t close = pdf.find(')', at + kDate.size());
+            close != std::string::npos) {
+            const std::size_t length = close + 1 - at;
+            const std::optional<QByteArray> stamp = pdfDate(epoch);
+            const std::string entry = stamp ? "/CreationDate (" + stamp->toStdString() + ")" : "";
+            if (!splice(pdf, at, length, entry))  // white space keeps every offset
+                pdf.replace(at, length, std::string(length, ' '));
         }
     }
-    static const QRegularExpression ids(
-        QStringLiteral(R"(/ID \[<([0-9a-fA-F]+)> <([0-9a-fA-F]+)>\])"));
-    QString text = QString::fromLatin1(bytes);
-    std::vector<std::pair<qsizetype, qsizetype>> idDigits;
-    for (auto it = ids.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        for (const int k : {1, 2}) {
-            idDigits.emplace_back(m.capturedStart(k), m.capturedLength(k));
-            text.replace(m.capturedStart(k), m.capturedLength(k),
-                         QString(m.capturedLength(k), '0'));
+    const std::vector<std::pair<std::size_t, std::size_t>> ids = identifierDigits(pdf);
+    if (ids.empty()) return;
+    for (const auto& [at, n] : ids) pdf.replace(at, n, n, '0');
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(pdf.data(), static_cast<qsizetype>(pdf.size())));
+    const std::string digest = hash.result().toHex().toStdString();
+    for (const auto& [at, n] : ids) {
+        std::string d = digest.substr(0, n);
+        d.resize(n, '0');
+        pdf.replace(at, n, d);
+    }
+}
+
+// The file as the writer makes it, in pieces mapped from the system that
+// never move as it grows, put together once, at its size: each piece goes
+// back to the system as soon as it is copied, so that the file is held once,
+// not twice, however long the report.
+class PdfBytes final : public QIODevice {
+public:
+    PdfBytes() { open(QIODevice::WriteOnly); }
+    ~PdfBytes() override {
+        for (const Piece& p : pieces_) ::munmap(p.data, kPiece);
+    }
+    PdfBytes(const PdfBytes&) = delete;
+    PdfBytes& operator=(const PdfBytes&) = delete;
+
+    std::string take() {
+        std::string out;
+        out.reserve(size_);
+        for (Piece& p : pieces_) {
+            out.append(p.data, p.used);
+            ::munmap(p.data, kPiece);
         }
+        pieces_.clear();
+        size_ = 0;
+        return out;
     }
-    if (!idDigits.empty()) {
-        const QString digest = QString::fromLatin1(
-            QCryptographicHash::hash(text.toLatin1(), QCryptographicHash::Sha256).toHex());
-        for (const auto& [at, n] : idDigits)
-            text.replace(at, n, digest.left(n).leftJustified(n, '0'));
+
+protected:
+    qint64 readData(char* /*data*/, qint64 /*n*/) override { return -1; }
+    qint64 writeData(const char* data, qint64 n) override {
+        for (auto left = static_cast<std::size_t>(n); left > 0;) {
+            if (pieces_.empty() || pieces_.back().used == kPiece) {
+                void* mapped = ::mmap(nullptr, kPiece, PROT_READ | PROT_WRITE,
+                                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                if (mapped == MAP_FAILED) return -1;
+                pieces_.push_back({static_cast<char*>(mapped), 0});
+            }
+            Piece& p = pieces_.back();
+            const std::size_t put = std::min(left, kPiece - p.used);
+            std::memcpy(p.data + p.used, data, put);
+            p.used += put;
+            data += put;
+            left -= put;
+            size_ += put;
+        }
+        return n;
     }
-    return text.toLatin1();
+
+private:
+    struct Piece {
+        char* data;
+        std::size_t used;
+    };
+    static constexpr std::size_t kPiece = std::size_t{8} << 20;
+    std::vector<Piece> pieces_;
+    std::size_t size_ = 0;
+};
+
+// Every block of the report in its order, on `pages`.
+void layOut(Pages& pages, const ReportContent& content) {
+    coverBlock(pages, content);
+    verdictBlock(pages, content);
+    basisBlock(pages, content);
+    designBlock(pages, content);
+    sectionBlock(pages, content);
+    if (content.codeWorked) {
+        codeBalancedBlock(pages, content, *content.codeWorked);
+        codeRayBlock(pages, *content.codeWorked);
+    } else {
+        workedPointBlock(pages, content);
+    }
+    diagramBlock(pages, content);
+    biaxialBlock(pages, content);
+    curveBlock(pages, content);
+    loadBlock(pages, content);
 }
 
 }  // namespace
@@ -1649,64 +1889,45 @@ OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
     layout.title = designTitle(d);
     layout.caseCount = caseCount;
     plotAnnotatedDiagram(surface, r, cases, layout, further);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     const std::string name = std::string(kAnnotatedPictureName) + ".png";
-    if (!image.save(&buffer, "PNG"))
-        throw std::runtime_error(tr("tidak dapat menyandikan %1", {name}));
-    return {name, {bytes.constData(), static_cast<std::size_t>(bytes.size())}};
+    return {name, pngFileBytes(image, name)};
 }
 
 OutputFile pdfReport(const ReportContent& content) {
     // The writer keeps its fonts in a hash: with Qt's random seed their order
     // in the file, and so the bytes, would change from run to run.
     QHashSeed::setDeterministicGlobalSeed();
+#ifdef __GLIBC__
+    // What the run freed before (reading and checking a long list of cases
+    // leaves much of it in the heap) goes back to the system first: the
+    // report is the longest step of such a run and should not sit on it.
+    malloc_trim(0);
+#endif
     const GuiLayer gui;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+    PdfBytes bytes;
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&bytes);
         writer.setResolution(kResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         writer.setTitle(q(printableText(content.title)));
         writer.setCreator(q(content.program));
 
-        Pages pages(&writer);
-        coverBlock(pages, content);
-        verdictBlock(pages, content);
-        basisBlock(pages, content);
-        designBlock(pages, content);
-        sectionBlock(pages, content);
-        if (content.codeWorked) {
-            codeBalancedBlock(pages, content, *content.codeWorked);
-            codeRayBlock(pages, *content.codeWorked);
-        } else {
-            workedPointBlock(pages, content);
-        }
-        diagramBlock(pages, content);
-        biaxialBlock(pages, content);
-        curveBlock(pages, content);
-        loadBlock(pages, content);
+        TextMeasure measure(&writer);
+        Pages counting(measure);
+        layOut(counting, content);
+        const std::size_t count = counting.pageCount();
 
         QPainter painter;
         if (!painter.begin(&writer)) throw std::runtime_error(tr("tidak dapat membuat Kolom.pdf"));
-        const std::size_t count = pages.pages().size();
-        for (std::size_t k = 0; k < count; ++k) {
-            if (k > 0) writer.newPage();
-            frame(painter, content, k + 1, count);
-            for (const Painting& paint : pages.pages()[k]) {
-                painter.save();
-                paint(painter);
-                painter.restore();
-            }
-        }
+        Pages painting(measure, writer, painter,
+                       [&](QPainter& p, std::size_t page) { frame(p, content, page, count); });
+        layOut(painting, content);
         if (!painter.end()) throw std::runtime_error(tr("tidak dapat membuat Kolom.pdf"));
     }
-    const QByteArray pdf = reproducible(bytes, content.creationTime);
-    return {std::string(kPdfFileName), {pdf.constData(), static_cast<std::size_t>(pdf.size())}};
+    std::string pdf = bytes.take();
+    makeReproducible(pdf, content.creationTime);
+    return {std::string(kPdfFileName), std::move(pdf)};
 }
 
 }  // namespace kolom

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPen>
+#include <string>
+#include <string_view>
 
 #include "graphics/pixel_surface.h"
 
@@ -40,5 +42,11 @@ QPen surfacePen(const Stroke& s, double unit = 1);
 // An image for a surface of width x height device-independent pixels at
 // `scale` device pixels each, filled with the background colour.
 QImage surfaceImage(int width, int height, double scale = 1);
+
+// The image as the bytes of the PNG file `fileName` (8-bit RGB), written
+// fast: the pictures are line drawings, which the fastest deflate level packs
+// without row filters to a few per cent more than the default at a fraction
+// of its time. Throws std::runtime_error when it cannot be encoded.
+std::string pngFileBytes(const QImage& image, std::string_view fileName);
 
 }  // namespace kolom

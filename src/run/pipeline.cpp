@@ -121,9 +121,9 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
         r.files.add(RunFileKind::Picture,
                     exporter.annotatedPng(d, result, marked, o.scale, further, caseCount));
     if (o.pdf) {
-        r.files.add(RunFileKind::Pdf,
-                    exporter.pdfReport(reportContent(d, r.curves, r.checked ? &*r.checked : nullptr,
-                                                     r.shown, q.settings, q.folder, biaxial)));
+        r.files.add(RunFileKind::Pdf, exporter.pdfReport(reportContent(
+                                          d, r.curves, r.checked ? &*r.checked : nullptr, r.shown,
+                                          q.settings, q.folder, std::move(biaxial))));
     }
 }
 
@@ -159,7 +159,7 @@ BiaxialReport biaxialReport(const DataKolom& d, const CurveList& curves,
 ReportContent reportContent(const DataKolom& d, const CurveList& curves,
                             const CasesOnCurves* checked, const std::vector<LoadCase>& shown,
                             const ProjectSettings& settings, const std::filesystem::path& folder,
-                            const std::optional<BiaxialReport>& biaxial) {
+                            std::optional<BiaxialReport> biaxial) {
     const auto& result = std::get<HasilKurva>(curves.front().curve);
     const ProfileValues profile = profileFor(d);
     const std::vector<LoadCase>* cases = checked ? &shown : nullptr;
@@ -193,7 +193,7 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
         CurveList(curves.begin() + 1, curves.end())};
     id.tanggal = content.date;
     content.identification = std::move(id);
-    content.biaxial = biaxial;
+    content.biaxial = std::move(biaxial);
     content.codeInForce = settings.code.has_value();
     if (settings.code) {
         reportDetailing(content, settings.detailing);

@@ -145,6 +145,6 @@ BiaxialReport biaxialReport(const DataKolom& d, const CurveList& curves,
 ReportContent reportContent(const DataKolom& d, const CurveList& curves,
                             const CasesOnCurves* checked, const std::vector<LoadCase>& shown,
                             const ProjectSettings& settings, const std::filesystem::path& folder,
-                            const std::optional<BiaxialReport>& biaxial = std::nullopt);
+                            std::optional<BiaxialReport> biaxial = std::nullopt);
 
 }  // namespace kolom

@@ -1,6 +1,10 @@
 #include "ui/check_list.h"
 
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "model/design_rules.h"
 #include "model/tabel_profil.h"
@@ -21,6 +25,34 @@ std::string designText(const DataKolom& d) {
 }
 
 }  // namespace
+
+QIcon paintedCheckIcon(int size, double pixelRatio, bool critical) {
+    const int side = std::max(1, static_cast<int>(std::lround(size * pixelRatio)));
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = side, pen = std::max(1.0, s / 16);
+    if (critical) {  // a red disc with a white cross
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 30, 30));
+        p.drawEllipse(QRectF(pen / 2, pen / 2, s - pen, s - pen));
+        p.setPen(QPen(Qt::white, s / 8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(0.32 * s, 0.32 * s), QPointF(0.68 * s, 0.68 * s));
+        p.drawLine(QPointF(0.68 * s, 0.32 * s), QPointF(0.32 * s, 0.68 * s));
+    } else {  // an amber triangle with a dark exclamation mark
+        const std::array<QPointF, 3> corners = {{{s / 2, pen}, {s - pen, s - pen}, {pen, s - pen}}};
+        p.setPen(QPen(QColor(120, 80, 0), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(250, 190, 20));
+        p.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+        p.setPen(QPen(QColor(40, 30, 0), s / 9, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(s / 2, 0.36 * s), QPointF(s / 2, 0.64 * s));
+        p.drawPoint(QPointF(s / 2, 0.8 * s));
+    }
+    p.end();
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return {pixmap};
+}
 
 CheckListContent checkListContent(const DataKolom& d, const DetailingSettings& detailing,
                                   const std::vector<std::string>& more, bool codeRules) {
@@ -68,10 +100,9 @@ void CheckList::showChecks(const DataKolom& d, const DetailingSettings& detailin
     QFont bold = font();
     bold.setBold(true);
     heading->setFont(bold);
-    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     if (c.refusal) {
         auto* item = new QListWidgetItem(
-            style()->standardIcon(QStyle::SP_MessageBoxCritical),
+            icon(true),
             QString::fromStdString(kolom::tr("Tidak dapat dihitung: %1.", {*c.refusal})), this);
         item->setForeground(QColor(192, 0, 0));
     }
@@ -82,8 +113,17 @@ void CheckList::showChecks(const DataKolom& d, const DetailingSettings& detailin
         item->setForeground(QColor(192, 0, 0));
     }
     for (const std::string& w : c.warnings)
-        new QListWidgetItem(warning, QString::fromStdString(w), this);
+        new QListWidgetItem(icon(false), QString::fromStdString(w), this);
     for (int k = 0; k < count(); ++k) item(k)->setToolTip(item(k)->text());
+}
+
+// The list's own icons, painted when first needed at the height of its text:
+// the style's come from the desktop's icon theme, whose search took a sixth
+// of the window's start even when there was nothing to warn of.
+const QIcon& CheckList::icon(bool critical) {
+    QIcon& kept = critical ? criticalIcon_ : warningIcon_;
+    if (kept.isNull()) kept = paintedCheckIcon(iconSize().height(), devicePixelRatioF(), critical);
+    return kept;
 }
 
 QStringList CheckList::texts() const {

@@ -4,6 +4,7 @@
 // as the run lists them) and the reason it cannot be computed, if any. It
 // shows them only; the questions stay with the compute button.
 
+#include <QIcon>
 #include <QListWidget>
 #include <QStringList>
 #include <optional>
@@ -32,6 +33,10 @@ CheckListContent checkListContent(const DataKolom& d, const DetailingSettings& d
                                   const std::vector<std::string>& more = {},
                                   bool codeRules = false);
 
+// The icon of a warning or of a refusal, `size` pixels square at `pixelRatio`
+// device pixels each.
+QIcon paintedCheckIcon(int size, double pixelRatio, bool critical);
+
 class CheckList : public QListWidget {
     Q_OBJECT
 public:
@@ -43,6 +48,10 @@ public:
 
     // Each row's text, the heading first.
     QStringList texts() const;
+
+private:
+    const QIcon& icon(bool critical);
+    QIcon warningIcon_, criticalIcon_;
 };
 
 }  // namespace kolom

@@ -63,13 +63,23 @@ TEST_F(ParallelModule, KolomLinksNoParallelRuntime) {
     EXPECT_TRUE(mentions(commandOutput("ldd '" KOLOM_PARALLEL_MODULE "'"), "libtbb"));
 }
 
-TEST_F(ParallelModule, OnlyASearchLoadsIt) {
+// A search, or the curves of many moment directions, load it; a plain run or
+// a single biaxial case, whose few curves cost less than starting the
+// parallel runtime, do not.
+TEST_F(ParallelModule, OnlyASearchOrManyCurvesLoadIt) {
+    std::string many = "name,Pu,Mux,Muy\n";
+    for (int k = 1; k <= 12; ++k)
+        many += "K" + std::to_string(k) + ",2000," + std::to_string(20 * k) + ",150\n";
+    writeBytes(dir_ / "many.csv", many);
+    writeBytes(dir_ / "one.csv", "name,Pu,Mux,Muy\nK1,2000,150,120\n");
     struct Case {
         const char* args;
         bool loads;
     };
-    for (const Case& c : {Case{"-q", false}, Case{"-q --svg --csv --loads loads.csv", false},
-                          Case{"--design --loads loads.csv --top 1", true}}) {
+    for (const Case& c :
+         {Case{"-q", false}, Case{"-q --svg --csv --loads loads.csv", false},
+          Case{"-q --exact --code sni2847-2019 --csv --loads one.csv", false},
+          Case{"-q --loads many.csv", true}, Case{"--design --loads loads.csv --top 1", true}}) {
         SCOPED_TRACE(c.args);
         const std::string account = loadedBy(KOLOM_BINARY, c.args);
         ASSERT_TRUE(mentions(account, "libc.so")) << account;

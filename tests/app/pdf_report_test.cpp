@@ -689,6 +689,47 @@ TEST_F(PdfReport, PointLabelsInTheRunsLanguageAndHeadingsWholeWords) {
     }
 }
 
+// The date is written into the file after the writer is done, moving every
+// object behind it: each entry of the cross-reference table still points at
+// the start of its object, with the date, without it, and in a report of
+// many pages.
+TEST_F(PdfReport, TheCrossReferenceFindsEveryObjectWhateverTheDate) {
+    std::string csv = "nama,Pu,Mu\n";
+    for (int k = 1; k <= 400; ++k)
+        csv += "K" + std::to_string(k) + ",1500," + std::to_string(k) + "\n";
+    writeBytes(dir_ / "beban.csv", csv);
+    for (const char* epoch : {"", "SOURCE_DATE_EPOCH=1700000000 "}) {
+        SCOPED_TRACE(epoch);
+        ASSERT_EQ(
+            std::system(("cd '" + dir_.string() + "' && " + epoch +
+                         "'" KOLOM_BINARY "' -q --pdf --code sistem --loads beban.csv 2>/dev/null")
+                            .c_str()),
+            0);
+        const std::string pdf = readBytes(dir_ / "Kolom.pdf");
+        const std::size_t startxref = pdf.rfind("startxref");
+        ASSERT_NE(startxref, std::string::npos);
+        const std::size_t table = std::stoul(pdf.substr(startxref + 9, 20));
+        ASSERT_EQ(pdf.compare(table, 4, "xref"), 0);
+        // one subsection "0 count", then 20-byte entries
+        std::size_t at = table + 5;
+        const std::size_t space = pdf.find(' ', at);
+        ASSERT_EQ(pdf.substr(at, space - at), "0");
+        const std::size_t count = std::stoul(pdf.substr(space + 1, 12));
+        at = pdf.find('\n', space) + 1;
+        std::size_t objects = 0;
+        for (std::size_t k = 0; k < count; ++k, at += 20) {
+            if (pdf[at + 17] != 'n') continue;
+            const std::size_t offset = std::stoul(pdf.substr(at, 10));
+            EXPECT_EQ(
+                pdf.compare(offset, std::to_string(k).size() + 6, std::to_string(k) + " 0 obj"), 0)
+                << "object " << k << " at " << offset;
+            ++objects;
+        }
+        EXPECT_GT(objects, 20u);
+        EXPECT_EQ(pdf.find("/CreationDate") != std::string::npos, *epoch != '\0');
+    }
+}
+
 TEST_F(PdfReport, AnnotatedNeedsAPictureFormat) {
     const KolomRun run = this->run("-q --annotated");
     EXPECT_EQ(run.status, 2);
