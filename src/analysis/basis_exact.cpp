@@ -47,6 +47,7 @@ const DesignBasis kExactBasis{
     Beta1,
     standardTopCut,
     standardPhi,
+    standardPhiCorners,
     noRefusal,
     exactCurve,
 };

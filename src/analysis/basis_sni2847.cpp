@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/depth_curve.h"
 #include "analysis/design_basis.h"
 #include "analysis/kurva.h"
 #include "analysis/neutral_axis.h"
@@ -96,6 +97,11 @@ double codePhi(const DataKolom& d, const BasisSettings& s, const PointState& poi
     return point.eps_t ? phiSni2847(*point.eps_t, d.fy / kEs, s.transverse) : 0.90;
 }
 
+// Table 21.2.2 changes its slope where eps_t reaches eps_ty and 0.005.
+PhiCorners codePhiCorners(const DataKolom& d, const BasisSettings& /*s*/, double /*Pn_batas*/) {
+    return {{}, {d.fy / kEs, kEpsTension}, {}};
+}
+
 // Table 22.4.2.1: 0.80 Po with ties, 0.85 Po with a spiral.
 double codeTopCut(const BasisSettings& s) {
     return s.transverse == Transverse::Spiral ? 0.85 : 0.80;
@@ -177,6 +183,11 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
     curve.PnMax = PnMax / 1000;
     curve.Pnb = balanced.P / 1000;
     curve.outline = basisOutline(pts);
+    std::vector<double> depths;
+    for (std::size_t i = 1; i + 1 < pts.size(); ++i) depths.push_back(pts[i].c);
+    const CurveState fullTension{bottom.Pn, 0, std::nullopt, pts.back().phi};
+    curve.continuous =
+        depthCurve(m, d, kSni2847Basis, settings, 0, std::move(depths), pts[1].phiPn, fullTension);
     return curve;
 }
 
@@ -213,8 +224,8 @@ BasisCurveVariant codeCurve(const DataKolom& d, const ProfileValues& p, const Ba
 const DesignBasis kSni2847Basis{
     // drawn orange
     CurveBasis::Sni2847, kSni2847Id,   kSni2847Id, codeTexts, {200, 90, 0},
-    SectionKind::Exact,  beta1Sni2847, codeTopCut, codePhi,   transverseRefusal,
-    codeCurve,
+    SectionKind::Exact,  beta1Sni2847, codeTopCut, codePhi,   codePhiCorners,
+    transverseRefusal,   codeCurve,
 };
 
 }  // namespace kolom

@@ -44,6 +44,14 @@ double standardPhi(const DataKolom& d, const BasisSettings& /*s*/, const PointSt
     return reductionFactor(point.Pn, point.Pn_batas, d.phi_kolom, d.phi_balok);
 }
 
+PhiCorners standardPhiCorners(const DataKolom& d, const BasisSettings& /*s*/, double Pn_batas) {
+    // phi_kolom down to Pn_batas, linear to phi_balok at zero load, then
+    // constant; with the balanced load in tension (Pn_batas < 0) phi_kolom
+    // down to it and phi_balok below: a step there
+    if (Pn_batas <= 0) return {{}, {}, {{Pn_batas, d.phi_kolom, d.phi_balok}}};
+    return {{Pn_batas, 0}, {}, {}};
+}
+
 const DesignBasis kStandardBasis{
     CurveBasis::Standard,
     "",
@@ -54,6 +62,7 @@ const DesignBasis kStandardBasis{
     Beta1,
     standardTopCut,
     standardPhi,
+    standardPhiCorners,
     noRefusal,
     standardCurve,
 };

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "analysis/continuous_curve.h"
 #include "analysis/parallel_for.h"
 
 namespace kolom {
@@ -49,6 +50,15 @@ double designMomentAt(const std::vector<OutlinePoint>& outline, double Pu) {
         if (!(M <= farthest)) farthest = M;
     }
     return farthest;
+}
+
+double designMomentAt(const RunCurve& c, double Pu) {
+    return std::visit(
+        [&](const auto& curve) {
+            return curve.continuous ? curve.continuous->momentAt(Pu)
+                                    : designMomentAt(curve.outline, Pu);
+        },
+        c.curve);
 }
 
 BiaxialCasesOnCurves checkBiaxialOnCurves(const DataKolom& d, const ProfileValues& p,

@@ -42,6 +42,9 @@ BiaxialCasesOnCurves checkBiaxialOnCurves(std::span<const BiaxialDesign> designs
 // line P = Pu crosses it farthest from the load axis; NaN when Pu lies above
 // or below the outline.
 double designMomentAt(const std::vector<OutlinePoint>& outline, double Pu);
+// The same on a curve's design curve itself (ContinuousCurve::momentAt), or
+// on its outline for a curve made by hand.
+double designMomentAt(const RunCurve& c, double Pu);
 
 // The same from the run's list of curves.
 BiaxialCasesOnCurves checkBiaxialOnCurves(const DataKolom& d, const ProfileValues& p,

@@ -49,10 +49,8 @@ double normalised(double beta) {
 void evaluate(const BiaxialDesign& b, std::span<const double> levels, std::vector<Direction>& d) {
     auto work = [&](std::size_t k) {
         const RunCurve curve = runCurveInDirection(b, normalised(d[k].beta));
-        const std::vector<OutlinePoint>& outline = designOutlineOf(curve);
         d[k].M.clear();
-        for (const double Pu : levels)
-            d[k].M.push_back(designMomentAt(outline, Pu));  // NaN outside
+        for (const double Pu : levels) d[k].M.push_back(designMomentAt(curve, Pu));  // NaN outside
     };
     forEachIndexInParallel(d.size(), work);
 }

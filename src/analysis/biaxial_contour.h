@@ -1,7 +1,7 @@
 #pragma once
 // The Mx-My contour of a design surface: at one axial load Pu, the design
 // moment capacity in every direction of the moment, as a closed polygon in
-// (Mux, Muy). Each direction's capacity is read from the design outline of
+// (Mux, Muy). Each direction's capacity is read from the design curve of
 // that direction's curve, so the contour is the section the load check
 // itself measures against.
 

@@ -1,9 +1,11 @@
 #include "analysis/biaxial_curve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,7 @@
 #include <utility>
 
 #include "analysis/basis_sni2847.h"
+#include "analysis/continuous_curve.h"
 #include "analysis/curve_basis.h"
 #include "analysis/design_basis.h"
 #include "analysis/design_outline.h"
@@ -27,7 +30,6 @@ namespace {
 
 constexpr double kPiFull = 3.141592653589793;  // angles of directions only, never in a formula
 constexpr double kHalfTurn = kPiFull / 2;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The depth is solved to 0.0001 N, which leaves the side of the moment
 // uncertain by about 1e-10: turning the axis closer than that only dithers.
 constexpr double kSideTolerance = 1e-10;
@@ -151,6 +153,55 @@ BiaxialAxis turnAxis(double beta, Forces&& forcesAt) {
     return axis;
 }
 
+// The same from a guess of the angle near the answer (a neighbouring state's):
+// the bracket grows from the guess in steps four times longer each, within
+// 90 degrees of beta, before the Illinois step closes it.
+template <class Forces>
+BiaxialAxis turnAxisNear(double beta, double guess, Forces&& forcesAt) {
+    BiaxialAxis axis;
+    auto side = [&](double phi) {
+        const auto [ok, c, f] = forcesAt(AxisDirection::at(phi));
+        axis.converged = ok;
+        axis.phi = phi;
+        axis.c = c;
+        axis.forces = f;
+        ++axis.turns;
+        return ok ? momentSide(f, beta) : std::numeric_limits<double>::quiet_NaN();
+    };
+    const double low = beta - kHalfTurn, high = beta + kHalfTurn;
+    guess = std::clamp(guess, low, high);
+    const double at = side(guess);
+    if (!axis.converged || std::fabs(at) <= kSideTolerance) return axis;
+    // the side grows with the angle: below 0 the answer lies above the guess
+    // The moment turns about as far as the axis: twice the side's miss is
+    // a first step that brackets the answer.
+    const double towards = at < 0 ? 1 : -1, limit = at < 0 ? high : low;
+    double from = guess, fromSide = at, step = std::clamp(2 * std::fabs(at), 1e-9, 1e-2);
+    double to = from, toSide = at;
+    for (;;) {
+        to = towards > 0 ? std::min(from + step, limit) : std::max(from - step, limit);
+        toSide = side(to);
+        if (!axis.converged) return axis;
+        if ((toSide < 0) != (at < 0) || to == limit) break;
+        from = to;
+        fromSide = toSide;
+        step *= 4;
+    }
+    if (std::fabs(toSide) <= kSideTolerance) return axis;
+    if ((toSide < 0) == (at < 0)) toSide = 0;  // at 90 degrees the moment has turned past beta
+    const double lo = towards > 0 ? from : to, hi = towards > 0 ? to : from;
+    const double flo = towards > 0 ? fromSide : toSide, fhi = towards > 0 ? toSide : fromSide;
+    int evaluations = 0;
+    const bool found = illinois(
+        [&](double phi) {
+            const double v = side(phi);
+            return axis.converged ? v : 0.0;
+        },
+        lo, std::min(flo, 0.0), hi, std::max(fhi, 0.0), kSideTolerance, 1e-12, evaluations);
+    axis.converged = axis.converged && found;
+    return axis;
+}
+
 BarisTitikKurva curveRow(double Pn, double Mn, PointKind kind) {
     return {Pn / 1000, Mn / 1000000, kind, std::string(pointLabel(kind))};
 }
@@ -227,9 +278,75 @@ Refused directionRefused(double beta, int k, double load) {
                     {degrees(beta), std::to_string(k), fixedNumber(load / 1000, 1, false)})});
 }
 
+constexpr double kEcu = 0.003;         // concrete crushing strain, SNI 2847:2019 22.2.2.1
+constexpr double kEpsTension = 0.005;  // tension-controlled limit, SNI 2847:2019 Table 21.2.2
+
 // The resultant moment's share along beta: all of it once converged.
 double alongMoment(const BiaxialForces& f, double beta) {
     return std::cos(beta) * f.Muy + std::sin(beta) * f.Mux;
+}
+
+// The section along the curve of direction beta: at a depth share of the
+// deepest bar's depth the neutral axis turns until the moment lies along
+// beta, and the state takes the basis's reduction factor.
+class DirectionSection final : public CurveSection {
+public:
+    DirectionSection(const BiaxialDesign& b, double beta, double Pn_batas)
+        : section_(b.section),
+          beta_(beta),
+          d_(b.d),
+          settings_(b.settings),
+          rules_(basisInfo(b.basis)),
+          Pn_batas_(Pn_batas) {}
+
+    std::optional<CurveState> at(double share, double axisGuess) const override {
+        const BiaxialAxis axis = turnAxisNear(beta_, axisGuess, [&](AxisDirection n) {
+            const double c = section_.deepestBar(n) * share;
+            return std::tuple{true, c, section_.forces(n, c)};
+        });
+        if (!axis.converged) return std::nullopt;
+        return stateOf(axis);
+    }
+
+    // The state of a solved axis, in kN and kN-m, with its reduction factor.
+    CurveState stateOf(const BiaxialAxis& axis) const {
+        CurveState s;
+        s.Pn = axis.forces.P / 1000;
+        s.Mn = alongMoment(axis.forces, beta_) / 1000000;
+        const double d_t = section_.deepestBar(AxisDirection::at(axis.phi));
+        s.eps_t = kEcu * (d_t - axis.c) / axis.c;
+        s.phi = rules_.phi(d_, settings_, {s.Pn, Pn_batas_, s.eps_t});
+        s.axis = axis.phi;
+        return s;
+    }
+    // Its parameter: the depth's share of the deepest bar's.
+    double shareOf(const BiaxialAxis& axis) const {
+        return axis.c / section_.deepestBar(AxisDirection::at(axis.phi));
+    }
+    CurveNode nodeOf(const BiaxialAxis& axis) const { return {shareOf(axis), stateOf(axis)}; }
+
+private:
+    BiaxialSection section_;
+    double beta_;
+    DataKolom d_;
+    BasisSettings settings_;
+    const DesignBasis& rules_;
+    double Pn_batas_;
+};
+
+// The continuous curve of a direction through its solved axes, the plateau
+// at `top` and full tension's state.
+std::shared_ptr<const ContinuousCurve> directionCurve(std::shared_ptr<const DirectionSection> s,
+                                                      const std::vector<BiaxialAxis>& axes,
+                                                      double top, const CurveState& fullTension,
+                                                      const PhiCorners& corners) {
+    std::vector<CurveNode> nodes;
+    nodes.reserve(axes.size());
+    for (const BiaxialAxis& a : axes) nodes.push_back(s->nodeOf(a));
+    std::sort(nodes.begin(), nodes.end(),
+              [](const CurveNode& x, const CurveNode& y) { return x.t > y.t; });
+    return std::make_shared<const ContinuousCurve>(std::move(s), std::move(nodes), fullTension, top,
+                                                   corners);
 }
 
 HasilKurva standardCurveInDirection(const BiaxialDesign& b, double beta) {
@@ -245,16 +362,19 @@ HasilKurva standardCurveInDirection(const BiaxialDesign& b, double beta) {
     };
     auto along = [&](const BiaxialForces& f) { return alongMoment(f, beta); };
     auto refused = [&](int k, double load) { return directionRefused(beta, k, load); };
+    std::vector<BiaxialAxis> axes;  // every point's, for the continuous curve
     auto solved = [&](int k, PointKind kind, double load) {
         const BiaxialAxis axis = solveBiaxialAxis(s, beta, load);
         if (!axis.converged) throw refused(k, load);
         row(k) = curveRow(load, along(axis.forces), kind);
+        axes.push_back(axis);
     };
 
     row(1) = curveRow(t.Pn0, 0, PointKind::Pn0);
     solved(2, PointKind::PnMax, t.PnMax);
     const BiaxialAxis balanced = solveBiaxialBalanced(s, beta);
     if (!balanced.converged) throw refused(3 + n, balanced.forces.P);
+    axes.push_back(balanced);
     // the balanced state as it is, its load in tension too
     t.Pnb = balanced.forces.P;
     t.Mnb = along(balanced.forces);
@@ -285,11 +405,13 @@ HasilKurva standardCurveInDirection(const BiaxialDesign& b, double beta) {
         r.TitikKurvaReduksi.push_back({k.Pn * phi, k.Mn * phi, phi});
     }
     r.outline = designOutline(r.TitikKurvaReduksi);
+    const BarisTitikKurva& end = r.TitikKurva.back();
+    r.continuous = directionCurve(std::make_shared<const DirectionSection>(b, beta, Pn_batas), axes,
+                                  r.TitikKurvaReduksi[1].phiPn,
+                                  {end.Pn, end.Mn, std::nullopt, r.TitikKurvaReduksi.back().phi},
+                                  rules.phiCorners(d, b.settings, Pn_batas));
     return r;
 }
-
-constexpr double kEcu = 0.003;         // concrete crushing strain, SNI 2847:2019 22.2.2.1
-constexpr double kEpsTension = 0.005;  // tension-controlled limit, SNI 2847:2019 Table 21.2.2
 
 // The code's curve in direction beta with the code's own points, in the
 // order of its stored curve: Po, Pn,max = 0.80 (0.85 spiral) Po, the extra
@@ -317,9 +439,11 @@ BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
         p.eps_t = kEcu * (d_t - axis.c) / axis.c;
         return p;
     };
+    std::vector<BiaxialAxis> axes;  // every point's, for the continuous curve
     auto solved = [&](int number, std::string_view label, double load) {
         const BiaxialAxis axis = solveBiaxialAxis(s, beta, load);
         if (!axis.converged) throw directionRefused(beta, number, load);
+        axes.push_back(axis);
         BasisPoint p = point(label, axis);
         p.Pn = load / 1000;  // the load the depth was solved for
         return p;
@@ -331,6 +455,7 @@ BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
     const int n = static_cast<int>(d.n_tambahan);
     const BiaxialAxis balancedAxis = solveBiaxialBalanced(s, beta);
     if (!balancedAxis.converged) throw directionRefused(beta, 3 + n, balancedAxis.forces.P);
+    axes.push_back(balancedAxis);
     const double Pb = balancedAxis.forces.P;
     const std::vector<CurvePlace> places = curvePlaces(
         {stored.Po * 1000, PnMax, Pb, leastLoad(s, balancedAxis), stored.points.back().Pn * 1000},
@@ -345,6 +470,7 @@ BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
     const BiaxialAxis tensionAxis = solveBiaxialAtBarShare(s, beta, kEcu / (kEcu + kEpsTension));
     if (!tensionAxis.converged)
         throw directionRefused(beta, static_cast<int>(places.size()), tensionAxis.forces.P);
+    axes.push_back(tensionAxis);
     const BasisPoint tension = point("Kendali tarik", tensionAxis);
     auto at = pts.begin() + 2;
     while (at != pts.end() && at->Pn >= tension.Pn) ++at;
@@ -359,6 +485,9 @@ BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
     pts.push_back(stored.points.back());  // full tension: no moment in any direction
     curve.Pnb = Pb / 1000;
     curve.outline = basisOutline(pts);
+    curve.continuous = directionCurve(
+        std::make_shared<const DirectionSection>(b, beta, 0), axes, pts[1].phiPn,
+        {pts.back().Pn, 0, std::nullopt, pts.back().phi}, rules.phiCorners(d, b.settings, 0));
     return curve;
 }
 
@@ -414,11 +543,31 @@ void computeCurves(const BiaxialDesign& b, const std::vector<double>& betas,
         curves.emplace(missing[k], std::move(*found[k]));
 }
 
-// Cases whose curve is read from the table: direction and resultant moment.
+// Cases whose curve is read from the table: direction, resultant moment and
+// the utilisations at the ends of the interval of directions that holds them.
 struct TableCase {
     std::size_t index;
     double beta, Pu, M;
+    double atLo = 0, atHi = 0;
 };
+
+// Loads to read on one curve, and what it gives them.
+struct Reading {
+    const RunCurve* curve = nullptr;
+    std::vector<RayLoad> loads;
+    std::vector<double> u;
+};
+
+// Every reading at once, the curves spread over the cores; each curve reads
+// all its loads together, so that they share the curve's states.
+void readAll(std::vector<Reading>& readings) {
+    auto work = [&](std::size_t k) {
+        Reading& r = readings[k];
+        r.u.assign(r.loads.size(), 0);
+        utilisations(*r.curve, r.loads, r.u);
+    };
+    forEachIndexInParallel(readings.size(), work);
+}
 
 }  // namespace
 
@@ -426,39 +575,65 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
                                         std::span<const BiaxialLoad> loads) {
     std::vector<double> result(loads.size(), 0);
     std::map<double, std::vector<std::size_t>> byDirection;
+    std::vector<std::size_t> stored;  // cases on the stored curve
+    auto resultant = [&](std::size_t k) { return std::hypot(loads[k].Mux, loads[k].Muy); };
     for (std::size_t k = 0; k < loads.size(); ++k) {
         const BiaxialLoad& l = loads[k];
         const double beta = momentAngle(l.Mux, l.Muy);
-        if (!finite(l) || (l.Mux == 0 && l.Muy == 0) || isStoredDirection(b, beta)) {
-            result[k] = biaxialUtilisation(b, l);
+        if (!finite(l)) {
+            result[k] = std::numeric_limits<double>::quiet_NaN();
+        } else if ((l.Mux == 0 && l.Muy == 0) || isStoredDirection(b, beta)) {
+            stored.push_back(k);
         } else {
             byDirection[beta].push_back(k);
         }
     }
     std::map<double, RunCurve> curves;
-    auto direct = [&](const std::vector<std::size_t>& cases, const RunCurve& curve) {
-        for (const std::size_t k : cases)
-            result[k] = utilisation(curve, loads[k].Pu, std::hypot(loads[k].Mux, loads[k].Muy));
+    // Cases read on the curve of their own direction (or the stored one).
+    auto direct = [&](std::vector<std::pair<const RunCurve*, std::vector<std::size_t>>> groups) {
+        std::vector<Reading> readings;
+        for (auto& [curve, cases] : groups) {
+            Reading r{curve, {}, {}};
+            for (const std::size_t k : cases) r.loads.push_back({loads[k].Pu, resultant(k)});
+            readings.push_back(std::move(r));
+        }
+        readAll(readings);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            for (std::size_t j = 0; j < groups[g].second.size(); ++j)
+                result[groups[g].second[j]] = readings[g].u[j];
+        }
     };
+    if (!stored.empty()) direct({{&b.stored, stored}});
     // A few directions: each its own curve.
     if (byDirection.size() <= kOwnDirectionCurves) {
         std::vector<double> betas;
         betas.reserve(byDirection.size());
         for (const auto& [beta, cases] : byDirection) betas.push_back(beta);
         computeCurves(b, betas, curves);
-        for (const auto& [beta, cases] : byDirection) direct(cases, curves.at(beta));
+        std::vector<std::pair<const RunCurve*, std::vector<std::size_t>>> groups;
+        groups.reserve(byDirection.size());
+        for (const auto& [beta, cases] : byDirection) groups.emplace_back(&curves.at(beta), cases);
+        direct(std::move(groups));
         return result;
     }
 
     // Many: a table of directions every 15 degrees, each interval that holds
     // cases halved until, for each of its cases, the straight line between
     // its ends misses the middle by at most 0.02 %; the parabola through ends
-    // and middle, far closer still, gives the utilisation.
+    // and middle, far closer still, gives the utilisation. Where to table is
+    // decided on the chords through each curve's listed points, which follow
+    // the direction as the curve does and cost nothing to read; a case keeps
+    // what the ends of its interval gave it, so each round reads only the
+    // middles. The utilisations themselves are then read on the design curves
+    // of the three directions of each case's interval.
     constexpr double kAgreement = 2e-4;
     constexpr double kNarrowest = 1e-4;  // rad
     struct Interval {
         double lo, hi;
         std::vector<TableCase> cases;
+    };
+    auto onChords = [](const RunCurve& curve, double Pu, double M) {
+        return std::visit([&](const auto& c) { return listedUtilisation(c, Pu, M); }, curve.curve);
     };
     std::vector<Interval> open;
     const int parts = 24;
@@ -472,61 +647,114 @@ std::vector<double> biaxialUtilisations(const BiaxialDesign& b,
         const auto i = std::min<std::size_t>(
             static_cast<std::size_t>((beta + kPiFull) / (2 * kPiFull / parts)), parts - 1);
         for (const std::size_t k : cases)
-            open[i].cases.push_back({k, beta, loads[k].Pu, std::hypot(loads[k].Mux, loads[k].Muy)});
+            open[i].cases.push_back({k, beta, loads[k].Pu, resultant(k)});
     }
-    std::vector<std::size_t> alone;  // cases read from their own curve
+    std::erase_if(open, [](const Interval& iv) { return iv.cases.empty(); });
+    {
+        std::vector<double> betas;
+        for (const Interval& iv : open) betas.insert(betas.end(), {iv.lo, iv.hi});
+        computeCurves(b, betas, curves);
+        for (Interval& iv : open) {
+            const RunCurve &lo = curves.at(iv.lo), &hi = curves.at(iv.hi);
+            for (TableCase& c : iv.cases) {
+                c.atLo = onChords(lo, c.Pu, c.M);
+                c.atHi = onChords(hi, c.Pu, c.M);
+            }
+        }
+    }
+    std::vector<Interval> tabled;  // the final intervals
     while (!open.empty()) {
         std::vector<double> betas;
-        for (const Interval& iv : open) {
-            if (iv.cases.empty()) continue;
-            betas.insert(betas.end(), {iv.lo, (iv.lo + iv.hi) / 2, iv.hi});
-        }
+        betas.reserve(open.size());
+        for (const Interval& iv : open) betas.push_back((iv.lo + iv.hi) / 2);
         computeCurves(b, betas, curves);
         std::vector<Interval> next;
         for (Interval& iv : open) {
-            if (iv.cases.empty()) continue;
             const double mid = (iv.lo + iv.hi) / 2;
-            const RunCurve &lo = curves.at(iv.lo), &m = curves.at(mid), &hi = curves.at(iv.hi);
+            const RunCurve& m = curves.at(mid);
             bool agrees = true;
-            std::vector<double> read(iv.cases.size());
+            std::vector<double> atMid(iv.cases.size());
             for (std::size_t j = 0; j < iv.cases.size(); ++j) {
                 const TableCase& c = iv.cases[j];
-                const double u0 = utilisation(lo, c.Pu, c.M), um = utilisation(m, c.Pu, c.M),
-                             u1 = utilisation(hi, c.Pu, c.M);
-                if (!std::isfinite(u0) || !std::isfinite(um) || !std::isfinite(u1)) {
-                    read[j] = kInfinity;  // marks a case for its own curve
-                    continue;
-                }
-                const double s = (c.beta - iv.lo) / (iv.hi - iv.lo);  // 0..1
-                // the parabola through (0, u0), (1/2, um), (1, u1)
-                read[j] = u0 * (2 * s - 1) * (s - 1) + um * 4 * s * (1 - s) + u1 * s * (2 * s - 1);
+                atMid[j] = onChords(m, c.Pu, c.M);
+                const double u0 = c.atLo, um = atMid[j], u1 = c.atHi;
+                if (!std::isfinite(u0) || !std::isfinite(um) || !std::isfinite(u1)) continue;
                 // the straight line's miss at the middle, for this case's load
                 if (std::fabs(um - (u0 + u1) / 2) > kAgreement * um) agrees = false;
             }
             if (agrees || iv.hi - iv.lo < kNarrowest) {
-                for (std::size_t j = 0; j < iv.cases.size(); ++j) {
-                    if (std::isfinite(read[j])) {
-                        result[iv.cases[j].index] = read[j];
-                    } else {
-                        alone.push_back(iv.cases[j].index);
-                    }
-                }
+                tabled.push_back(std::move(iv));
                 continue;
             }
             Interval left{iv.lo, mid, {}}, right{mid, iv.hi, {}};
-            for (const TableCase& c : iv.cases) (c.beta < mid ? left : right).cases.push_back(c);
-            next.push_back(std::move(left));
-            next.push_back(std::move(right));
+            for (std::size_t j = 0; j < iv.cases.size(); ++j) {
+                TableCase c = iv.cases[j];
+                if (c.beta < mid) {
+                    c.atHi = atMid[j];
+                    left.cases.push_back(c);
+                } else {
+                    c.atLo = atMid[j];
+                    right.cases.push_back(c);
+                }
+            }
+            if (!left.cases.empty()) next.push_back(std::move(left));
+            if (!right.cases.empty()) next.push_back(std::move(right));
         }
         open = std::move(next);
     }
+    // Each case on the design curves of its interval's ends and middle; a
+    // curve that ends one interval and starts the next reads both at once.
+    std::vector<Reading> readings;
+    std::map<double, std::size_t> readingOf;  // direction -> its reading
+    struct Slot {
+        std::size_t reading, at;
+    };
+    std::vector<std::array<std::vector<Slot>, 3>> slots(tabled.size());
+    for (std::size_t i = 0; i < tabled.size(); ++i) {
+        const Interval& iv = tabled[i];
+        const std::array<double, 3> betas{iv.lo, (iv.lo + iv.hi) / 2, iv.hi};
+        for (std::size_t e = 0; e < 3; ++e) {
+            const auto [it, added] = readingOf.try_emplace(betas[e], readings.size());
+            if (added) readings.push_back({&curves.at(betas[e]), {}, {}});
+            Reading& r = readings[it->second];
+            for (const TableCase& c : iv.cases) {
+                slots[i][e].push_back({it->second, r.loads.size()});
+                r.loads.push_back({c.Pu, c.M});
+            }
+        }
+    }
+    readAll(readings);
+    std::vector<std::size_t> alone;  // cases read from their own curve
+    for (std::size_t i = 0; i < tabled.size(); ++i) {
+        const Interval& iv = tabled[i];
+        auto read = [&](std::size_t e, std::size_t j) {
+            const Slot& s = slots[i][e][j];
+            return readings[s.reading].u[s.at];
+        };
+        for (std::size_t j = 0; j < iv.cases.size(); ++j) {
+            const TableCase& c = iv.cases[j];
+            const double u0 = read(0, j), um = read(1, j), u1 = read(2, j);
+            if (!std::isfinite(u0) || !std::isfinite(um) || !std::isfinite(u1)) {
+                alone.push_back(c.index);
+                continue;
+            }
+            const double sh = (c.beta - iv.lo) / (iv.hi - iv.lo);  // 0..1
+            // the parabola through (0, u0), (1/2, um), (1, u1)
+            result[c.index] =
+                u0 * (2 * sh - 1) * (sh - 1) + um * 4 * sh * (1 - sh) + u1 * sh * (2 * sh - 1);
+        }
+    }
     // Near an infinite utilisation the table cannot be read: own curves.
+    std::map<double, std::vector<std::size_t>> own;
+    for (const std::size_t k : alone) own[momentAngle(loads[k].Mux, loads[k].Muy)].push_back(k);
     std::vector<double> betas;
-    betas.reserve(alone.size());
-    for (const std::size_t k : alone) betas.push_back(momentAngle(loads[k].Mux, loads[k].Muy));
+    betas.reserve(own.size());
+    for (const auto& [beta, cases] : own) betas.push_back(beta);
     computeCurves(b, betas, curves);
-    for (const std::size_t k : alone)
-        direct({k}, curves.at(momentAngle(loads[k].Mux, loads[k].Muy)));
+    std::vector<std::pair<const RunCurve*, std::vector<std::size_t>>> groups;
+    groups.reserve(own.size());
+    for (const auto& [beta, cases] : own) groups.emplace_back(&curves.at(beta), cases);
+    direct(std::move(groups));
     return result;
 }
 

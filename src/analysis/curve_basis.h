@@ -3,6 +3,7 @@
 // factors and the outline the checks use. A code basis is one file with its
 // producer and its DesignBasis (design_basis.h).
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,10 +26,15 @@ struct BasisPoint {
     double c = 0;  // neutral-axis depth, mm; 0 for the squash load and full tension
 };
 
+class ContinuousCurve;
+
 struct BasisCurve {
     std::string id;                     // the name on the command line and in file names
     std::vector<BasisPoint> points;     // in decreasing Pn
     std::vector<OutlinePoint> outline;  // closed, cut at phi Pn,max
+    // The design curve between its points (continuous_curve.h), which the
+    // checks read and the pictures draw; none for a curve made by hand.
+    std::shared_ptr<const ContinuousCurve> continuous;
     double beta1 = 0;
     double Po = 0, PnMax = 0, Pnb = 0;  // kN
 };

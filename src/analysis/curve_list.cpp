@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "analysis/parallel_for.h"
 #include "analysis/utilisation.h"
 
 namespace kolom {
@@ -63,10 +64,12 @@ double utilisation(const RunCurve& c, double Pu, double Mu) {
     return std::visit([&](const auto& curve) { return utilisation(curve, Pu, Mu); }, c.curve);
 }
 
-const std::vector<OutlinePoint>& designOutlineOf(const RunCurve& c) {
-    return std::visit(
-        [](const auto& curve) -> const std::vector<OutlinePoint>& { return curve.outline; },
-        c.curve);
+void utilisations(const RunCurve& c, std::span<const RayLoad> loads, std::span<double> out) {
+    std::visit([&](const auto& curve) { utilisations(curve, loads, out); }, c.curve);
+}
+
+std::vector<OutlinePoint> designOutlineOf(const RunCurve& c) {
+    return std::visit([](const auto& curve) { return drawnOutline(curve); }, c.curve);
 }
 
 std::vector<double> utilisations(const CurveList& curves, double Pu, double Mu) {
@@ -97,10 +100,25 @@ CaseUtilisations::CaseUtilisations(std::span<const double> u) : size_(u.size()) 
 CasesOnCurves checkOnCurves(const CurveList& curves, std::vector<LoadCase> cases) {
     if (curves.size() > CaseUtilisations::kCapacity)
         throw std::length_error("more curves than curve bases");
-    std::vector<double> u;
-    u.reserve(cases.size() * curves.size());
-    for (const LoadCase& c : cases) {
-        for (const RunCurve& curve : curves) u.push_back(utilisation(curve, c.Pu, c.Mu));
+    // Curve by curve, a piece of the cases at once: the piece shares the
+    // curve's states, and many pieces are spread over the cores. A case reads
+    // the same in any piece, so the pieces change nothing but the time.
+    constexpr std::size_t kPiece = 16384;
+    const std::size_t pieces = (cases.size() + kPiece - 1) / kPiece;
+    std::vector<double> u(cases.size() * curves.size());
+    auto work = [&](std::size_t job) {
+        const std::size_t i = job % curves.size(), from = job / curves.size() * kPiece;
+        const std::size_t count = std::min(kPiece, cases.size() - from);
+        std::vector<RayLoad> loads(count);
+        for (std::size_t k = 0; k < count; ++k) loads[k] = {cases[from + k].Pu, cases[from + k].Mu};
+        std::vector<double> one(count);
+        utilisations(curves[i], loads, one);
+        for (std::size_t k = 0; k < count; ++k) u[(from + k) * curves.size() + i] = one[k];
+    };
+    if (pieces > 1) {
+        forEachIndexInParallel(pieces * curves.size(), work);
+    } else {
+        for (std::size_t job = 0; job < pieces * curves.size(); ++job) work(job);
     }
     return {std::move(cases), std::move(u), curves.size()};
 }

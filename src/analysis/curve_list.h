@@ -61,9 +61,11 @@ double balancedLoad(const RunCurve& c);
 
 // A load point's utilisation on one curve.
 double utilisation(const RunCurve& c, double Pu, double Mu);
+// Many load points on one curve, into `out` (as many): the same values.
+void utilisations(const RunCurve& c, std::span<const RayLoad> loads, std::span<double> out);
 
-// The closed outline of a curve's design values that the checks use.
-const std::vector<OutlinePoint>& designOutlineOf(const RunCurve& c);
+// A curve's design curve as the pictures draw it (drawnOutline).
+std::vector<OutlinePoint> designOutlineOf(const RunCurve& c);
 
 // A load point's utilisation on every curve of the list, in the list's order.
 std::vector<double> utilisations(const CurveList& curves, double Pu, double Mu);

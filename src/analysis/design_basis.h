@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/continuous_curve.h"
 #include "analysis/curve_basis.h"
 #include "analysis/kurva.h"
 #include "model/basis_settings.h"
@@ -76,6 +77,9 @@ struct DesignBasis {
     double (*topCut)(const BasisSettings& s);  // Pn,max over the squash load
     // The strength reduction factor of a point from its state.
     double (*phi)(const DataKolom& d, const BasisSettings& s, const PointState& point);
+    // Where that factor has a corner or a step along a curve whose Pn_batas
+    // is given (kN).
+    PhiCorners (*phiCorners)(const DataKolom& d, const BasisSettings& s, double Pn_batas);
     // Why the basis cannot compute this design with these settings, or nothing.
     std::optional<Refusal> (*refusal)(const DataKolom& d, const BasisSettings& s);
     // The points of its curve; throws Refused as Hitung does.
@@ -86,9 +90,12 @@ struct DesignBasis {
 std::optional<Refusal> noRefusal(const DataKolom& d, const BasisSettings& s);
 
 // The standard top cut (0.8) and reduction factor (phi_kolom above Pn_batas,
-// falling to phi_balok at zero load), for the bases that share them.
+// falling to phi_balok at zero load; with a balanced load in tension phi_kolom
+// down to it, that state included, and phi_balok below), for the bases that
+// share them.
 double standardTopCut(const BasisSettings& s);
 double standardPhi(const DataKolom& d, const BasisSettings& s, const PointState& point);
+PhiCorners standardPhiCorners(const DataKolom& d, const BasisSettings& s, double Pn_batas);
 
 // The registered bases, each defined in its own file.
 extern const DesignBasis kStandardBasis;

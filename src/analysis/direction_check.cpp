@@ -184,16 +184,34 @@ CasesOnCurves checkOnSection(const DataKolom& d, const ProfileValues& p, const C
         return checkOnCurves(curves, std::move(cases));
     if (curves.size() > CaseUtilisations::kCapacity)
         throw std::length_error("more curves than curve bases");
-    std::vector<SectionCurveCheck> checks;
-    checks.reserve(curves.size());
-    for (const RunCurve& c : curves) {
-        checks.emplace_back(d, p, c, s);
-        if (!cases.empty()) checks.back().prepare();
-    }
-    std::vector<double> u;
-    u.reserve(cases.size() * curves.size());
-    for (const LoadCase& c : cases) {
-        for (SectionCurveCheck& check : checks) u.push_back(check.at(c.Pu, c.Mu).utilisation);
+    // Pieces of the cases spread over the cores, each with its own curves of
+    // directions (at most kPieces, as each finds many of the same curves): a
+    // case reads the same in any piece, so the pieces change nothing but the
+    // time.
+    constexpr std::size_t kLeastPiece = 2048, kPieces = 16;
+    const std::size_t kPiece = std::max(kLeastPiece, (cases.size() + kPieces - 1) / kPieces);
+    const std::size_t pieces = (cases.size() + kPiece - 1) / kPiece;
+    std::vector<double> u(cases.size() * curves.size());
+    auto work = [&](std::size_t piece) {
+        std::vector<SectionCurveCheck> checks;
+        checks.reserve(curves.size());
+        for (const RunCurve& c : curves) {
+            checks.emplace_back(d, p, c, s);
+            checks.back().prepare();
+        }
+        const std::size_t from = piece * kPiece, to = std::min(cases.size(), from + kPiece);
+        for (std::size_t k = from; k < to; ++k) {
+            for (std::size_t j = 0; j < checks.size(); ++j)
+                u[k * curves.size() + j] = checks[j].at(cases[k].Pu, cases[k].Mu).utilisation;
+        }
+    };
+    if (pieces > 1) {
+        forEachIndexInParallel(pieces, work);
+    } else if (pieces == 1) {
+        work(0);
+    } else {
+        // no case: the curves are still found, or refused, as a check would
+        for (const RunCurve& c : curves) SectionCurveCheck(d, p, c, s);
     }
     return {std::move(cases), std::move(u), curves.size()};
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "analysis/depth_curve.h"
 #include "analysis/design_basis.h"
 #include "analysis/neutral_axis.h"
 #include "model/design_rules.h"
@@ -183,6 +184,19 @@ std::vector<BarisTitikKurvaReduksi> designCurve(const HasilKurva& r, const DataK
     return design;
 }
 
+// The design curve between the rows: the section at every depth from point
+// 2's down to full tension, on the basis's section and reduction factor.
+std::shared_ptr<const ContinuousCurve> continuousCurve(const HasilKurva& r, const DataKolom& d,
+                                                       const DesignBasis& basis,
+                                                       const BasisSettings& s) {
+    std::vector<double> depths;
+    for (const AnalysedPoint& point : r.points) depths.push_back(point.state.c);
+    const BarisTitikKurva& end = r.TitikKurva.back();
+    const CurveState fullTension{end.Pn, end.Mn, std::nullopt, r.TitikKurvaReduksi.back().phi};
+    return depthCurve(r.model, d, basis, s, r.totals.Pn_batas / 1000, std::move(depths),
+                      r.TitikKurvaReduksi[1].phiPn, fullTension);
+}
+
 }  // namespace
 
 std::vector<CurvePlace> curvePlaces(const CurveLoads& loads, int n) {
@@ -269,6 +283,7 @@ HasilKurva Hitung(const DataKolom& d, const ProfileValues& p, const DesignBasis&
     r.TitikKurvaReduksi = designCurve(r, d, basis, s);
     r.outline = designOutline(r.TitikKurvaReduksi);
     if (auto why = nonFiniteResult(r)) throw Refused(std::move(*why));
+    r.continuous = continuousCurve(r, d, basis, s);
     return r;
 }
 

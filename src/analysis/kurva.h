@@ -4,6 +4,7 @@
 // reduction factors. Hitung returns every analysed point's final section state
 // for the report's layer tables.
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -93,6 +94,8 @@ struct CurveLoads {
 // compression zone's points at its place by load.
 std::vector<CurvePlace> curvePlaces(const CurveLoads& loads, int n);
 
+class ContinuousCurve;
+
 struct HasilKurva {
     SectionModel model;
     SectionTotals totals;
@@ -100,6 +103,10 @@ struct HasilKurva {
     std::vector<BarisTitikKurva> TitikKurva;  // rows 1..n_titik at index 0..
     std::vector<BarisTitikKurvaReduksi> TitikKurvaReduksi;
     std::vector<OutlinePoint> outline;  // designOutline(TitikKurvaReduksi)
+    // The design curve between its points (continuous_curve.h), which the
+    // checks read and the pictures draw; none for a curve made by hand from
+    // its rows, which is read along its outline.
+    std::shared_ptr<const ContinuousCurve> continuous;
 
     // The row of the balanced point (3 + n_tambahan, one more in tension) and of the top cut,
     // Pn,max with the moment at minimum eccentricity (row 2), in both tables

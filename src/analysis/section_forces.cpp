@@ -138,6 +138,19 @@ void SectionEvaluator::evaluate(double c, double axialStart, SectionState& state
     state.M0 = sumM;
 }
 
+SectionEvaluator::Resultant SectionEvaluator::resultant(double c) const {
+    const double a = blockDepth(m_, beta1_, c);
+    const BlokDesak block = m_.bentuk == Bentuk::Persegi ? BlokDesakKolPersegi(a, m_.h, m_.fc)
+                                                         : BlokDesakKolBulat(a, circle_);
+    double sumP = -block.Cc;
+    double sumM = -block.Cc * block.y0;
+    eachLayer(c, a, [&](Group, std::size_t, double y, double, double, double gaya) {
+        sumP = sumP + gaya;
+        sumM = sumM + y * gaya;
+    });
+    return {-sumP, sumM};
+}
+
 double blockDepthAt(const SectionModel& m, double c) {
     return blockDepth(m, m.beta1 > 0 ? m.beta1 : Beta1(m.fc), c);
 }

@@ -66,6 +66,12 @@ public:
     double axialSum(double c, double axialStart) const;
     // The whole state, as GayaPenampang.
     void evaluate(double c, double axialStart, SectionState& state) const;
+    // The axial load P(c) (N, compression positive) and the moment about the
+    // compression face M0 (N mm) of that state, without the layer states.
+    struct Resultant {
+        double P = 0, M0 = 0;
+    };
+    Resultant resultant(double c) const;
 
 private:
     enum class Group { Bars, Strips };

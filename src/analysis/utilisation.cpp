@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
+
+#include "analysis/continuous_curve.h"
 
 namespace kolom {
 
@@ -35,21 +38,9 @@ std::optional<double> rayCrossing(Point u, Point a, Point b) {
 
 double outlineUtilisation(double top, double bottom, const std::vector<OutlinePoint>& outline,
                           double Pu, double Mu) {
-    // A load beyond any column (or not a number) has no capacity to compare
-    // with; the ray arithmetic would overflow.
-    if (!(std::fabs(Pu) <= kLoadLimit && std::fabs(Mu) <= kLoadLimit)) return kInfinity;
-    // A component below a billionth of a kN (or kN-m) is zero: a denormal
-    // such as 1e-310 would otherwise overflow 1 / s.
-    constexpr double kAtOrigin = 1e-9;
-    if (std::fabs(Pu) < kAtOrigin) Pu = 0;
-    if (std::fabs(Mu) < kAtOrigin) Mu = 0;
-    const double M = std::fabs(Mu);
-    if (M == 0 && Pu == 0) return 0;
-    if (M == 0) {
-        if (Pu > 0) return top > 0 ? Pu / top : kInfinity;
-        return bottom < 0 ? Pu / bottom : kInfinity;
-    }
-    const Point u{M, Pu};
+    RayLoad load{Pu, Mu};
+    if (const auto u = utilisationOffTheRay(load, top, bottom)) return *u;
+    const Point u{load.Mu, load.Pu};
     double nearest = kInfinity;
     for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
         const Point a{outline[k].M, outline[k].P}, b{outline[k + 1].M, outline[k + 1].P};
@@ -60,25 +51,66 @@ double outlineUtilisation(double top, double bottom, const std::vector<OutlinePo
     return nearest == kInfinity ? kInfinity : 1 / nearest;
 }
 
-double utilisation(const HasilKurva& r, double Pu, double Mu) {
+double listedUtilisation(const HasilKurva& r, double Pu, double Mu) {
     const auto& design = r.TitikKurvaReduksi;
     if (design.size() < 2) return kInfinity;
     // the plateau at phi PnMax, and the design full-tension load
     return outlineUtilisation(design[1].phiPn, design.back().phiPn, r.outline, Pu, Mu);
 }
 
-double utilisation(const BasisCurve& c, double Pu, double Mu) {
+double listedUtilisation(const BasisCurve& c, double Pu, double Mu) {
     if (c.points.size() < 2) return kInfinity;
     return outlineUtilisation(c.points[1].phiPn, c.points.back().phiPn, c.outline, Pu, Mu);
 }
 
+double utilisation(const HasilKurva& r, double Pu, double Mu) {
+    return r.continuous ? r.continuous->utilisation(Pu, Mu) : listedUtilisation(r, Pu, Mu);
+}
+
+double utilisation(const BasisCurve& c, double Pu, double Mu) {
+    return c.continuous ? c.continuous->utilisation(Pu, Mu) : listedUtilisation(c, Pu, Mu);
+}
+
+namespace {
+
+template <class Curve>
+void curveUtilisations(const Curve& curve, std::span<const RayLoad> loads, std::span<double> out) {
+    if (curve.continuous) {
+        curve.continuous->utilisations(loads, out);
+        return;
+    }
+    for (std::size_t k = 0; k < loads.size(); ++k)
+        out[k] = utilisation(curve, loads[k].Pu, loads[k].Mu);
+}
+
+template <class Curve>
+std::vector<OutlinePoint> curveOutline(const Curve& curve) {
+    return curve.continuous ? curve.continuous->outline(kDrawTolerance) : curve.outline;
+}
+
+}  // namespace
+
+void utilisations(const HasilKurva& r, std::span<const RayLoad> loads, std::span<double> out) {
+    curveUtilisations(r, loads, out);
+}
+
+void utilisations(const BasisCurve& c, std::span<const RayLoad> loads, std::span<double> out) {
+    curveUtilisations(c, loads, out);
+}
+
+std::vector<OutlinePoint> drawnOutline(const HasilKurva& r) { return curveOutline(r); }
+
+std::vector<OutlinePoint> drawnOutline(const BasisCurve& c) { return curveOutline(c); }
+
 std::vector<CheckedCase> checkLoadCases(const HasilKurva& r, std::vector<LoadCase> cases) {
+    std::vector<RayLoad> loads;
+    loads.reserve(cases.size());
+    for (const LoadCase& c : cases) loads.push_back({c.Pu, c.Mu});
+    std::vector<double> u(cases.size());
+    utilisations(r, loads, u);
     std::vector<CheckedCase> out;
     out.reserve(cases.size());
-    for (LoadCase& c : cases) {
-        const double u = utilisation(r, c.Pu, c.Mu);
-        out.push_back({std::move(c), u});
-    }
+    for (std::size_t k = 0; k < cases.size(); ++k) out.push_back({std::move(cases[k]), u[k]});
     return out;
 }
 

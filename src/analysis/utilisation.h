@@ -4,28 +4,50 @@
 // of the diagram (kN against kN-m). At or below 1 the point lies inside.
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
+#include "analysis/continuous_curve.h"
 #include "analysis/curve_basis.h"
 #include "analysis/kurva.h"
 #include "model/load_case.h"
 
 namespace kolom {
 
-// The design curve is the closed outline the diagram draws: the plateau from
-// (0, phiPn of point 2) to point 2, points 2 to n_titik, and the load axis back.
-// A negative moment is mirrored (the section is symmetric); the origin gives 0,
-// and so does a load whose Pu and Mu are both below 1e-9 kN and kN-m (each is
-// taken as zero there). A load beyond kLoadLimit, or not a number, gives
-// +infinity.
-// A ray that meets no part of the outline (a curve collapsed to the origin by
-// zero reduction factors, say) gives +infinity: no capacity, never OK.
+// The load over the capacity where its ray from the origin meets the design
+// curve itself (continuous_curve.h): the plateau at phi Pn,max from the load
+// axis to point 2, then the section's states from point 2 down to full
+// tension, each scaled by its own reduction factor, found by the section
+// analysis of that curve between the listed points whose rays straddle the
+// load's. A negative moment is mirrored (the section is symmetric); the
+// origin gives 0, and so does a load whose Pu and Mu are both below 1e-9 kN
+// and kN-m (each is taken as zero there). A load beyond kLoadLimit, or not a
+// number, gives +infinity, and so does a ray that meets no part of the curve:
+// no capacity, never OK. A section state the analysis cannot find gives NaN,
+// which never passes either. A curve made by hand from its rows alone (no
+// section behind it) is read along its outline of chords.
 double utilisation(const HasilKurva& r, double Pu, double Mu);
-// The same against a basis curve's outline, cut at its phi Pn,max.
+// The same on a basis curve, cut at its phi Pn,max.
 double utilisation(const BasisCurve& c, double Pu, double Mu);
-// The same against any closed outline with its top cut and design tension load (kN).
+// Many loads at once, into `out` (as many): the same values, each state of
+// the curve that several loads need computed once.
+void utilisations(const HasilKurva& r, std::span<const RayLoad> loads, std::span<double> out);
+void utilisations(const BasisCurve& c, std::span<const RayLoad> loads, std::span<double> out);
+// The same on the chords through the curve's listed points alone, as a
+// curve made by hand is read (and as the biaxial check decides where it
+// tables directions).
+double listedUtilisation(const HasilKurva& r, double Pu, double Mu);
+double listedUtilisation(const BasisCurve& c, double Pu, double Mu);
+// The same on a closed outline of chords with its top cut and design tension load (kN).
 double outlineUtilisation(double top, double bottom, const std::vector<OutlinePoint>& outline,
                           double Pu, double Mu);
+
+// The design curve as the pictures draw it: its closed outline (as
+// designOutline) through the listed points, every corner of phi and as many
+// further states of the section as keep each chord within 0.1 % of the curve
+// at its middle, so that a load's side of the drawn curve is its verdict.
+std::vector<OutlinePoint> drawnOutline(const HasilKurva& r);
+std::vector<OutlinePoint> drawnOutline(const BasisCurve& c);
 
 struct CheckedCase {
     LoadCase load;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/continuous_curve.h"
 #include "analysis/kurva.h"
 #include "analysis/section_forces.h"
 #include "model/section_model.h"
@@ -67,10 +68,6 @@ WorkedState stateOf(const SectionModel& m, const DataKolom& d, const ProfileValu
     return w;
 }
 
-// Which side of the ray through (Mu, Pu) a curve point (Mn, Pn) lies on:
-// positive above it (further round towards pure compression).
-double side(double Mu, double Pu, double Mn, double Pn) { return Mu * Pn - Pu * Mn; }
-
 }  // namespace
 
 WorkedState workedState(const DataKolom& d, const ProfileValues& p, const DesignBasis& basis,
@@ -89,53 +86,41 @@ WorkedState workedBalancedPoint(const DataKolom& d, const ProfileValues& p,
 std::optional<WorkedRay> workedRay(const DataKolom& d, const ProfileValues& p,
                                    const DesignBasis& basis, const BasisSettings& s,
                                    const BasisCurve& curve, double Pu, double Mu) {
-    if (!std::isfinite(Pu) || !std::isfinite(Mu) || curve.points.size() < 3) return std::nullopt;
+    if (!std::isfinite(Pu) || !std::isfinite(Mu) || !curve.continuous || curve.points.size() < 3)
+        return std::nullopt;
     const double M = std::fabs(Mu);
     if (std::fabs(Pu) < 1e-9 && M < 1e-9) return std::nullopt;
+    // The check's own solve, so that the worked utilisation is the one the
+    // tables give: the state it finds next to the ray (phi scales a state
+    // along its own ray, so the nominal state there lies in the load's
+    // direction), the capacity on the ray at the distance that utilisation
+    // gives.
+    const ContinuousCurve::OnRay on = curve.continuous->onRay(Pu, Mu);
+    if (!(on.utilisation > 0 && std::isfinite(on.utilisation))) return std::nullopt;
     const SectionModel m = basisSectionModel(d, p, basis, s);
-    const BasisPoint& top = curve.points[1];  // Pn,max: the cut of the design curve
-    const BasisPoint& bottom = curve.points.back();
     WorkedRay r;
     r.Pu = Pu;
     r.Mu = Mu;
-    auto finish = [&](double phi, double phiMn, double phiPn) {
-        r.phi = phi;
-        r.phiMn = phiMn;
-        r.phiPn = phiPn;
-        r.load = std::hypot(Pu, M);
-        r.capacity = std::hypot(phiPn, phiMn);
-        r.utilisation = r.load / r.capacity;
-        return r;
-    };
-    auto onTopCut = [&]() {
+    r.utilisation = on.utilisation;
+    r.load = std::hypot(Pu, M);
+    r.capacity = r.load / on.utilisation;
+    r.phiPn = Pu / on.utilisation;
+    r.phiMn = M / on.utilisation;
+    if (on.state) {
+        r.meets = RayMeets::Curve;
+        r.state = stateOf(m, d, p, basis, s, on.state->t);
+        r.phi = on.state->state.phi;
+    } else if (M < 1e-9 && Pu < 0) {
+        r.meets = RayMeets::FullTension;
+        r.phi = curve.points.back().phi;
+    } else {
+        // above Pn,max's own direction: the cut at phi Pn,max
+        const BasisPoint& top = curve.points[1];
         r.meets = RayMeets::TopCut;
         r.state = stateOf(m, d, p, basis, s, top.c);
-        return finish(top.phi, M * top.phiPn / Pu, top.phiPn);
-    };
-    if (M < 1e-9) {
-        if (Pu > 0) return onTopCut();
-        r.meets = RayMeets::FullTension;
-        return finish(bottom.phi, 0, bottom.phiPn);
+        r.phi = top.phi;
     }
-    // Above Pn,max's own direction the ray meets the cut first.
-    if (side(M, Pu, top.Mn, top.Pn) < 0) return onTopCut();
-    // phi scales a point along its own ray, so the nominal point at the
-    // crossing depth is the one in the load's direction. Towards c = 0 the
-    // section goes to full tension (below every ray with a moment), at Pn,max
-    // it lies on or above the ray: halve between them.
-    double low = 1e-9 * m.h, high = top.c;
-    SectionState st;
-    for (int k = 0; k < 400 && high - low > 1e-12 * high; ++k) {
-        const double c = (low + high) / 2;
-        GayaPenampang(m, c, 0, st);
-        const double P = -st.axialSum;
-        const double Mn = st.M0 + m.h * P / 2;
-        (side(M, Pu, Mn / 1e6, P / 1000) < 0 ? low : high) = c;
-    }
-    r.state = stateOf(m, d, p, basis, s, high);
-    const double phiPn = r.state->phi * r.state->Pn / 1000;
-    if (phiPn > top.phiPn) return onTopCut();
-    return finish(r.state->phi, r.state->phi * r.state->Mn / 1e6, phiPn);
+    return r;
 }
 
 }  // namespace kolom

@@ -82,8 +82,10 @@ struct WorkedRay {
 };
 
 // The load (kN, kN-m) on its ray to `curve`, the code's curve of this design,
-// solved on the section to a relative 1e-12 in c; nothing for a load at the
-// origin (within 1e-9) or one that is not finite.
+// solved as the check solves it (ContinuousCurve::onRay), so that its
+// utilisation is the check's to the last digit; nothing for a load at the
+// origin (within 1e-9), one that is not finite or beyond any column, or a
+// curve without its section (made by hand).
 std::optional<WorkedRay> workedRay(const DataKolom& d, const ProfileValues& p,
                                    const DesignBasis& basis, const BasisSettings& s,
                                    const BasisCurve& curve, double Pu, double Mu);

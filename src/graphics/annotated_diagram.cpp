@@ -109,6 +109,14 @@ void guideLines(PlotPixels& px, const HasilKurva& r, double thin) {
     s.setPenStyle(PenStyle::Solid);
 }
 
+// A design curve from the load axis at its top cut along the states that
+// drawnOutline gives, its closing edge on the load axis left out.
+void designPolyline(DrawingSurface& s, const std::vector<OutlinePoint>& outline) {
+    if (outline.size() < 3) return;
+    s.moveTo(outline[0].M, outline[0].P);
+    for (std::size_t i = 1; i + 1 < outline.size(); ++i) s.lineTo(outline[i].M, outline[i].P);
+}
+
 void curves(PlotPixels& px, const HasilKurva& r, double thin) {
     DrawingSurface& s = px.surface();
     const auto& k = r.TitikKurva;
@@ -125,19 +133,18 @@ void curves(PlotPixels& px, const HasilKurva& r, double thin) {
         s.circle(row.Mn, row.Pn, px.X(1.5) - px.X(0), kBlack, true);
     s.setFillSolid(false);
     s.setPenWidth(2 * thin);
-    s.moveTo(0, d[1].phiPn);
-    for (std::size_t i = 1; i < k.size(); ++i) s.lineTo(d[i].phiMn, d[i].phiPn);
+    designPolyline(s, drawnOutline(r));
     s.setPenWidth(thin);
 }
 
 // The exact section's curves on the same plan as the standard curve: the nominal
 // thin, the design twice as wide, both dashed.
-// A further curve pair, dashed in its colour: the nominal curve thin, the
-// design curve thick, each from the Pn axis at its top cut through points
-// 1 .. n-1 (`nominal(i)` and `design(i)` give a point's Mn and Pn).
-template <class Nominal, class Design>
+// A further curve pair, dashed in its colour: the nominal curve thin from the
+// Pn axis at its top cut through points 1 .. n-1 (`nominal(i)` gives a
+// point's Mn and Pn), the design curve thick along its drawn outline.
+template <class Nominal>
 void dashedCurvePair(DrawingSurface& s, Colour colour, double thin, std::size_t n, Nominal nominal,
-                     Design design) {
+                     const std::vector<OutlinePoint>& design) {
     const Colour fore = s.foreColour();
     s.setForeColour(colour);
     s.setPenStyle(PenStyle::Dashed);
@@ -145,8 +152,7 @@ void dashedCurvePair(DrawingSurface& s, Colour colour, double thin, std::size_t 
     s.moveTo(0, nominal(1).second);
     for (std::size_t i = 1; i < n; ++i) s.lineTo(nominal(i).first, nominal(i).second);
     s.setPenWidth(2 * thin);
-    s.moveTo(0, design(1).second);
-    for (std::size_t i = 1; i < n; ++i) s.lineTo(design(i).first, design(i).second);
+    designPolyline(s, design);
     s.setPenStyle(PenStyle::Solid);
     s.setPenWidth(thin);
     s.setForeColour(fore);
@@ -164,8 +170,7 @@ void exactCurves(PlotPixels& px, CurveBasis basis, const HasilKurva& e, double t
     if (k.size() < 2 || d.size() < k.size()) return;
     dashedCurvePair(
         px.surface(), basisColour(basis), thin, k.size(),
-        [&](std::size_t i) { return std::pair(k[i].Mn, k[i].Pn); },
-        [&](std::size_t i) { return std::pair(d[i].phiMn, d[i].phiPn); });
+        [&](std::size_t i) { return std::pair(k[i].Mn, k[i].Pn); }, drawnOutline(e));
 }
 
 // A code's curves the same way: the nominal from its points below the top
@@ -175,8 +180,7 @@ void codeCurves(PlotPixels& px, CurveBasis basis, const BasisCurve& b, double th
     if (k.size() < 2) return;
     dashedCurvePair(
         px.surface(), basisColour(basis), thin, k.size(),
-        [&](std::size_t i) { return std::pair(k[i].Mn, k[i].Pn); },
-        [&](std::size_t i) { return std::pair(k[i].phiMn, k[i].phiPn); });
+        [&](std::size_t i) { return std::pair(k[i].Mn, k[i].Pn); }, drawnOutline(b));
 }
 
 void furtherCurves(PlotPixels& px, const CurveList& further, double thin) {

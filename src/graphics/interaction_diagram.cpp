@@ -68,7 +68,8 @@ void pointNumbers(DrawingSurface& s, const std::vector<BarisTitikKurva>& k) {
     }
 }
 
-// The design outline but its closing edge, which the load axis already draws.
+// The design curve as drawnOutline gives it but its closing edge, which the
+// load axis already draws.
 void designCurve(DrawingSurface& s, const std::vector<OutlinePoint>& outline) {
     if (outline.size() < 3) return;
     s.setPenWidth(2);
@@ -108,7 +109,7 @@ void Plot_KurvaINT(DrawingSurface& surface, const DataKolom& d, const HasilKurva
     guideLines(s, k);
     nominalCurve(s, k);
     pointNumbers(s, k);
-    designCurve(s, r.outline);
+    designCurve(s, drawnOutline(r));
     s.setPenWidth(1);
     loadPoint(s, d.Pu, d.Mu, g);
 }
@@ -186,7 +187,7 @@ void plotLoadCases(DrawingSurface& surface, const CurveList& curves,
 // curve and not as a guide line; its coordinates are those of the diagram
 // below, so it lies where the two curves differ (mostly near PnMax).
 void markExactCurve(DrawingSurface& surface, const HasilKurva& exact) {
-    dashedOutline(surface, exact.outline);
+    dashedOutline(surface, drawnOutline(exact));
 }
 
 void dashedOutline(DrawingSurface& surface, const std::vector<OutlinePoint>& outline) {

@@ -61,8 +61,18 @@ std::optional<CodeWorkedPoint> codeWorkedPoint(const ReportContent& content,
                                     [&](std::size_t k) { return checked->utilisations(k)[j]; });
     }
     w.governingCase = content.cases[w.caseIndex].load;
-    w.governing = workedRay(content.design, content.profile, basis, settings.basis, *curve,
-                            w.governingCase.Pu, w.governingCase.Mu);
+    // The ray is worked about the design's own axis, so only a case the check
+    // reads on that curve: not one of a bare circle read in another, weaker
+    // direction, nor a negative moment of a section not mirrored across its axis.
+    const LoadCase& g = w.governingCase;
+    const DataKolom& d = content.design;
+    const CaseDirection direction = caseDirection(d, content.profile);
+    if (direction == CaseDirection::BothSides && g.Mu < 0) return w;
+    if (direction == CaseDirection::Weakest) {
+        SectionCurveCheck check(d, content.profile, curves[j], settings.basis);
+        if (check.at(g.Pu, g.Mu).turn.value_or(0) != 0) return w;
+    }
+    w.governing = workedRay(d, content.profile, basis, settings.basis, *curve, g.Pu, g.Mu);
     return w;
 }
 

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "analysis/biaxial_curve.h"
+#include "analysis/continuous_curve.h"
 #include "analysis/curve_list.h"
 #include "analysis/independent_biaxial.h"
+#include "analysis/utilisation.h"
 #include "model/design_rules.h"
 
 namespace kolom {
@@ -126,7 +128,67 @@ TEST(BalancedInTension, EveryPointIsAStateOfTheSectionOnEveryBasis) {
         // (130, 60) is beyond the section at any phi: Mn at 130 kN is about 61 kN-m
         const double u = utilisation(curve, d.Pu, d.Mu);
         EXPECT_GT(u, 1.3);
-        EXPECT_NEAR(u, independent::utilisation(fibres, b.rules, d.Pu, 0, d.Mu), 5e-3 * u);
+        EXPECT_NEAR(u, independent::continuousUtilisation(fibres, b.rules, d.Pu, 0, d.Mu),
+                    3e-3 * u);
+    }
+}
+
+// On the standard and the exact curve phi steps from phi_kolom to phi_balok
+// below the balanced state, so the design curve runs out along that state's
+// ray from 0.65 to 0.80 of it. Two loads of the same size, just either side
+// of that ray, read the two branches as the fibres' continuous curve does:
+// above it 0.72 / 0.65 of the state (TIDAK OK), below it 0.72 / 0.80 (OK).
+// A ray through the state itself reads the nearer point, phi_kolom's; the
+// drawn curve shows the step. The code's curve takes phi from the strain and
+// has no step: its loads there agree with the fibres too.
+TEST(BalancedInTension, BothSidesOfThePhiStepAgainstTheFibres) {
+    const DataKolom d = circleInTension();
+    const ProfileValues p = profileFor(d);
+    const FibreSection fibres(d, p, d.h / 100);
+    const double beta = storedDirection(d);
+    for (const Basis& b : kBases) {
+        SCOPED_TRACE("basis " + std::to_string(static_cast<int>(b.basis)));
+        const RunCurve curve = computeCurve(d, p, b.basis);
+        const independent::Solved balanced =
+            independent::solveAtBarShare(fibres, b.rules, beta, 600 / (600 + d.fy));
+        ASSERT_TRUE(balanced.ok);
+        const double Pb = balanced.f.P / 1000, Mb = std::hypot(balanced.f.Mx, balanced.f.My) / 1e6;
+        const double angle = std::atan2(Pb, Mb), size = 0.72 * std::hypot(Pb, Mb);
+        const bool step = b.basis != CurveBasis::Sni2847;
+        for (const double turn : {0.002, -0.002}) {
+            const double Pu = size * std::sin(angle + turn), Mu = size * std::cos(angle + turn);
+            const double mine = independent::continuousUtilisation(fibres, b.rules, Pu, 0, Mu);
+            const double u = utilisation(curve, Pu, Mu);
+            EXPECT_NEAR(u, mine, 3e-3 * mine) << Pu << " " << Mu;
+            if (step) {
+                // the branch of the side: its phi, its state all but the balanced one
+                const double phi = turn > 0 ? d.phi_kolom : d.phi_balok;
+                EXPECT_NEAR(u, 0.72 / phi, 0.01) << Pu << " " << Mu;
+                EXPECT_EQ(u > 1, turn > 0);
+            }
+        }
+        if (!step) continue;
+        const ContinuousCurve& continuous = *std::get<HasilKurva>(curve.curve).continuous;
+        const std::vector<CurveNode>& nodes = continuous.nodes();
+        std::size_t at = 0;
+        for (std::size_t k = 0; k + 1 < nodes.size(); ++k)
+            if (nodes[k].t == nodes[k + 1].t) at = k;
+        ASSERT_GT(at, 0u);
+        const CurveState& upper = nodes[at].state;
+        const CurveState& lower = nodes[at + 1].state;
+        EXPECT_NEAR(upper.Pn, Pb, 1.0);
+        EXPECT_EQ(upper.phi, d.phi_kolom);
+        EXPECT_EQ(lower.phi, d.phi_balok);
+        EXPECT_EQ(lower.Pn, upper.Pn);
+        // half the state, exactly on its ray: phi_kolom's point is the capacity
+        EXPECT_NEAR(utilisation(curve, upper.Pn / 2, upper.Mn / 2), 0.5 / d.phi_kolom, 1e-12);
+        const std::vector<OutlinePoint> drawn = designOutlineOf(curve);
+        bool shown = false;
+        for (std::size_t k = 0; k + 1 < drawn.size(); ++k) {
+            shown = shown || (drawn[k].M == upper.phiMn() && drawn[k].P == upper.phiPn() &&
+                              drawn[k + 1].M == lower.phiMn() && drawn[k + 1].P == lower.phiPn());
+        }
+        EXPECT_TRUE(shown) << "the drawn curve steps out along the balanced ray";
     }
 }
 

@@ -255,7 +255,7 @@ TEST(BiaxialContour, EveryPointIsAtTheSurface) {
                 // (cos 90 degrees leaves a Muy of 1e-16 of the moment)
                 if (m.Mux > 0 && std::abs(m.Muy) < 1e-12 * m.Mux) {
                     storedAxis = true;
-                    EXPECT_EQ(m.Mux, designMomentAt(designOutlineOf(b.stored), c.Pu));
+                    EXPECT_EQ(m.Mux, designMomentAt(b.stored, c.Pu));
                 }
             }
             EXPECT_TRUE(storedAxis);
@@ -267,7 +267,7 @@ TEST(BiaxialContour, EveryPointIsAtTheSurface) {
     round.nbar = 40;
     round.idx_profil = -1;
     const BiaxialDesign b = prepareBiaxial(round, profileFor(round));
-    const double radius = designMomentAt(designOutlineOf(b.stored), 1500);
+    const double radius = designMomentAt(b.stored, 1500);
     const std::vector<double> level = {1500};
     const std::vector<BiaxialContour> contours = biaxialContours(b, level);
     ASSERT_EQ(contours.size(), 1u);

@@ -15,8 +15,7 @@ namespace {
 
 // The design moment of one direction, from its own uniaxial curve.
 double uniaxialMoment(const DataKolom& d, double Pu) {
-    const HasilKurva r = Hitung(d, profileFor(d));
-    return designMomentAt(designOutline(r.TitikKurvaReduksi), Pu);
+    return designMomentAt(computeCurve(d, profileFor(d), CurveBasis::Standard), Pu);
 }
 
 TEST(BiaxialContour, TheLoadRangeRunsFromFullTensionToTheTopCut) {
@@ -82,7 +81,7 @@ TEST(BiaxialContour, ThePolygonFollowsTheSurfaceBetweenItsVertices) {
             const ContourPoint p = c.points[k], q = c.points[(k + 1) % c.points.size()];
             const double x = (p.Mux + q.Mux) / 2, y = (p.Muy + q.Muy) / 2;
             const double beta = momentAngle(x, y);
-            const double M = designMomentAt(designOutlineOf(runCurveInDirection(b, beta)), c.Pu);
+            const double M = designMomentAt(runCurveInDirection(b, beta), c.Pu);
             SCOPED_TRACE("Pu " + std::to_string(c.Pu) + ", beta " + std::to_string(beta));
             EXPECT_NEAR(contourRadius(c, x, y), M, 0.0025 * M);
         }

@@ -10,11 +10,13 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "analysis/biaxial_check.h"
 #include "analysis/curve_list.h"
 #include "analysis/independent_biaxial.h"
+#include "analysis/random_designs.h"
 #include "model/design_rules.h"
 
 namespace kolom {
@@ -22,6 +24,8 @@ namespace {
 
 using independent::FibreSection;
 using independent::Rules;
+using testing::describe;
+using testing::randomDesign;
 
 // The concrete cell side of the comparisons, as a share of h.
 constexpr double kCellShare = 1.0 / 50;
@@ -99,45 +103,6 @@ TEST(IndependentBiaxial, FractionOfACutRectangle) {
     }
 }
 
-std::string describe(const DataKolom& d) {
-    std::ostringstream o;
-    o << (d.bentuk == Bentuk::Persegi ? "square" : "circle") << " h " << d.h << " d1 " << d.d1
-      << " " << d.nbar << "D" << d.dbar << " fy " << d.fy << " fc " << d.fc << " n " << d.n_tambahan
-      << (d.sumbu == Sumbu::Kuat ? " strong" : " weak") << " profile " << d.idx_profil << " grade "
-      << d.idx_mutu;
-    return o.str();
-}
-
-// A random design that the program computes: both shapes, both axes, with
-// and without a profile, several bar counts and strengths.
-DataKolom randomDesign(std::mt19937& rng, int k) {
-    auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<std::uint32_t>(n)); };
-    auto uniform = [&rng](double a, double b) {
-        return a + (b - a) * static_cast<double>(rng()) / 4294967296.0;
-    };
-    for (;;) {
-        DataKolom d = exampleDesign();
-        d.bentuk = k % 2 == 0 ? Bentuk::Persegi : Bentuk::Lingkaran;
-        d.sumbu = (k / 2) % 2 == 0 ? Sumbu::Kuat : Sumbu::Lemah;
-        d.h = 300 + 50 * pick(11);
-        d.d1 = 40 + 5 * pick(7);
-        const std::array<double, 6> bars{13, 16, 19, 22, 25, 29};
-        d.dbar = bars.at(static_cast<std::size_t>(pick(6)));
-        d.nbar = d.bentuk == Bentuk::Persegi ? 2 * (2 + pick(10)) : 5 + pick(16);
-        const std::array<double, 3> fy{240, 400, 420};
-        d.fy = fy.at(static_cast<std::size_t>(pick(3)));
-        d.fc = std::round(uniform(20, 60));
-        d.n_tambahan = pick(4);
-        d.phi_kolom = 0.65;
-        d.phi_balok = 0.8;
-        d.idx_profil = (k / 4) % 2 == 0 ? -1 : pick(11);
-        d.idx_mutu = pick(3);
-        const ProfileValues p = profileFor(d);
-        if (designRefusal(d, p) || (d.idx_profil >= 0 && profileTooLarge(d, p))) continue;
-        return d;
-    }
-}
-
 struct Load {
     double Pu, Mux, Muy;
 };
@@ -171,7 +136,7 @@ std::vector<Load> randomLoads(std::mt19937& rng, const DataKolom& d, const Profi
 
 bool agree(double program, double independent) {
     if (std::isinf(independent) || std::isinf(program)) return program == independent;
-    return std::fabs(program - independent) <= 0.005 * independent;
+    return std::fabs(program - independent) <= 0.003 * independent;
 }
 
 // 40 designs x 20 loads on every curve of a run: the standard curve's, the exact
@@ -212,8 +177,8 @@ TEST(IndependentBiaxial, EveryUtilisationAgreesWithTheFibreAnalysis) {
             for (std::size_t i = 0; i < loads.size(); ++i) {
                 const Load& l = loads[i];
                 for (std::size_t b = 0; b < run.rules.size(); ++b) {
-                    const double mine =
-                        independent::utilisation(fibres, run.rules[b], l.Pu, l.Mux, l.Muy);
+                    const double mine = independent::continuousUtilisation(fibres, run.rules[b],
+                                                                           l.Pu, l.Mux, l.Muy);
                     const double theirs = checked.utilisations(i)[b];
                     ++compared;
                     if (std::isfinite(mine))
@@ -239,6 +204,13 @@ TEST(IndependentBiaxial, EveryUtilisationAgreesWithTheFibreAnalysis) {
 namespace kolom {
 namespace {
 
+// The outline through a curve's listed points.
+const std::vector<OutlinePoint>& listedOutline(const RunCurve& c) {
+    return std::visit(
+        [](const auto& curve) -> const std::vector<OutlinePoint>& { return curve.outline; },
+        c.curve);
+}
+
 // A square whose bars are alike about x and y carries one curve about both
 // axes: the curve across the stored axis, built in the plane, is the stored
 // curve on every basis. The bars of the first layer stand 32.5..57.5 deep and
@@ -260,11 +232,11 @@ TEST(IndependentBiaxial, ASquareAlikeBothWaysHasOneCurveAboutBothAxes) {
     for (const auto& [basis, rules] : {std::pair{CurveBasis::Exact, Rules::Exact},
                                        std::pair{CurveBasis::Sni2847, Rules::CodeTied}}) {
         const BiaxialDesign b = prepareBiaxial(d, p, basis);
-        const std::vector<OutlinePoint>& stored = designOutlineOf(b.stored);
+        const std::vector<OutlinePoint>& stored = listedOutline(b.stored);
         for (const double beta : {pi / 2, -pi / 2}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(basis)) + " " + std::to_string(beta));
             const RunCurve across = runCurveInDirection(b, beta);
-            const std::vector<OutlinePoint>& turned = designOutlineOf(across);
+            const std::vector<OutlinePoint>& turned = listedOutline(across);
             ASSERT_EQ(turned.size(), stored.size());
             for (std::size_t k = 0; k < stored.size(); ++k) {
                 EXPECT_NEAR(turned[k].M, stored[k].M, 1e-7 * stored[1].P) << k;

@@ -49,11 +49,11 @@ DataKolom bareCircle(double h, double nbar, double dbar, Sumbu axis) {
     return d;
 }
 
-// The fibres' utilisation of (Pu, M) with the moment turned `turn` from the
-// design's own direction.
+// The fibres' utilisation of (Pu, M) on their continuous design curve with
+// the moment turned `turn` from the design's own direction.
 double fibresTurned(const FibreSection& s, Rules rules, double Pu, double M, double turn) {
     const double beta = storedDirection(s.design()) + turn;
-    return independent::utilisation(s, rules, Pu, M * std::sin(beta), M * std::cos(beta));
+    return independent::continuousUtilisation(s, rules, Pu, M * std::sin(beta), M * std::cos(beta));
 }
 
 // The largest of the fibres' utilisations over the directions from 0 to
@@ -101,13 +101,13 @@ TEST(WeakestDirection, AFiveBarCircleInPureBendingAgainstTheFibresTurnedOverAngl
         const DirectedUtilisation found = check.at(0, M);
         ASSERT_TRUE(found.turn);
         const Worst mine = fibresWorst(fibres, b.rules, 0, M, kPi / 5);
-        EXPECT_NEAR(found.utilisation, mine.utilisation, 5e-3 * mine.utilisation);
+        EXPECT_NEAR(found.utilisation, mine.utilisation, 3e-3 * mine.utilisation);
         EXPECT_NEAR(*found.turn, mine.turn, kPi / 180);
         EXPECT_NEAR(*found.turn, kPi / 5, 1e-9);  // the gap
         // well above the stored direction's, as the fibres find too
         const double stored = utilisation(curve, 0, M);
         EXPECT_GT(found.utilisation, 1.06 * stored);
-        EXPECT_NEAR(stored, fibresTurned(fibres, b.rules, 0, M, 0), 5e-3 * stored);
+        EXPECT_NEAR(stored, fibresTurned(fibres, b.rules, 0, M, 0), 3e-3 * stored);
         // the other way round alike, and the run's check gives the same
         EXPECT_EQ(check.at(0, -M).utilisation, found.utilisation);
         const CasesOnCurves run = checkOnSection(d, p, {curve}, {{"A", 0, M}, {"B", 0, -M}});
@@ -116,9 +116,39 @@ TEST(WeakestDirection, AFiveBarCircleInPureBendingAgainstTheFibresTurnedOverAngl
     }
 }
 
+// Loads off pure bending, in compression and in tension (where the worst of
+// four bars lies between a bar and a gap), against the worst of the fibres'
+// continuous curves turned over the sector.
+TEST(WeakestDirection, LoadsInCompressionAndTensionAgainstTheFibresTurnedOverAngles) {
+    struct Case {
+        DataKolom d;
+        double Pu, Mu;
+    };
+    const Case cases[] = {{bareCircle(786, 4, 29, Sumbu::Lemah), 1008, 326},
+                          {bareCircle(786, 4, 29, Sumbu::Lemah), -600, 100},
+                          {bareCircle(600, 5, 25, Sumbu::Kuat), 1500, 400}};
+    for (const Case& c : cases) {
+        const ProfileValues p = profileFor(c.d);
+        const FibreSection fibres(c.d, p, c.d.h / 50);
+        for (const Basis& b : kBases) {
+            SCOPED_TRACE("nbar " + std::to_string(c.d.nbar) + " load " + std::to_string(c.Pu) +
+                         " basis " + std::to_string(static_cast<int>(b.basis)));
+            const RunCurve curve = computeCurve(c.d, p, b.basis);
+            SectionCurveCheck check(c.d, p, curve);
+            const DirectedUtilisation found = check.at(c.Pu, c.Mu);
+            ASSERT_TRUE(found.turn);
+            const Worst mine = fibresWorst(fibres, b.rules, c.Pu, c.Mu, kPi / c.d.nbar);
+            EXPECT_NEAR(found.utilisation, mine.utilisation, 3e-3 * mine.utilisation);
+            // read on the curve of the direction found, as the fibres read it there
+            EXPECT_NEAR(found.utilisation, fibresTurned(fibres, b.rules, c.Pu, c.Mu, *found.turn),
+                        3e-3 * found.utilisation);
+        }
+    }
+}
+
 // The search against every direction of the program's own curves, 1/720 of
 // the sector apart: it finds the worst to well within 0.01 %, also where the
-// worst lies between a bar and a gap.
+// worst lies between a bar and a gap (as it does in tension on four bars).
 TEST(WeakestDirection, TheSearchFindsTheWorstOfEveryDirection) {
     struct Case {
         DataKolom d;
@@ -128,7 +158,14 @@ TEST(WeakestDirection, TheSearchFindsTheWorstOfEveryDirection) {
         {bareCircle(600, 5, 25, Sumbu::Kuat),
          {{300, 50}, {800, 200}, {1500, 400}, {2500, 400}, {4200, 400}, {-500, 200}}},
         {bareCircle(786, 4, 29, Sumbu::Lemah),
-         {{218, 84}, {483, 283}, {775, 319}, {1008, 326}, {3000, 150}}},
+         {{218, 84},
+          {483, 283},
+          {775, 319},
+          {1008, 326},
+          {3000, 150},
+          {-600, 100},
+          {-400, 100},
+          {-200, 50}}},
         {bareCircle(450, 8, 19, Sumbu::Kuat), {{0, 120}, {900, 90}, {2000, 40}, {-300, 60}}},
     };
     int interior = 0;
@@ -165,6 +202,27 @@ TEST(WeakestDirection, TheSearchFindsTheWorstOfEveryDirection) {
     EXPECT_GT(interior, 5);  // worst directions between a bar and a gap are among them
 }
 
+// Many cases are checked in pieces over the cores, each piece with its own
+// curves of directions: every case reads as it does alone, bit for bit.
+TEST(WeakestDirection, ManyCasesReadAsEachDoesAlone) {
+    const DataKolom d = bareCircle(600, 5, 25, Sumbu::Kuat);
+    const ProfileValues p = profileFor(d);
+    const CurveList curves = computeCurves(d, p, {CurveBasis::Standard, CurveBasis::Sni2847});
+    std::vector<LoadCase> cases;
+    for (std::size_t k = 0; k < 4500; ++k) {
+        const double a = 0.37 * static_cast<double>(k);
+        cases.push_back({"", 2500 * std::sin(a) + 1000, 300 * std::cos(1.7 * a), k + 1});
+    }
+    const CasesOnCurves run = checkOnSection(d, p, curves, cases);
+    ASSERT_EQ(run.size(), cases.size());
+    for (std::size_t j = 0; j < curves.size(); ++j) {
+        SectionCurveCheck alone(d, p, curves[j]);
+        for (std::size_t k = 0; k < cases.size(); k += 97)
+            EXPECT_EQ(run.utilisations(k)[j], alone.at(cases[k].Pu, cases[k].Mu).utilisation)
+                << k << " on " << j;
+    }
+}
+
 // With a profile the moment stays about the design's own axis. Five bars on
 // a circle stand one at the compression face and a pair at the far one:
 // bent the other way the pair is in compression and the single bar in
@@ -185,9 +243,9 @@ TEST(CaseDirections, AnOddCountWithAProfileBendsEachWayOnItsOwnSide) {
         EXPECT_FALSE(plus.turn || minus.turn);
         EXPECT_EQ(plus.utilisation, utilisation(curve, Pu, M));
         EXPECT_NEAR(plus.utilisation, fibresTurned(fibres, b.rules, Pu, M, 0),
-                    5e-3 * plus.utilisation);
+                    3e-3 * plus.utilisation);
         EXPECT_NEAR(minus.utilisation, fibresTurned(fibres, b.rules, Pu, M, kPi),
-                    5e-3 * minus.utilisation);
+                    3e-3 * minus.utilisation);
         EXPECT_GT(std::fabs(minus.utilisation / plus.utilisation - 1), 0.02);
     }
 }

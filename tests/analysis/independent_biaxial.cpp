@@ -430,7 +430,32 @@ Solved solveAtBarShare(const FibreSection& s, Rules rules, double beta, double s
         beta);
 }
 
-std::vector<CurvePoint> curveInDirection(const FibreSection& s, Rules rules, double beta) {
+namespace {
+
+// The reduction factor of a state: SNI 2847:2019 Table 21.2.2 from the net
+// tensile strain (none: full tension, tension controlled), or the load rule
+// of the standard curve from Pn (kN) with its limit `batas`: phi_kolom above
+// it, and with a balanced point in tension (batas < 0) at that point too
+// (`balanced`), phi_balok below it.
+double reduction(const DataKolom& d, Rules rules, double Pn, bool hasEps, double epsT, double batas,
+                 bool balanced = false) {
+    if (isCode(rules)) {
+        const double low = rules == Rules::CodeSpiral ? 0.75 : 0.65, ety = d.fy / kEs;
+        if (!hasEps || epsT >= 0.005) return 0.90;
+        if (epsT <= ety) return low;
+        return low + (0.90 - low) * (epsT - ety) / (0.005 - ety);
+    }
+    if (Pn > batas || (batas < 0 && balanced)) return d.phi_kolom;
+    if (Pn > 0 && batas > 0) return d.phi_balok - Pn * ((d.phi_balok - d.phi_kolom) / batas);
+    return d.phi_balok;
+}
+
+struct Direction {
+    std::vector<CurvePoint> points;
+    double batas = 0;  // kN: the standard rule's limit in this direction
+};
+
+Direction directionCurve(const FibreSection& s, Rules rules, double beta) {
     const DataKolom& d = s.design();
     const double As = s.barArea(), Ap = s.profileArea(), fyp = s.profileYield();
     const double Pn0 = 0.85 * d.fc * (s.grossArea() - As - Ap) + As * d.fy + Ap * fyp;
@@ -488,35 +513,80 @@ std::vector<CurvePoint> curveInDirection(const FibreSection& s, Rules rules, dou
     }
     pts.push_back({{Pfull / 1000, 0, 0}, 0, false});
 
-    const double batas = std::min(s.grossArea() * (0.1 * d.fc) / 1000, Pnb / 1000);
-    std::vector<CurvePoint> out;
+    Direction out;
+    out.batas = std::min(s.grossArea() * (0.1 * d.fc) / 1000, Pnb / 1000);
     for (Entry& e : pts) {
-        double phi = 0;
-        if (code) {
-            // SNI 2847:2019 Table 21.2.2 from the net tensile strain.
-            const double low = rules == Rules::CodeSpiral ? 0.75 : 0.65, ety = d.fy / kEs;
-            if (!e.hasEps || e.epsT >= 0.005) {
-                phi = 0.90;
-            } else if (e.epsT <= ety) {
-                phi = low;
-            } else {
-                phi = low + (0.90 - low) * (e.epsT - ety) / (0.005 - ety);
-            }
-        } else {
-            const double P = e.pt.Pn;
-            // a balanced point in tension: compression-controlled down to it
-            if (P > batas || (batas < 0 && e.balanced)) {
-                phi = d.phi_kolom;
-            } else if (P > 0 && batas > 0) {
-                phi = d.phi_balok - P * ((d.phi_balok - d.phi_kolom) / batas);
-            } else {
-                phi = d.phi_balok;
-            }
-        }
-        e.pt.phi = phi;
-        out.push_back(e.pt);
+        e.pt.phi = reduction(d, rules, e.pt.Pn, e.hasEps, e.epsT, out.batas, e.balanced);
+        out.points.push_back(e.pt);
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<CurvePoint> curveInDirection(const FibreSection& s, Rules rules, double beta) {
+    return directionCurve(s, rules, beta).points;
+}
+
+double continuousUtilisation(const FibreSection& s, Rules rules, double Pu, double Mux,
+                             double Muy) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double M = std::hypot(Mux, Muy);
+    const double beta = M == 0 ? 0 : std::atan2(Mux, Muy);
+    const Direction dir = directionCurve(s, rules, beta);
+    const std::vector<CurvePoint>& c = dir.points;
+    for (const CurvePoint& q : c) {
+        if (std::isnan(q.Pn)) return nan;
+    }
+    const double top = c[1].phi * c[1].Pn, bottom = c.back().phi * c.back().Pn;
+    if (M == 0) {
+        if (Pu == 0) return 0;
+        if (Pu > 0) return top > 0 ? Pu / top : kInf;
+        return bottom < 0 ? Pu / bottom : kInf;
+    }
+    // The ray meets the nominal curve where P M - Pu Mn(P) changes sign; a
+    // reduction factor moves a state along its own ray, so the design curve
+    // meets the ray at that same state. Above point 2 lies the top cut.
+    auto across = [&](double P, double Mn) { return P * M - Pu * Mn; };
+    if (!(across(c[1].Pn, c[1].Mn) > 0)) return Pu > 0 && top > 0 ? Pu / top : kInf;
+    std::size_t k = 2;
+    while (k < c.size() && across(c[k].Pn, c[k].Mn) > 0) ++k;
+    if (k == c.size()) return kInf;
+    // Illinois on the load between the two points, the state at each trial
+    // load found by the fibres' own search at that load.
+    double hi = c[k - 1].Pn, fhi = across(c[k - 1].Pn, c[k - 1].Mn);
+    double lo = c[k].Pn, flo = across(c[k].Pn, c[k].Mn);
+    if (k + 1 == c.size()) lo = c[k].Pn * (1 - 1e-9);  // just above full tension
+    Solved state;
+    double P = lo;
+    int kept = 0;
+    for (int it = 0; it < 200; ++it) {
+        P = (lo * fhi - hi * flo) / (fhi - flo);
+        if (!(P > lo && P < hi)) P = (lo + hi) / 2;
+        state = solveAtLoad(s, rules, beta, P * 1000);
+        if (!state.ok) return nan;
+        const CurvePoint q = pointOf(state);
+        const double f = across(q.Pn, q.Mn);
+        if (std::fabs(f) <= 1e-12 * std::hypot(M, Pu) * std::hypot(q.Pn, q.Mn) ||
+            hi - lo <= 1e-12 * std::fabs(c[1].Pn))
+            break;
+        if (f < 0) {
+            lo = P;
+            flo = f;
+            if (kept == -1) fhi /= 2;
+            kept = -1;
+        } else {
+            hi = P;
+            fhi = f;
+            if (kept == 1) flo /= 2;
+            kept = 1;
+        }
+    }
+    const CurvePoint q = pointOf(state);
+    const double dt = s.deepestBar(state.phi);
+    const double phi =
+        reduction(s.design(), rules, q.Pn, true, kEcu * (dt - state.c) / state.c, dir.batas);
+    return std::hypot(M, Pu) / (phi * std::hypot(q.Pn, q.Mn));
 }
 
 double utilisation(const FibreSection& s, Rules rules, double Pu, double Mux, double Muy) {

@@ -124,4 +124,12 @@ std::vector<CurvePoint> curveInDirection(const FibreSection& s, Rules rules, dou
 // load's moment direction; infinite when it misses.
 double utilisation(const FibreSection& s, Rules rules, double Pu, double Mux, double Muy);
 
+// The same on the continuous design curve of that direction: the load over
+// phi times the nominal capacity where the ray meets the nominal curve (each
+// state's reduction factor moves it along its own ray, so the design curve
+// meets the ray at that same state), found by regula falsi on the load
+// between the curve's points, the top cut's plateau above point 2; infinite
+// when the ray misses, NaN when a state is not found.
+double continuousUtilisation(const FibreSection& s, Rules rules, double Pu, double Mux, double Muy);
+
 }  // namespace kolom::independent

@@ -24,23 +24,25 @@ TEST_P(Utilisation, PointsOnAndAroundTheDesignCurve) {
     const HasilKurva r = curve(GetParam());
     const auto& c = r.TitikKurvaReduksi;
     const std::size_t balanced = 5;  // row 6 of 11
-    // on a vertex, and halfway along the segment after it
+    // on a listed point, half way to it and twice as far
     EXPECT_NEAR(utilisation(r, c[balanced].phiPn, c[balanced].phiMn), 1, 1e-9);
-    EXPECT_NEAR(utilisation(r, (c[3].phiPn + c[4].phiPn) / 2, (c[3].phiMn + c[4].phiMn) / 2), 1,
-                1e-9);
-    // half way to a vertex and twice as far
     EXPECT_NEAR(utilisation(r, c[balanced].phiPn / 2, c[balanced].phiMn / 2), 0.5, 1e-9);
     EXPECT_NEAR(utilisation(r, 2 * c[balanced].phiPn, 2 * c[balanced].phiMn), 2, 1e-9);
+    // Halfway along a chord the curve of the section lies beyond it: the
+    // chord is no longer the capacity, the curve is, and it is larger.
+    EXPECT_LT(utilisation(r, (c[3].phiPn + c[4].phiPn) / 2, (c[3].phiMn + c[4].phiMn) / 2),
+              1 - 1e-4);
     // on the plateau at phi PnMax
     EXPECT_NEAR(utilisation(r, c[1].phiPn, c[1].phiMn / 2), 1, 1e-9);
     // on the load axis, compression and tension
     EXPECT_NEAR(utilisation(r, c[1].phiPn / 4, 0), 0.25, 1e-12);
     EXPECT_NEAR(utilisation(r, c.back().phiPn / 2, 0), 0.5, 1e-12);
-    // below the moment axis, on the last segment (pure bending to full tension)
+    // below the moment axis, halfway along the chord from pure bending to full
+    // tension: the curve bulges out by several per cent there
     const std::size_t last = c.size() - 1;
-    EXPECT_NEAR(utilisation(r, (c[last - 1].phiPn + c[last].phiPn) / 2,
-                            (c[last - 1].phiMn + c[last].phiMn) / 2),
-                1, 1e-9);
+    EXPECT_LT(utilisation(r, (c[last - 1].phiPn + c[last].phiPn) / 2,
+                          (c[last - 1].phiMn + c[last].phiMn) / 2),
+              0.97);
     // beyond the squash load: more than 1
     EXPECT_GT(utilisation(r, r.TitikKurva[0].Pn, 0), 1);
     EXPECT_EQ(utilisation(r, 0, 0), 0);
@@ -59,10 +61,13 @@ namespace kolom {
 namespace {
 
 TEST(Utilisation, ARayThatMeetsNoOutlineIsInfiniteNeverZero) {
-    // Reduction factors of 0 collapse the design curve to the origin.
+    // Reduction factors of 0 collapse the design curve to the origin: a curve
+    // made by hand from such rows, with no section behind it, is read along
+    // its outline.
     HasilKurva r = curve(Bentuk::Persegi);
     for (BarisTitikKurvaReduksi& row : r.TitikKurvaReduksi) row = {0, 0, 0};
     r.outline = designOutline(r.TitikKurvaReduksi);
+    r.continuous = nullptr;
     for (const auto& [Pu, Mu] : {std::pair{1500.0, 150.0}, std::pair{0.0, 1.0},
                                  std::pair{-10.0, 5.0}, std::pair{10.0, 0.0}}) {
         EXPECT_EQ(utilisation(r, Pu, Mu), std::numeric_limits<double>::infinity())

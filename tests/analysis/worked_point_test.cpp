@@ -14,6 +14,7 @@
 #include "analysis/basis_sni2847.h"
 #include "analysis/curve_list.h"
 #include "analysis/independent_biaxial.h"
+#include "analysis/utilisation.h"
 #include "model/data_kolom.h"
 #include "model/tabel_profil.h"
 
@@ -91,10 +92,11 @@ TEST(WorkedPoint, TheCodesBalancedPointLayerByLayer) {
 }
 
 // A load on its ray: the capacity lies on the ray, the utilisation is the
-// ratio of the distances, the section there is a state of the code's curve
-// (checked against the independent model at the same depth, with the phi of
-// its own strain), and the chords between the curve's points are never
-// outside it. Through a point of the curve the ray finds that point.
+// ratio of the distances and the check's own to the last digit, the section
+// there is a state of the code's curve next to the ray (checked against the
+// independent model at the same depth, with the phi of its own strain), and
+// the chords between the curve's points are never outside it. Through a
+// point of the curve the ray finds that point.
 TEST(WorkedPoint, ALoadOnItsRayMeetsTheCodesCurveItself) {
     struct Case {
         const char* what;
@@ -121,9 +123,11 @@ TEST(WorkedPoint, ALoadOnItsRayMeetsTheCodesCurveItself) {
         const double M = std::fabs(k.Mu);
         // on the ray, phi times the section
         EXPECT_NEAR(k.Pu * r->phiMn - M * r->phiPn, 0, 1e-9 * r->load * r->capacity);
-        EXPECT_NEAR(r->phiPn, r->phi * r->state->Pn / 1000, 1e-9 * r->capacity);
+        // the state the check finds lies within its 1e-6 of the ray
+        EXPECT_NEAR(r->phiPn, r->phi * r->state->Pn / 1000, 1e-6 * r->capacity);
         EXPECT_DOUBLE_EQ(r->utilisation, std::hypot(k.Pu, M) / std::hypot(r->phiPn, r->phiMn));
-        const double chords = utilisation(curve, k.Pu, k.Mu);
+        EXPECT_EQ(r->utilisation, utilisation(curve, k.Pu, k.Mu));
+        const double chords = listedUtilisation(curve, k.Pu, k.Mu);
         EXPECT_LE(r->utilisation, chords * (1 + 1e-9));
         EXPECT_GT(r->utilisation, chords * 0.93);
         // the independent model at the same depth: the same section, the

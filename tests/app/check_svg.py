@@ -43,11 +43,12 @@ def main(kolom):
     if outlines:
         expect(points(outlines[0])[0] == points(outlines[0])[-1], "the outline closes")
 
-    # 11 points: both curves start on the load axis and pass rows 2..11.
+    # 11 points: both curves start on the load axis and pass rows 2..11, the
+    # design curve through the section's states between them as well.
     curves = {p.get("stroke-width"): points(p) for p in diagram.iter(NS + "polyline")
               if p.get("stroke-dasharray") is None and len(points(p)) > 2}
     expect(len(curves.get("1", [])) == 11, "the nominal curve has 11 vertices")
-    expect(len(curves.get("2", [])) == 11, "the design curve has 11 vertices")
+    expect(len(curves.get("2", [])) > 11, "the design curve has more than 11 vertices")
     labels = [t.text for t in diagram.iter(NS + "text")]
     expect(labels == [f" {i} " for i in range(1, 12)], f"point numbers 1 to 11, found {labels}")
     expect(all(t.get("fill") == "#0000ff" for t in diagram.iter(NS + "text")), "blue numbers")

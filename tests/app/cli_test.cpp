@@ -180,7 +180,7 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
     writeBytes(dir_ / "loads.csv", "name,Pu,Mu\nLC1,1500,150\nbig,9000,300\n\nneg,-1000,-200\n");
     const auto r = run("--loads loads.csv --svg");
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_NE(r.out.find("utilisasi 0.363 OK"), std::string::npos)
+    EXPECT_NE(r.out.find("utilisasi 0.362 OK"), std::string::npos)
         << r.out;  // the stored load point
     EXPECT_NE(r.out.find("big                      9000.0       300.0  1.704 TIDAK OK"),
               std::string::npos)
@@ -188,7 +188,7 @@ TEST_F(Cli, LoadCasesAreCheckedAndTheGoverningOneDecidesTheStatus) {
     EXPECT_NE(r.out.find("Kasus penentu: big, utilisasi 1.704 TIDAK OK"), std::string::npos);
     const std::string picture = readBytes(dir_ / "Kolom-beban.svg");
     // One marker per row, its shape telling the verdict without colour: a
-    // filled green circle for LC1 (0.363) and neg, a red cross of two thick
+    // filled green circle for LC1 (0.362) and neg, a red cross of two thick
     // strokes for big (1.704).
     auto count = [&picture](const std::string& tag, const std::string& attributes) {
         std::size_t n = 0;

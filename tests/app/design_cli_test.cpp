@@ -46,12 +46,12 @@ TEST_F(DesignCli, SearchWritesNothingWithoutApply) {
     // bars leave 380 / 7 - 19 = 35.3 mm clear, under 40 mm (25.2.3), so the
     // lightest is 24 D19: 24 x 283.5 = 6804.7 mm2, 2.72 % of 250000 mm2.
     EXPECT_NE(r.out.find("   1  24 D19     tanpa profil            6804.7         2.72           "
-                         "2.72  K2                  0.949 OK\n"),
+                         "2.72  K2                  0.947 OK\n"),
               std::string::npos)
         << r.out;
     EXPECT_EQ(r.out.find("12 D25"), std::string::npos);
     EXPECT_EQ(r.out.find("8 D32"), std::string::npos);
-    EXPECT_NE(r.out.find("   2  20 D19     WH 150"), std::string::npos);
+    EXPECT_NE(r.out.find("   2  20 D19     WH 125"), std::string::npos);
     EXPECT_EQ(r.out.find("   3  "), std::string::npos);  // --top 2
     EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
     EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));

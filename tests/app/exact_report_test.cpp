@@ -48,8 +48,8 @@ std::string verdict(double u) { return u <= 1 ? "OK" : "TIDAK OK"; }
 // On the built-in example: K1 well inside; T1 in the tension zone, where both
 // curves agree, the standard governing case; B1 near the balanced point, inside
 // the standard curve but outside the exact one, which it governs.
-const std::vector<LoadCase> kCases = {{"K1", 1500, 150}, {"T1", -2900, 70}, {"B1", 3000, 500}};
-constexpr const char* kCasesCsv = "nama,Pu,Mu\nK1,1500,150\nT1,-2900,70\nB1,3000,500\n";
+const std::vector<LoadCase> kCases = {{"K1", 1500, 150}, {"T1", -3000, 70}, {"B1", 3000, 500}};
+constexpr const char* kCasesCsv = "nama,Pu,Mu\nK1,1500,150\nT1,-3000,70\nB1,3000,500\n";
 
 // The exact curves' colour in the SVG.
 constexpr const char* kExactStroke = "#6e32a0";
@@ -100,15 +100,20 @@ Plan planFrom(const Polyline& nominal, const HasilKurva& r) {
     return plan;
 }
 
-// The outline a curve of n points is drawn as: (0, row 2's load), rows 2 to n.
+// The outline a curve of n points is drawn as: the nominal curve from (0, row
+// 2's load) through rows 2 to n; the design curve along its drawn outline
+// (the listed points and the section's states between them), not closed.
 std::vector<std::pair<double, double>> drawnVertices(const HasilKurva& r, bool design) {
     std::vector<std::pair<double, double>> v;
     const auto& k = r.TitikKurva;
-    const auto& d = r.TitikKurvaReduksi;
-    v.emplace_back(0, design ? d[1].phiPn : k[1].Pn);
-    for (std::size_t i = 1; i < k.size(); ++i) {
-        v.emplace_back(design ? d[i].phiMn : k[i].Mn, design ? d[i].phiPn : k[i].Pn);
+    if (design) {
+        const std::vector<OutlinePoint> outline = drawnOutline(r);
+        for (std::size_t i = 0; i + 1 < outline.size(); ++i)
+            v.emplace_back(outline[i].M, outline[i].P);
+        return v;
     }
+    v.emplace_back(0, k[1].Pn);
+    for (std::size_t i = 1; i < k.size(); ++i) v.emplace_back(k[i].Mn, k[i].Pn);
     return v;
 }
 
@@ -124,8 +129,8 @@ protected:
         // The cases do what their names say, or the test proves nothing.
         ASSERT_LE(utilisation(system_, 3000, 500), 1);
         ASSERT_GT(utilisation(exact_, 3000, 500), 1);
-        ASSERT_GT(utilisation(system_, -2900, 70), utilisation(system_, 3000, 500));
-        ASSERT_LT(utilisation(exact_, -2900, 70), utilisation(exact_, 3000, 500));
+        ASSERT_GT(utilisation(system_, -3000, 70), utilisation(system_, 3000, 500));
+        ASSERT_LT(utilisation(exact_, -3000, 70), utilisation(exact_, 3000, 500));
     }
     std::string pdfText() const {
         return words(
@@ -170,7 +175,7 @@ TEST_F(ExactReport, PdfTablesTheExactCurveAndChecksEveryCaseAgainstBoth) {
                                 " " + u3(e) + " " + verdict(e);
         EXPECT_NE(flat.find(row), std::string::npos) << row << "\n" << flat;
     }
-    const double uT = utilisation(system_, -2900, 70), eB = utilisation(exact_, 3000, 500);
+    const double uT = utilisation(system_, -3000, 70), eB = utilisation(exact_, 3000, 500);
     EXPECT_NE(flat.find("Kasus penentu terhadap kurva standar: no. 2 (T1), utilisasi " + u3(uT) +
                         ", " + verdict(uT)),
               std::string::npos);

@@ -295,3 +295,58 @@ TEST(InteractionDiagram, ZeroRangesBorrowTheOtherRangeOrOneUnit) {
 
 }  // namespace
 }  // namespace kolom
+
+namespace kolom {
+namespace {
+
+using test::Op;
+using test::Recorded;
+using test::RecordingSurface;
+
+// The design curve is drawn through the section's states between its listed
+// points: against the same curve drawn along its chords, nothing of the
+// diagram changes but the design curve's added vertices, and the listed
+// points stay among them in their order.
+TEST(InteractionDiagram, TheDesignCurveGainsStatesBetweenItsPointsAndNothingElseChanges) {
+    DataKolom d = exampleDesign();
+    d.Pu = d.Mu = 0;  // a design without loads
+    const HasilKurva curve = Hitung(d, profileFor(d));
+    HasilKurva chords = curve;
+    chords.continuous = nullptr;
+    RecordingSurface refined, listed;
+    Plot_KurvaINT(refined, d, curve);
+    Plot_KurvaINT(listed, d, chords);
+    auto design = [](const Recorded& r) { return r.op == Op::LineTo && r.penWidth == 2; };
+    auto rest = [&](const RecordingSurface& s) {
+        std::vector<Recorded> out;
+        for (const Recorded& r : s.ops)
+            if (!design(r)) out.push_back(r);
+        return out;
+    };
+    const std::vector<Recorded> a = rest(refined), b = rest(listed);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].op, b[i].op) << i;
+        EXPECT_EQ(a[i].v, b[i].v) << i;
+        EXPECT_EQ(a[i].text, b[i].text) << i;
+    }
+    std::vector<std::pair<double, double>> vertices;
+    for (const Recorded& r : refined.ops)
+        if (design(r)) vertices.emplace_back(r.v[2], r.v[3]);
+    std::size_t at = 0, found = 0, points = 0;
+    for (const Recorded& r : listed.ops) {
+        if (!design(r)) continue;
+        ++points;
+        const double scale = std::hypot(r.v[2], r.v[3]);
+        while (at < vertices.size() &&
+               std::hypot(vertices[at].first - r.v[2], vertices[at].second - r.v[3]) > 1e-9 * scale)
+            ++at;
+        if (at < vertices.size()) ++found;
+    }
+    EXPECT_EQ(points, curve.TitikKurva.size() - 1);
+    EXPECT_EQ(found, points);
+    EXPECT_GT(vertices.size(), 2 * points);
+}
+
+}  // namespace
+}  // namespace kolom

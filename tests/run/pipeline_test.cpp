@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/direction_check.h"
 #include "model/data_kolom.h"
 #include "model/tabel_profil.h"
 #include "run/load_reading.h"
@@ -260,11 +261,32 @@ TEST(ReportContent, WorksTheCodesBalancedPointAndGoverningCase) {
     ASSERT_TRUE(w.governing);
     EXPECT_EQ(w.governingCase.name, "K2");
     EXPECT_EQ(w.caseIndex, 1U);
-    // the ray meets the curve itself: never beyond the chords' utilisation
-    // (the curve is convex), and within the spacing of its points of it
-    const double chords = checked.utilisations(1)[1];
-    EXPECT_LE(w.governing->utilisation, chords * (1 + 1e-12));
-    EXPECT_GT(w.governing->utilisation, chords * 0.95);
+    // the ray meets the curve itself, as the table reads it: to the last digit
+    EXPECT_EQ(w.governing->utilisation, checked.utilisations(1)[1]);
+
+    // A bare circle's case is read in its weakest direction, which the ray
+    // about the design's own axis would not give: it is not worked there.
+    // Five D25 in pure bending are weakest about the gap, 36 degrees on.
+    DataKolom circle = d;
+    circle.bentuk = Bentuk::Lingkaran;
+    circle.h = 600;
+    circle.nbar = 5;
+    circle.dbar = 25;
+    circle.idx_profil = -1;
+    const CurveList round = computeCurves(circle, profileFor(circle), runBases(settings, false));
+    const CasesOnCurves turned =
+        checkOnSection(circle, profileFor(circle), round, {{"B", 0, 150, 1}});
+    const ReportContent bent =
+        reportContent(circle, round, &turned, casesShown(turned), settings, "proyek");
+    ASSERT_TRUE(bent.codeWorked);
+    EXPECT_FALSE(bent.codeWorked->governing);
+    // on the top cut every direction is alike and the design's own is taken: worked
+    const CasesOnCurves own =
+        checkOnSection(circle, profileFor(circle), round, {{"A", 4000, 10, 1}});
+    const ReportContent straight =
+        reportContent(circle, round, &own, casesShown(own), settings, "proyek");
+    ASSERT_TRUE(straight.codeWorked && straight.codeWorked->governing);
+    EXPECT_EQ(straight.codeWorked->governing->utilisation, own.utilisations(0)[1]);
 
     ProjectSettings standardOnly;
     standardOnly.code.reset();

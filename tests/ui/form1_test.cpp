@@ -687,8 +687,8 @@ TEST_F(WindowTest, LoadPointUtilisationIsTheTooltipOfTheLastComputation) {
     start();
     // on every curve of the run: the code's is there by default
     const QString tip =
-        "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0,363 OK\n"
-        "Titik beban terhadap kurva SNI 2847:2019: utilisasi 0,377 OK";
+        "Titik beban Pu = 1500 kN, Mu = 150 kN-m: utilisasi 0,362 OK\n"
+        "Titik beban terhadap kurva SNI 2847:2019: utilisasi 0,376 OK";
     EXPECT_EQ(control<QLineEdit>("Text8")->toolTip(), tip);
     EXPECT_EQ(control<QLineEdit>("Text9")->toolTip(), tip);
     EXPECT_EQ(picture("Picture1")->toolTip(), tip);
