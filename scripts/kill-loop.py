@@ -56,11 +56,15 @@ def main():
     designs = [design(k) for k in range(6)]
     versions = expected_outputs(kolom, designs)
 
-    # How long a run takes, so that the kills spread over all of it.
-    with tempfile.TemporaryDirectory() as d:
-        start = time.monotonic()
-        subprocess.run([kolom, "-C", d] + ARGS, stderr=subprocess.DEVNULL)
-        duration = time.monotonic() - start
+    # How long a run takes, so that the kills spread over all of it: the
+    # quickest of a few, since a run timed while the machine is busy would
+    # make the kills come after most runs have finished.
+    def timed_run():
+        with tempfile.TemporaryDirectory() as d:
+            start = time.monotonic()
+            subprocess.run([kolom, "-C", d] + ARGS, stderr=subprocess.DEVNULL)
+            return time.monotonic() - start
+    duration = min(timed_run() for _ in range(5))
 
     failures = []
     killed = 0
@@ -83,6 +87,10 @@ def main():
                 process.send_signal(signal.SIGKILL)
                 killed += 1
             status = process.wait()
+            # Runs that keep finishing before the kill mean the machine is
+            # quicker now than when the run was timed: aim earlier.
+            if run % 20 == 19 and killed < (run + 1) // 3:
+                duration *= 0.7
             if status not in DONE + (-signal.SIGKILL,):
                 failures.append(f"run {run}: exit {status}")
 
