@@ -49,6 +49,7 @@ const DesignBasis kExactBasis{
     standardPhi,
     noRefusal,
     exactCurve,
+    nullptr,  // no tension-controlled point
 };
 
 }  // namespace kolom

@@ -17,6 +17,8 @@ namespace {
 constexpr double kEcu = 0.003;         // concrete crushing strain, 22.2.2.1
 constexpr double kEpsTension = 0.005;  // tension-controlled limit, Table 21.2.2 (ACI 318M-14)
 
+double sniTensionStrain(double /*eps_ty*/) { return kEpsTension; }
+
 struct Solved {
     double c = 0;
     double P = 0;  // N
@@ -72,9 +74,10 @@ struct CodeSection {
     double d_t = 0;  // depth of the deepest bar layer, mm
 };
 
-CodeSection codeSection(const DataKolom& d, const ProfileValues& p, const BasisSettings& settings) {
+CodeSection codeSection(const DesignBasis& rules, const DataKolom& d, const ProfileValues& p,
+                        const BasisSettings& settings) {
     CodeSection k;
-    k.m = basisSectionModel(d, p, kSni2847Basis, settings);
+    k.m = basisSectionModel(d, p, rules, settings);
     // The deepest bar layer gives the net tensile strain; the profile does not count.
     k.d_t = k.m.layers.rows.back().y;
     return k;
@@ -96,13 +99,16 @@ double codePhi(const DataKolom& d, const BasisSettings& s, const PointState& poi
     return point.eps_t ? phiSni2847(*point.eps_t, d.fy / kEs, s.transverse) : 0.90;
 }
 
-// Table 22.4.2.1: 0.80 Po with ties, 0.85 Po with a spiral.
+}  // namespace
+
 double codeTopCut(const BasisSettings& s) {
     return s.transverse == Transverse::Spiral ? 0.85 : 0.80;
 }
 
-void applyPhi(BasisPoint& b, const DataKolom& d, const BasisSettings& s) {
-    b.phi = kSni2847Basis.phi(d, s, {b.Pn, 0, b.eps_t});
+namespace {
+
+void applyPhi(const DesignBasis& rules, BasisPoint& b, const DataKolom& d, const BasisSettings& s) {
+    b.phi = rules.phi(d, s, {b.Pn, 0, b.eps_t});
     b.phiPn = b.phi * b.Pn;
     b.phiMn = b.phi * b.Mn;
     for (const double v : {b.Pn, b.Mn, b.phiPn, b.phiMn}) {
@@ -114,27 +120,33 @@ void applyPhi(BasisPoint& b, const DataKolom& d, const BasisSettings& s) {
 
 }  // namespace
 
-BasisPoint sni2847AtLoad(const DataKolom& d, const ProfileValues& p, const BasisSettings& s,
-                         double Pn) {
-    const CodeSection k = codeSection(d, p, s);
+BasisPoint codeAtLoad(const DesignBasis& rules, const DataKolom& d, const ProfileValues& p,
+                      const BasisSettings& s, double Pn) {
+    const CodeSection k = codeSection(rules, d, p, s);
     BasisPoint b = pointOf(k, "", forLoad(k.m, 0, Pn * 1000));
-    applyPhi(b, d, s);
+    applyPhi(rules, b, d, s);
     return b;
 }
 
-BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisSettings& settings) {
-    const CodeSection k = codeSection(d, p, settings);
+BasisPoint sni2847AtLoad(const DataKolom& d, const ProfileValues& p, const BasisSettings& s,
+                         double Pn) {
+    return codeAtLoad(kSni2847Basis, d, p, s, Pn);
+}
+
+BasisCurve codeBasisCurve(const DesignBasis& rules, const DataKolom& d, const ProfileValues& p,
+                          const BasisSettings& settings) {
+    const CodeSection k = codeSection(rules, d, p, settings);
     const SectionModel& m = k.m;
     const double d_t = k.d_t;
     BasisCurve curve;
-    curve.id = std::string(kSni2847Id);
+    curve.id = std::string(rules.codeName);
     curve.beta1 = m.beta1;
     const double Ag = grossArea(d);
     const double Ast = barArea(d);
     const double Aprofil = m.strips.Aprop;
     // 22.4.2.2: the concrete net of bars and profile, the steel at yield.
     const double Po = 0.85 * d.fc * (Ag - Ast - Aprofil) + d.fy * Ast + p.fyp * Aprofil;
-    const double PnMax = kSni2847Basis.topCut(settings) * Po;
+    const double PnMax = rules.topCut(settings) * Po;
 
     auto point = [&](std::string_view label, const Solved& s) { return pointOf(k, label, s); };
 
@@ -161,9 +173,10 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
             pts.push_back(point(label, forLoad(m, static_cast<int>(row + 1), place.load)));
         }
     }
-    // The tension-controlled point, eps_t = 0.005 (c = 0.375 d_t), in its place by load.
-    const BasisPoint tension =
-        point("Kendali tarik", atDepth(m, d_t * (kEcu / (kEcu + kEpsTension))));
+    // The tension-controlled point of the basis (eps_t = 0.005, c = 0.375 d_t,
+    // for SNI 2847:2019), in its place by load.
+    const double eps_tc = rules.tensionStrain(d.fy / kEs);
+    const BasisPoint tension = point("Kendali tarik", atDepth(m, d_t * (kEcu / (kEcu + eps_tc))));
     auto at = pts.begin() + 2;
     while (at != pts.end() && at->Pn >= tension.Pn) ++at;
     pts.insert(at, tension);
@@ -172,12 +185,16 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
     bottom.Pn = Pfull / 1000;
     pts.push_back(bottom);
 
-    for (BasisPoint& b : pts) applyPhi(b, d, settings);
+    for (BasisPoint& b : pts) applyPhi(rules, b, d, settings);
     curve.Po = Po / 1000;
     curve.PnMax = PnMax / 1000;
     curve.Pnb = balanced.P / 1000;
     curve.outline = basisOutline(pts);
     return curve;
+}
+
+BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisSettings& settings) {
+    return codeBasisCurve(kSni2847Basis, d, p, settings);
 }
 
 namespace {
@@ -212,9 +229,9 @@ BasisCurveVariant codeCurve(const DataKolom& d, const ProfileValues& p, const Ba
 
 const DesignBasis kSni2847Basis{
     // drawn orange
-    CurveBasis::Sni2847, kSni2847Id,   kSni2847Id, codeTexts, {200, 90, 0},
-    SectionKind::Exact,  beta1Sni2847, codeTopCut, codePhi,   transverseRefusal,
-    codeCurve,
+    CurveBasis::Sni2847, kSni2847Id,       kSni2847Id, codeTexts, {200, 90, 0},
+    SectionKind::Exact,  beta1Sni2847,     codeTopCut, codePhi,   transverseRefusal,
+    codeCurve,           sniTensionStrain,
 };
 
 }  // namespace kolom

@@ -56,6 +56,7 @@ const DesignBasis kStandardBasis{
     standardPhi,
     noRefusal,
     standardCurve,
+    nullptr,  // no tension-controlled point
 };
 
 }  // namespace kolom

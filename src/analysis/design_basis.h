@@ -1,7 +1,7 @@
 #pragma once
 // A design basis: the rules one curve is computed by. Each basis is one file
 // that defines its DesignBasis (basis_standard.cpp, basis_exact.cpp,
-// basis_sni2847.cpp); its registration is its CurveBasis value and its place
+// basis_sni2847.cpp, basis_aci318m19.cpp); its registration is its CurveBasis value and its place
 // in kDesignBases below, the order a run lists its curves in.
 
 #include <array>
@@ -22,9 +22,10 @@
 namespace kolom {
 
 enum class CurveBasis {
-    Standard,  // the gross-section model of Kolom.out
-    Exact,     // bars and strips inside the block less the concrete they displace
-    Sni2847,   // SNI 2847:2019: the exact section, its beta1, top cut and phi (basis_sni2847.h)
+    Standard,   // the gross-section model of Kolom.out
+    Exact,      // bars and strips inside the block less the concrete they displace
+    Sni2847,    // SNI 2847:2019: the exact section, its beta1, top cut and phi (basis_sni2847.h)
+    Aci318m19,  // ACI 318M-19: as SNI 2847:2019 but tension-controlled from eps_ty + 0.003
 };
 
 // The curve of a basis: the standard and the exact section's as the report's
@@ -80,6 +81,10 @@ struct DesignBasis {
     std::optional<Refusal> (*refusal)(const DataKolom& d, const BasisSettings& s);
     // The points of its curve; throws Refused as Hitung does.
     BasisCurveVariant (*curve)(const DataKolom& d, const ProfileValues& p, const BasisSettings& s);
+    // A code's net tensile strain at its tension-controlled limit from the
+    // bars' yield strain fy / Es, where its curve puts the tension-controlled
+    // point in every direction; none for the standard and exact curves.
+    double (*tensionStrain)(double eps_ty) = nullptr;
 };
 
 // For a basis that refuses nothing beyond the design's own refusal.
@@ -94,12 +99,14 @@ double standardPhi(const DataKolom& d, const BasisSettings& s, const PointState&
 extern const DesignBasis kStandardBasis;
 extern const DesignBasis kExactBasis;
 extern const DesignBasis kSni2847Basis;
+extern const DesignBasis kAci318m19Basis;
 
 // Every basis, in the order a run lists its curves.
-inline constexpr std::array<const DesignBasis*, 3> kDesignBases = {
+inline constexpr std::array<const DesignBasis*, 4> kDesignBases = {
     &kStandardBasis,
     &kExactBasis,
     &kSni2847Basis,
+    &kAci318m19Basis,
 };
 
 // The --code names of the registered design codes, in the list's order.
