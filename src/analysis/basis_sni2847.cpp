@@ -44,15 +44,6 @@ Solved forLoad(const SectionModel& m, int number, double load) {
 
 }  // namespace
 
-std::optional<Refusal> transverseRefusal(const DataKolom& d, const BasisSettings& s) {
-    if (s.transverse == Transverse::Spiral && d.bentuk == Bentuk::Persegi) {
-        return Refusal{"transverse", "spiral",
-                       msg("tulangan spiral hanya untuk kolom bulat (SNI 2847:2019 Tabel "
-                           "22.4.2.1); kolom persegi memakai sengkang")};
-    }
-    return std::nullopt;
-}
-
 double beta1Sni2847(double fc) {
     if (fc <= 28) return 0.85;
     if (fc >= 55) return 0.65;

@@ -13,10 +13,6 @@ namespace kolom {
 
 inline constexpr std::string_view kSni2847Id = "sni2847-2019";
 
-// Why the settings do not fit the shape (a spiral around a square), or nothing.
-// The same for every design of that shape, so a design search asks it once.
-std::optional<Refusal> transverseRefusal(const DataKolom& d, const BasisSettings& s);
-
 struct DesignBasis;
 
 // beta1 of Table 22.2.2.4.3.

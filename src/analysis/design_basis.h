@@ -112,6 +112,15 @@ inline constexpr std::array<const DesignBasis*, 4> kDesignBases = {
 // The --code names of the registered design codes, in the list's order.
 std::vector<std::string_view> codeNames();
 
+// The codes a design is checked against when nothing names them: the first
+// registered design code.
+std::vector<CurveBasis> defaultCodes();
+
+// Why the settings do not fit the shape (a spiral around a square), or
+// nothing: the same for every design of that shape and every code, so a
+// design search asks it once.
+std::optional<Refusal> transverseRefusal(const DataKolom& d, const BasisSettings& s);
+
 // The basis of a CurveBasis value.
 const DesignBasis& basisInfo(CurveBasis b);
 

@@ -36,7 +36,7 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);
 // settings ask for it. The cases are checked on these, as the command line
 // checks them on its list.
 CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact,
-                      const RunCurve* code = nullptr);
+                      const CurveList* codes = nullptr);
 
 // The kinds of picture "Simpan gambar…" can make.
 enum class PictureKind { Png, Svg, AnnotatedPng, AnnotatedSvg, BiaxialPng, BiaxialSvg };
@@ -61,7 +61,7 @@ struct DiagramContent {
     const std::vector<CaseOnCurves>* cases =
         nullptr;                        // the loaded cases on curvesShown; may be empty
     const HasilKurva* exact = nullptr;  // the exact-section curve, when asked for
-    const RunCurve* code = nullptr;     // the code's curve, when the settings ask for it
+    const CurveList* codes = nullptr;   // the codes' curves of the run, in its order
     const BiaxialCasesOnCurves* biaxial = nullptr;  // loaded biaxial cases on those curves
     BasisSettings basis;                            // the settings those curves were computed with
 };

@@ -117,7 +117,7 @@ void Form1::openDesignFile(const QString& path) {
 void Form1::forgetResultsAndCases() {
     state_.hasil.reset();
     state_.hasilExact.reset();
-    state_.hasilCode.reset();
+    state_.hasilCodes.clear();
     state_.loadCases.clear();
     state_.checkedCases.clear();
     state_.biaxialCases.clear();

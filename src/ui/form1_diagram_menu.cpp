@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <variant>
 
-#include "analysis/basis_sni2847.h"
 #include "export/report_export.h"
 #include "model/number_text.h"
 #include "translation/translate.h"
@@ -33,7 +32,7 @@ bool Form1::haveResults() {
 CurveList Form1::shownCurves() const {
     if (!state_.hasil) return {};
     return curvesShown(*state_.hasil, state_.hasilExact ? &*state_.hasilExact : nullptr,
-                       state_.hasilCode ? &*state_.hasilCode : nullptr);
+                       &state_.hasilCodes);
 }
 
 // The loaded cases on the curves of the results on screen (the design curve,
@@ -123,16 +122,19 @@ std::optional<BiaxialSelection> Form1::biaxialSelection() const {
 void Form1::showRunCurves(const RunResult& run) {
     state_.hasil = run.standardCurve();
     state_.hasilExact.reset();
-    state_.hasilCode.reset();
+    state_.hasilCodes.clear();
     for (const RunCurve& c : run.curves) {
         if (c.basis == CurveBasis::Exact) state_.hasilExact = std::get<HasilKurva>(c.curve);
-        if (state_.project.code && c.basis == *state_.project.code) state_.hasilCode = c;
+        if (std::find(state_.project.codes.begin(), state_.project.codes.end(), c.basis) !=
+            state_.project.codes.end())
+            state_.hasilCodes.push_back(c);
     }
     for (const RunRefusal& left : run.leftOut) {
         if (left.basis == CurveBasis::Exact) {
             tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.", {left.reason}));
         } else if (!transverseRefusal(state_.hasilDesign, state_.project.basis)) {
-            tell(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1.", {left.reason}));
+            tell(kolom::tr("%1 tidak dapat dihitung: %2.",
+                           {basisInfo(left.basis).texts().reportName, left.reason}));
         }
     }
 }
@@ -149,7 +151,7 @@ DiagramContent Form1::diagramContent() const {
             &*state_.hasil,
             &state_.checkedCases,
             state_.hasilExact ? &*state_.hasilExact : nullptr,
-            state_.hasilCode ? &*state_.hasilCode : nullptr,
+            &state_.hasilCodes,
             &state_.checkedBiaxial,
             state_.project.basis};
 }
@@ -238,11 +240,10 @@ void Form1::runDesign() {
     if (!confirmed(choices)) return;
     const DesignSearchOptions options = choices.options();
     // A spiral around a square refuses every candidate alike: said once, before the search.
-    if (std::find(options.curves.begin(), options.curves.end(), CurveBasis::Sni2847) !=
-        options.curves.end()) {
-        if (const auto why = transverseRefusal(state_.d, options.basis)) {
-            tell(kolom::tr("Desain tidak dicari: kurva SNI 2847:2019 tidak dapat dihitung: %1.",
-                           {kolom::translated(*why)}));
+    for (const CurveBasis b : options.curves) {
+        if (const auto why = basisInfo(b).refusal(state_.d, options.basis)) {
+            tell(kolom::tr("Desain tidak dicari: %1 tidak dapat dihitung: %2.",
+                           {basisInfo(b).texts().inSentence, kolom::translated(*why)}));
             return;
         }
     }

@@ -41,9 +41,9 @@ struct WindowState {
     // it with default.txt and Kolom.out.
     ProjectSettings project;
     bool projectChanged = false;
-    // The code's curve of hasilDesign, when the settings ask for one and it
-    // can be computed.
-    std::optional<RunCurve> hasilCode;
+    // The codes' curves of hasilDesign that the settings ask for and that
+    // could be computed, as the run listed them.
+    CurveList hasilCodes;
 
     // The profile and grade come from the record's two list indexes and are
     // never kept beside it, so what is computed, drawn and saved always agree.

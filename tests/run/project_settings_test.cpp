@@ -16,14 +16,14 @@ using kolom::testing::writeBytes;
 
 ProjectSettings codeSettings() {
     ProjectSettings s;
-    s.code = CurveBasis::Sni2847;
+    s.codes = {CurveBasis::Sni2847};
     return s;
 }
 
 // The standard curve alone: kode = "sistem".
 ProjectSettings standardOnly() {
     ProjectSettings s;
-    s.code.reset();
+    s.codes.clear();
     return s;
 }
 
@@ -78,8 +78,7 @@ TEST(ProjectFileText, SaysWhenItMustWriteTheFileAnew) {
           "dasar.kode = \"sistem\"\n", "[dasar]\nkode = \"\"\"\nsistem\"\"\"\n"}) {
         const ProjectFileText text = projectFileText(codeSettings(), std::string(old));
         EXPECT_TRUE(text.rewritten) << old;
-        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())).code,
-                  CurveBasis::Sni2847)
+        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())).codes, std::vector{CurveBasis::Sni2847})
             << old;
     }
     EXPECT_FALSE(projectFileText(codeSettings(), std::nullopt).rewritten);
@@ -89,7 +88,7 @@ TEST(ProjectFileText, SaysWhenItMustWriteTheFileAnew) {
 // and texts with quotes, backslashes and line ends included.
 TEST(ProjectFileText, ReadsBackAsTheSameSettings) {
     ProjectSettings s;
-    s.code = CurveBasis::Sni2847;
+    s.codes = {CurveBasis::Sni2847};
     s.basis.transverse = Transverse::Spiral;
     s.detailing = {37.5, 0.5, 25, true, Transverse::Spiral, 12.5, 62.5, 280};
     ReportIdentification& id = s.identification;
@@ -112,8 +111,7 @@ TEST(ProjectFileText, ReadsBackAsTheSameSettings) {
     }
     // the standard curve alone stays so: "sistem" is written, not left to the default
     const ProjectFileText standard = projectFileText(standardOnly(), std::nullopt);
-    EXPECT_EQ(settingsOf(readProjectFile(standard.text, "kolom.toml", codeNames())).code,
-              std::nullopt)
+    EXPECT_EQ(settingsOf(readProjectFile(standard.text, "kolom.toml", codeNames())).codes, std::vector<CurveBasis>{})
         << standard.text;
 }
 
@@ -171,7 +169,7 @@ TEST_F(ProjectFolder, ReadsTheSettingsOrSaysWhyNot) {
                "[detail]\nselimut = 50\n[proyek]\nelemen = \"K2\"\nwarna = \"biru\"\n");
     r = readProjectSettings(dir_);
     ASSERT_FALSE(r.problem) << *r.problem;
-    EXPECT_EQ(r.settings.code, CurveBasis::Sni2847);
+    EXPECT_EQ(r.settings.codes, std::vector{CurveBasis::Sni2847});
     EXPECT_EQ(r.settings.basis.transverse, Transverse::Spiral);
     EXPECT_EQ(r.settings.detailing.transverse, Transverse::Spiral);
     EXPECT_EQ(r.settings.detailing.selimut, 50);
@@ -179,9 +177,9 @@ TEST_F(ProjectFolder, ReadsTheSettingsOrSaysWhyNot) {
 
     // without kode the code in force; "sistem" is the standard curve alone
     writeBytes(dir_ / "kolom.toml", "[detail]\nselimut = 50\n");
-    EXPECT_EQ(readProjectSettings(dir_).settings.code, CurveBasis::Sni2847);
+    EXPECT_EQ(readProjectSettings(dir_).settings.codes, std::vector{CurveBasis::Sni2847});
     writeBytes(dir_ / "kolom.toml", "[dasar]\nkode = \"sistem\"\n");
-    EXPECT_EQ(readProjectSettings(dir_).settings.code, std::nullopt);
+    EXPECT_EQ(readProjectSettings(dir_).settings.codes, std::vector<CurveBasis>{});
 
     writeBytes(dir_ / "kolom.toml", "[detail]\nselimut = -5\n");
     r = readProjectSettings(dir_);
