@@ -38,7 +38,12 @@ BasisTexts aciTexts() {
             tr("Kurva nominal ACI 318M-19"),
             tr("Kurva rencana ACI 318M-19"),
             tr("Kontur rencana ACI 318M-19"),
-            tr("Utilisasi ACI 318M-19")};
+            tr("Utilisasi ACI 318M-19"),
+            tr("Penampang eksak dengan β1 = %1 (ACI 318-19 Tabel 22.2.2.4.3); φ setiap titik "
+               "dari regangan tarik neto εt lapis tulangan terdalam (tarik positif, ACI 318-19 "
+               "Tabel 21.2.2: terkendali tarik mulai εty + 0,003); kurva rencana dipotong pada "
+               "φ Pn,max = φ · %2 kN (ACI 318-19 Tabel 22.4.2.1). Digambar putus-putus hijau "
+               "toska pada diagram.")};
 }
 
 // Table 21.2.2 from the point's net tensile strain; full tension has no strain

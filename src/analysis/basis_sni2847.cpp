@@ -209,7 +209,11 @@ BasisTexts codeTexts() {
             tr("Kurva nominal SNI 2847:2019"),
             tr("Kurva rencana SNI 2847:2019"),
             tr("Kontur rencana SNI 2847:2019"),
-            tr("Utilisasi SNI 2847:2019")};
+            tr("Utilisasi SNI 2847:2019"),
+            tr("Penampang eksak dengan β1 = %1; φ setiap titik dari regangan tarik neto εt "
+               "lapis tulangan terdalam (tarik positif, SNI 2847:2019 Tabel 21.2.2); kurva "
+               "rencana dipotong pada φ Pn,max = φ · %2 kN (pasal 22.4.2.1). Digambar "
+               "putus-putus jingga pada diagram.")};
 }
 
 BasisCurveVariant codeCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {

@@ -340,7 +340,7 @@ BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
                           : solved(static_cast<int>(k + 1), label, places[k].load));
     }
     // the basis's tension-controlled strain at the bar farthest in tension
-    // (0.005, c = 0.375 d_t, for SNI 2847:2019)
+    // (0.005 gives c = 0.375 d_t)
     const double eps_tc = basisInfo(b.basis).tensionStrain(d.fy / kEs);
     const BiaxialAxis tensionAxis = solveBiaxialAtBarShare(s, beta, kEcu / (kEcu + eps_tc));
     if (!tensionAxis.converged)

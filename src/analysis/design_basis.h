@@ -40,12 +40,15 @@ using BasisCurveVariant = std::variant<HasilKurva, BasisCurve>;
 // reduction-factor rule, the titles of its load-table columns, and the line
 // naming its governing case (%1 number, %2 name, %3 utilisation, %4 verdict).
 // The pictures' legends name its nominal and design curves and its Mx-My
-// contour; the window's case table titles its utilisation column.
+// contour; the window's case table titles its utilisation column. A code's
+// curve has a paragraph of its own in the PDF (%1 beta1, %2 Pn,max in kN;
+// empty for the standard and exact curves, which the report describes itself).
 struct BasisTexts {
     std::string name, inSentence, column, shortName;
     std::string reportName, brief, model, phi;
     std::string utilisationTitle, verdictTitle, governingLine;
     std::string nominalLegend, designLegend, contourLegend, windowColumn;
+    std::string curveParagraph;
 };
 
 // The colour the pictures draw a basis's curves in (red, green, blue).

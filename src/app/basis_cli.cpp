@@ -13,9 +13,9 @@ namespace kolom {
 namespace {
 
 std::string basisTitle(const RunCurve& c, const ProjectSettings& settings) {
-    return tr("%1 (%2)", {basisInfo(c.basis).texts().reportName,
-                          settings.basis.transverse == Transverse::Spiral ? tr("spiral")
-                                                                          : tr("sengkang")});
+    return tr("%1 (%2)",
+              {basisInfo(c.basis).texts().reportName,
+               settings.basis.transverse == Transverse::Spiral ? tr("spiral") : tr("sengkang")});
 }
 
 }  // namespace

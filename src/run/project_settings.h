@@ -22,8 +22,8 @@ namespace kolom {
 
 struct ProjectSettings {
     // The design codes whose curves are added, the first registered code
-    // (SNI 2847:2019) unless kolom.toml or --code name others; none for
-    // "sistem", the standard curve alone.
+    // unless kolom.toml or --code name others; none for "sistem", the
+    // standard curve alone.
     std::vector<CurveBasis> codes = defaultCodes();
     BasisSettings basis;  // tied or spiral, for the code's curve
     DetailingSettings detailing;

@@ -59,9 +59,9 @@ struct DiagramContent {
     const DataKolom* design = nullptr;  // its profile values follow from its list indexes
     const HasilKurva* result = nullptr;
     const std::vector<CaseOnCurves>* cases =
-        nullptr;                        // the loaded cases on curvesShown; may be empty
-    const HasilKurva* exact = nullptr;  // the exact-section curve, when asked for
-    const CurveList* codes = nullptr;   // the codes' curves of the run, in its order
+        nullptr;                                    // the loaded cases on curvesShown; may be empty
+    const HasilKurva* exact = nullptr;              // the exact-section curve, when asked for
+    const CurveList* codes = nullptr;               // the codes' curves of the run, in its order
     const BiaxialCasesOnCurves* biaxial = nullptr;  // loaded biaxial cases on those curves
     BasisSettings basis;                            // the settings those curves were computed with
 };

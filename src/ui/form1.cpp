@@ -251,11 +251,11 @@ void Form1::refreshChecks() {
     std::vector<std::string> more;
     for (const CurveBasis code : state_.project.codes) {
         if (const auto why = basisInfo(code).refusal(state_.d, state_.project.basis))
-            more.push_back(kolom::tr("%1 tidak dapat dihitung: %2",
-                                     {basisInfo(code).texts().reportName, kolom::translated(*why)}));
+            more.push_back(
+                kolom::tr("%1 tidak dapat dihitung: %2",
+                          {basisInfo(code).texts().reportName, kolom::translated(*why)}));
     }
-    checkList_->showChecks(state_.d, state_.project.detailing, more,
-                           !state_.project.codes.empty());
+    checkList_->showChecks(state_.d, state_.project.detailing, more, !state_.project.codes.empty());
 }
 
 void Form1::boxChanged(Field f) {

@@ -147,12 +147,9 @@ void Form1::showExactCurve(bool on) {
 }
 
 DiagramContent Form1::diagramContent() const {
-    return {&state_.hasilDesign,
-            &*state_.hasil,
-            &state_.checkedCases,
-            state_.hasilExact ? &*state_.hasilExact : nullptr,
-            &state_.hasilCodes,
-            &state_.checkedBiaxial,
+    return {&state_.hasilDesign,  &*state_.hasil,
+            &state_.checkedCases, state_.hasilExact ? &*state_.hasilExact : nullptr,
+            &state_.hasilCodes,   &state_.checkedBiaxial,
             state_.project.basis};
 }
 

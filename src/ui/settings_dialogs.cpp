@@ -80,10 +80,10 @@ BasisDialog::BasisDialog(const ProjectSettings& s, Bentuk bentuk, QWidget* paren
         curves));
     for (const DesignBasis* basis : kDesignBases) {
         if (basis->codeName.empty()) continue;
-        auto* box = new QCheckBox(
-            q(kolom::tr("%1 (aturan detail peraturan ikut menentukan kesimpulan)",
-                        {basis->texts().reportName})),
-            curves);
+        auto* box =
+            new QCheckBox(q(kolom::tr("%1 (aturan detail peraturan ikut menentukan kesimpulan)",
+                                      {basis->texts().reportName})),
+                          curves);
         box->setObjectName(QStringLiteral("code:") + q(std::string(basis->codeName)));
         box->setChecked(std::find(s.codes.begin(), s.codes.end(), basis->basis) != s.codes.end());
         connect(box, &QCheckBox::toggled, this, &BasisDialog::followCode);

@@ -91,8 +91,7 @@ TEST_F(BasisCli, SeveralCodesEachAddTheirCurve) {
         EXPECT_NE(both.out.find("Kurva SNI 2847:2019 (sengkang): beta1 = 0.8357"),
                   std::string::npos)
             << both.out;
-        EXPECT_NE(both.out.find("Kurva ACI 318M-19 (sengkang): beta1 = 0.8357"),
-                  std::string::npos)
+        EXPECT_NE(both.out.find("Kurva ACI 318M-19 (sengkang): beta1 = 0.8357"), std::string::npos)
             << both.out;
     }
     // kolom.toml's list is the same run
@@ -113,7 +112,8 @@ TEST_F(BasisCli, RefusedSettingsWriteNothing) {
         {"transverse on the standard curve alone", "--code sistem --transverse spiral", nullptr,
          "--transverse hanya berlaku dengan kurva peraturan desain"},
         {"transverse without a code in the file", "--transverse tied",
-         "[dasar]\nkode = \"sistem\"\n", "--transverse hanya berlaku dengan kurva peraturan desain"},
+         "[dasar]\nkode = \"sistem\"\n",
+         "--transverse hanya berlaku dengan kurva peraturan desain"},
         // the code in force by default: a spiral round a square is its refusal
         {"square with spiral by default", "--transverse spiral", nullptr,
          "tulangan spiral hanya untuk kolom bulat"},

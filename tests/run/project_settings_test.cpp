@@ -78,7 +78,8 @@ TEST(ProjectFileText, SaysWhenItMustWriteTheFileAnew) {
           "dasar.kode = \"sistem\"\n", "[dasar]\nkode = \"\"\"\nsistem\"\"\"\n"}) {
         const ProjectFileText text = projectFileText(codeSettings(), std::string(old));
         EXPECT_TRUE(text.rewritten) << old;
-        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())).codes, std::vector{CurveBasis::Sni2847})
+        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())).codes,
+                  std::vector{CurveBasis::Sni2847})
             << old;
     }
     EXPECT_FALSE(projectFileText(codeSettings(), std::nullopt).rewritten);
@@ -111,7 +112,8 @@ TEST(ProjectFileText, ReadsBackAsTheSameSettings) {
     }
     // the standard curve alone stays so: "sistem" is written, not left to the default
     const ProjectFileText standard = projectFileText(standardOnly(), std::nullopt);
-    EXPECT_EQ(settingsOf(readProjectFile(standard.text, "kolom.toml", codeNames())).codes, std::vector<CurveBasis>{})
+    EXPECT_EQ(settingsOf(readProjectFile(standard.text, "kolom.toml", codeNames())).codes,
+              std::vector<CurveBasis>{})
         << standard.text;
 }
 

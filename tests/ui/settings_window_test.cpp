@@ -178,10 +178,11 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     EXPECT_EQ(readBytes("kolom.toml"), toml);
     // The load point's tooltip names its utilisation on the code's curve too.
     const std::string tip = form->findChild<DrawingView*>("Picture1")->toolTip().toStdString();
-    EXPECT_TRUE(contains(tip, "\nTitik beban terhadap kurva SNI 2847:2019: utilisasi " +
-                                  documentNumber(utilisation(form->state().hasilCodes.front(), 1500, 150),
-                                                 3, true, Language::Indonesian) +
-                                  " OK"))
+    EXPECT_TRUE(
+        contains(tip, "\nTitik beban terhadap kurva SNI 2847:2019: utilisasi " +
+                          documentNumber(utilisation(form->state().hasilCodes.front(), 1500, 150),
+                                         3, true, Language::Indonesian) +
+                          " OK"))
         << tip;
 
     // Every case on both curves, the code's second, as kolom lists them.
@@ -189,7 +190,8 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     ASSERT_EQ(form->state().checkedCases.size(), 2U);
     for (const CaseOnCurves& c : form->state().checkedCases) {
         ASSERT_EQ(c.utilisation.size(), 2U);
-        EXPECT_EQ(c.utilisation[1], utilisation(form->state().hasilCodes.front(), c.load.Pu, c.load.Mu));
+        EXPECT_EQ(c.utilisation[1],
+                  utilisation(form->state().hasilCodes.front(), c.load.Pu, c.load.Mu));
     }
     saveArtefact(form.get(), "settings-code-curve-window.png");
     form.reset();
@@ -365,8 +367,8 @@ TEST_F(SettingsWindowTest, TheBasisDialogListsTheRegisteredCodesAndWritesTheChoi
         for (const std::string_view name : codeNames()) {
             auto* box = child<QCheckBox>(d, ("code:" + std::string(name)).c_str());
             const CurveBasis b = *codeBasis(name);
-            EXPECT_TRUE(box->text().contains(
-                QString::fromStdString(basisInfo(b).texts().reportName)));
+            EXPECT_TRUE(
+                box->text().contains(QString::fromStdString(basisInfo(b).texts().reportName)));
             EXPECT_EQ(box->isChecked(), b == CurveBasis::Aci318m19) << name;
             listed.emplace_back(name);
         }
@@ -391,8 +393,7 @@ TEST_F(SettingsWindowTest, TheBasisDialogListsTheRegisteredCodesAndWritesTheChoi
     EXPECT_EQ(form->state().hasilCodes[0].basis, CurveBasis::Sni2847);
     EXPECT_EQ(form->state().hasilCodes[1].basis, CurveBasis::Aci318m19);
     loadCases();
-    for (const CaseOnCurves& c : form->state().checkedCases)
-        EXPECT_EQ(c.utilisation.size(), 3U);
+    for (const CaseOnCurves& c : form->state().checkedCases) EXPECT_EQ(c.utilisation.size(), 3U);
     saveArtefact(form.get(), "settings-two-code-curves-window.png");
     form.reset();
     // read back as written
