@@ -177,15 +177,16 @@ void Form1::Plot_KurvaINT() {
     // The loaded load cases are marked over the diagram, which is drawn as always.
     const std::vector<LoadCase> marked = casesShown(CasesOnCurves(state_.checkedCases));
     picture1_->draw([this, &marked](DrawingSurface& s) {
-        const HasilKurva* exact = state_.hasilExact ? &*state_.hasilExact : nullptr;
-        if (!state_.hasilCodes.empty() && !marked.empty()) {
+        const HasilKurva* exact = state_.hasilExact();
+        const CurveList codes = state_.codeCurves();
+        if (!codes.empty() && !marked.empty()) {
             // Each case judged on every curve shown, the codes' among them.
-            plotLoadCases(s, curvesShown(*state_.hasil, exact, &state_.hasilCodes), marked);
+            plotLoadCases(s, curvesShown(*state_.hasil, &state_.furtherCurves), marked);
             return;
         }
         kolom::Plot_KurvaINT(s, state_.hasilDesign, *state_.hasil);
         if (exact) markExactCurve(s, *exact);
-        for (const RunCurve& c : state_.hasilCodes) dashedOutline(s, designOutlineOf(c));
+        for (const RunCurve& c : codes) dashedOutline(s, designOutlineOf(c));
         if (!marked.empty()) markLoadCases(s, *state_.hasil, marked, exact);
     });
 }

@@ -142,8 +142,8 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     // Without kolom.toml the code in force: its curve, its rules in the
     // checks, and the basis dialog starts on it.
     start();
-    ASSERT_FALSE(form->state().hasilCodes.empty());
-    EXPECT_EQ(form->state().hasilCodes.front().basis, CurveBasis::Sni2847);
+    ASSERT_FALSE(form->state().codeCurves().empty());
+    EXPECT_EQ(form->state().codeCurves().front().basis, CurveBasis::Sni2847);
     EXPECT_FALSE(checksMention(kCoverClause));
     EXPECT_TRUE(checksMention("TIDAK OK: jarak bersih profil ke tulangan"))
         << checks().join('\n').toStdString();
@@ -161,7 +161,7 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     // "sistem" is the standard curve alone, the code's rules warnings
     writeBytes("kolom.toml", "[dasar]\nkode = \"sistem\"\n");
     start();
-    EXPECT_TRUE(form->state().hasilCodes.empty());
+    EXPECT_TRUE(form->state().codeCurves().empty());
     EXPECT_FALSE(checksMention("TIDAK OK"));
     EXPECT_TRUE(checksMention("jarak bersih profil ke tulangan"));
     form.reset();
@@ -171,8 +171,8 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     writeBytes("kolom.toml", toml);
     start();
     EXPECT_TRUE(prompter.messages.empty());
-    ASSERT_FALSE(form->state().hasilCodes.empty());
-    EXPECT_EQ(form->state().hasilCodes.front().basis, CurveBasis::Sni2847);
+    ASSERT_FALSE(form->state().codeCurves().empty());
+    EXPECT_EQ(form->state().codeCurves().front().basis, CurveBasis::Sni2847);
     EXPECT_TRUE(checksMention(kCoverClause)) << checks().join('\n').toStdString();
     // Read, not written: nothing changed.
     EXPECT_EQ(readBytes("kolom.toml"), toml);
@@ -180,7 +180,7 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     const std::string tip = form->findChild<DrawingView*>("Picture1")->toolTip().toStdString();
     EXPECT_TRUE(
         contains(tip, "\nTitik beban terhadap kurva SNI 2847:2019: utilisasi " +
-                          documentNumber(utilisation(form->state().hasilCodes.front(), 1500, 150),
+                          documentNumber(utilisation(form->state().codeCurves().front(), 1500, 150),
                                          3, true, Language::Indonesian) +
                           " OK"))
         << tip;
@@ -191,7 +191,7 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     for (const CaseOnCurves& c : form->state().checkedCases) {
         ASSERT_EQ(c.utilisation.size(), 2U);
         EXPECT_EQ(c.utilisation[1],
-                  utilisation(form->state().hasilCodes.front(), c.load.Pu, c.load.Mu));
+                  utilisation(form->state().codeCurves().front(), c.load.Pu, c.load.Mu));
     }
     saveArtefact(form.get(), "settings-code-curve-window.png");
     form.reset();
@@ -277,7 +277,7 @@ TEST_F(SettingsWindowTest, EachDialogWritesKolomTomlWithTheOtherFilesOrNothing) 
     // Each dialog kept what the ones before it wrote; at start-up the window
     // has the standard curve alone and the cover rule is a warning.
     start();
-    EXPECT_TRUE(form->state().hasilCodes.empty());
+    EXPECT_TRUE(form->state().codeCurves().empty());
     EXPECT_TRUE(checksMention(kCoverClause));
     EXPECT_FALSE(checksMention("TIDAK OK"));
     EXPECT_EQ(form->state().project.identification.elemen, "K1");
@@ -359,8 +359,8 @@ TEST_F(SettingsWindowTest, ASettingNotWrittenIsWrittenByTheNextComputation) {
 TEST_F(SettingsWindowTest, TheBasisDialogListsTheRegisteredCodesAndWritesTheChoice) {
     writeBytes("kolom.toml", "[dasar]\nkode = \"aci318m-19\"\n");
     start();
-    ASSERT_EQ(form->state().hasilCodes.size(), 1U);
-    EXPECT_EQ(form->state().hasilCodes.front().basis, CurveBasis::Aci318m19);
+    ASSERT_EQ(form->state().codeCurves().size(), 1U);
+    EXPECT_EQ(form->state().codeCurves().front().basis, CurveBasis::Aci318m19);
     // unchanged, OK keeps the code read
     std::vector<std::string> listed;
     fill = [&listed](QDialog& d) {
@@ -389,9 +389,9 @@ TEST_F(SettingsWindowTest, TheBasisDialogListsTheRegisteredCodesAndWritesTheChoi
     trigger("basisAction");
     EXPECT_TRUE(contains(readBytes("kolom.toml"), "kode = [\"sni2847-2019\", \"aci318m-19\"]\n"))
         << readBytes("kolom.toml");
-    ASSERT_EQ(form->state().hasilCodes.size(), 2U);
-    EXPECT_EQ(form->state().hasilCodes[0].basis, CurveBasis::Sni2847);
-    EXPECT_EQ(form->state().hasilCodes[1].basis, CurveBasis::Aci318m19);
+    ASSERT_EQ(form->state().codeCurves().size(), 2U);
+    EXPECT_EQ(form->state().codeCurves()[0].basis, CurveBasis::Sni2847);
+    EXPECT_EQ(form->state().codeCurves()[1].basis, CurveBasis::Aci318m19);
     loadCases();
     for (const CaseOnCurves& c : form->state().checkedCases) EXPECT_EQ(c.utilisation.size(), 3U);
     saveArtefact(form.get(), "settings-two-code-curves-window.png");
@@ -418,14 +418,14 @@ TEST_F(SettingsWindowTest, ASpiralIsForACircleAndASquareUnderOneIsListed) {
     };
     trigger("basisAction");
     EXPECT_TRUE(contains(readBytes("kolom.toml"), "tulangan_transversal = \"spiral\"\n"));
-    ASSERT_FALSE(form->state().hasilCodes.empty());
+    ASSERT_FALSE(form->state().codeCurves().empty());
     EXPECT_FALSE(checksMention("spiral"));
 
     prompter.messages.clear();
     form->findChild<QRadioButton*>("Option1")->click();
     EXPECT_TRUE(checksMention("22.4.2.1")) << checks().join('\n').toStdString();
     form->findChild<QPushButton*>("Command1")->click();
-    EXPECT_TRUE(form->state().hasilCodes.empty());
+    EXPECT_TRUE(form->state().codeCurves().empty());
     for (const MessageCall& m : prompter.messages)
         EXPECT_FALSE(contains(m.text, "spiral")) << m.text;
 }
@@ -433,13 +433,13 @@ TEST_F(SettingsWindowTest, ASpiralIsForACircleAndASquareUnderOneIsListed) {
 // Opening a design in another folder reads that folder's kolom.toml.
 TEST_F(SettingsWindowTest, OpeningADesignReadsItsFoldersSettings) {
     start();
-    EXPECT_FALSE(form->state().hasilCodes.empty());  // the code in force, without kolom.toml
+    EXPECT_FALSE(form->state().codeCurves().empty());  // the code in force, without kolom.toml
     fs::create_directory("lain");
     writeBytes("lain/default.txt", kExampleFile);
     writeBytes("lain/kolom.toml", "[dasar]\nkode = \"sistem\"\n");
     files.opens.push_back((fs::current_path() / "lain" / "default.txt").string());
     trigger("openDesignAction");
-    EXPECT_TRUE(form->state().hasilCodes.empty());
+    EXPECT_TRUE(form->state().codeCurves().empty());
     EXPECT_EQ(form->state().project.codes, std::vector<CurveBasis>{});
 
     // Saved into a third folder, the design takes its settings along.
