@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -118,6 +119,24 @@ TEST(Aci318m19, TensionControlledPointInABiaxialDirection) {
         EXPECT_NEAR(*pointLabelled(std::get<BasisCurve>(other.curve), "Kendali tarik").eps_t, 0.005,
                     1e-12);
     }
+}
+
+// Four-field cases through the tension-controlled corner, where phi = 0.90:
+// along the axis the hand values above, 0.90 x (947.21809, 234.62711); at a
+// small angle the corner of that direction's curve. Half of each is
+// utilisation 0.5, the ray meeting the outline at the corner itself.
+TEST(Aci318m19, FourFieldCasesThroughTheTensionControlledCorner) {
+    const DataKolom d = fy500Square();
+    const BiaxialDesign b = prepareBiaxial(d, profileFor(d), CurveBasis::Aci318m19);
+    EXPECT_NEAR(biaxialUtilisation(b, {0.5 * 0.9 * 947.21809, 0.5 * 0.9 * 234.62711, 0}), 0.5,
+                1e-6);
+    const double beta = 0.05;
+    const RunCurve rc = runCurveInDirection(b, beta);
+    const BasisPoint& t = pointLabelled(std::get<BasisCurve>(rc.curve), "Kendali tarik");
+    ASSERT_NEAR(t.phi, 0.90, 1e-12);
+    const double M = 0.5 * t.phiMn;
+    const double u = biaxialUtilisation(b, {0.5 * t.phiPn, M * std::cos(beta), M * std::sin(beta)});
+    EXPECT_NEAR(u, 0.5, 1e-6);
 }
 
 // A case with a moment about the other axis of 0.0001 kN-m is the case

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/files.h"
 
@@ -67,6 +68,36 @@ TEST(ProjectFileText, KeepsEveryLineItDoesNotSet) {
         const ProjectFileText text = projectFileText(c.settings, c.old);
         EXPECT_EQ(text.text, c.expected) << c.what;
         EXPECT_FALSE(text.rewritten) << c.what;
+    }
+}
+
+// Several codes are a TOML list on kode's own line, one a text as before; the
+// line's comment stays either way, and what is written reads back.
+TEST(ProjectFileText, SeveralCodesAreAListOnKodesLine) {
+    ProjectSettings both;
+    both.codes = {CurveBasis::Sni2847, CurveBasis::Aci318m19};
+    ProjectSettings aci;
+    aci.codes = {CurveBasis::Aci318m19};
+    struct Case {
+        std::string old;
+        const ProjectSettings* settings;
+        std::string kodeLine;
+    };
+    const Case cases[] = {
+        {"[dasar]\nkode = \"sistem\"  # lama\n", &both,
+         "kode = [\"sni2847-2019\", \"aci318m-19\"]  # lama\n"},
+        {"[dasar]\nkode = [\"sni2847-2019\", \"aci318m-19\"]  # dua\n", &aci,
+         "kode = \"aci318m-19\"  # dua\n"},
+        {"[dasar]\nkode = [ \"aci318m-19\" ]\n", &both,
+         "kode = [\"sni2847-2019\", \"aci318m-19\"]\n"},
+    };
+    for (const Case& c : cases) {
+        const ProjectFileText text = projectFileText(*c.settings, c.old);
+        EXPECT_FALSE(text.rewritten) << c.old;
+        EXPECT_EQ(text.text.rfind("[dasar]\n" + c.kodeLine, 0), 0U) << text.text;
+        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())).codes,
+                  c.settings->codes)
+            << text.text;
     }
 }
 
