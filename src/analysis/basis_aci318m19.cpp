@@ -42,8 +42,8 @@ BasisTexts aciTexts() {
             tr("Penampang eksak dengan β1 = %1 (ACI 318-19 Tabel 22.2.2.4.3); φ setiap titik "
                "dari regangan tarik neto εt lapis tulangan terdalam (tarik positif, ACI 318-19 "
                "Tabel 21.2.2: terkendali tarik mulai εty + 0,003); kurva rencana dipotong pada "
-               "φ Pn,max = φ · %2 kN (ACI 318-19 Tabel 22.4.2.1). Digambar putus-putus hijau "
-               "toska pada diagram.")};
+               "φ Pn,max = φ · %2 kN (ACI 318-19 Tabel 22.4.2.1). Digambar putus-putus magenta "
+               "pada diagram.")};
 }
 
 // Table 21.2.2 from the point's net tensile strain; full tension has no strain
@@ -75,12 +75,12 @@ double phiAci318m19(double eps_t, double eps_ty, Transverse t) {
 }
 
 const DesignBasis kAci318m19Basis{
-    // drawn teal
+    // drawn magenta
     CurveBasis::Aci318m19,
     kAci318m19Id,
     kAci318m19Id,
     aciTexts,
-    {0, 140, 120},
+    {190, 30, 130},
     SectionKind::Exact,
     beta1Sni2847,
     codeTopCut,
