@@ -27,7 +27,8 @@ BasisTexts exactTexts() {
             tr("Kurva nominal penampang eksak"),
             tr("Kurva rencana penampang eksak"),
             tr("Kontur rencana penampang eksak"),
-            tr("Utilisasi eksak")};
+            tr("Utilisasi eksak"),
+            ""};
 }
 
 BasisCurveVariant exactCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {
@@ -50,6 +51,7 @@ const DesignBasis kExactBasis{
     standardPhiCorners,
     noRefusal,
     exactCurve,
+    nullptr,  // no tension-controlled point
 };
 
 }  // namespace kolom

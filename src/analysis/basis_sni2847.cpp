@@ -18,6 +18,8 @@ namespace {
 constexpr double kEcu = 0.003;         // concrete crushing strain, 22.2.2.1
 constexpr double kEpsTension = 0.005;  // tension-controlled limit, Table 21.2.2 (ACI 318M-14)
 
+double sniTensionStrain(double /*eps_ty*/) { return kEpsTension; }
+
 struct Solved {
     double c = 0;
     double P = 0;  // N
@@ -43,15 +45,6 @@ Solved forLoad(const SectionModel& m, int number, double load) {
 
 }  // namespace
 
-std::optional<Refusal> transverseRefusal(const DataKolom& d, const BasisSettings& s) {
-    if (s.transverse == Transverse::Spiral && d.bentuk == Bentuk::Persegi) {
-        return Refusal{"transverse", "spiral",
-                       msg("tulangan spiral hanya untuk kolom bulat (SNI 2847:2019 Tabel "
-                           "22.4.2.1); kolom persegi memakai sengkang")};
-    }
-    return std::nullopt;
-}
-
 double beta1Sni2847(double fc) {
     if (fc <= 28) return 0.85;
     if (fc >= 55) return 0.65;
@@ -73,9 +66,10 @@ struct CodeSection {
     double d_t = 0;  // depth of the deepest bar layer, mm
 };
 
-CodeSection codeSection(const DataKolom& d, const ProfileValues& p, const BasisSettings& settings) {
+CodeSection codeSection(const DesignBasis& rules, const DataKolom& d, const ProfileValues& p,
+                        const BasisSettings& settings) {
     CodeSection k;
-    k.m = basisSectionModel(d, p, kSni2847Basis, settings);
+    k.m = basisSectionModel(d, p, rules, settings);
     // The deepest bar layer gives the net tensile strain; the profile does not count.
     k.d_t = k.m.layers.rows.back().y;
     return k;
@@ -102,13 +96,17 @@ PhiCorners codePhiCorners(const DataKolom& d, const BasisSettings& /*s*/, double
     return {{}, {d.fy / kEs, kEpsTension}, {}};
 }
 
+}  // namespace
+
 // Table 22.4.2.1: 0.80 Po with ties, 0.85 Po with a spiral.
 double codeTopCut(const BasisSettings& s) {
     return s.transverse == Transverse::Spiral ? 0.85 : 0.80;
 }
 
-void applyPhi(BasisPoint& b, const DataKolom& d, const BasisSettings& s) {
-    b.phi = kSni2847Basis.phi(d, s, {b.Pn, 0, b.eps_t});
+namespace {
+
+void applyPhi(const DesignBasis& rules, BasisPoint& b, const DataKolom& d, const BasisSettings& s) {
+    b.phi = rules.phi(d, s, {b.Pn, 0, b.eps_t});
     b.phiPn = b.phi * b.Pn;
     b.phiMn = b.phi * b.Mn;
     for (const double v : {b.Pn, b.Mn, b.phiPn, b.phiMn}) {
@@ -120,27 +118,33 @@ void applyPhi(BasisPoint& b, const DataKolom& d, const BasisSettings& s) {
 
 }  // namespace
 
-BasisPoint sni2847AtLoad(const DataKolom& d, const ProfileValues& p, const BasisSettings& s,
-                         double Pn) {
-    const CodeSection k = codeSection(d, p, s);
+BasisPoint codeAtLoad(const DesignBasis& rules, const DataKolom& d, const ProfileValues& p,
+                      const BasisSettings& s, double Pn) {
+    const CodeSection k = codeSection(rules, d, p, s);
     BasisPoint b = pointOf(k, "", forLoad(k.m, 0, Pn * 1000));
-    applyPhi(b, d, s);
+    applyPhi(rules, b, d, s);
     return b;
 }
 
-BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisSettings& settings) {
-    const CodeSection k = codeSection(d, p, settings);
+BasisPoint sni2847AtLoad(const DataKolom& d, const ProfileValues& p, const BasisSettings& s,
+                         double Pn) {
+    return codeAtLoad(kSni2847Basis, d, p, s, Pn);
+}
+
+BasisCurve codeBasisCurve(const DesignBasis& rules, const DataKolom& d, const ProfileValues& p,
+                          const BasisSettings& settings) {
+    const CodeSection k = codeSection(rules, d, p, settings);
     const SectionModel& m = k.m;
     const double d_t = k.d_t;
     BasisCurve curve;
-    curve.id = std::string(kSni2847Id);
+    curve.id = std::string(rules.codeName);
     curve.beta1 = m.beta1;
     const double Ag = grossArea(d);
     const double Ast = barArea(d);
     const double Aprofil = m.strips.Aprop;
     // 22.4.2.2: the concrete net of bars and profile, the steel at yield.
     const double Po = 0.85 * d.fc * (Ag - Ast - Aprofil) + d.fy * Ast + p.fyp * Aprofil;
-    const double PnMax = kSni2847Basis.topCut(settings) * Po;
+    const double PnMax = rules.topCut(settings) * Po;
 
     auto point = [&](std::string_view label, const Solved& s) { return pointOf(k, label, s); };
 
@@ -167,9 +171,10 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
             pts.push_back(point(label, forLoad(m, static_cast<int>(row + 1), place.load)));
         }
     }
-    // The tension-controlled point, eps_t = 0.005 (c = 0.375 d_t), in its place by load.
-    const BasisPoint tension =
-        point("Kendali tarik", atDepth(m, d_t * (kEcu / (kEcu + kEpsTension))));
+    // The tension-controlled point of the basis (eps_t = 0.005, c = 0.375 d_t,
+    // for SNI 2847:2019), in its place by load.
+    const double eps_tc = rules.tensionStrain(d.fy / kEs);
+    const BasisPoint tension = point("Kendali tarik", atDepth(m, d_t * (kEcu / (kEcu + eps_tc))));
     auto at = pts.begin() + 2;
     while (at != pts.end() && at->Pn >= tension.Pn) ++at;
     pts.insert(at, tension);
@@ -178,7 +183,7 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
     bottom.Pn = Pfull / 1000;
     pts.push_back(bottom);
 
-    for (BasisPoint& b : pts) applyPhi(b, d, settings);
+    for (BasisPoint& b : pts) applyPhi(rules, b, d, settings);
     curve.Po = Po / 1000;
     curve.PnMax = PnMax / 1000;
     curve.Pnb = balanced.P / 1000;
@@ -187,8 +192,12 @@ BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisS
     for (std::size_t i = 1; i + 1 < pts.size(); ++i) depths.push_back(pts[i].c);
     const CurveState fullTension{bottom.Pn, 0, std::nullopt, pts.back().phi};
     curve.continuous =
-        depthCurve(m, d, kSni2847Basis, settings, 0, std::move(depths), pts[1].phiPn, fullTension);
+        depthCurve(m, d, rules, settings, 0, std::move(depths), pts[1].phiPn, fullTension);
     return curve;
+}
+
+BasisCurve sni2847Curve(const DataKolom& d, const ProfileValues& p, const BasisSettings& settings) {
+    return codeBasisCurve(kSni2847Basis, d, p, settings);
 }
 
 namespace {
@@ -212,7 +221,11 @@ BasisTexts codeTexts() {
             tr("Kurva nominal SNI 2847:2019"),
             tr("Kurva rencana SNI 2847:2019"),
             tr("Kontur rencana SNI 2847:2019"),
-            tr("Utilisasi SNI 2847:2019")};
+            tr("Utilisasi SNI 2847:2019"),
+            tr("Penampang eksak dengan β1 = %1; φ setiap titik dari regangan tarik neto εt "
+               "lapis tulangan terdalam (tarik positif, SNI 2847:2019 Tabel 21.2.2); kurva "
+               "rencana dipotong pada φ Pn,max = φ · %2 kN (pasal 22.4.2.1). Digambar "
+               "putus-putus jingga pada diagram.")};
 }
 
 BasisCurveVariant codeCurve(const DataKolom& d, const ProfileValues& p, const BasisSettings& s) {
@@ -223,9 +236,9 @@ BasisCurveVariant codeCurve(const DataKolom& d, const ProfileValues& p, const Ba
 
 const DesignBasis kSni2847Basis{
     // drawn orange
-    CurveBasis::Sni2847, kSni2847Id,   kSni2847Id, codeTexts, {200, 90, 0},
-    SectionKind::Exact,  beta1Sni2847, codeTopCut, codePhi,   codePhiCorners,
-    transverseRefusal,   codeCurve,
+    CurveBasis::Sni2847, kSni2847Id,       kSni2847Id, codeTexts,      {200, 90, 0},
+    SectionKind::Exact,  beta1Sni2847,     codeTopCut, codePhi,        codePhiCorners,
+    transverseRefusal,   codeCurve,        sniTensionStrain,
 };
 
 }  // namespace kolom

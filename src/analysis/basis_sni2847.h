@@ -13,14 +13,25 @@ namespace kolom {
 
 inline constexpr std::string_view kSni2847Id = "sni2847-2019";
 
-// Why the settings do not fit the shape (a spiral around a square), or nothing.
-// The same for every design of that shape, so a design search asks it once.
-std::optional<Refusal> transverseRefusal(const DataKolom& d, const BasisSettings& s);
+struct DesignBasis;
 
 // beta1 of Table 22.2.2.4.3.
 double beta1Sni2847(double fc);
 // phi of Table 21.2.2 for a net tensile strain eps_t (tension positive).
 double phiSni2847(double eps_t, double eps_ty, Transverse t);
+
+// Pn,max over Po of Table 22.4.2.1: 0.80 with ties, 0.85 with a spiral.
+double codeTopCut(const BasisSettings& s);
+
+// The curve of a code that keeps these rules (the exact section, the block
+// of `rules.beta1`, Po of 22.4.2.2, the points of the stored curve) with its
+// own id, top cut, phi and tension-controlled strain from `rules`; throws
+// Refused as Hitung does.
+BasisCurve codeBasisCurve(const DesignBasis& rules, const DataKolom& d, const ProfileValues& p,
+                          const BasisSettings& s);
+// The point of such a code's nominal curve that carries Pn (kN).
+BasisPoint codeAtLoad(const DesignBasis& rules, const DataKolom& d, const ProfileValues& p,
+                      const BasisSettings& s, double Pn);
 
 // The curve; throws Refused as Hitung does (a design it refuses, a point that
 // does not converge, a square with a spiral).

@@ -28,7 +28,8 @@ BasisTexts standardTexts() {
             tr("Kurva nominal (Pn, Mn)"),
             tr("Kurva rencana (φPn, φMn)"),
             tr("Kontur rencana (φMnx, φMny) pada Pu kasus penentu"),
-            tr("Utilisasi")};
+            tr("Utilisasi"),
+            ""};
 }
 
 BasisCurveVariant standardCurve(const DataKolom& d, const ProfileValues& p,
@@ -65,6 +66,7 @@ const DesignBasis kStandardBasis{
     standardPhiCorners,
     noRefusal,
     standardCurve,
+    nullptr,  // no tension-controlled point
 };
 
 }  // namespace kolom

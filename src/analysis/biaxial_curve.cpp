@@ -13,7 +13,6 @@
 #include <tuple>
 #include <utility>
 
-#include "analysis/basis_sni2847.h"
 #include "analysis/continuous_curve.h"
 #include "analysis/curve_basis.h"
 #include "analysis/design_basis.h"
@@ -279,7 +278,6 @@ Refused directionRefused(double beta, int k, double load) {
 }
 
 constexpr double kEcu = 0.003;         // concrete crushing strain, SNI 2847:2019 22.2.2.1
-constexpr double kEpsTension = 0.005;  // tension-controlled limit, SNI 2847:2019 Table 21.2.2
 
 // The resultant moment's share along beta: all of it once converged.
 double alongMoment(const BiaxialForces& f, double beta) {
@@ -417,7 +415,7 @@ HasilKurva standardCurveInDirection(const BiaxialDesign& b, double beta) {
 // order of its stored curve: Po, Pn,max = 0.80 (0.85 spiral) Po, the extra
 // points down to the balanced point (eps_t = fy / Es at the bar farthest
 // from the extreme fibre of that direction), the extra points down to pure
-// bending, the tension-controlled point (eps_t = 0.005) in its place by load,
+// bending, the basis's tension-controlled point in its place by load,
 // full tension. phi from eps_t of that bar (Table 21.2.2), the outline cut at
 // phi Pn,max (Table 22.4.2.1).
 BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
@@ -466,8 +464,10 @@ BasisCurve codeCurveInDirection(const BiaxialDesign& b, double beta) {
                           ? point(label, balancedAxis)
                           : solved(static_cast<int>(k + 1), label, places[k].load));
     }
-    // c = 0.375 d_t: eps_t = 0.005 at the bar farthest in tension
-    const BiaxialAxis tensionAxis = solveBiaxialAtBarShare(s, beta, kEcu / (kEcu + kEpsTension));
+    // the basis's tension-controlled strain at the bar farthest in tension
+    // (0.005 gives c = 0.375 d_t)
+    const double eps_tc = basisInfo(b.basis).tensionStrain(d.fy / kEs);
+    const BiaxialAxis tensionAxis = solveBiaxialAtBarShare(s, beta, kEcu / (kEcu + eps_tc));
     if (!tensionAxis.converged)
         throw directionRefused(beta, static_cast<int>(places.size()), tensionAxis.forces.P);
     axes.push_back(tensionAxis);

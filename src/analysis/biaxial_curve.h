@@ -7,8 +7,8 @@
 // alike in both directions. The curve follows the point rules of the stored
 // curve (squash load, 0.8 of it, the extra points, the balanced point of the
 // direction, pure bending, full tension) and its reduction-factor rule, on
-// each basis: the standard section, the exact one and the design code's
-// (basis_sni2847.h), whose points, beta1, phi and top cut are its own.
+// each basis: the standard section, the exact one and each design code's,
+// whose points, beta1, phi, top cut and tension-controlled strain are its own.
 
 #include <cstddef>
 #include <span>

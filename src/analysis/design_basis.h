@@ -1,7 +1,7 @@
 #pragma once
 // A design basis: the rules one curve is computed by. Each basis is one file
 // that defines its DesignBasis (basis_standard.cpp, basis_exact.cpp,
-// basis_sni2847.cpp); its registration is its CurveBasis value and its place
+// basis_sni2847.cpp, basis_aci318m19.cpp); its registration is its CurveBasis value and its place
 // in kDesignBases below, the order a run lists its curves in.
 
 #include <array>
@@ -23,9 +23,10 @@
 namespace kolom {
 
 enum class CurveBasis {
-    Standard,  // the gross-section model of Kolom.out
-    Exact,     // bars and strips inside the block less the concrete they displace
-    Sni2847,   // SNI 2847:2019: the exact section, its beta1, top cut and phi (basis_sni2847.h)
+    Standard,   // the gross-section model of Kolom.out
+    Exact,      // bars and strips inside the block less the concrete they displace
+    Sni2847,    // SNI 2847:2019: the exact section, its beta1, top cut and phi (basis_sni2847.h)
+    Aci318m19,  // ACI 318M-19: as SNI 2847:2019 but tension-controlled from eps_ty + 0.003
 };
 
 // The curve of a basis: the standard and the exact section's as the report's
@@ -40,12 +41,15 @@ using BasisCurveVariant = std::variant<HasilKurva, BasisCurve>;
 // reduction-factor rule, the titles of its load-table columns, and the line
 // naming its governing case (%1 number, %2 name, %3 utilisation, %4 verdict).
 // The pictures' legends name its nominal and design curves and its Mx-My
-// contour; the window's case table titles its utilisation column.
+// contour; the window's case table titles its utilisation column. A code's
+// curve has a paragraph of its own in the PDF (%1 beta1, %2 Pn,max in kN;
+// empty for the standard and exact curves, which the report describes itself).
 struct BasisTexts {
     std::string name, inSentence, column, shortName;
     std::string reportName, brief, model, phi;
     std::string utilisationTitle, verdictTitle, governingLine;
     std::string nominalLegend, designLegend, contourLegend, windowColumn;
+    std::string curveParagraph;
 };
 
 // The colour the pictures draw a basis's curves in (red, green, blue).
@@ -84,6 +88,10 @@ struct DesignBasis {
     std::optional<Refusal> (*refusal)(const DataKolom& d, const BasisSettings& s);
     // The points of its curve; throws Refused as Hitung does.
     BasisCurveVariant (*curve)(const DataKolom& d, const ProfileValues& p, const BasisSettings& s);
+    // A code's net tensile strain at its tension-controlled limit from the
+    // bars' yield strain fy / Es, where its curve puts the tension-controlled
+    // point in every direction; none for the standard and exact curves.
+    double (*tensionStrain)(double eps_ty) = nullptr;
 };
 
 // For a basis that refuses nothing beyond the design's own refusal.
@@ -101,16 +109,27 @@ PhiCorners standardPhiCorners(const DataKolom& d, const BasisSettings& s, double
 extern const DesignBasis kStandardBasis;
 extern const DesignBasis kExactBasis;
 extern const DesignBasis kSni2847Basis;
+extern const DesignBasis kAci318m19Basis;
 
 // Every basis, in the order a run lists its curves.
-inline constexpr std::array<const DesignBasis*, 3> kDesignBases = {
+inline constexpr std::array<const DesignBasis*, 4> kDesignBases = {
     &kStandardBasis,
     &kExactBasis,
     &kSni2847Basis,
+    &kAci318m19Basis,
 };
 
 // The --code names of the registered design codes, in the list's order.
 std::vector<std::string_view> codeNames();
+
+// The codes a design is checked against when nothing names them: the first
+// registered design code.
+std::vector<CurveBasis> defaultCodes();
+
+// Why the settings do not fit the shape (a spiral around a square), or
+// nothing: the same for every design of that shape and every code, so a
+// design search asks it once.
+std::optional<Refusal> transverseRefusal(const DataKolom& d, const BasisSettings& s);
 
 // The basis of a CurveBasis value.
 const DesignBasis& basisInfo(CurveBasis b);

@@ -1,5 +1,6 @@
 #include "app/basis_cli.h"
 
+#include <algorithm>
 #include <ostream>
 #include <variant>
 
@@ -11,9 +12,10 @@ namespace kolom {
 
 namespace {
 
-std::string basisTitle(const ProjectSettings& settings) {
-    return settings.basis.transverse == Transverse::Spiral ? tr("Kurva SNI 2847:2019 (spiral)")
-                                                           : tr("Kurva SNI 2847:2019 (sengkang)");
+std::string basisTitle(const RunCurve& c, const ProjectSettings& settings) {
+    return tr("%1 (%2)",
+              {basisInfo(c.basis).texts().reportName,
+               settings.basis.transverse == Transverse::Spiral ? tr("spiral") : tr("sengkang")});
 }
 
 }  // namespace
@@ -31,11 +33,21 @@ std::variant<ProjectSettings, int> prepareSettings(const std::filesystem::path& 
         err << "kolom: " << tr("peringatan") << ": " << w << "\n";
     ProjectSettings s = read.settings;
     // the options override the project file
-    if (opt.code) s.code = codeBasis(*opt.code);  // "sistem" names none
-    if (opt.transverse) {
-        if (!s.code) {
+    if (!opt.code.empty()) {
+        if (opt.code.size() > 1 &&
+            std::find(opt.code.begin(), opt.code.end(), "sistem") != opt.code.end()) {
             err << "kolom: "
-                << tr("--transverse hanya berlaku dengan kurva SNI 2847:2019, bukan dengan "
+                << tr("--code sistem berarti kurva standar saja dan tidak digabung dengan "
+                      "kode lain; tidak ada yang dihitung atau ditulis")
+                << "\n";
+            return kExitRefused;
+        }
+        s.codes = codesNamed(opt.code);  // "sistem" names none
+    }
+    if (opt.transverse) {
+        if (s.codes.empty()) {
+            err << "kolom: "
+                << tr("--transverse hanya berlaku dengan kurva peraturan desain, bukan dengan "
                       "dasar sistem (--code sistem atau kode di kolom.toml); tidak ada yang "
                       "dihitung atau ditulis")
                 << "\n";
@@ -58,7 +70,7 @@ void printBasisSummary(std::ostream& out, const ProjectSettings& settings,
         if (!c) continue;
         out << "\n"
             << tr("%1: beta1 = %2, Po = %3 kN, Pn,max = %4 kN, Pn balans = %5 kN",
-                  {basisTitle(settings), fixedNumber(c->beta1, 4, false),
+                  {basisTitle(rc, settings), fixedNumber(c->beta1, 4, false),
                    fixedNumber(c->Po, 1, false), fixedNumber(c->PnMax, 1, false),
                    fixedNumber(c->Pnb, 1, false)})
             << "\n";

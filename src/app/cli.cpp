@@ -10,7 +10,6 @@
 #include <utility>
 #include <variant>
 
-#include "analysis/basis_sni2847.h"
 #include "analysis/curve_list.h"
 #include "analysis/direction_check.h"
 #include "analysis/kurva.h"
@@ -290,12 +289,14 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     // square) refuses every candidate alike: said once, before a search. A
     // spiral of kolom.toml round a square is refused as --transverse is, also
     // without the code's curve.
-    if (settings.code) {
-        if (const auto why = basisInfo(*settings.code).refusal(request.design, settings.basis)) {
-            err << "kolom: " << curveRefusalText(*settings.code, translated(*why)) << "\n";
+    for (const CurveBasis code : settings.codes) {
+        if (const auto why = basisInfo(code).refusal(request.design, settings.basis)) {
+            err << "kolom: " << curveRefusalText(code, translated(*why)) << "\n";
             return kExitRefused;
         }
-    } else if (const auto why = transverseRefusal(request.design, settings.basis)) {
+    }
+    const auto why = transverseRefusal(request.design, settings.basis);
+    if (settings.codes.empty() && why) {
         err << "kolom: " << curveRefusalText(CurveBasis::Standard, translated(*why)) << "\n";
         return kExitRefused;
     }

@@ -68,6 +68,21 @@ std::vector<std::string> codeChoices() {
     return names;
 }
 
+// The registered codes as --help lists them, and the default's name.
+std::string registeredCodes() {
+    std::string names;
+    for (const std::string_view c : codeNames())
+        names += (names.empty() ? "" : ", ") + std::string(c);
+    return names;
+}
+
+std::string defaultCodeName() {
+    std::string names;
+    for (const CurveBasis c : defaultCodes())
+        names += (names.empty() ? "" : ", ") + basisInfo(c).texts().inSentence;
+    return names;
+}
+
 // The grade names --grade takes, as the window lists them.
 std::string gradeNames() {
     std::string names;
@@ -182,7 +197,7 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
     app.add_flag("--design", opt.design,
                  tr("Mode desain: cari tulangan dan profil dengan baja paling sedikit\n"
                     "yang memikul semua kasus beban --loads pada setiap kurva run (kurva\n"
-                    "standar, penampang eksak dan SNI 2847:2019) dan memenuhi aturan\n"
+                    "standar, penampang eksak dan peraturan desain) dan memenuhi aturan\n"
                     "detail; tanpa --apply tidak ada berkas yang ditulis"));
     app.add_flag("--apply", opt.apply,
                  tr("Dengan --design: simpan kandidat terbaik di default.txt dan hitung\n"
@@ -209,14 +224,17 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
                       {gradeNames()}))
         ->option_text(tr("MUTU"));
     app.add_option("--code", opt.code,
-                   tr("Dasar desain: sni2847-2019 (bawaan: kurva SNI 2847:2019 di samping\n"
-                      "kurva standar, aturan detailnya menentukan kesimpulan) atau sistem\n"
-                      "(kurva standar saja, bukan peraturan yang berlaku; aturan detail\n"
-                      "hanya peringatan). Bawaan dari kolom.toml"))
+                   tr("Dasar desain, satu atau lebih (diulang atau dipisah koma):\n"
+                      "%1; bawaan %2\n"
+                      "di samping kurva standar (aturan detailnya menentukan kesimpulan);\n"
+                      "atau sistem saja: kurva standar saja, bukan peraturan yang berlaku\n"
+                      "(aturan detail hanya peringatan). Bawaan dari kolom.toml",
+                      {registeredCodes(), defaultCodeName()}))
+        ->delimiter(',')
         ->check(CLI::IsMember(codeChoices()))
         ->option_text(tr("DASAR"));
     app.add_option("--transverse", opt.transverse,
-                   tr("Tulangan transversal kurva SNI 2847:2019: tied (sengkang, bawaan)\n"
+                   tr("Tulangan transversal kurva peraturan desain: tied (sengkang, bawaan)\n"
                       "atau spiral (hanya kolom bulat); tidak dengan --code sistem"))
         ->check(CLI::IsMember({"tied", "spiral"}))
         ->option_text("tied|spiral");

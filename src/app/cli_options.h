@@ -33,7 +33,8 @@ struct Options {
     int top = 5;
     std::string sizes;                      // --sizes FROM:TO:STEP with --design
     std::string grade;                      // --grade: the profiles' steel grade with --design
-    std::optional<std::string> code;        // --code: sni2847-2019 or sistem
+    std::vector<std::string> code;          // --code: registered codes (repeated or a comma
+                                            // list), or sistem alone
     std::optional<std::string> transverse;  // --transverse: tied or spiral
     bool operator==(const Options&) const = default;
 };

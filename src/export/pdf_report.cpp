@@ -536,10 +536,12 @@ void exactDesignRows(std::vector<std::vector<std::string>>& rows, const HasilKur
 }
 
 // A code curve's own beta1, Pn,max and balanced load.
-void codeDesignRows(std::vector<std::vector<std::string>>& rows, const BasisCurve& b) {
-    rows.push_back({tr("β1, SNI 2847:2019"), num(b.beta1, 3)});
-    rows.push_back({tr("Pn,max, SNI 2847:2019"), num(b.PnMax, 1) + " kN"});
-    rows.push_back({tr("Titik balans, SNI 2847:2019"), tr("Pnb = %1 kN", {num(b.Pnb, 1)})});
+void codeDesignRows(std::vector<std::vector<std::string>>& rows, CurveBasis basis,
+                    const BasisCurve& b) {
+    const std::string code = basisInfo(basis).texts().shortName;
+    rows.push_back({tr("β1, %1", {code}), num(b.beta1, 3)});
+    rows.push_back({tr("Pn,max, %1", {code}), num(b.PnMax, 1) + " kN"});
+    rows.push_back({tr("Titik balans, %1", {code}), tr("Pnb = %1 kN", {num(b.Pnb, 1)})});
 }
 
 // A dimension line between two points (in points on the page) with end ticks
@@ -651,7 +653,7 @@ void designBlock(Pages& pages, const ReportContent& c) {
         rows.push_back({tr("Jarak bersih profil ke tulangan"), num(*gaps.profile, 1) + " mm"});
     for (const RunCurve& f : c.further) {
         if (const auto* e = std::get_if<HasilKurva>(&f.curve)) exactDesignRows(rows, *e);
-        if (const auto* b = std::get_if<BasisCurve>(&f.curve)) codeDesignRows(rows, *b);
+        if (const auto* b = std::get_if<BasisCurve>(&f.curve)) codeDesignRows(rows, f.basis, *b);
     }
     heading(pages, tr("Data desain"));
     table(pages,
@@ -835,14 +837,10 @@ void exactCurveBlock(Pages& pages, const HasilKurva& e) {
     curveTable(pages, e);
 }
 
-void codeCurveBlock(Pages& pages, const BasisCurve& b) {
-    heading(pages, tr("Kurva interaksi SNI 2847:2019"));
-    paragraph(pages,
-              tr("Penampang eksak dengan β1 = %1; φ setiap titik dari regangan tarik neto εt "
-                 "lapis tulangan terdalam (tarik positif, SNI 2847:2019 Tabel 21.2.2); kurva "
-                 "rencana dipotong pada φ Pn,max = φ · %2 kN (pasal 22.4.2.1). Digambar "
-                 "putus-putus jingga pada diagram.",
-                 {num(b.beta1, 3), num(b.PnMax, 1)}));
+void codeCurveBlock(Pages& pages, CurveBasis basis, const BasisCurve& b) {
+    const BasisTexts t = basisInfo(basis).texts();
+    heading(pages, tr("Kurva interaksi %1", {t.shortName}));
+    paragraph(pages, fillIn(t.curveParagraph, {num(b.beta1, 3), num(b.PnMax, 1)}));
     pages.advance(4);
     codeCurveTable(pages, b);
 }
@@ -852,7 +850,7 @@ void curveBlock(Pages& pages, const ReportContent& c) {
     curveTable(pages, c.result);
     for (const RunCurve& f : c.further) {
         if (const auto* e = std::get_if<HasilKurva>(&f.curve)) exactCurveBlock(pages, *e);
-        if (const auto* b = std::get_if<BasisCurve>(&f.curve)) codeCurveBlock(pages, *b);
+        if (const auto* b = std::get_if<BasisCurve>(&f.curve)) codeCurveBlock(pages, f.basis, *b);
     }
 }
 

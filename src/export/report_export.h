@@ -48,7 +48,7 @@ struct BiaxialReport {
 // governing case on the ray from the origin through the load (none when that
 // load is the origin).
 struct CodeWorkedPoint {
-    CurveBasis basis = CurveBasis::Sni2847;
+    CurveBasis basis = CurveBasis::Standard;  // the code worked
     WorkedState balanced;
     std::optional<WorkedRay> governing;
     LoadCase governingCase;     // with its number among the cases; the stored load point is 1

@@ -82,19 +82,42 @@ double stressOf(std::string_view file, const toml::node& n, const std::string& k
                       msg("bilangan lebih besar dari 0 (MPa)"));
 }
 
+// [dasar] kode: one name, or a list of the registered codes' names, each
+// once; "sistem" stands alone, as a text or a list of its own.
+std::vector<std::string> codesOf(std::string_view file, const toml::node& node,
+                                 const std::string& key, std::span<const std::string_view> codes) {
+    std::string accepted;
+    for (const std::string_view c : codes) accepted += "\"" + std::string(c) + "\", ";
+    accepted += "\"sistem\"";
+    if (!codes.empty()) {
+        accepted += tr(", atau daftar kode seperti [\"%1\"]", {std::string(codes.front())});
+    }
+    auto known = [&](const std::string& v) {
+        return std::find(codes.begin(), codes.end(), v) != codes.end();
+    };
+    std::vector<std::string> names;
+    if (const auto* list = node.as_array()) {
+        for (const toml::node& item : *list) names.push_back(textOf(file, item, key, accepted));
+        if (names.empty()) refuse(file, node, key, accepted);
+    } else {
+        names.push_back(textOf(file, node, key, accepted));
+    }
+    if (names.size() == 1 && names.front() == "sistem") return {};
+    std::vector<std::string> kept;
+    for (const std::string& v : names) {
+        if (!known(v)) refuse(file, node, key, accepted);
+        if (std::find(kept.begin(), kept.end(), v) == kept.end()) kept.push_back(v);
+    }
+    return kept;
+}
+
 void readDasar(std::string_view file, const toml::table& t, std::span<const std::string_view> codes,
                ProjectFile& out) {
     for (const auto& [k, n] : inFileOrder(t)) {
         const toml::node& node = *n;
         const std::string key = "dasar." + std::string(k);
         if (k == "kode") {
-            std::string accepted;
-            for (const std::string_view c : codes) accepted += "\"" + std::string(c) + "\", ";
-            accepted += "\"sistem\"";
-            const std::string v = textOf(file, node, key, accepted);
-            if (v != "sistem" && std::find(codes.begin(), codes.end(), v) == codes.end())
-                refuse(file, node, key, accepted);
-            out.kode = v;
+            out.kode = codesOf(file, node, key, codes);
         } else if (k == "tulangan_transversal") {
             const std::string accepted = R"("sengkang", "spiral")";
             const std::string v = textOf(file, node, key, accepted);
@@ -174,9 +197,17 @@ std::optional<std::size_t> valueStart(const std::string& line, std::string_view 
     return k;
 }
 
-// The end of a one-line value that starts at `k`: past a quoted string, or
-// the bare value up to a blank, a comment or the line end.
+// The end of a one-line value that starts at `k`: past a quoted string or a
+// list (of quoted strings), or the bare value up to a blank, a comment or the
+// line end.
 std::size_t valueEnd(const std::string& line, std::size_t k) {
+    if (k < line.size() && line[k] == '[') {
+        std::size_t j = k + 1;
+        while (j < line.size() && line[j] != ']') {
+            j = line[j] == '"' || line[j] == '\'' ? valueEnd(line, j) : j + 1;
+        }
+        return std::min(j + 1, line.size());
+    }
     if (k < line.size() && (line[k] == '"' || line[k] == '\'')) {
         const char quote = line[k];
         for (std::size_t j = k + 1; j < line.size(); ++j) {

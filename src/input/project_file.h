@@ -19,9 +19,10 @@ namespace kolom {
 inline constexpr std::string_view kProjectFileName = "kolom.toml";
 
 struct ProjectFile {
-    // [dasar] kode: a design code's name ("sni2847-2019") adds its curve; "sistem" names the
-    // standard curve alone; none leaves the default, SNI 2847:2019.
-    std::optional<std::string> kode;
+    // [dasar] kode: a registered code's name, or a list of them, each adding its curve;
+    // "sistem" alone (an empty list here) names the standard curve alone; none
+    // leaves the default.
+    std::optional<std::vector<std::string>> kode;
     std::optional<Transverse> transverse;  // [dasar] tulangan_transversal
     DetailingSettings detailing;           // [detail], over the defaults
     // [proyek]: every key with its text, in the file's order, for the report

@@ -6,7 +6,6 @@
 #include <utility>
 #include <variant>
 
-#include "analysis/basis_sni2847.h"
 #include "analysis/direction_check.h"
 #include "analysis/utilisation.h"
 #include "analysis/worked_point.h"
@@ -185,7 +184,7 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
         std::move(listed),
         marked,
         !biaxial && (cases == nullptr || cases->empty()),
-        designChecks(d, profile, settings.detailing, settings.code.has_value()).warnings,
+        designChecks(d, profile, settings.detailing, !settings.codes.empty()).warnings,
         id.nama ? *id.nama : folderTitle(folder),
         reportDate(id.tanggal, epoch),
         sourceDateSeconds(epoch),
@@ -194,10 +193,12 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
     id.tanggal = content.date;
     content.identification = std::move(id);
     content.biaxial = std::move(biaxial);
-    content.codeInForce = settings.code.has_value();
-    if (settings.code) {
+    content.codeInForce = !settings.codes.empty();
+    if (!settings.codes.empty()) {
         reportDetailing(content, settings.detailing);
-        content.codeWorked = codeWorkedPoint(content, curves, checked, *settings.code, settings);
+        // the report works the first code's curve
+        content.codeWorked =
+            codeWorkedPoint(content, curves, checked, settings.codes.front(), settings);
     }
     return content;
 }
@@ -234,7 +235,7 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
     const DataKolom& d = q.design;
     const ProfileValues profile = profileFor(d);
     r.bases = requestedBases(q);
-    r.codeRules = q.settings.code.has_value();
+    r.codeRules = !q.settings.codes.empty();
     DesignChecks checks = designChecks(d, profile, q.settings.detailing, r.codeRules);
     r.warnings = std::move(checks.warnings);
     r.brokenRules = std::move(checks.broken);

@@ -1,5 +1,6 @@
 #include "run/project_settings.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/number_text.h"
@@ -10,11 +11,20 @@ namespace kolom {
 
 namespace {
 
+// One code as a text, as the file has always held it; several as a list.
+std::string codesToml(const std::vector<CurveBasis>& codes) {
+    if (codes.empty()) return tomlString("sistem");
+    if (codes.size() == 1) return tomlString(basisInfo(codes.front()).codeName);
+    std::string list = "[";
+    for (const CurveBasis c : codes)
+        list += (list.size() > 1 ? ", " : "") + tomlString(basisInfo(c).codeName);
+    return list + "]";
+}
+
 std::vector<ProjectValue> valuesOf(const ProjectSettings& s) {
     const DetailingSettings& d = s.detailing;
     std::vector<ProjectValue> v = {
-        {"dasar", "kode",
-         tomlString(s.code ? std::string(basisInfo(*s.code).codeName) : std::string("sistem"))},
+        {"dasar", "kode", codesToml(s.codes)},
         {"dasar", "tulangan_transversal",
          tomlString(s.basis.transverse == Transverse::Spiral ? "spiral" : "sengkang")},
         {"detail", "selimut", dataFileNumber(d.selimut)},
@@ -41,9 +51,18 @@ std::vector<ProjectValue> valuesOf(const ProjectSettings& s) {
 
 }  // namespace
 
+std::vector<CurveBasis> codesNamed(const std::vector<std::string>& names) {
+    std::vector<CurveBasis> codes;
+    for (const std::string& n : names) {
+        const std::optional<CurveBasis> b = codeBasis(n);
+        if (b && std::find(codes.begin(), codes.end(), *b) == codes.end()) codes.push_back(*b);
+    }
+    return codes;
+}
+
 ProjectSettings settingsOf(const ProjectFile& file) {
     ProjectSettings s;
-    if (file.kode) s.code = codeBasis(*file.kode);
+    if (file.kode) s.codes = codesNamed(*file.kode);
     if (file.transverse) s.basis.transverse = *file.transverse;
     s.detailing = file.detailing;
     s.detailing.transverse = s.basis.transverse;
@@ -54,7 +73,7 @@ ProjectSettings settingsOf(const ProjectFile& file) {
 std::vector<CurveBasis> runBases(const ProjectSettings& s, bool exact) {
     std::vector<CurveBasis> asked;
     if (exact) asked.push_back(CurveBasis::Exact);
-    if (s.code) asked.push_back(*s.code);
+    asked.insert(asked.end(), s.codes.begin(), s.codes.end());
     return orderedBases(asked);
 }
 

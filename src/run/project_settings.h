@@ -21,14 +21,19 @@
 namespace kolom {
 
 struct ProjectSettings {
-    // The design code whose curve is added: SNI 2847:2019 unless kolom.toml or
-    // --code names "sistem", the standard curve alone.
-    std::optional<CurveBasis> code = CurveBasis::Sni2847;
+    // The design codes whose curves are added, the first registered code
+    // unless kolom.toml or --code name others; none for "sistem", the
+    // standard curve alone.
+    std::vector<CurveBasis> codes = defaultCodes();
     BasisSettings basis;  // tied or spiral, for the code's curve
     DetailingSettings detailing;
     ReportIdentification identification;
     bool operator==(const ProjectSettings&) const = default;
 };
+
+// The registered codes of these names, each once, in the order given; a name
+// that is not a code's ("sistem") adds none.
+std::vector<CurveBasis> codesNamed(const std::vector<std::string>& names);
 
 // The settings a project file gives, over the defaults.
 ProjectSettings settingsOf(const ProjectFile& file);

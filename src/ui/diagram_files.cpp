@@ -78,21 +78,16 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path) {
     return reading;
 }
 
-CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact, const RunCurve* code) {
+CurveList curvesShown(const HasilKurva& result, const CurveList* further) {
     CurveList curves = {{CurveBasis::Standard, result}};
-    if (exact) curves.push_back({CurveBasis::Exact, *exact});
-    if (code) curves.push_back(*code);
+    if (further) curves.insert(curves.end(), further->begin(), further->end());
     return curves;
 }
 
 namespace {
 
-// The curves shown after the standard one: the exact and the code curve.
-CurveList furtherCurves(const DiagramContent& c) {
-    CurveList curves = curvesShown(*c.result, c.exact, c.code);
-    curves.erase(curves.begin());
-    return curves;
-}
+// The curves shown after the standard one.
+CurveList furtherCurves(const DiagramContent& c) { return c.further ? *c.further : CurveList{}; }
 
 }  // namespace
 
@@ -155,17 +150,15 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
         if (c.biaxial == nullptr || c.biaxial->empty())
             throw std::runtime_error(
                 tr("gambar %1 tidak dibuat", {std::string(kBiaxialPictureName)}));
-        const CurveList curves = curvesShown(*c.result, c.exact, c.code);
+        const CurveList curves = curvesShown(*c.result, c.further);
         return biaxialReport(*c.design, curves, *c.biaxial, c.basis).picture;
     };
     switch (kind) {
         case PictureKind::Png:
-            if (loaded)
-                return loadCasePicturePng(curvesShown(*c.result, c.exact, c.code), shown, 1);
+            if (loaded) return loadCasePicturePng(curvesShown(*c.result, c.further), shown, 1);
             return picked(pngPictures(*c.design, profileFor(*c.design), *c.result, 1), name);
         case PictureKind::Svg:
-            if (loaded)
-                return loadCasePictureSvg(curvesShown(*c.result, c.exact, c.code), shown, 1);
+            if (loaded) return loadCasePictureSvg(curvesShown(*c.result, c.further), shown, 1);
             return picked(svgPictures(*c.design, profileFor(*c.design), *c.result, 1), name);
         case PictureKind::AnnotatedPng:
             return annotatedPng(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
@@ -185,7 +178,7 @@ OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& set
     const bool loaded = c.cases != nullptr && !c.cases->empty();
     const CasesOnCurves checked = loaded ? CasesOnCurves(*c.cases) : CasesOnCurves();
     const std::vector<LoadCase> shown = loaded ? casesShown(checked) : std::vector<LoadCase>{};
-    const CurveList curves = curvesShown(*c.result, c.exact, c.code);
+    const CurveList curves = curvesShown(*c.result, c.further);
     std::optional<BiaxialReport> biaxial;
     if (c.biaxial != nullptr && !c.biaxial->empty())
         biaxial = biaxialReport(*c.design, curves, *c.biaxial, settings.basis);

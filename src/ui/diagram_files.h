@@ -35,8 +35,7 @@ LoadCaseReading readLoadCaseFile(const std::filesystem::path& path);
 // design curve, the exact section's when it is on, and the code's when the
 // settings ask for it. The cases are checked on these, as the command line
 // checks them on its list.
-CurveList curvesShown(const HasilKurva& result, const HasilKurva* exact,
-                      const RunCurve* code = nullptr);
+CurveList curvesShown(const HasilKurva& result, const CurveList* further = nullptr);
 
 // The kinds of picture "Simpan gambar…" can make.
 enum class PictureKind { Png, Svg, AnnotatedPng, AnnotatedSvg, BiaxialPng, BiaxialSvg };
@@ -59,9 +58,8 @@ struct DiagramContent {
     const DataKolom* design = nullptr;  // its profile values follow from its list indexes
     const HasilKurva* result = nullptr;
     const std::vector<CaseOnCurves>* cases =
-        nullptr;                        // the loaded cases on curvesShown; may be empty
-    const HasilKurva* exact = nullptr;  // the exact-section curve, when asked for
-    const RunCurve* code = nullptr;     // the code's curve, when the settings ask for it
+        nullptr;                         // the loaded cases on curvesShown; may be empty
+    const CurveList* further = nullptr;  // the run's curves after the standard one, in its order
     const BiaxialCasesOnCurves* biaxial = nullptr;  // loaded biaxial cases on those curves
     BasisSettings basis;                            // the settings those curves were computed with
 };

@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "analysis/basis_sni2847.h"
 #include "analysis/direction_check.h"
 #include "analysis/utilisation.h"
 #include "export/qt_export.h"
@@ -178,15 +177,16 @@ void Form1::Plot_KurvaINT() {
     // The loaded load cases are marked over the diagram, which is drawn as always.
     const std::vector<LoadCase> marked = casesShown(CasesOnCurves(state_.checkedCases));
     picture1_->draw([this, &marked](DrawingSurface& s) {
-        const HasilKurva* exact = state_.hasilExact ? &*state_.hasilExact : nullptr;
-        if (state_.hasilCode && !marked.empty()) {
-            // Each case judged on every curve shown, the code's among them.
-            plotLoadCases(s, curvesShown(*state_.hasil, exact, &*state_.hasilCode), marked);
+        const HasilKurva* exact = state_.hasilExact();
+        const CurveList codes = state_.codeCurves();
+        if (!codes.empty() && !marked.empty()) {
+            // Each case judged on every curve shown, the codes' among them.
+            plotLoadCases(s, curvesShown(*state_.hasil, &state_.furtherCurves), marked);
             return;
         }
         kolom::Plot_KurvaINT(s, state_.hasilDesign, *state_.hasil);
         if (exact) markExactCurve(s, *exact);
-        if (state_.hasilCode) dashedOutline(s, designOutlineOf(*state_.hasilCode));
+        for (const RunCurve& c : codes) dashedOutline(s, designOutlineOf(c));
         if (!marked.empty()) markLoadCases(s, *state_.hasil, marked, exact);
     });
 }
@@ -250,13 +250,13 @@ void Form1::ChangeInterface() { command1_->setText(QLatin1String(kStaleCaption))
 // as the other checks are; the computation then leaves that curve out.
 void Form1::refreshChecks() {
     std::vector<std::string> more;
-    if (state_.project.code) {
-        if (const auto why = transverseRefusal(state_.d, state_.project.basis))
-            more.push_back(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1",
-                                     {kolom::translated(*why)}));
+    for (const CurveBasis code : state_.project.codes) {
+        if (const auto why = basisInfo(code).refusal(state_.d, state_.project.basis))
+            more.push_back(
+                kolom::tr("%1 tidak dapat dihitung: %2",
+                          {basisInfo(code).texts().reportName, kolom::translated(*why)}));
     }
-    checkList_->showChecks(state_.d, state_.project.detailing, more,
-                           state_.project.code.has_value());
+    checkList_->showChecks(state_.d, state_.project.detailing, more, !state_.project.codes.empty());
 }
 
 void Form1::boxChanged(Field f) {

@@ -116,8 +116,7 @@ void Form1::openDesignFile(const QString& path) {
 // load cases, no exact curve and no load-point tooltip.
 void Form1::forgetResultsAndCases() {
     state_.hasil.reset();
-    state_.hasilExact.reset();
-    state_.hasilCode.reset();
+    state_.furtherCurves.clear();
     state_.loadCases.clear();
     state_.checkedCases.clear();
     state_.biaxialCases.clear();

@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <variant>
 
-#include "analysis/basis_sni2847.h"
 #include "export/report_export.h"
 #include "model/number_text.h"
 #include "translation/translate.h"
@@ -32,8 +31,7 @@ bool Form1::haveResults() {
 
 CurveList Form1::shownCurves() const {
     if (!state_.hasil) return {};
-    return curvesShown(*state_.hasil, state_.hasilExact ? &*state_.hasilExact : nullptr,
-                       state_.hasilCode ? &*state_.hasilCode : nullptr);
+    return curvesShown(*state_.hasil, &state_.furtherCurves);
 }
 
 // The loaded cases on the curves of the results on screen (the design curve,
@@ -87,14 +85,16 @@ void Form1::showCheckedCases(CheckedCases checked, std::vector<CurveBasis> bases
 // section's depth. A design the exact analysis refuses keeps the standard curve's
 // results and says why.
 void Form1::computeExactCurve() {
-    state_.hasilExact.reset();
+    CurveList& curves = state_.furtherCurves;
+    curves.erase(std::remove_if(curves.begin(), curves.end(),
+                                [](const RunCurve& c) { return c.basis == CurveBasis::Exact; }),
+                 curves.end());
     if (!state_.exactCurve || !state_.hasil) return;
     try {
-        // the run's producer of the exact basis, as a computation with it on
-        state_.hasilExact =
-            std::get<HasilKurva>(computeCurve(state_.hasilDesign, state_.hasilProfile(),
-                                              CurveBasis::Exact, state_.project.basis)
-                                     .curve);
+        // the run's producer of the exact basis, as a computation with it on,
+        // in its place in the run's order (the exact section's first)
+        curves.insert(curves.begin(), computeCurve(state_.hasilDesign, state_.hasilProfile(),
+                                                   CurveBasis::Exact, state_.project.basis));
     } catch (const Refused& e) {
         tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.",
                        {kolom::translated(e.refusal())}));
@@ -122,17 +122,14 @@ std::optional<BiaxialSelection> Form1::biaxialSelection() const {
 // round a square is said by the list of checks, without a question.
 void Form1::showRunCurves(const RunResult& run) {
     state_.hasil = run.standardCurve();
-    state_.hasilExact.reset();
-    state_.hasilCode.reset();
-    for (const RunCurve& c : run.curves) {
-        if (c.basis == CurveBasis::Exact) state_.hasilExact = std::get<HasilKurva>(c.curve);
-        if (state_.project.code && c.basis == *state_.project.code) state_.hasilCode = c;
-    }
+    // the run's list as it is, the standard curve apart
+    state_.furtherCurves.assign(run.curves.begin() + 1, run.curves.end());
     for (const RunRefusal& left : run.leftOut) {
         if (left.basis == CurveBasis::Exact) {
             tell(kolom::tr("Kurva penampang eksak tidak dapat dihitung: %1.", {left.reason}));
         } else if (!transverseRefusal(state_.hasilDesign, state_.project.basis)) {
-            tell(kolom::tr("Kurva SNI 2847:2019 tidak dapat dihitung: %1.", {left.reason}));
+            tell(kolom::tr("%1 tidak dapat dihitung: %2.",
+                           {basisInfo(left.basis).texts().reportName, left.reason}));
         }
     }
 }
@@ -145,13 +142,8 @@ void Form1::showExactCurve(bool on) {
 }
 
 DiagramContent Form1::diagramContent() const {
-    return {&state_.hasilDesign,
-            &*state_.hasil,
-            &state_.checkedCases,
-            state_.hasilExact ? &*state_.hasilExact : nullptr,
-            state_.hasilCode ? &*state_.hasilCode : nullptr,
-            &state_.checkedBiaxial,
-            state_.project.basis};
+    return {&state_.hasilDesign,   &*state_.hasil,         &state_.checkedCases,
+            &state_.furtherCurves, &state_.checkedBiaxial, state_.project.basis};
 }
 
 void Form1::loadCasesFromCsv() {
@@ -238,11 +230,10 @@ void Form1::runDesign() {
     if (!confirmed(choices)) return;
     const DesignSearchOptions options = choices.options();
     // A spiral around a square refuses every candidate alike: said once, before the search.
-    if (std::find(options.curves.begin(), options.curves.end(), CurveBasis::Sni2847) !=
-        options.curves.end()) {
-        if (const auto why = transverseRefusal(state_.d, options.basis)) {
-            tell(kolom::tr("Desain tidak dicari: kurva SNI 2847:2019 tidak dapat dihitung: %1.",
-                           {kolom::translated(*why)}));
+    for (const CurveBasis b : options.curves) {
+        if (const auto why = basisInfo(b).refusal(state_.d, options.basis)) {
+            tell(kolom::tr("Desain tidak dicari: %1 tidak dapat dihitung: %2.",
+                           {basisInfo(b).texts().inSentence, kolom::translated(*why)}));
             return;
         }
     }

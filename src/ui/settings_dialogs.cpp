@@ -71,23 +71,28 @@ BasisDialog::BasisDialog(const ProjectSettings& s, Bentuk bentuk, QWidget* paren
     setObjectName(QStringLiteral("basisDialog"));
     setWindowTitle(q(kolom::tr("Dasar desain")));
     auto* curves = new QGroupBox(q(kolom::tr("Kurva pemeriksaan")), this);
-    // The code in force is the default; the standard curve alone is not it.
-    standardOnly_ = new QRadioButton(
-        q(kolom::tr("Kurva standar saja (bukan peraturan yang berlaku; aturan detail hanya "
-                    "peringatan)")),
-        curves);
-    standardOnly_->setObjectName(QStringLiteral("standardOnly"));
-    withCode_ = new QRadioButton(
-        q(kolom::tr("Kurva standar dan kurva SNI 2847:2019 (bawaan; aturan detail peraturan ikut "
-                    "menentukan kesimpulan)")),
-        curves);
-    withCode_->setObjectName(QStringLiteral("withSni2847"));
+    // The standard curve is always drawn; each code ticked adds its curve and
+    // its detailing rules. With none, the standard curve alone is not the code in force.
     auto* curveRows = new QVBoxLayout(curves);
-    curveRows->addWidget(standardOnly_);
-    curveRows->addWidget(withCode_);
+    curveRows->addWidget(new QLabel(
+        q(kolom::tr("Kurva standar selalu dihitung; tanpa kode yang dipilih bukan peraturan "
+                    "yang berlaku (aturan detail hanya peringatan).")),
+        curves));
+    for (const DesignBasis* basis : kDesignBases) {
+        if (basis->codeName.empty()) continue;
+        auto* box =
+            new QCheckBox(q(kolom::tr("%1 (aturan detail peraturan ikut menentukan kesimpulan)",
+                                      {basis->texts().reportName})),
+                          curves);
+        box->setObjectName(QStringLiteral("code:") + q(std::string(basis->codeName)));
+        box->setChecked(std::find(s.codes.begin(), s.codes.end(), basis->basis) != s.codes.end());
+        connect(box, &QCheckBox::toggled, this, &BasisDialog::followCode);
+        curveRows->addWidget(box);
+        codes_.emplace_back(basis->basis, box);
+    }
 
     auto* transverse =
-        new QGroupBox(q(kolom::tr("Tulangan transversal (kurva SNI 2847:2019)")), this);
+        new QGroupBox(q(kolom::tr("Tulangan transversal (kurva peraturan desain)")), this);
     tied_ = new QRadioButton(q(kolom::tr("Sengkang")), transverse);
     tied_->setObjectName(QStringLiteral("tiedOption"));
     spiral_ = new QRadioButton(q(kolom::tr("Spiral (hanya penampang lingkaran)")), transverse);
@@ -96,9 +101,7 @@ BasisDialog::BasisDialog(const ProjectSettings& s, Bentuk bentuk, QWidget* paren
     transverseRows->addWidget(tied_);
     transverseRows->addWidget(spiral_);
 
-    (s.code ? withCode_ : standardOnly_)->setChecked(true);
     (s.basis.transverse == Transverse::Spiral && circle_ ? spiral_ : tied_)->setChecked(true);
-    connect(withCode_, &QRadioButton::toggled, this, &BasisDialog::followCode);
     followCode();
 
     auto* layout = new QVBoxLayout(this);
@@ -111,16 +114,20 @@ BasisDialog::BasisDialog(const ProjectSettings& s, Bentuk bentuk, QWidget* paren
 // A spiral is wound round a circle only, and only the code's curve tells ties
 // from a spiral.
 void BasisDialog::followCode() {
-    tied_->setEnabled(withCode_->isChecked());
-    spiral_->setEnabled(withCode_->isChecked() && circle_);
+    const bool anyCode = std::any_of(codes_.begin(), codes_.end(),
+                                     [](const auto& c) { return c.second->isChecked(); });
+    tied_->setEnabled(anyCode);
+    spiral_->setEnabled(anyCode && circle_);
     if (!spiral_->isEnabled() && spiral_->isChecked()) tied_->setChecked(true);
 }
 
 ProjectSettings BasisDialog::settings() const {
     ProjectSettings s = settings_;
-    s.code = withCode_->isChecked() ? std::optional(CurveBasis::Sni2847) : std::nullopt;
+    s.codes.clear();
+    for (const auto& [basis, box] : codes_)
+        if (box->isChecked()) s.codes.push_back(basis);
     // With the standard curve alone the transverse setting is kept as it was.
-    if (withCode_->isChecked())
+    if (!s.codes.empty())
         s.basis.transverse = spiral_->isChecked() ? Transverse::Spiral : Transverse::Tied;
     s.detailing.transverse = s.basis.transverse;
     return s;
@@ -289,10 +296,15 @@ DesignOptionsDialog::DesignOptionsDialog(const ProjectSettings& s, QWidget* pare
     auto* standard =
         new QRadioButton(q(kolom::tr("kurva standar dan kurva penampang eksak")), curves);
     standard->setObjectName(QStringLiteral("searchStandard"));
+    // the project's codes, or the default ones when it names none
+    codes_ = s.codes.empty() ? defaultCodes() : s.codes;
+    std::string names;
+    for (const CurveBasis c : codes_)
+        names += (names.empty() ? "" : ", ") + basisInfo(c).texts().inSentence;
     withCode_ = new QRadioButton(
-        q(kolom::tr("kurva standar, kurva penampang eksak dan kurva SNI 2847:2019")), curves);
-    withCode_->setObjectName(QStringLiteral("searchSni2847"));
-    (s.code ? withCode_ : standard)->setChecked(true);
+        q(kolom::tr("kurva standar, kurva penampang eksak dan %1", {names})), curves);
+    withCode_->setObjectName(QStringLiteral("searchCodes"));
+    (s.codes.empty() ? standard : withCode_)->setChecked(true);
     auto* curveRows = new QVBoxLayout(curves);
     curveRows->addWidget(standard);
     curveRows->addWidget(withCode_);
@@ -333,7 +345,7 @@ DesignSearchOptions DesignOptionsDialog::options() const {
     // Every one ticked is the search's own default, in its own order.
     if (o.profiles.size() == profiles_.size()) o.profiles.clear();
     ProjectSettings s = settings_;
-    s.code = withCode_->isChecked() ? std::optional(CurveBasis::Sni2847) : std::nullopt;
+    s.codes = withCode_->isChecked() ? codes_ : std::vector<CurveBasis>{};
     o.curves = runBases(s, true);
     o.basis = s.basis;
     o.detailing = s.detailing;

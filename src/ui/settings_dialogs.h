@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/design_search.h"
@@ -22,8 +23,9 @@ class QRadioButton;
 
 namespace kolom {
 
-// Desain > Dasar desain: the standard curve alone, or the SNI 2847:2019 curve
-// beside it; ties, or a spiral (a circle only).
+// Desain > Dasar desain: the standard curve, and beside it the curve of each
+// registered design code ticked (none: the standard curve alone); ties, or a
+// spiral (a circle only).
 class BasisDialog : public QDialog {
     Q_OBJECT
 public:
@@ -34,8 +36,7 @@ private:
     void followCode();
     ProjectSettings settings_;
     bool circle_;
-    QRadioButton* standardOnly_ = nullptr;
-    QRadioButton* withCode_ = nullptr;
+    std::vector<std::pair<CurveBasis, QCheckBox*>> codes_;  // every registered code
     QRadioButton* tied_ = nullptr;
     QRadioButton* spiral_ = nullptr;
 };
@@ -90,6 +91,7 @@ private:
     std::vector<QCheckBox*> bars_;      // kDefaultBarDiameters
     std::vector<QCheckBox*> profiles_;  // none, then each row of the profile table
     QRadioButton* withCode_ = nullptr;
+    std::vector<CurveBasis> codes_;  // the codes withCode_ adds
     QLabel* problem_ = nullptr;
 };
 

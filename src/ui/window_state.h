@@ -3,6 +3,7 @@
 // object: the handlers change it and call the core with it.
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "analysis/biaxial_check.h"
@@ -20,8 +21,8 @@ struct WindowState {
     std::optional<HasilKurva> hasil;  // the last computation, shown in the grid and diagram
     DataKolom hasilDesign;            // the record that `hasil` was computed for
     std::vector<LoadCase> loadCases;  // read from a CSV file through the diagram's menu
-    // loadCases on the curves shown (curvesShown: `hasil`, then `hasilExact`
-    // when it is on), each with one utilisation per curve: as the last run
+    // loadCases on the curves shown (curvesShown: `hasil`, then
+    // `furtherCurves`), each with one utilisation per curve: as the last run
     // checked them, or checkCases on those curves for cases loaded since.
     std::vector<CaseOnCurves> checkedCases;
     // A four-field file's cases instead (loadCases then empty), and each on
@@ -33,7 +34,6 @@ struct WindowState {
     std::vector<CurveBasis> checkedBases;
     // The exact-section curve, computed with every computation while asked for.
     bool exactCurve = false;
-    std::optional<HasilKurva> hasilExact;  // of hasilDesign, when asked for and computable
     // default.txt was not used at start-up: copy it before first replacing it.
     bool keepDataFile = false;
     // The settings of kolom.toml beside the design, and whether they changed
@@ -41,9 +41,20 @@ struct WindowState {
     // it with default.txt and Kolom.out.
     ProjectSettings project;
     bool projectChanged = false;
-    // The code's curve of hasilDesign, when the settings ask for one and it
-    // can be computed.
-    std::optional<RunCurve> hasilCode;
+    // The run's curves of hasilDesign after the standard one (`hasil`), in the
+    // run's order: the exact section's while asked for, and the curve of each
+    // code the settings ask for that could be computed.
+    CurveList furtherCurves;
+
+    // The exact section's curve among them, or null.
+    const HasilKurva* hasilExact() const { return findCurve(furtherCurves, CurveBasis::Exact); }
+    // The codes' curves among them (a code's curve holds its points' states).
+    CurveList codeCurves() const {
+        CurveList codes;
+        for (const RunCurve& c : furtherCurves)
+            if (std::holds_alternative<BasisCurve>(c.curve)) codes.push_back(c);
+        return codes;
+    }
 
     // The profile and grade come from the record's two list indexes and are
     // never kept beside it, so what is computed, drawn and saved always agree.

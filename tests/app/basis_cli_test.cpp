@@ -62,6 +62,45 @@ TEST_F(BasisCli, TheCodeCurveLeavesTheStandardFilesAsTheyWere) {
         << coded.out;
 }
 
+// --code takes a comma list or is repeated; each code adds its own curve
+// file, its column of the load checks and its summary line, in the
+// registry's order; the standard files stay as they were.
+TEST_F(BasisCli, SeveralCodesEachAddTheirCurve) {
+    writeBytes(dir_ / "default.txt", kExampleFile);
+    writeBytes(dir_ / "loads.csv", "name,Pu,Mu\r\nA,1500,150\r\n");
+    const auto one = run("--csv -q --code sni2847-2019 --loads loads.csv");
+    const std::string report = readBytes(dir_ / "Kolom.out");
+    const std::string sni = readBytes(dir_ / "Kolom-kurva-sni2847-2019.csv");
+    for (const char* args : {"--csv --code aci318m-19,sni2847-2019 --loads loads.csv",
+                             "--csv --code aci318m-19 --code sni2847-2019 --loads loads.csv"}) {
+        SCOPED_TRACE(args);
+        fs::remove(dir_ / "Kolom-kurva-aci318m-19.csv");
+        const auto both = run(args);
+        EXPECT_EQ(both.status, one.status) << both.err;
+        EXPECT_EQ(readBytes(dir_ / "Kolom.out"), report);
+        EXPECT_EQ(readBytes(dir_ / "Kolom-kurva-sni2847-2019.csv"), sni);
+        const std::string aci = readBytes(dir_ / "Kolom-kurva-aci318m-19.csv");
+        EXPECT_EQ(aci.rfind(kHeader, 0), 0u);
+        EXPECT_NE(aci.find(",Kendali tarik,"), std::string::npos);
+        const std::string checks = readBytes(dir_ / "Kolom-beban.csv");
+        const std::size_t s = checks.find("sni2847-2019");
+        const std::size_t a = checks.find("aci318m-19");
+        ASSERT_NE(s, std::string::npos) << checks;
+        ASSERT_NE(a, std::string::npos) << checks;
+        EXPECT_LT(s, a);
+        EXPECT_NE(both.out.find("Kurva SNI 2847:2019 (sengkang): beta1 = 0.8357"),
+                  std::string::npos)
+            << both.out;
+        EXPECT_NE(both.out.find("Kurva ACI 318M-19 (sengkang): beta1 = 0.8357"), std::string::npos)
+            << both.out;
+    }
+    // kolom.toml's list is the same run
+    fs::remove(dir_ / "Kolom-kurva-aci318m-19.csv");
+    writeBytes(dir_ / "kolom.toml", "[dasar]\nkode = [\"sni2847-2019\", \"aci318m-19\"]\n");
+    EXPECT_EQ(run("--csv -q --loads loads.csv").status, one.status);
+    EXPECT_TRUE(fs::exists(dir_ / "Kolom-kurva-aci318m-19.csv"));
+}
+
 TEST_F(BasisCli, RefusedSettingsWriteNothing) {
     struct Case {
         const char* what;
@@ -71,9 +110,10 @@ TEST_F(BasisCli, RefusedSettingsWriteNothing) {
     };
     const Case cases[] = {
         {"transverse on the standard curve alone", "--code sistem --transverse spiral", nullptr,
-         "--transverse hanya berlaku dengan kurva SNI 2847:2019"},
+         "--transverse hanya berlaku dengan kurva peraturan desain"},
         {"transverse without a code in the file", "--transverse tied",
-         "[dasar]\nkode = \"sistem\"\n", "--transverse hanya berlaku dengan kurva SNI 2847:2019"},
+         "[dasar]\nkode = \"sistem\"\n",
+         "--transverse hanya berlaku dengan kurva peraturan desain"},
         // the code in force by default: a spiral round a square is its refusal
         {"square with spiral by default", "--transverse spiral", nullptr,
          "tulangan spiral hanya untuk kolom bulat"},
@@ -86,7 +126,11 @@ TEST_F(BasisCli, RefusedSettingsWriteNothing) {
         {"unknown basis", "--code aci318", nullptr, "--code"},
         {"bad project file", "", "[dasar]\nkode = \"aci318\"\n",
          "kolom.toml baris 2: nilai dasar.kode tidak dapat dipakai; yang diterima: "
-         "\"sni2847-2019\", \"sistem\""},
+         "\"sni2847-2019\", \"aci318m-19\", \"sistem\""},
+        {"sistem with a code", "--code sistem,aci318m-19", nullptr,
+         "--code sistem berarti kurva standar saja"},
+        {"a spiral square on the second code", "--code aci318m-19 --transverse spiral", nullptr,
+         "tulangan spiral hanya untuk kolom bulat"},
         {"spiral square from the file", "",
          "[dasar]\nkode = \"sni2847-2019\"\n"
          "tulangan_transversal = \"spiral\"\n",

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/locale_support.h"
 
@@ -11,7 +13,7 @@ namespace kolom {
 namespace {
 
 // the code names the registered bases give today
-constexpr std::array<std::string_view, 1> kCodes = {"sni2847-2019"};
+constexpr std::array<std::string_view, 2> kCodes = {"sni2847-2019", "aci318m-19"};
 
 ProjectFile read(const std::string& text) { return readProjectFile(text, "kolom.toml", kCodes); }
 
@@ -22,7 +24,7 @@ TEST(ProjectFile, EveryKeyAsASpreadsheetUserWritesIt) {
         "tulangan_transversal = \"spiral\"\r\n[detail]\r\nselimut = 37.5\r\nsengkang = 13\r\n"
         "agregat = 25\r\nsrpmk = true\r\nspiral = 13\r\njarak_spiral = 62.5\r\nfyt = 280\r\n"
         "[proyek]\r\nnama = \"Gedung A\"\r\nlokasi = \"\"\r\n");
-    EXPECT_EQ(p.kode, "sni2847-2019");
+    EXPECT_EQ(p.kode, std::vector<std::string>{"sni2847-2019"});
     EXPECT_EQ(p.transverse, Transverse::Spiral);
     EXPECT_EQ(p.detailing.selimut, 37.5);
     EXPECT_EQ(p.detailing.sengkang, 13);
@@ -52,15 +54,42 @@ TEST(ProjectFile, AnEmptyFileKeepsTheDefaults) {
     EXPECT_EQ(p.detailing.fyt, 420);
 }
 
+constexpr const char* kKodeRefused =
+    "kolom.toml baris 2: nilai dasar.kode tidak dapat dipakai; yang diterima: "
+    "\"sni2847-2019\", \"aci318m-19\", \"sistem\", atau daftar kode seperti "
+    "[\"sni2847-2019\"]";
+
+// One code as a text, several as a list (each once, in the file's order),
+// "sistem" alone as a text or a list of its own.
+TEST(ProjectFile, KodeIsOneCodeOrAListOfThem) {
+    struct Case {
+        const char* kode;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {"\"aci318m-19\"", {"aci318m-19"}},
+        {"[\"sni2847-2019\", \"aci318m-19\"]", {"sni2847-2019", "aci318m-19"}},
+        {"[\"aci318m-19\", \"sni2847-2019\", \"aci318m-19\"]", {"aci318m-19", "sni2847-2019"}},
+        {"[\"sistem\"]", {}},
+        {"\"sistem\"", {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kode);
+        EXPECT_EQ(read(std::string("[dasar]\nkode = ") + k.kode + "\n").kode, k.codes);
+    }
+}
+
 TEST(ProjectFile, RefusalsNameTheLineAndTheAcceptedValues) {
     struct Case {
         const char* text;
         const char* message;
     };
     const Case cases[] = {
-        {"[dasar]\nkode = \"aci318\"\n",
-         "kolom.toml baris 2: nilai dasar.kode tidak dapat dipakai; yang diterima: "
-         "\"sni2847-2019\", \"sistem\""},
+        {"[dasar]\nkode = \"aci318\"\n", kKodeRefused},
+        {"[dasar]\nkode = [\"sni2847-2019\", \"aci318\"]\n", kKodeRefused},
+        {"[dasar]\nkode = [\"sistem\", \"aci318m-19\"]\n", kKodeRefused},
+        {"[dasar]\nkode = []\n", kKodeRefused},
+        {"[dasar]\nkode = [\"sni2847-2019\", 1]\n", kKodeRefused},
         {"[dasar]\n\ntulangan_transversal = \"sengkang spiral\"\n",
          "kolom.toml baris 3: nilai dasar.tulangan_transversal tidak dapat dipakai; yang "
          "diterima: \"sengkang\", \"spiral\""},
@@ -119,7 +148,7 @@ TEST(ProjectFile, ASyntaxErrorNamesItsLine) {
 
 TEST(ProjectFile, UnknownKeysAndTablesAreWarnings) {
     const ProjectFile p = read("[dasar]\nkode = \"sistem\"\nmutu = 1\n[lain]\nx = 1\n");
-    EXPECT_EQ(p.kode, "sistem");
+    EXPECT_EQ(p.kode, std::vector<std::string>{});
     ASSERT_EQ(p.warnings.size(), 2u);
     EXPECT_EQ(p.warnings[0], "kolom.toml baris 3: dasar.mutu tidak dikenal dan diabaikan");
     EXPECT_EQ(p.warnings[1], "kolom.toml baris 4: lain tidak dikenal dan diabaikan");

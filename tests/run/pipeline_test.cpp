@@ -40,7 +40,7 @@ RunRequest exampleRequest() {
 TEST(Run, ChecksEveryCaseOnEveryCurveAndListsTheFilesInTheirOrder) {
     RunRequest q = exampleRequest();
     q.exact = true;
-    q.settings.code = CurveBasis::Sni2847;
+    q.settings.codes = {CurveBasis::Sni2847};
     q.outputs.csv = true;
     const RunResult r = computeRun(q, MissingExporter());
     ASSERT_FALSE(r.refusal);
@@ -72,7 +72,7 @@ TEST(Run, AFurtherCurveThatCannotBeComputedRefusesTheRunOrIsLeftOut) {
     // A spiral cannot confine a square section: the code's curve is refused.
     RunRequest q = exampleRequest();
     q.design.bentuk = Bentuk::Persegi;
-    q.settings.code = CurveBasis::Sni2847;
+    q.settings.codes = {CurveBasis::Sni2847};
     q.settings.basis.transverse = Transverse::Spiral;
     q.exact = true;
     const RunResult refused = computeRun(q, MissingExporter());
@@ -223,7 +223,7 @@ TEST(Run, ARuleOfTheCodeBrokenFailsTheColumn) {
     EXPECT_FALSE(coded.passes());
     for (const std::string& w : coded.warnings) EXPECT_EQ(w.find("I2.1e"), std::string::npos) << w;
 
-    q.settings.code.reset();
+    q.settings.codes.clear();
     const RunResult standard = computeRun(q, MissingExporter());
     EXPECT_FALSE(standard.codeRules);
     EXPECT_TRUE(standard.brokenRules.empty());
@@ -289,7 +289,7 @@ TEST(ReportContent, WorksTheCodesBalancedPointAndGoverningCase) {
     EXPECT_EQ(straight.codeWorked->governing->utilisation, own.utilisations(0)[1]);
 
     ProjectSettings standardOnly;
-    standardOnly.code.reset();
+    standardOnly.codes.clear();
     const CurveList alone = computeCurves(d, profileFor(d), runBases(standardOnly, false));
     const ReportContent plain = reportContent(d, alone, nullptr, {}, standardOnly, "proyek");
     EXPECT_FALSE(plain.codeInForce);

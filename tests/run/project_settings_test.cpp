@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/files.h"
 
@@ -16,14 +17,14 @@ using kolom::testing::writeBytes;
 
 ProjectSettings codeSettings() {
     ProjectSettings s;
-    s.code = CurveBasis::Sni2847;
+    s.codes = {CurveBasis::Sni2847};
     return s;
 }
 
 // The standard curve alone: kode = "sistem".
 ProjectSettings standardOnly() {
     ProjectSettings s;
-    s.code.reset();
+    s.codes.clear();
     return s;
 }
 
@@ -70,6 +71,36 @@ TEST(ProjectFileText, KeepsEveryLineItDoesNotSet) {
     }
 }
 
+// Several codes are a TOML list on kode's own line, one a text as before; the
+// line's comment stays either way, and what is written reads back.
+TEST(ProjectFileText, SeveralCodesAreAListOnKodesLine) {
+    ProjectSettings both;
+    both.codes = {CurveBasis::Sni2847, CurveBasis::Aci318m19};
+    ProjectSettings aci;
+    aci.codes = {CurveBasis::Aci318m19};
+    struct Case {
+        std::string old;
+        const ProjectSettings* settings;
+        std::string kodeLine;
+    };
+    const Case cases[] = {
+        {"[dasar]\nkode = \"sistem\"  # lama\n", &both,
+         "kode = [\"sni2847-2019\", \"aci318m-19\"]  # lama\n"},
+        {"[dasar]\nkode = [\"sni2847-2019\", \"aci318m-19\"]  # dua\n", &aci,
+         "kode = \"aci318m-19\"  # dua\n"},
+        {"[dasar]\nkode = [ \"aci318m-19\" ]\n", &both,
+         "kode = [\"sni2847-2019\", \"aci318m-19\"]\n"},
+    };
+    for (const Case& c : cases) {
+        const ProjectFileText text = projectFileText(*c.settings, c.old);
+        EXPECT_FALSE(text.rewritten) << c.old;
+        EXPECT_EQ(text.text.rfind("[dasar]\n" + c.kodeLine, 0), 0U) << text.text;
+        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())).codes,
+                  c.settings->codes)
+            << text.text;
+    }
+}
+
 // Text that cannot be edited line by line is replaced by a new file, and the
 // caller is told so; the new file still holds every setting.
 TEST(ProjectFileText, SaysWhenItMustWriteTheFileAnew) {
@@ -78,8 +109,8 @@ TEST(ProjectFileText, SaysWhenItMustWriteTheFileAnew) {
           "dasar.kode = \"sistem\"\n", "[dasar]\nkode = \"\"\"\nsistem\"\"\"\n"}) {
         const ProjectFileText text = projectFileText(codeSettings(), std::string(old));
         EXPECT_TRUE(text.rewritten) << old;
-        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())).code,
-                  CurveBasis::Sni2847)
+        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())).codes,
+                  std::vector{CurveBasis::Sni2847})
             << old;
     }
     EXPECT_FALSE(projectFileText(codeSettings(), std::nullopt).rewritten);
@@ -89,7 +120,7 @@ TEST(ProjectFileText, SaysWhenItMustWriteTheFileAnew) {
 // and texts with quotes, backslashes and line ends included.
 TEST(ProjectFileText, ReadsBackAsTheSameSettings) {
     ProjectSettings s;
-    s.code = CurveBasis::Sni2847;
+    s.codes = {CurveBasis::Sni2847};
     s.basis.transverse = Transverse::Spiral;
     s.detailing = {37.5, 0.5, 25, true, Transverse::Spiral, 12.5, 62.5, 280};
     ReportIdentification& id = s.identification;
@@ -112,8 +143,8 @@ TEST(ProjectFileText, ReadsBackAsTheSameSettings) {
     }
     // the standard curve alone stays so: "sistem" is written, not left to the default
     const ProjectFileText standard = projectFileText(standardOnly(), std::nullopt);
-    EXPECT_EQ(settingsOf(readProjectFile(standard.text, "kolom.toml", codeNames())).code,
-              std::nullopt)
+    EXPECT_EQ(settingsOf(readProjectFile(standard.text, "kolom.toml", codeNames())).codes,
+              std::vector<CurveBasis>{})
         << standard.text;
 }
 
@@ -171,7 +202,7 @@ TEST_F(ProjectFolder, ReadsTheSettingsOrSaysWhyNot) {
                "[detail]\nselimut = 50\n[proyek]\nelemen = \"K2\"\nwarna = \"biru\"\n");
     r = readProjectSettings(dir_);
     ASSERT_FALSE(r.problem) << *r.problem;
-    EXPECT_EQ(r.settings.code, CurveBasis::Sni2847);
+    EXPECT_EQ(r.settings.codes, std::vector{CurveBasis::Sni2847});
     EXPECT_EQ(r.settings.basis.transverse, Transverse::Spiral);
     EXPECT_EQ(r.settings.detailing.transverse, Transverse::Spiral);
     EXPECT_EQ(r.settings.detailing.selimut, 50);
@@ -179,9 +210,9 @@ TEST_F(ProjectFolder, ReadsTheSettingsOrSaysWhyNot) {
 
     // without kode the code in force; "sistem" is the standard curve alone
     writeBytes(dir_ / "kolom.toml", "[detail]\nselimut = 50\n");
-    EXPECT_EQ(readProjectSettings(dir_).settings.code, CurveBasis::Sni2847);
+    EXPECT_EQ(readProjectSettings(dir_).settings.codes, std::vector{CurveBasis::Sni2847});
     writeBytes(dir_ / "kolom.toml", "[dasar]\nkode = \"sistem\"\n");
-    EXPECT_EQ(readProjectSettings(dir_).settings.code, std::nullopt);
+    EXPECT_EQ(readProjectSettings(dir_).settings.codes, std::vector<CurveBasis>{});
 
     writeBytes(dir_ / "kolom.toml", "[detail]\nselimut = -5\n");
     r = readProjectSettings(dir_);

@@ -377,10 +377,10 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
     EXPECT_EQ(caseWindow()->table()->model()->columnCount(), 6);
 
     exact->setChecked(true);
-    ASSERT_TRUE(form->state().hasilExact.has_value());
+    ASSERT_TRUE(form->state().hasilExact() != nullptr);
     const HasilKurva curve =
         Hitung(form->state().hasilDesign, form->state().hasilProfile(), kExactBasis);
-    EXPECT_EQ(form->state().hasilExact->outline.size(), curve.outline.size());
+    EXPECT_EQ(form->state().hasilExact()->outline.size(), curve.outline.size());
     QImage overlaid = expectedDiagram({});
     {
         QtSurface s(overlaid);
@@ -429,7 +429,7 @@ TEST_F(DiagramMenuTest, TheExactCurveIsAnOverlayAndASecondCheckOfEveryCase) {
 
     // Unchecked: the standard drawing and the one check, as before.
     exact->setChecked(false);
-    EXPECT_FALSE(form->state().hasilExact.has_value());
+    EXPECT_FALSE(form->state().hasilExact() != nullptr);
     EXPECT_EQ(picture1()->image(), expectedDiagram(cases));
     EXPECT_EQ(caseWindow()->table()->model()->columnCount(), 6);
 }

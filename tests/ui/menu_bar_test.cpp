@@ -269,7 +269,7 @@ TEST_F(MenuBarTest, TheDiagramsContextMenuSharesTheBarsActions) {
                                         "exactCurveAction"}));
     // Checked from the bar, the curve is on, and the context menu shows it.
     action("exactCurveAction")->trigger();
-    EXPECT_TRUE(form->state().hasilExact.has_value());
+    EXPECT_TRUE(form->state().hasilExact() != nullptr);
     for (QAction* a : menu("diagramMenu")->actions()) {
         if (a->objectName() == QLatin1String("exactCurveAction")) {
             EXPECT_TRUE(a->isChecked());
@@ -326,7 +326,7 @@ TEST_F(MenuBarTest, OpeningADesignWorksInItsFolder) {
     EXPECT_TRUE(form->state().checkedCases.empty());
     EXPECT_FALSE(caseWindow()->isVisible());
     // The exact curve is a view the user asked for: it stays, of the new design.
-    ASSERT_TRUE(form->state().hasilExact.has_value());
+    ASSERT_TRUE(form->state().hasilExact() != nullptr);
     EXPECT_EQ(form->state().hasilDesign.h, 500);
     EXPECT_EQ(contents(otherPath()),
               (std::map<std::string, std::string>{{"Kolom.out", fixture("Kolom.out")},

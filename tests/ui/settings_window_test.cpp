@@ -22,8 +22,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "analysis/curve_list.h"
+#include "analysis/design_basis.h"
 #include "model/document_number.h"
 #include "model/tabel_profil.h"
 #include "report/utilisation_text.h"
@@ -139,14 +142,14 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     // Without kolom.toml the code in force: its curve, its rules in the
     // checks, and the basis dialog starts on it.
     start();
-    ASSERT_TRUE(form->state().hasilCode);
-    EXPECT_EQ(form->state().hasilCode->basis, CurveBasis::Sni2847);
+    ASSERT_FALSE(form->state().codeCurves().empty());
+    EXPECT_EQ(form->state().codeCurves().front().basis, CurveBasis::Sni2847);
     EXPECT_FALSE(checksMention(kCoverClause));
     EXPECT_TRUE(checksMention("TIDAK OK: jarak bersih profil ke tulangan"))
         << checks().join('\n').toStdString();
     fill = [](QDialog& d) {
-        EXPECT_TRUE(child<QRadioButton>(d, "withSni2847")->isChecked());
-        EXPECT_FALSE(child<QRadioButton>(d, "standardOnly")->isChecked());
+        EXPECT_TRUE(child<QCheckBox>(d, "code:sni2847-2019")->isChecked());
+        EXPECT_FALSE(child<QCheckBox>(d, "code:aci318m-19")->isChecked());
         return false;
     };
     trigger("basisAction");
@@ -158,7 +161,7 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     // "sistem" is the standard curve alone, the code's rules warnings
     writeBytes("kolom.toml", "[dasar]\nkode = \"sistem\"\n");
     start();
-    EXPECT_FALSE(form->state().hasilCode);
+    EXPECT_TRUE(form->state().codeCurves().empty());
     EXPECT_FALSE(checksMention("TIDAK OK"));
     EXPECT_TRUE(checksMention("jarak bersih profil ke tulangan"));
     form.reset();
@@ -168,17 +171,18 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     writeBytes("kolom.toml", toml);
     start();
     EXPECT_TRUE(prompter.messages.empty());
-    ASSERT_TRUE(form->state().hasilCode);
-    EXPECT_EQ(form->state().hasilCode->basis, CurveBasis::Sni2847);
+    ASSERT_FALSE(form->state().codeCurves().empty());
+    EXPECT_EQ(form->state().codeCurves().front().basis, CurveBasis::Sni2847);
     EXPECT_TRUE(checksMention(kCoverClause)) << checks().join('\n').toStdString();
     // Read, not written: nothing changed.
     EXPECT_EQ(readBytes("kolom.toml"), toml);
     // The load point's tooltip names its utilisation on the code's curve too.
     const std::string tip = form->findChild<DrawingView*>("Picture1")->toolTip().toStdString();
-    EXPECT_TRUE(contains(tip, "\nTitik beban terhadap kurva SNI 2847:2019: utilisasi " +
-                                  documentNumber(utilisation(*form->state().hasilCode, 1500, 150),
-                                                 3, true, Language::Indonesian) +
-                                  " OK"))
+    EXPECT_TRUE(
+        contains(tip, "\nTitik beban terhadap kurva SNI 2847:2019: utilisasi " +
+                          documentNumber(utilisation(form->state().codeCurves().front(), 1500, 150),
+                                         3, true, Language::Indonesian) +
+                          " OK"))
         << tip;
 
     // Every case on both curves, the code's second, as kolom lists them.
@@ -186,7 +190,8 @@ TEST_F(SettingsWindowTest, AKolomTomlAtStartUpSetsTheCurvesAndTheChecks) {
     ASSERT_EQ(form->state().checkedCases.size(), 2U);
     for (const CaseOnCurves& c : form->state().checkedCases) {
         ASSERT_EQ(c.utilisation.size(), 2U);
-        EXPECT_EQ(c.utilisation[1], utilisation(*form->state().hasilCode, c.load.Pu, c.load.Mu));
+        EXPECT_EQ(c.utilisation[1],
+                  utilisation(form->state().codeCurves().front(), c.load.Pu, c.load.Mu));
     }
     saveArtefact(form.get(), "settings-code-curve-window.png");
     form.reset();
@@ -211,7 +216,7 @@ TEST_F(SettingsWindowTest, EachDialogWritesKolomTomlWithTheOtherFilesOrNothing) 
              // with the code's curve.
              EXPECT_TRUE(child<QRadioButton>(d, "tiedOption")->isEnabled());
              EXPECT_FALSE(child<QRadioButton>(d, "spiralOption")->isEnabled());
-             child<QRadioButton>(d, "standardOnly")->setChecked(true);
+             child<QCheckBox>(d, "code:sni2847-2019")->setChecked(false);
              EXPECT_FALSE(child<QRadioButton>(d, "tiedOption")->isEnabled());
              EXPECT_FALSE(child<QRadioButton>(d, "spiralOption")->isEnabled());
          },
@@ -272,7 +277,7 @@ TEST_F(SettingsWindowTest, EachDialogWritesKolomTomlWithTheOtherFilesOrNothing) 
     // Each dialog kept what the ones before it wrote; at start-up the window
     // has the standard curve alone and the cover rule is a warning.
     start();
-    EXPECT_FALSE(form->state().hasilCode);
+    EXPECT_TRUE(form->state().codeCurves().empty());
     EXPECT_TRUE(checksMention(kCoverClause));
     EXPECT_FALSE(checksMention("TIDAK OK"));
     EXPECT_EQ(form->state().project.identification.elemen, "K1");
@@ -307,14 +312,14 @@ TEST_F(SettingsWindowTest, ARefusedKolomTomlIsKeptUntilASettingChanges) {
     EXPECT_TRUE(contains(prompter.messages[0].text, "kolom.toml")) << prompter.messages[0].text;
     EXPECT_TRUE(contains(prompter.messages[0].text, "dasar.kode")) << prompter.messages[0].text;
     // the defaults: the code in force
-    EXPECT_EQ(form->state().project.code, CurveBasis::Sni2847);
+    EXPECT_EQ(form->state().project.codes, std::vector{CurveBasis::Sni2847});
     form->findChild<QPushButton*>("Command1")->click();
     EXPECT_EQ(readBytes("kolom.toml"), refused);
 
     prompter.messages.clear();
     renamed.clear();
     fill = [](QDialog& d) {
-        child<QRadioButton>(d, "standardOnly")->setChecked(true);
+        child<QCheckBox>(d, "code:sni2847-2019")->setChecked(false);
         return true;
     };
     trigger("basisAction");
@@ -348,6 +353,55 @@ TEST_F(SettingsWindowTest, ASettingNotWrittenIsWrittenByTheNextComputation) {
     EXPECT_TRUE(contains(readBytes("kolom.toml"), "selimut = 45\n"));
 }
 
+// The Dasar desain dialog lists every registered code, ticked as kolom.toml
+// names them; OK writes back what was ticked and nothing else, and the run
+// keeps a curve for each, in the registry's order.
+TEST_F(SettingsWindowTest, TheBasisDialogListsTheRegisteredCodesAndWritesTheChoice) {
+    writeBytes("kolom.toml", "[dasar]\nkode = \"aci318m-19\"\n");
+    start();
+    ASSERT_EQ(form->state().codeCurves().size(), 1U);
+    EXPECT_EQ(form->state().codeCurves().front().basis, CurveBasis::Aci318m19);
+    // unchanged, OK keeps the code read
+    std::vector<std::string> listed;
+    fill = [&listed](QDialog& d) {
+        for (const std::string_view name : codeNames()) {
+            auto* box = child<QCheckBox>(d, ("code:" + std::string(name)).c_str());
+            const CurveBasis b = *codeBasis(name);
+            EXPECT_TRUE(
+                box->text().contains(QString::fromStdString(basisInfo(b).texts().reportName)));
+            EXPECT_EQ(box->isChecked(), b == CurveBasis::Aci318m19) << name;
+            listed.emplace_back(name);
+        }
+        return true;
+    };
+    trigger("basisAction");
+    EXPECT_EQ(listed, (std::vector<std::string>{"sni2847-2019", "aci318m-19"}));
+    EXPECT_EQ(form->state().project.codes, std::vector{CurveBasis::Aci318m19});
+    EXPECT_TRUE(contains(readBytes("kolom.toml"), "kode = \"aci318m-19\"\n"))
+        << readBytes("kolom.toml");
+
+    // both ticked: a list, and the run's curves in the registry's order
+    fill = [](QDialog& d) {
+        child<QCheckBox>(d, "code:sni2847-2019")->setChecked(true);
+        saveArtefact(&d, "settings-basis-dialog-two-codes.png");
+        return true;
+    };
+    trigger("basisAction");
+    EXPECT_TRUE(contains(readBytes("kolom.toml"), "kode = [\"sni2847-2019\", \"aci318m-19\"]\n"))
+        << readBytes("kolom.toml");
+    ASSERT_EQ(form->state().codeCurves().size(), 2U);
+    EXPECT_EQ(form->state().codeCurves()[0].basis, CurveBasis::Sni2847);
+    EXPECT_EQ(form->state().codeCurves()[1].basis, CurveBasis::Aci318m19);
+    loadCases();
+    for (const CaseOnCurves& c : form->state().checkedCases) EXPECT_EQ(c.utilisation.size(), 3U);
+    saveArtefact(form.get(), "settings-two-code-curves-window.png");
+    form.reset();
+    // read back as written
+    start();
+    EXPECT_EQ(form->state().project.codes,
+              (std::vector{CurveBasis::Sni2847, CurveBasis::Aci318m19}));
+}
+
 // A spiral is offered for a circle only; a square later under a spiral
 // setting is listed among the checks at once and leaves the code's curve out,
 // without a question.
@@ -357,21 +411,21 @@ TEST_F(SettingsWindowTest, ASpiralIsForACircleAndASquareUnderOneIsListed) {
     form->findChild<QPushButton*>("Command1")->click();
     ASSERT_EQ(form->state().d.bentuk, Bentuk::Lingkaran);
     fill = [](QDialog& d) {
-        child<QRadioButton>(d, "withSni2847")->setChecked(true);
+        child<QCheckBox>(d, "code:sni2847-2019")->setChecked(true);
         EXPECT_TRUE(child<QRadioButton>(d, "spiralOption")->isEnabled());
         child<QRadioButton>(d, "spiralOption")->setChecked(true);
         return true;
     };
     trigger("basisAction");
     EXPECT_TRUE(contains(readBytes("kolom.toml"), "tulangan_transversal = \"spiral\"\n"));
-    ASSERT_TRUE(form->state().hasilCode);
+    ASSERT_FALSE(form->state().codeCurves().empty());
     EXPECT_FALSE(checksMention("spiral"));
 
     prompter.messages.clear();
     form->findChild<QRadioButton*>("Option1")->click();
     EXPECT_TRUE(checksMention("22.4.2.1")) << checks().join('\n').toStdString();
     form->findChild<QPushButton*>("Command1")->click();
-    EXPECT_FALSE(form->state().hasilCode);
+    EXPECT_TRUE(form->state().codeCurves().empty());
     for (const MessageCall& m : prompter.messages)
         EXPECT_FALSE(contains(m.text, "spiral")) << m.text;
 }
@@ -379,14 +433,14 @@ TEST_F(SettingsWindowTest, ASpiralIsForACircleAndASquareUnderOneIsListed) {
 // Opening a design in another folder reads that folder's kolom.toml.
 TEST_F(SettingsWindowTest, OpeningADesignReadsItsFoldersSettings) {
     start();
-    EXPECT_TRUE(form->state().hasilCode);  // the code in force, without kolom.toml
+    EXPECT_FALSE(form->state().codeCurves().empty());  // the code in force, without kolom.toml
     fs::create_directory("lain");
     writeBytes("lain/default.txt", kExampleFile);
     writeBytes("lain/kolom.toml", "[dasar]\nkode = \"sistem\"\n");
     files.opens.push_back((fs::current_path() / "lain" / "default.txt").string());
     trigger("openDesignAction");
-    EXPECT_FALSE(form->state().hasilCode);
-    EXPECT_EQ(form->state().project.code, std::nullopt);
+    EXPECT_TRUE(form->state().codeCurves().empty());
+    EXPECT_EQ(form->state().project.codes, std::vector<CurveBasis>{});
 
     // Saved into a third folder, the design takes its settings along.
     const fs::path third = fs::current_path().parent_path() / "ketiga";
@@ -433,7 +487,7 @@ TEST_F(SettingsWindowTest, TheDesignSearchTriesWhatItsDialogChose) {
         child<QCheckBox>(d, "bar16")->setChecked(true);
         child<QCheckBox>(d, "bar19")->setChecked(true);
         child<QCheckBox>(d, "profileNone")->setChecked(true);
-        child<QRadioButton>(d, "searchSni2847")->setChecked(true);
+        child<QRadioButton>(d, "searchCodes")->setChecked(true);
         saveArtefact(&d, "settings-design-options-dialog.png");
         return true;
     };
