@@ -82,19 +82,9 @@ double phiAci318m19(double eps_t, double eps_ty, Transverse t) {
 
 const DesignBasis kAci318m19Basis{
     // drawn magenta
-    CurveBasis::Aci318m19,
-    kAci318m19Id,
-    kAci318m19Id,
-    aciTexts,
-    {190, 30, 130},
-    SectionKind::Exact,
-    beta1Sni2847,
-    codeTopCut,
-    aciPhi,
-    aciPhiCorners,
-    transverseRefusal,
-    aciCurve,
-    aciTensionStrain,
+    CurveBasis::Aci318m19, kAci318m19Id, kAci318m19Id,     aciTexts, {190, 30, 130},
+    SectionKind::Exact,    beta1Sni2847, codeTopCut,       aciPhi,   aciPhiCorners,
+    transverseRefusal,     aciCurve,     aciTensionStrain,
 };
 
 }  // namespace kolom

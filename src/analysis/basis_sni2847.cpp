@@ -236,9 +236,9 @@ BasisCurveVariant codeCurve(const DataKolom& d, const ProfileValues& p, const Ba
 
 const DesignBasis kSni2847Basis{
     // drawn orange
-    CurveBasis::Sni2847, kSni2847Id,       kSni2847Id, codeTexts,      {200, 90, 0},
-    SectionKind::Exact,  beta1Sni2847,     codeTopCut, codePhi,        codePhiCorners,
-    transverseRefusal,   codeCurve,        sniTensionStrain,
+    CurveBasis::Sni2847, kSni2847Id,   kSni2847Id,       codeTexts, {200, 90, 0},
+    SectionKind::Exact,  beta1Sni2847, codeTopCut,       codePhi,   codePhiCorners,
+    transverseRefusal,   codeCurve,    sniTensionStrain,
 };
 
 }  // namespace kolom
