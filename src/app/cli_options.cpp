@@ -164,6 +164,9 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
     app.add_flag("--pdf", opt.pdf,
                  tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang,\n"
                     "diagram, kurva dan pemeriksaan beban"));
+    app.add_flag("--html", opt.html,
+                 tr("Juga tulis laporan perhitungan yang sama sebagai Kolom.html: satu\n"
+                    "berkas, gambar SVG di dalamnya, tanpa Qt"));
     app.add_option("--title", opt.title,
                    tr("Judul laporan PDF (bawaan: nama folder), paling panjang\n%1 karakter",
                       {std::to_string(kMaxTitleCharacters)}))

@@ -24,6 +24,7 @@ struct Options {
     bool csv = false;
     bool annotated = false;  // also the annotated diagram with --svg/--png
     bool pdf = false;
+    bool html = false;  // the report as Kolom.html too
     std::optional<std::string> title, date, revision;
     bool exact = false;   // also the exact-section curve
     bool design = false;  // design mode: search bars and profile for --loads

@@ -35,6 +35,7 @@ struct RunOutputs {
     bool annotated = false;  // with svg/png, also the annotated diagram
     bool pdf = false;        // the calculation report (the exporter)
     double scale = 1;        // picture size over the window's
+    bool html = false;       // the calculation report as one HTML page (no exporter)
 };
 
 struct RunRequest {
