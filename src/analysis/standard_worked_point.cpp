@@ -9,8 +9,6 @@ namespace kolom {
 
 namespace {
 
-constexpr double kEcu = 0.003;  // SNI 2847:2019 22.2.2.1
-
 const AnalysedPoint* storedBalanced(const HasilKurva& r) {
     for (const AnalysedPoint& a : r.points) {
         if (a.kind == PointKind::Balans) return &a;
@@ -24,7 +22,7 @@ StandardWorkedPoint standardWorkedPoint(const DataKolom& d, const ProfileValues&
                                         const HasilKurva& r, bool withProfile) {
     StandardWorkedPoint out;
     out.beta1 = Beta1(d.fc);
-    out.ecu = kEcu;
+    out.ecu = kCrushingStrain;
     out.eps_ty = d.fy / kEs;
     out.eps_yp = p.fyp / kEs;
     for (const AnalysedPoint& a : r.points) {
@@ -36,7 +34,7 @@ StandardWorkedPoint standardWorkedPoint(const DataKolom& d, const ProfileValues&
 
     const SectionState& st = b->state;
     const double h = d.h;
-    auto strainAt = [&](double depth) { return kEcu * (st.c - depth) / st.c; };
+    auto strainAt = [&](double depth) { return kCrushingStrain * (st.c - depth) / st.c; };
     WorkedState w;
     w.c = st.c;
     w.beta1 = out.beta1;

@@ -14,6 +14,10 @@
 
 namespace kolom {
 
+// The concrete's crushing strain at the extreme compression fibre
+// (SNI 2847:2019 22.2.2.1), as every curve of the run takes it.
+inline constexpr double kCrushingStrain = 0.003;
+
 struct StandardWorkedPoint {
     double beta1 = 0;   // of the block, for the design's fc
     double ecu = 0;     // the concrete's crushing strain

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/standard_worked_point.h"
 #include "graphics/report_section.h"
 #include "report/document_blocks.h"
 #include "report/document_text.h"
@@ -41,7 +42,7 @@ void addSection(Document& doc, const ReportContent& c) {
     f.size = f.scale > 0 ? 1.08 * d.h / f.scale * 72 / 25.4 : kMaxSize;
     f.withProfile = hasProfile(d, c.profile);
     f.height = std::max(f.size + (f.withProfile ? 66 : 52), 150.0);
-    f.compressionFace = tr("sisi tekan (εcu = %1)", {val(0.003)});
+    f.compressionFace = tr("sisi tekan (εcu = %1)", {val(kCrushingStrain)});
     f.bendingAxis = tr("sumbu lentur");
     const ClearDistances gaps = clearDistances(d, c.profile);
     f.details = {

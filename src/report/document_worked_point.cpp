@@ -107,7 +107,7 @@ void addCodeWorkedPoint(Document& doc, const ReportContent& c, const CodeWorkedP
            "terhitung dalam Cc; lengan dan momen terhadap pusat penampang.",
            {num(st.d_t, 1), val(d.fy), num(st.c, 1), num(st.beta1, 3), num(st.a, 1),
             num(st.Cc / 1000, 1), num(st.y0, 1)})});
-    doc.add(strainFigure(profileOf(st, d.h, 0.003)));
+    doc.add(strainFigure(profileOf(st, d.h, kCrushingStrain)));
 
     std::vector<std::vector<std::string>> rows;
     rows.push_back({tr("Blok beton"), num(st.y0, 1), "", "", "", "", num(st.Cc / 1000, 1),
