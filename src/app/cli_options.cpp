@@ -14,6 +14,7 @@
 #include "app/export_module.h"
 #include "export/picture_export.h"
 #include "export/report_export.h"
+#include "export/report_formats.h"
 #include "export/version.h"
 #include "input/load_cases.h"
 #include "model/number_scan.h"
@@ -161,12 +162,8 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
     app.add_flag("--annotated", opt.annotated,
                  tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png:\n"
                     "sumbu berskala, legenda, judul dan setiap kasus beban"));
-    app.add_flag("--pdf", opt.pdf,
-                 tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang,\n"
-                    "diagram, kurva dan pemeriksaan beban"));
-    app.add_flag("--html", opt.html,
-                 tr("Juga tulis laporan perhitungan yang sama sebagai Kolom.html: satu\n"
-                    "berkas, gambar SVG di dalamnya, tanpa Qt"));
+    for (const ReportFormat& f : reportFormats())
+        app.add_flag("--" + std::string(f.key), opt.reports[std::string(f.key)], f.help());
     app.add_option("--title", opt.title,
                    tr("Judul laporan PDF (bawaan: nama folder), paling panjang\n%1 karakter",
                       {std::to_string(kMaxTitleCharacters)}))
@@ -277,7 +274,7 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
         }
     }
     // A size for pictures that are not written is a mistake in the command.
-    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.pdf)
+    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.reports["pdf"])
         return usage(tr("--scale hanya berlaku bersama --svg, --png atau --pdf"));
     opt.scale = scanDecimal(scaleText).value_or(0.0);
     if (!(opt.scale >= kMinPictureScale && opt.scale <= kMaxPictureScale)) {
@@ -343,9 +340,11 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
             << tryHelp() << "\n";
         return kExitRefused;
     }
-    if (opt.pdf && !exportModule().available()) {
-        err << "kolom: " << tr("--pdf: kolom ini dibangun tanpa Qt") << "\n";
-        return kExitRefused;
+    for (const ReportFormat& f : reportFormats()) {
+        if (opt.reports[std::string(f.key)] && f.needsExporter && !exportModule().available()) {
+            err << "kolom: " << tr("--%1: kolom ini dibangun tanpa Qt", {f.key}) << "\n";
+            return kExitRefused;
+        }
     }
     return std::nullopt;
 }

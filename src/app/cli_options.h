@@ -2,7 +2,9 @@
 // The options of the kolom command line and their parsing.
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +25,9 @@ struct Options {
     std::string loads;  // CSV file of load cases
     bool csv = false;
     bool annotated = false;  // also the annotated diagram with --svg/--png
-    bool pdf = false;
-    bool html = false;  // the report as Kolom.html too
+    // The calculation report's formats (reportFormats()), each by its key:
+    // whether its option was given.
+    std::map<std::string, bool, std::less<>> reports;
     std::optional<std::string> title, date, revision;
     bool exact = false;   // also the exact-section curve
     bool design = false;  // design mode: search bars and profile for --loads

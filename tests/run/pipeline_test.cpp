@@ -73,7 +73,7 @@ TEST(Run, TheHtmlReportComesWithoutAnExporterAfterThePicturesAndTheCsvs) {
     RunRequest q = exampleRequest();
     q.outputs.csv = true;
     q.outputs.svg = true;
-    q.outputs.html = true;
+    q.outputs.reports = {"html"};
     const RunResult r = computeRun(q, MissingExporter());
     ASSERT_FALSE(r.refusal);
     const std::vector<std::string> names = namesOf(r.files);
