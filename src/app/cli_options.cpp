@@ -245,6 +245,8 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
         err << "kolom: " << parseErrorText(e) << "\n" << tryHelp() << "\n";
         return kExitRefused;
     }
+    // Only the formats asked for stay, as the shortcut parser leaves them.
+    std::erase_if(opt.reports, [](const auto& format) { return !format.second; });
     if (!app.remaining().empty()) {
         err << "kolom: " << extrasText(app.remaining()) << "\n" << tryHelp() << "\n";
         return kExitRefused;
@@ -274,7 +276,7 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
         }
     }
     // A size for pictures that are not written is a mistake in the command.
-    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.reports["pdf"])
+    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.reportAsked("pdf"))
         return usage(tr("--scale hanya berlaku bersama --svg, --png atau --pdf"));
     opt.scale = scanDecimal(scaleText).value_or(0.0);
     if (!(opt.scale >= kMinPictureScale && opt.scale <= kMaxPictureScale)) {
@@ -341,7 +343,7 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
         return kExitRefused;
     }
     for (const ReportFormat& f : reportFormats()) {
-        if (opt.reports[std::string(f.key)] && f.needsExporter && !exportModule().available()) {
+        if (opt.reportAsked(f.key) && f.needsExporter && !exportModule().available()) {
             err << "kolom: " << tr("--%1: kolom ini dibangun tanpa Qt", {f.key}) << "\n";
             return kExitRefused;
         }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kolom {
@@ -25,8 +26,7 @@ struct Options {
     std::string loads;  // CSV file of load cases
     bool csv = false;
     bool annotated = false;  // also the annotated diagram with --svg/--png
-    // The calculation report's formats (reportFormats()), each by its key:
-    // whether its option was given.
+    // The calculation report's formats asked for (reportFormats()), by key.
     std::map<std::string, bool, std::less<>> reports;
     std::optional<std::string> title, date, revision;
     bool exact = false;   // also the exact-section curve
@@ -39,6 +39,10 @@ struct Options {
     std::string grade;                      // --grade: the profiles' steel grade with --design
     std::optional<std::string> code;        // --code: sni2847-2019 or sistem
     std::optional<std::string> transverse;  // --transverse: tied or spiral
+    bool reportAsked(std::string_view key) const {
+        const auto found = reports.find(key);
+        return found != reports.end() && found->second;
+    }
     bool operator==(const Options&) const = default;
 };
 
