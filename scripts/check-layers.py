@@ -5,7 +5,7 @@ Every include of the project is written "layer/file.h" from src/. A layer may
 include itself and the layers below it; every layer may include translation
 (tr(), Message, Refusal), which includes nothing of ours; run (the shared pipeline) may include
 every core layer and export's Qt-free half (the exporter is passed in);
-export (the pictures and the PDF report) may include the core; input (data file, load files, project file) may include model and io, and run and the front ends
+report (the document) may include graphics; export (the pictures and the PDF report) may include the core; input (data file, load files, project file) may include model and io, and run and the front ends
 may include input; the front ends (ui, app) may include run, export and the
 core, and app may also include ui; ui may never include app. An include without a folder must
 name a file beside the includer. Usage: check-layers.py SRC_DIR
@@ -22,7 +22,7 @@ ALLOWED = {
     "io": {"translation", "model"},
     "analysis": {"translation", "model"},
     "input": {"translation", "model", "io"},
-    "report": {"translation", "model", "analysis"},
+    "report": {"translation", "model", "analysis", "graphics"},
     "graphics": {"translation", "model", "analysis"},
     "run": {"translation", "model", "analysis", "report", "graphics", "io", "input", "export"},
     "export": {"translation", "model", "analysis", "report", "graphics", "io"},

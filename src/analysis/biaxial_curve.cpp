@@ -277,7 +277,7 @@ Refused directionRefused(double beta, int k, double load) {
                     {degrees(beta), std::to_string(k), fixedNumber(load / 1000, 1, false)})});
 }
 
-constexpr double kEcu = 0.003;         // concrete crushing strain, SNI 2847:2019 22.2.2.1
+constexpr double kEcu = 0.003;  // concrete crushing strain, SNI 2847:2019 22.2.2.1
 
 // The resultant moment's share along beta: all of it once converged.
 double alongMoment(const BiaxialForces& f, double beta) {

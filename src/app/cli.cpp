@@ -283,7 +283,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     // applies its design checks what it searched.
     request.exact = opt.exact || opt.design;
     request.searched = opt.design;
-    request.outputs = {opt.csv, opt.svg, opt.png, opt.annotated, opt.pdf, opt.scale};
+    request.outputs = {opt.csv, opt.svg, opt.png, opt.annotated, opt.scale, {}};
+    for (const auto& [key, asked] : opt.reports) {
+        if (asked) request.outputs.reports.push_back(key);
+    }
     const ProjectSettings& settings = request.settings;
     // What a code refuses in the settings themselves (a spiral around a
     // square) refuses every candidate alike: said once, before a search. A

@@ -14,6 +14,7 @@
 #include "app/export_module.h"
 #include "export/picture_export.h"
 #include "export/report_export.h"
+#include "export/report_formats.h"
 #include "export/version.h"
 #include "input/load_cases.h"
 #include "model/number_scan.h"
@@ -176,9 +177,8 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
     app.add_flag("--annotated", opt.annotated,
                  tr("Dengan --svg/--png juga tulis Kolom-diagram-anotasi.svg/.png:\n"
                     "sumbu berskala, legenda, judul dan setiap kasus beban"));
-    app.add_flag("--pdf", opt.pdf,
-                 tr("Juga tulis laporan perhitungan Kolom.pdf (A4): desain, penampang,\n"
-                    "diagram, kurva dan pemeriksaan beban"));
+    for (const ReportFormat& f : reportFormats())
+        app.add_flag("--" + std::string(f.key), opt.reports[std::string(f.key)], f.help());
     app.add_option("--title", opt.title,
                    tr("Judul laporan PDF (bawaan: nama folder), paling panjang\n%1 karakter",
                       {std::to_string(kMaxTitleCharacters)}))
@@ -263,6 +263,8 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
         err << "kolom: " << parseErrorText(e) << "\n" << tryHelp() << "\n";
         return kExitRefused;
     }
+    // Only the formats asked for stay, as the shortcut parser leaves them.
+    std::erase_if(opt.reports, [](const auto& format) { return !format.second; });
     if (!app.remaining().empty()) {
         err << "kolom: " << extrasText(app.remaining()) << "\n" << tryHelp() << "\n";
         return kExitRefused;
@@ -292,7 +294,7 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
         }
     }
     // A size for pictures that are not written is a mistake in the command.
-    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.pdf)
+    if (app.count("--scale") > 0 && !opt.svg && !opt.png && !opt.reportAsked("pdf"))
         return usage(tr("--scale hanya berlaku bersama --svg, --png atau --pdf"));
     opt.scale = scanDecimal(scaleText).value_or(0.0);
     if (!(opt.scale >= kMinPictureScale && opt.scale <= kMaxPictureScale)) {
@@ -358,9 +360,11 @@ std::optional<int> parseOptionsInFull(const std::vector<std::string>& args, Opti
             << tryHelp() << "\n";
         return kExitRefused;
     }
-    if (opt.pdf && !exportModule().available()) {
-        err << "kolom: " << tr("--pdf: kolom ini dibangun tanpa Qt") << "\n";
-        return kExitRefused;
+    for (const ReportFormat& f : reportFormats()) {
+        if (opt.reportAsked(f.key) && f.needsExporter && !exportModule().available()) {
+            err << "kolom: " << tr("--%1: kolom ini dibangun tanpa Qt", {f.key}) << "\n";
+            return kExitRefused;
+        }
     }
     return std::nullopt;
 }

@@ -2,9 +2,12 @@
 // The options of the kolom command line and their parsing.
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kolom {
@@ -23,7 +26,8 @@ struct Options {
     std::string loads;  // CSV file of load cases
     bool csv = false;
     bool annotated = false;  // also the annotated diagram with --svg/--png
-    bool pdf = false;
+    // The calculation report's formats asked for (reportFormats()), by key.
+    std::map<std::string, bool, std::less<>> reports;
     std::optional<std::string> title, date, revision;
     bool exact = false;   // also the exact-section curve
     bool design = false;  // design mode: search bars and profile for --loads
@@ -36,6 +40,10 @@ struct Options {
     std::vector<std::string> code;          // --code: registered codes (repeated or a comma
                                             // list), or sistem alone
     std::optional<std::string> transverse;  // --transverse: tied or spiral
+    bool reportAsked(std::string_view key) const {
+        const auto found = reports.find(key);
+        return found != reports.end() && found->second;
+    }
     bool operator==(const Options&) const = default;
 };
 

@@ -12,6 +12,8 @@
 #include "export/picture_export.h"
 #include "export/qt_export.h"
 #include "export/qt_surface.h"
+#include "export/report_export.h"
+#include "graphics/annotated_diagram.h"
 #include "graphics/drawings.h"
 #include "translation/translate.h"
 
@@ -133,6 +135,27 @@ OutputFile biaxialPng(const BiaxialPicture& picture, double scale) {
     layout.thinLine = thinLineFor(scale);
     plotBiaxialDiagram(surface, picture, layout);
     return {std::string(kBiaxialPictureName) + ".png", pngBytes(image, kBiaxialPictureName)};
+}
+
+OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const HasilKurva* exact, std::size_t caseCount) {
+    return annotatedPng(d, r, cases, scale, exactOnly(exact), caseCount);
+}
+
+OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
+                        const std::vector<CheckedCase>& cases, double scale,
+                        const CurveList& further, std::size_t caseCount) {
+    const GuiLayer gui;
+    QImage image = surfaceImage(kAnnotatedWidth, kAnnotatedHeight, scale);
+    QtSurface surface(image);
+    AnnotatedLayout layout;
+    layout.thinLine = thinLineFor(scale);
+    layout.title = designTitle(d);
+    layout.caseCount = caseCount;
+    plotAnnotatedDiagram(surface, r, cases, layout, further);
+    const std::string name = std::string(kAnnotatedPictureName) + ".png";
+    return {name, pngFileBytes(image, name)};
 }
 
 }  // namespace kolom

@@ -10,6 +10,7 @@
 #include "analysis/utilisation.h"
 #include "analysis/worked_point.h"
 #include "export/picture_export.h"
+#include "export/report_formats.h"
 #include "export/version.h"
 #include "graphics/annotated_diagram.h"
 #include "model/number_text.h"
@@ -103,7 +104,7 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
                        exporter.pngPictures(d, profile, result, o.scale, cases, further));
     // The Mx-My diagram of biaxial cases, on the curves they were checked on.
     std::optional<BiaxialReport> biaxial;
-    if (r.biaxial && (o.svg || o.png || o.pdf)) {
+    if (r.biaxial && (o.svg || o.png || !o.reports.empty())) {
         biaxial = biaxialReport(d, r.curves, *r.biaxial, q.settings.basis);
         r.markedCount = biaxial->picture.marks.size();
         r.markedSome = r.markedCount < r.biaxial->size();
@@ -111,7 +112,7 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
         if (o.png)
             r.files.add(RunFileKind::Picture, exporter.biaxialPng(biaxial->picture, o.scale));
     }
-    if (!o.annotated && !o.pdf) return;
+    if (!o.annotated && o.reports.empty()) return;
     const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
     if (o.annotated && o.svg)
         r.files.add(RunFileKind::Picture,
@@ -119,10 +120,15 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
     if (o.annotated && o.png)
         r.files.add(RunFileKind::Picture,
                     exporter.annotatedPng(d, result, marked, o.scale, further, caseCount));
-    if (o.pdf) {
-        r.files.add(RunFileKind::Pdf, exporter.pdfReport(reportContent(
-                                          d, r.curves, r.checked ? &*r.checked : nullptr, r.shown,
-                                          q.settings, q.folder, std::move(biaxial))));
+    if (!o.reports.empty()) {
+        const ReportContent content =
+            reportContent(d, r.curves, r.checked ? &*r.checked : nullptr, r.shown, q.settings,
+                          q.folder, std::move(biaxial));
+        // The reports go with the PDF's kind: after the pictures and the CSVs.
+        for (const ReportFormat& f : reportFormats()) {
+            if (std::find(o.reports.begin(), o.reports.end(), f.key) != o.reports.end())
+                r.files.add(RunFileKind::Pdf, f.write(content, exporter));
+        }
     }
 }
 
@@ -284,7 +290,7 @@ RunResult computeRun(RunRequest request, const Exporter& exporter) {
         if (o.csv)
             r.files.add(RunFileKind::Csv, {kLoadCheckCsvFileName,
                                            loadCheckCsv(r.bases, *r.checked, utilisationWords())});
-        if (o.svg || o.png || o.pdf) {
+        if (o.svg || o.png || !o.reports.empty()) {
             r.shown = casesShown(*r.checked);
             r.markedCount = r.shown.size();
             r.markedSome = r.markedCount < r.checked->size();

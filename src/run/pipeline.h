@@ -33,8 +33,9 @@ struct RunOutputs {
     bool svg = false;        // the pictures as SVG
     bool png = false;        // the pictures as PNG (the exporter)
     bool annotated = false;  // with svg/png, also the annotated diagram
-    bool pdf = false;        // the calculation report (the exporter)
     double scale = 1;        // picture size over the window's
+    // The calculation report in each format asked for, by its key (reportFormats()).
+    std::vector<std::string> reports;
 };
 
 struct RunRequest {

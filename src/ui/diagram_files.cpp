@@ -174,7 +174,8 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
     throw std::logic_error("unknown picture kind");
 }
 
-OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& settings) {
+OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& settings,
+                             const ReportFormat& format) {
     const bool loaded = c.cases != nullptr && !c.cases->empty();
     const CasesOnCurves checked = loaded ? CasesOnCurves(*c.cases) : CasesOnCurves();
     const std::vector<LoadCase> shown = loaded ? casesShown(checked) : std::vector<LoadCase>{};
@@ -182,8 +183,9 @@ OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& set
     std::optional<BiaxialReport> biaxial;
     if (c.biaxial != nullptr && !c.biaxial->empty())
         biaxial = biaxialReport(*c.design, curves, *c.biaxial, settings.basis);
-    return pdfReport(reportContent(*c.design, curves, loaded ? &checked : nullptr, shown, settings,
-                                   ".", biaxial));
+    return format.write(reportContent(*c.design, curves, loaded ? &checked : nullptr, shown,
+                                      settings, ".", biaxial),
+                        qtExporter());
 }
 
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

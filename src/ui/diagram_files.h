@@ -14,6 +14,7 @@
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
 #include "analysis/utilisation.h"
+#include "export/report_formats.h"
 #include "input/load_cases.h"
 #include "io/atomic_files.h"
 #include "model/data_kolom.h"
@@ -72,10 +73,11 @@ struct DiagramContent {
 // made (Refused when a biaxial case's direction has no curve).
 OutputFile diagramPicture(const DiagramContent& c, PictureKind kind);
 
-// Kolom.pdf of the design as kolom --pdf makes it with these settings (title,
-// date and cover block from their identification, the detailing table on a
-// design code).
-OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& settings);
+// The report of the design in `format` (Kolom.pdf, Kolom.html) as kolom
+// makes it with these settings (title, date and cover block from their
+// identification, the detailing table on a design code).
+OutputFile calculationReport(const DiagramContent& c, const ProjectSettings& settings,
+                             const ReportFormat& format);
 
 // Writes `file`'s bytes as `path`, whole or not at all; the failure, if any.
 std::optional<std::string> writeChosenFile(const std::filesystem::path& path,

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "export/report_export.h"
+#include "export/report_formats.h"
 #include "model/number_text.h"
 #include "translation/translate.h"
 #include "ui/design_dialog.h"
@@ -200,15 +201,19 @@ void Form1::savePicture() {
 
 void Form1::savePdfReport() {
     if (!haveResults()) return;
-    const auto choice = files_->saveFile(kolom::tr("Simpan laporan PDF"), "Kolom.pdf",
-                                         {kolom::tr("Dokumen PDF (*.pdf)")});
+    // Every format of the report, the PDF first.
+    std::vector<std::string> filters;
+    for (const ReportFormat& f : reportFormats()) filters.push_back(f.filter());
+    const auto choice = files_->saveFile(kolom::tr("Simpan laporan PDF"), "Kolom.pdf", filters);
     if (!choice) return;
+    const std::span<const ReportFormat> formats = reportFormats();
+    const ReportFormat& format = formats[choice->filter < formats.size() ? choice->filter : 0];
     std::filesystem::path path = choice->path;
-    if (!path.has_extension()) path += ".pdf";
+    if (!path.has_extension()) path += std::string(format.extension);
     const DiagramContent content = diagramContent();
     try {
-        // The same report as kolom --pdf with this kolom.toml.
-        const OutputFile report = calculationReport(content, state_.project);
+        // The same report as kolom --pdf (--html) with this kolom.toml.
+        const OutputFile report = calculationReport(content, state_.project, format);
         if (const auto failure = writeChosenFile(path, report)) tell(*failure + ".");
     } catch (const std::exception& e) {
         tell(kolom::tr("Laporan PDF tidak dapat dibuat: %1.", {e.what()}));

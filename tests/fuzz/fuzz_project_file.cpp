@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::string>& k = *file->kode;
         for (std::size_t i = 0; i < k.size(); ++i) {
             if (std::find(kCodes.begin(), kCodes.end(), k[i]) == kCodes.end()) std::abort();
-            if (std::find(k.begin() + static_cast<std::ptrdiff_t>(i) + 1, k.end(), k[i]) !=
-                k.end())
+            if (std::find(k.begin() + static_cast<std::ptrdiff_t>(i) + 1, k.end(), k[i]) != k.end())
                 std::abort();
         }
     }

@@ -68,6 +68,29 @@ TEST(Run, ChecksEveryCaseOnEveryCurveAndListsTheFilesInTheirOrder) {
     EXPECT_NE(namesOf(r.files)[4].find("sni2847"), std::string::npos);
 }
 
+// The HTML report needs no exporter (a program without Qt writes it), and it
+// is written last, with the reports, after the pictures and the CSVs.
+TEST(Run, TheHtmlReportComesWithoutAnExporterAfterThePicturesAndTheCsvs) {
+    RunRequest q = exampleRequest();
+    q.outputs.csv = true;
+    q.outputs.svg = true;
+    q.outputs.reports = {"html"};
+    const RunResult r = computeRun(q, MissingExporter());
+    ASSERT_FALSE(r.refusal);
+    const std::vector<std::string> names = namesOf(r.files);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "Kolom.html");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Kolom.html"), 1);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Kolom-beban.csv"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Kolom-diagram.svg"), names.end());
+    const std::string& html = r.files.inOrder().back().bytes;
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0U);
+    EXPECT_NE(html.find("</html>\n"), std::string::npos);
+    // Every case of the run is a row of its load table.
+    for (const char* name : {"nol", "tekan", "ringan", "lentur"})
+        EXPECT_NE(html.find(std::string("<td>") + name + "</td>"), std::string::npos) << name;
+}
+
 TEST(Run, AFurtherCurveThatCannotBeComputedRefusesTheRunOrIsLeftOut) {
     // A spiral cannot confine a square section: the code's curve is refused.
     RunRequest q = exampleRequest();

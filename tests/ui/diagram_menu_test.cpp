@@ -356,6 +356,26 @@ TEST_F(DiagramMenuTest, SavesThePdfReportWithEveryLoadCase) {
     EXPECT_EQ(testing::readBytes("cli/Kolom.pdf"), testing::readBytes("laporan.pdf"));
 }
 
+// The report's dialog offers every format of the report: the second entry
+// is the HTML page, the same one kolom --html writes for the same design.
+TEST_F(DiagramMenuTest, SavesTheReportAsAnHtmlPageThroughTheSameDialog) {
+    start();
+    loadThroughMenu("beban.csv", kSpreadsheetLoads);
+    files.saves.push_back(SaveChoice{"laporan", 1});
+    trigger("savePdfAction");
+    EXPECT_TRUE(prompter.messages.empty());
+    ASSERT_TRUE(fs::exists("laporan.html"));
+    const std::string html = testing::readBytes("laporan.html");
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0U);
+    for (const LoadCase& c : parseLoadCases(kSpreadsheetLoads).cases)
+        EXPECT_NE(html.find(c.name), std::string::npos) << c.name;
+    fs::create_directory("cli");
+    testing::commandOutput("cd cli && cp ../default.txt ../beban.csv . && '" KOLOM_BINARY
+                           "' --loads beban.csv --html --title '" +
+                           fs::current_path().filename().string() + "' -q 2>&1");
+    EXPECT_EQ(testing::readBytes("cli/Kolom.html"), html);
+}
+
 QAction* exactAction(Form1& form) {
     return form.findChild<QAction*>(QStringLiteral("exactCurveAction"));
 }
