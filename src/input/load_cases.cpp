@@ -446,7 +446,7 @@ struct LoadCaseReader::State {
     // The quantity a field of a row holds, as its position in name, Pu, Mu
     // (or Mux), Muy.
     std::size_t roleOf(std::size_t field) const {
-        const auto at = std::find(column.begin(), column.end(), field);
+        const auto* const at = std::find(column.begin(), column.end(), field);
         return at == column.end() ? field : static_cast<std::size_t>(at - column.begin());
     }
 

@@ -272,8 +272,8 @@ std::string valueText(const toml::node& n) {
     if (const auto* s = n.as_string()) return tomlString(s->get());
     if (const auto* i = n.as_integer()) {
         std::array<char, 24> buffer{};
-        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), i->get()).ptr;
-        return {buffer.data(), end};
+        const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), i->get()).ptr;
+        return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
     }
     if (const auto* f = n.as_floating_point()) {
         const double v = f->get();
@@ -456,7 +456,11 @@ std::optional<std::string> editProjectFile(std::string_view old,
     out.append(text, done);
     for (const auto& [table, entries] : added) {
         if (!out.empty()) out += eol;
-        out += "[" + table + "]" + eol + entries;
+        out += "[";
+        out += table;
+        out += "]";
+        out += eol;
+        out += entries;
     }
     return out;
 }

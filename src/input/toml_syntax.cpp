@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxBareValue = 128;
+constexpr std::string_view kBasicQuotes = R"(""")";
+constexpr std::string_view kLiteralQuotes = "'''";
 
 struct Fault {
     int line;
@@ -188,20 +190,20 @@ private:
         std::uint32_t cp = 0;
         if (lead >= 0xC2 && lead <= 0xDF) {
             length = 2;
-            cp = lead & 0x1Fu;
+            cp = lead & 0x1FU;
         } else if (lead >= 0xE0 && lead <= 0xEF) {
             length = 3;
-            cp = lead & 0x0Fu;
+            cp = lead & 0x0FU;
         } else if (lead >= 0xF0 && lead <= 0xF4) {
             length = 4;
-            cp = lead & 0x07u;
+            cp = lead & 0x07U;
         } else {
             fail(msg("teks bukan UTF-8 yang sah"));
         }
         for (std::size_t k = 1; k < length; ++k) {
             if (p_ + k >= s_.size() || (b(k) & 0xC0) != 0x80)
                 fail(msg("teks bukan UTF-8 yang sah"));
-            cp = (cp << 6) | (b(k) & 0x3Fu);
+            cp = (cp << 6) | (b(k) & 0x3FU);
         }
         constexpr std::array<std::uint32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
         if (cp < kLeast[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
@@ -238,7 +240,7 @@ private:
                 while (!atEnd() && isBareKeyChar(s_[p_])) ++p_;
                 parts.push_back({std::string(s_.substr(start, p_ - start)), true});
             } else if (c == '"' || c == '\'') {
-                if (startsWith("\"\"\"") || startsWith("'''"))
+                if (startsWith(kBasicQuotes) || startsWith(kLiteralQuotes))
                     fail(msg("kunci tidak boleh berupa teks multi-baris"));
                 const std::size_t start = p_ + 1;
                 if (c == '"') {
@@ -301,11 +303,11 @@ private:
     void value(int depth) {
         if (depth >= kMaxDepth) fail(msg("larik atau tabel sebaris bersarang terlalu dalam"));
         const char c = at(0);
-        if (startsWith("\"\"\"")) {
+        if (startsWith(kBasicQuotes)) {
             multiLineBasicString();
         } else if (c == '"') {
             basicString();
-        } else if (startsWith("'''")) {
+        } else if (startsWith(kLiteralQuotes)) {
             multiLineLiteralString();
         } else if (c == '\'') {
             literalString();
@@ -369,7 +371,7 @@ private:
                 ++p_;
                 continue;
             }
-            if (at(0) != ']') fail(msg("diharapkan \",\" atau \"]\" di dalam larik"));
+            if (at(0) != ']') fail(msg("diharapkan koma atau ] di dalam larik"));
             break;
         }
         ++p_;  // ]
@@ -395,7 +397,7 @@ private:
                 continue;
             }
             if (at(0) != '}')
-                fail(msg("diharapkan \",\" atau \"}\" di dalam tabel sebaris (satu baris saja)"));
+                fail(msg("diharapkan koma atau } di dalam tabel sebaris (satu baris saja)"));
             ++p_;
             return;
         }
@@ -475,7 +477,8 @@ private:
         const int opened = line_;
         p_ += 3;
         while (true) {
-            if (atEnd()) failAt(opened, msg("teks multi-baris tidak ditutup dengan \"\"\""));
+            if (atEnd())
+                failAt(opened, msg("teks multi-baris tidak ditutup dengan tiga tanda kutip"));
             const char c = s_[p_];
             if (c == '"') {
                 if (closes('"')) return;
@@ -516,7 +519,8 @@ private:
         const int opened = line_;
         p_ += 3;
         while (true) {
-            if (atEnd()) failAt(opened, msg("teks multi-baris tidak ditutup dengan '''"));
+            if (atEnd())
+                failAt(opened, msg("teks multi-baris tidak ditutup dengan tiga tanda petik"));
             if (s_[p_] == '\'') {
                 if (closes('\'')) return;
             } else if (!newline()) {

@@ -85,11 +85,11 @@ TEST(TomlSyntax, TextThatIsNotTomlIsRefusedAtItsLine) {
         {"x = \"\xC3\"\n", 1, "bukan UTF-8"},
         {"x = \"\xED\xA0\x80\"\n", 1, "bukan UTF-8"},  // a surrogate
         {"x = \"\xC0\xAF\"\n", 1, "bukan UTF-8"},      // overlong
-        {"x = \"\"\"a\n\n", 1, "tidak ditutup dengan \"\"\""},
+        {"x = \"\"\"a\n\n", 1, "tidak ditutup dengan tiga tanda kutip"},
         {"x = '''a'''''' \n", 1, "terlalu banyak tanda kutip"},
         {"x = { a = 1,\n b = 2 }\n", 1, "diharapkan kunci"},
         {"x = { a = 1, }\n", 1, "diharapkan kunci"},
-        {"x = [1 2]\n", 1, "diharapkan \",\" atau \"]\""},
+        {"x = [1 2]\n", 1, "diharapkan koma atau ]"},
         {"x = [1,\n2\n", 1, "larik tidak ditutup"},
         {"\"\"\"k\"\"\" = 1\n", 1, "kunci tidak boleh berupa teks multi-baris"},
         {"x = 1 y = 2\n", 1, "diharapkan akhir baris"},

@@ -338,6 +338,32 @@ TEST_F(SettingsWindowTest, AKolomTomlWrittenAnewIsKeptAndSaidSo) {
     EXPECT_TRUE(form->state().project.code);
 }
 
+// A kolom.toml the window cannot read (a link to nothing) is said at start-up
+// as such and is never replaced: a changed setting is not saved over it.
+TEST_F(SettingsWindowTest, AKolomTomlThatCannotBeReadIsNeverReplaced) {
+    fs::create_symlink("hilang.toml", "kolom.toml");
+    start();
+    ASSERT_EQ(prompter.messages.size(), 1U);
+    EXPECT_TRUE(contains(prompter.messages[0].text, "tautan simbolik ke hilang.toml"))
+        << prompter.messages[0].text;
+    EXPECT_TRUE(contains(prompter.messages[0].text, "tidak dapat disimpan"))
+        << prompter.messages[0].text;
+    prompter.messages.clear();
+    renamed.clear();
+    fill = [](QDialog& d) {
+        child<QRadioButton>(d, "withSni2847")->setChecked(true);
+        return true;
+    };
+    trigger("basisAction");
+    EXPECT_TRUE(renamed.empty());
+    EXPECT_TRUE(fs::is_symlink("kolom.toml"));
+    EXPECT_FALSE(fs::exists("hilang.toml"));
+    EXPECT_FALSE(fs::exists("kolom.toml.bak"));
+    ASSERT_EQ(prompter.messages.size(), 1U);
+    EXPECT_TRUE(contains(prompter.messages[0].text, "tidak dapat disimpan"))
+        << prompter.messages[0].text;
+}
+
 // A write that fails part-way leaves the settings to be written again by the
 // next computation.
 TEST_F(SettingsWindowTest, ASettingNotWrittenIsWrittenByTheNextComputation) {
