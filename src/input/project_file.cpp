@@ -207,19 +207,13 @@ bool setValues(toml::table& doc, const std::vector<ProjectValue>& values,
     return true;
 }
 
-// Removes the value a refusal names by its dotted path ("proyek.nomor"),
-// when the path leads to one.
-bool eraseAt(toml::table& doc, std::string_view path) {
-    toml::table* table = &doc;
-    while (true) {
-        const std::size_t dot = path.find('.');
-        const std::string key(path.substr(0, dot));
-        if (dot == std::string_view::npos) return table->erase(key) > 0;
-        toml::node* next = table->get(key);
-        if (next == nullptr || !next->is_table()) return false;
-        table = next->as_table();
-        path.remove_prefix(dot + 1);
-    }
+// Removes the value a refusal names: a table of the file ("dasar") or a key
+// of one ("proyek.nomor"; the key as written, dots and all).
+bool eraseAt(toml::table& doc, std::string_view item) {
+    const std::size_t dot = item.find('.');
+    if (dot == std::string_view::npos) return doc.erase(std::string(item)) > 0;
+    toml::table* table = doc.get_as<toml::table>(std::string(item.substr(0, dot)));
+    return table != nullptr && table->erase(std::string(item.substr(dot + 1))) > 0;
 }
 
 // Digits of a whole number, zero-padded to `width`.
@@ -337,6 +331,7 @@ std::size_t nextLine(std::string_view text, std::size_t offset) {
 bool isBareKey(const std::vector<TomlKeyPart>& key, std::string_view name) {
     return key.size() == 1 && key[0].bare && key[0].text == name;
 }
+
 }  // namespace
 
 std::string tomlString(std::string_view text) {
@@ -423,6 +418,7 @@ std::optional<std::string> editProjectFile(std::string_view old,
             at->second += entry;
             continue;
         }
+        if (tableNode == nullptr || !tableNode->is_table()) return std::nullopt;
         // The table's own lines run to the next header.
         const auto end = std::find_if(std::next(header), st.end(), isHeader);
         const auto own = std::find_if(std::next(header), end, [&](const TomlStatement& s) {

@@ -139,6 +139,9 @@ TEST(ProjectFileText, WritesAnewWhatItCannotPlace) {
          "[proyek]\nnama = \"A\"\nnomor = 12\n[lain]\nz = 1\n",
          {"proyek.nomor"}},
         {"a table that is a number", "dasar = 1\n[lain]\nz = 1979-05-27\n", {"dasar"}},
+        {"refused keys, one with a dot",
+         "[proyek]\nnomor = 12\n\"tahap .2\" = 2\n",
+         {"proyek.nomor", "proyek.tahap .2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
