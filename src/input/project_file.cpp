@@ -248,11 +248,36 @@ std::string keyText(std::string_view key) {
 
 std::string valueText(const toml::node& n);
 
+// The keys of an inline table, a table within it as dotted keys of its own
+// (a.b = 1), so that writing it nests no deeper than the document does.
+void inlineEntries(const toml::table& t, const std::string& prefix, std::vector<std::string>& out) {
+    for (const auto& [k, v] : t) {
+        const std::string key = prefix + keyText(k.str());
+        const auto* table = v.as_table();
+        if (table != nullptr && !table->empty()) {
+            inlineEntries(*table, key + ".", out);
+        } else {
+            out.push_back(key + " = " + valueText(v));
+        }
+    }
+}
+
 std::string inlineTableText(const toml::table& t) {
-    std::string s = "{";
-    for (const auto& [k, v] : t)
-        s += (s.size() > 1 ? ", " : " ") + keyText(k.str()) + " = " + valueText(v);
-    return s + (s.size() > 1 ? " }" : "}");
+    std::vector<std::string> entries;
+    inlineEntries(t, "", entries);
+    if (entries.empty()) return "{}";
+    std::string s = "{ ";
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (k > 0) s += ", ";
+        s += entries[k];
+    }
+    return s + " }";
+}
+
+bool isArrayOfTables(const toml::node& n) {
+    const auto* a = n.as_array();
+    return a != nullptr && !a->empty() &&
+           std::all_of(a->begin(), a->end(), [](const toml::node& e) { return e.is_table(); });
 }
 
 // A value as one line of TOML: tables within arrays written inline.
@@ -297,15 +322,25 @@ std::string valueText(const toml::node& n) {
     return "\"\"";  // no other kind of value exists
 }
 
-// The table's values below its header, then each table in it under its own.
+// The table's values, then each table in it under its own [header] and each
+// array of tables element by element under [[headers]], as the document
+// nests them.
 void writeTable(const toml::table& t, const std::string& path, std::string& out) {
-    if (!path.empty()) out += "\n[" + path + "]\n";
     for (const auto& [k, v] : t) {
-        if (!v.is_table()) out += keyText(k.str()) + " = " + valueText(v) + "\n";
+        if (!v.is_table() && !isArrayOfTables(v))
+            out += keyText(k.str()) + " = " + valueText(v) + "\n";
     }
     for (const auto& [k, v] : t) {
-        if (v.is_table())
-            writeTable(*v.as_table(), (path.empty() ? "" : path + ".") + keyText(k.str()), out);
+        const std::string inner = (path.empty() ? "" : path + ".") + keyText(k.str());
+        if (const auto* table = v.as_table()) {
+            out += "\n[" + inner + "]\n";
+            writeTable(*table, inner, out);
+        } else if (isArrayOfTables(v)) {
+            for (const toml::node& e : *v.as_array()) {
+                out += "\n[[" + inner + "]]\n";
+                writeTable(*e.as_table(), inner, out);
+            }
+        }
     }
 }
 

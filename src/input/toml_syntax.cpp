@@ -9,7 +9,7 @@ namespace kolom {
 
 namespace {
 
-constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxDepth = 128;
 constexpr std::size_t kMaxBareValue = 128;
 constexpr std::string_view kBasicQuotes = R"(""")";
 constexpr std::string_view kLiteralQuotes = "'''";
@@ -272,7 +272,7 @@ private:
         ++p_;
         blanks();
         st.valueBegin = p_;
-        value(0);
+        value(tableDepth_ + st.key.size());
         st.valueEnd = p_;
         st.lastLine = line_;
         return st;
@@ -289,6 +289,8 @@ private:
             ++p_;
         }
         st.key = key();
+        tableDepth_ = st.key.size();
+        if (tableDepth_ > kMaxDepth) fail(tooDeep(), true);
         if (at(0) != ']') fail(msg("diharapkan \"]\" penutup nama tabel"));
         ++p_;
         if (st.kind == TomlStatement::Kind::ArrayTable) {
@@ -300,8 +302,10 @@ private:
         return st;
     }
 
-    void value(int depth) {
-        if (depth >= kMaxDepth) fail(msg("larik atau tabel sebaris bersarang terlalu dalam"));
+    // `depth` counts the tables and arrays the value stands in: the parts of
+    // its table's header and of its key, each array and inline table around.
+    void value(std::size_t depth) {
+        if (depth > kMaxDepth) fail(tooDeep(), true);
         const char c = at(0);
         if (startsWith(kBasicQuotes)) {
             multiLineBasicString();
@@ -340,7 +344,7 @@ private:
             word();
         }
         const std::string_view t = s_.substr(start, p_ - start);
-        if (t.size() > kMaxBareValue) fail(msg("nilai terlalu panjang"));
+        if (t.size() > kMaxBareValue) fail(msg("nilai terlalu panjang"), true);
         if (t == "true" || t == "false" || isInteger(t) || isFloat(t) || isDateTime(t)) return;
         fail(
             msg("\"%1\" bukan angka, true, false atau tanggal yang sah; teks ditulis dalam tanda "
@@ -357,7 +361,7 @@ private:
         }
     }
 
-    void array(int depth) {
+    void array(std::size_t depth) {
         const int opened = line_;
         ++p_;  // [
         while (true) {
@@ -378,7 +382,7 @@ private:
     }
 
     // On one line, without a comma after the last key.
-    void inlineTable(int depth) {
+    void inlineTable(std::size_t depth) {
         ++p_;  // {
         blanks();
         if (at(0) == '}') {
@@ -386,11 +390,11 @@ private:
             return;
         }
         while (true) {
-            (void)key();
+            const std::size_t parts = key().size();
             if (at(0) != '=') fail(msg("diharapkan \"=\" sesudah kunci"));
             ++p_;
             blanks();
-            value(depth + 1);
+            value(depth + parts);
             blanks();
             if (at(0) == ',') {
                 ++p_;
@@ -529,9 +533,16 @@ private:
         }
     }
 
+    // The library walks nested tables by recursion, and a dotted key of a few
+    // hundred thousand parts overflows its stack: depth is bounded.
+    static Message tooDeep() {
+        return msg("tabel, larik atau kunci bertitik bersarang lebih dari 128 tingkat");
+    }
+
     std::string_view s_;
     std::size_t p_ = 0;
     int line_ = 1;
+    std::size_t tableDepth_ = 0;  // the parts of the last table header
 };
 
 }  // namespace

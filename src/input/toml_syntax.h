@@ -1,10 +1,11 @@
 #pragma once
-// The grammar of TOML 1.0, checked before the TOML library sees a text: the
+// The grammar of TOML 1.0, checked before the TOML library sees a text. The
 // library reaches undefined behaviour on some text that is not TOML (a
 // character outside the ASCII range where a key or a value should start, a
-// table header or a date cut short) and on one form that is (a character
-// outside ASCII right after a line-ending backslash of a multi-line string),
-// so only text that passes here is handed to it. The scan also gives where
+// table header or a date cut short), on one form that is (a character outside
+// ASCII right after a line-ending backslash of a multi-line string), and
+// overflows its stack on tables nested some ten thousand deep by a dotted
+// key; only text that passes here is handed to it. The scan also gives where
 // each statement of the text stands, so that a key can be changed in place.
 
 #include <cstddef>
@@ -42,7 +43,7 @@ struct TomlStatement {
 struct TomlSyntaxError {
     int line = 0;
     Message what;        // the fault, in a few words
-    bool valid = false;  // the text is TOML, but of a form the library cannot read safely
+    bool valid = false;  // the text is TOML, but of a form not given to the library
 };
 
 struct TomlSyntax {
@@ -51,8 +52,9 @@ struct TomlSyntax {
 };
 
 // Checks the whole text; a UTF-8 byte-order mark at its start is skipped.
-// Nesting is limited to 64 arrays and inline tables, and a bare value
-// (number, date, boolean) to 128 bytes, far beyond any project file.
+// Nesting (the parts of a table's name and of a key, each array and inline
+// table around a value) is limited to 128 levels, and a bare value (number,
+// date, boolean) to 128 bytes, far beyond any project file.
 TomlSyntax scanToml(std::string_view text);
 
 }  // namespace kolom

@@ -95,8 +95,7 @@ TEST(TomlSyntax, TextThatIsNotTomlIsRefusedAtItsLine) {
         {"x = 1 y = 2\n", 1, "diharapkan akhir baris"},
         {"x = 1\ry = 2\n", 1, "diharapkan akhir baris"},
         {"a\n", 1, "diharapkan \"=\""},
-        {"x = " + std::string(65, '[') + std::string(65, ']') + "\n", 1, "terlalu dalam"},
-        {"x = " + std::string(129, '1') + "\n", 1, "nilai terlalu panjang"},
+        {"x = " + std::string(129, '1') + "\n", 1, "nilai terlalu panjang", true},
         // TOML, but the library tests the character after a line-ending
         // backslash for Unicode white space and trips on it
         {"x = \"\"\"\\\n  \xCF\xB0\"\"\"\n", 2, "langsung sesudah garis miring terbalik", true},
@@ -111,6 +110,42 @@ TEST(TomlSyntax, TextThatIsNotTomlIsRefusedAtItsLine) {
         const std::string what = translated(s.error->what);
         EXPECT_NE(what.find(c.what), std::string::npos) << c.text << "\n" << what;
         EXPECT_TRUE(s.statements.empty());
+    }
+}
+
+// The library walks nested tables by recursion: a dotted key of 400000 parts
+// overflows its stack. Table names, dotted keys, arrays and inline tables
+// together nest up to 128 levels.
+TEST(TomlSyntax, NestingIsBoundedAt128Levels) {
+    const auto parts = [](std::size_t n) {
+        std::string key = "a";
+        for (std::size_t k = 1; k < n; ++k) key += ".a";
+        return key;
+    };
+    const auto arrays = [](std::size_t n) { return std::string(n, '[') + std::string(n, ']'); };
+    const struct {
+        std::string text;
+        bool refused;
+    } cases[] = {
+        {"[" + parts(128) + "]\n", false},
+        {"[" + parts(129) + "]\n", true},
+        {"[[" + parts(129) + "]]\n", true},
+        {parts(128) + " = 1\n", false},
+        {parts(129) + " = 1\n", true},
+        {"[a]\n" + parts(128) + " = 1\n", true},
+        {"x = " + arrays(128) + "\n", false},
+        {"x = " + arrays(129) + "\n", true},
+        {"x = { " + parts(126) + " = [1] }\n", false},
+        {"x = { " + parts(127) + " = [1] }\n", true},
+        {parts(400000) + " = 1\n", true},
+    };
+    for (const auto& c : cases) {
+        const TomlSyntax s = scanToml(c.text);
+        EXPECT_EQ(s.error.has_value(), c.refused) << c.text.substr(0, 60);
+        if (s.error) {
+            EXPECT_NE(translated(s.error->what).find("lebih dari 128 tingkat"), std::string::npos);
+            EXPECT_TRUE(s.error->valid);  // TOML, but not given to the library
+        }
     }
 }
 
