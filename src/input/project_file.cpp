@@ -496,6 +496,35 @@ std::optional<std::string> editProjectFile(std::string_view old,
     return out;
 }
 
+namespace {
+
+// The values of `doc` the reader refuses, each read on its own (a table's
+// keys one at a time), so that a file of a hundred thousand refused keys
+// costs a hundred thousand small readings, not as many readings of the file.
+std::vector<std::string> refusedItems(const toml::table& doc,
+                                      std::span<const std::string_view> codes) {
+    std::vector<std::string> items;
+    const auto refusal = [&](const std::string& text) {
+        try {
+            (void)readProjectFile(text, kProjectFileName, codes);
+        } catch (const ProjectFileError& e) {
+            if (!e.refusal().item.empty()) items.push_back(e.refusal().item);
+        }
+    };
+    for (const auto& [name, node] : doc) {
+        const std::string table = keyText(name.str());
+        if (const auto* t = node.as_table()) {
+            for (const auto& [k, v] : *t)
+                refusal("[" + table + "]\n" + keyText(k.str()) + " = " + valueText(v) + "\n");
+        } else {
+            refusal(table + " = " + valueText(node) + "\n");
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
 ProjectFileRewrite rewriteProjectFile(const std::optional<std::string>& old,
                                       const std::vector<ProjectValue>& values,
                                       std::string_view heading,
@@ -528,7 +557,11 @@ ProjectFileRewrite rewriteProjectFile(const std::optional<std::string>& old,
                         return item == v.table || item == v.table + "." + v.key;
                     });
                 };
-                for (;;) {  // each round leaves out one value, or ends
+                for (const std::string& item : refusedItems(expected, codes)) {
+                    if (!owned(item) && eraseAt(expected, item)) dropped.push_back(item);
+                }
+                // A refusal that only the whole file shows, one at a time.
+                for (int round = 0; round < 8; ++round) {
                     const std::string text = std::string(heading) + tomlText(expected);
                     try {
                         (void)readProjectFile(text, kProjectFileName, codes);

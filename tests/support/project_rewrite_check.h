@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,17 @@ inline std::optional<std::string> valuesNotKept(const std::string& old, const st
                                                 const std::vector<std::string>& dropped) {
     TomlValues before = tomlValues(old);
     TomlValues after = tomlValues(text);
-    std::erase_if(before, [&](const auto& v) {
-        return writtenByTheWindow(v.first) ||
-               std::any_of(dropped.begin(), dropped.end(), [&](const std::string& d) {
-                   return v.first == d || v.first.starts_with(d + ".");
-               });
-    });
+    const std::set<std::string> left(dropped.begin(), dropped.end());
+    // the path or one of the paths it lies under was left out
+    const auto leftOut = [&](const std::string& path) {
+        for (std::size_t dot = path.find('.'); dot != std::string::npos;
+             dot = path.find('.', dot + 1)) {
+            if (left.contains(path.substr(0, dot))) return true;
+        }
+        return left.contains(path);
+    };
+    std::erase_if(before,
+                  [&](const auto& v) { return writtenByTheWindow(v.first) || leftOut(v.first); });
     std::erase_if(after, [](const auto& v) { return writtenByTheWindow(v.first); });
     if (after == before) return std::nullopt;
     std::string why;
