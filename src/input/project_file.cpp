@@ -547,7 +547,7 @@ ProjectFileRewrite rewriteProjectFile(const std::optional<std::string>& old,
         if (setValues(expected, values, dropped)) {
             if (dropped.empty()) {
                 const auto edited = editProjectFile(old ? *old : std::string(heading), values);
-                if (edited && holds(*edited, expected)) return {*edited, false, {}};
+                if (edited && holds(*edited, expected)) return {*edited, false, false, {}};
             }
             if (old) {
                 // Anew from the old file's values and the new ones, each value
@@ -571,7 +571,7 @@ ProjectFileRewrite rewriteProjectFile(const std::optional<std::string>& old,
                         dropped.push_back(item);
                         continue;
                     }
-                    if (holds(text, expected)) return {text, true, dropped};
+                    if (holds(text, expected)) return {text, true, false, dropped};
                     break;
                 }
             }
@@ -579,7 +579,7 @@ ProjectFileRewrite rewriteProjectFile(const std::optional<std::string>& old,
     }
     // A file of the values alone: the old one, if any, is kept aside whole.
     const auto fresh = editProjectFile(heading, values);
-    return {fresh ? *fresh : std::string(heading), old.has_value(), {}};
+    return {fresh ? *fresh : std::string(heading), old.has_value(), old.has_value(), {}};
 }
 
 ProjectFileError::ProjectFileError(Refusal refusal)

@@ -78,11 +78,13 @@ std::optional<std::string> editProjectFile(std::string_view old,
                                            const std::vector<ProjectValue>& values);
 
 // What a rewrite gives: the new text, whether it had to be written anew
-// (the old file's values are in it, its layout and comments are not), and the
-// keys of the old file it left out because the reader refuses them.
+// (the old file's values are in it, its layout and comments are not) or even
+// of the values alone (the old text is not TOML), and the keys of the old
+// file it left out because the reader refuses them.
 struct ProjectFileRewrite {
     std::string text;
     bool anew = false;
+    bool valuesAlone = false;
     std::vector<std::string> dropped;
 };
 

@@ -1,5 +1,6 @@
 #include "run/project_settings.h"
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 #include <utility>
@@ -115,7 +116,7 @@ ProjectFileText projectFileText(const ProjectSettings& s, const std::optional<st
     const std::string heading =
         "# " + tr("Dasar desain, detail dan data laporan rancangan di folder ini (kolom).") + "\n";
     ProjectFileRewrite w = rewriteProjectFile(old, valuesOf(s), heading, codeNames());
-    return {std::move(w.text), w.anew, std::move(w.dropped)};
+    return {std::move(w.text), w.anew, w.valuesAlone, std::move(w.dropped)};
 }
 
 ProjectFileWrite projectFileWrite(const std::filesystem::path& folder, const ProjectSettings& s,
@@ -140,6 +141,7 @@ ProjectFileWrite projectFileWrite(const std::filesystem::path& folder, const Pro
     if (old && (refused || text.rewritten))
         w.backup = OutputFile{freeBackupName(folder, kProjectFileName), *old};
     w.rewritten = text.rewritten;
+    w.valuesAlone = text.valuesAlone;
     w.dropped = std::move(text.dropped);
     w.file = OutputFile{std::string(kProjectFileName), std::move(text.text)};
     return w;
@@ -148,18 +150,32 @@ ProjectFileWrite projectFileWrite(const std::filesystem::path& folder, const Pro
 std::string projectBackupMessage(const ProjectFileWrite& w) {
     const std::string name(kProjectFileName);
     const std::string backup = w.backup ? w.backup->name : std::string();
-    std::string out =
-        w.rewritten
-            ? tr("%1 tidak dapat diubah baris demi baris dengan pasti, sehingga ditulis baru dari "
-                 "nilai-nilainya dan pengaturan jendela (komentar dan susunan barisnya tidak "
-                 "terbawa); berkas lama disimpan sebagai %2.",
-                 {name, backup})
-            : tr("%1 ditulis dengan pengaturan jendela; berkas lama, yang ditolak saat dibaca, "
-                 "disimpan sebagai %2.",
-                 {name, backup});
+    std::string out;
+    if (w.valuesAlone) {
+        out =
+            tr("%1 bukan TOML yang dapat dibaca, sehingga ditulis baru dengan pengaturan jendela "
+               "saja; berkas lama disimpan sebagai %2.",
+               {name, backup});
+    } else if (w.rewritten) {
+        out =
+            tr("%1 tidak dapat diubah baris demi baris dengan pasti, sehingga ditulis baru dari "
+               "nilai-nilainya dan pengaturan jendela (komentar dan susunan barisnya tidak "
+               "terbawa); berkas lama disimpan sebagai %2.",
+               {name, backup});
+    } else {
+        out =
+            tr("%1 ditulis dengan pengaturan jendela; berkas lama, yang ditolak saat dibaca, "
+               "disimpan sebagai %2.",
+               {name, backup});
+    }
     if (!w.dropped.empty()) {
+        // a file of a thousand refused keys is named by its first ten
+        constexpr std::size_t kNamed = 10;
         std::string keys;
-        for (const std::string& k : w.dropped) keys += (keys.empty() ? "" : ", ") + k;
+        for (std::size_t k = 0; k < std::min(w.dropped.size(), kNamed); ++k)
+            keys += (k > 0 ? ", " : "") + w.dropped[k];
+        if (w.dropped.size() > kNamed)
+            keys += " " + tr("dan %1 lainnya", {std::to_string(w.dropped.size() - kNamed)});
         out += " " + tr("Nilai yang ditolak tidak disalin ke berkas baru dan hanya ada di %1: %2.",
                         {backup, keys});
     }

@@ -67,6 +67,7 @@ ProjectSettingsReading readProjectSettings(const std::filesystem::path& folder,
 struct ProjectFileText {
     std::string text;
     bool rewritten = false;
+    bool valuesAlone = false;          // rewritten with `s` alone: the old text is not TOML
     std::vector<std::string> dropped;  // keys of the old file the reader refuses, left out
 };
 ProjectFileText projectFileText(const ProjectSettings& s, const std::optional<std::string>& old);
@@ -80,6 +81,7 @@ struct ProjectFileWrite {
     OutputFile file;
     std::optional<std::string> error;
     bool rewritten = false;            // written anew (see ProjectFileText)
+    bool valuesAlone = false;          // of the settings alone
     std::vector<std::string> dropped;  // values of the old file left out (in the backup)
 };
 ProjectFileWrite projectFileWrite(const std::filesystem::path& folder, const ProjectSettings& s,

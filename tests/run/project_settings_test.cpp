@@ -324,6 +324,23 @@ TEST_F(ProjectFolder, ASaveWithABackupSaysWhatItDid) {
               "dari nilai-nilainya dan pengaturan jendela (komentar dan susunan barisnya tidak "
               "terbawa); berkas lama disimpan sebagai kolom.toml.bak. Nilai yang ditolak tidak "
               "disalin ke berkas baru dan hanya ada di kolom.toml.bak: proyek.nomor.");
+    std::string many = "dasar = { kode = \"sistem\" }\n[proyek]\n";
+    for (int k = 10; k < 22; ++k) many += "n" + std::to_string(k) + " = 1\n";
+    writeBytes(dir_ / "kolom.toml", many);
+    w = projectFileWrite(dir_, codeSettings());
+    EXPECT_EQ(w.dropped.size(), 12u);
+    const std::string said = projectBackupMessage(w);
+    EXPECT_NE(said.find("kolom.toml.bak: proyek.n10, proyek.n11, proyek.n12, proyek.n13, "
+                        "proyek.n14, proyek.n15, proyek.n16, proyek.n17, proyek.n18, proyek.n19 "
+                        "dan 2 lainnya."),
+              std::string::npos)
+        << said;
+    writeBytes(dir_ / "kolom.toml", "[dasar\n");
+    w = projectFileWrite(dir_, codeSettings());
+    EXPECT_TRUE(w.valuesAlone);
+    EXPECT_EQ(projectBackupMessage(w),
+              "kolom.toml bukan TOML yang dapat dibaca, sehingga ditulis baru dengan pengaturan "
+              "jendela saja; berkas lama disimpan sebagai kolom.toml.bak.");
 }
 
 TEST(RunBases, FollowTheSettings) {
