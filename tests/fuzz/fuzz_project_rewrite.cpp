@@ -2,8 +2,9 @@
 // new text is read back and holds the settings, and, when the old text is
 // TOML, every value of it the window does not write (but those the rewrite
 // names as refused) as it was, and nothing more. A text that is not TOML is
-// written anew. The first 8 bytes choose the settings, the rest (when the
-// first byte's lowest bit is set) is the old file.
+// written anew. The first 8 bytes choose the settings (the first byte's bits
+// the code, the spiral, srpmk, a tie that follows the bars and the spiral's
+// values), the rest (when the first byte's lowest bit is set) is the old file.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,15 +40,21 @@ constexpr std::array<std::string_view, 12> kTexts = {
 
 kolom::ProjectSettings settingsFrom(const std::uint8_t* b) {
     kolom::ProjectSettings s;
-    if ((b[0] & 2) != 0) s.code = kolom::CurveBasis::Sni2847;
+    // the code in force, or the standard curve alone
+    if ((b[0] & 2) == 0) s.code.reset();
     s.basis.transverse = (b[0] & 4) != 0 ? kolom::Transverse::Spiral : kolom::Transverse::Tied;
     kolom::DetailingSettings& d = s.detailing;
     d.transverse = s.basis.transverse;
     d.srpmk = (b[0] & 8) != 0;
     // lengths from 0.5 to 1000 mm, with fractions
     d.selimut = 0.5 + b[1] * 3.9;
-    d.sengkang = 0.5 + b[2] / 7.0;
+    // a tie that follows the bars is no setting, so no line
+    if ((b[0] & 16) == 0) d.sengkang = 0.5 + b[2] / 7.0;
     d.agregat = 1 + b[3] * 1.25;
+    // the spiral's keys are always written: their defaults or fractions
+    if ((b[0] & 32) != 0) d.spiral = 0.5 + b[3] / 3.0;
+    if ((b[0] & 64) != 0) d.jarak_spiral = 1 + b[1] * 3.9;
+    if ((b[0] & 128) != 0) d.fyt = 240 + b[2] * 1.7;
     const unsigned fields = b[4] | (b[5] << 8u);
     std::size_t k = 0;
     for (const auto& [key, field] : kolom::kProyekKeys) {

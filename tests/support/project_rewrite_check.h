@@ -16,11 +16,15 @@
 namespace kolom::testing {
 
 // Whether a value's path is a key the window writes (or lies under one), as
-// a new file with every setting shows them.
+// a new file with every setting set shows them. A key the window holds unset
+// (a tie that follows the bars, an empty report field) is still its own: the
+// old file's value was read into the window's settings, so the window's
+// "unset" is the file's new state and the key goes.
 inline bool writtenByTheWindow(const std::string& path) {
     static const TomlValues written = [] {
         ProjectSettings all;
         all.code = CurveBasis::Sni2847;
+        all.detailing.sengkang = 10;
         for (const auto& [key, field] : kProyekKeys) all.identification.*field = "x";
         return tomlValues(projectFileText(all, std::nullopt).text);
     }();
