@@ -47,6 +47,9 @@ TEST(ProjectFileText, KeepsEveryLineItDoesNotSet) {
     named.identification.nama = "Gedung \"A\"";
     ProjectSettings moved = standardOnly();
     moved.identification.lokasi = "Jakarta";
+    ProjectSettings tieD16 = codeSettings();
+    tieD16.detailing.sengkang = 16;
+    const std::string tieD13 = "[detail]\nselimut = 40\nsengkang = 13  # D13\nagregat = 20\n";
     const Case cases[] = {
         {"CR LF, a comment after a value, an unknown key and table",
          "# proyek gedung A\r\n[dasar]\r\nkode = \"sistem\"  # sementara\r\nwarna = \"biru\"\r\n"
@@ -65,6 +68,16 @@ TEST(ProjectFileText, KeepsEveryLineItDoesNotSet) {
          "spiral = 10\njarak_spiral = 50\nfyt = 420\n"},
         // the defaults hold the code in force
         {"no line end at the end of the file", "[detail]\nselimut = 50", ProjectSettings{},
+         "[detail]\nselimut = 40\nagregat = 20\nsrpmk = false\n"
+         "spiral = 10\njarak_spiral = 50\nfyt = 420\n"
+         "\n[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"sengkang\"\n"},
+        // the window's tie is the file's, as read: set, it is written; left
+        // to follow the bars, the file's line goes
+        {"a tie set", tieD13, tieD16,
+         "[detail]\nselimut = 40\nsengkang = 16  # D13\nagregat = 20\nsrpmk = false\n"
+         "spiral = 10\njarak_spiral = 50\nfyt = 420\n"
+         "\n[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"sengkang\"\n"},
+        {"a tie that follows the bars", tieD13, codeSettings(),
          "[detail]\nselimut = 40\nagregat = 20\nsrpmk = false\n"
          "spiral = 10\njarak_spiral = 50\nfyt = 420\n"
          "\n[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"sengkang\"\n"},
@@ -110,8 +123,9 @@ TEST(ProjectFileText, PlacesEveryKeyInItsOwnTable) {
          "[dasar.catatan]\nteks = \"x\"\n"},
         {"an array over several lines",
          "[detail]\nselimut = 40\ndaftar = [\n  1, # satu\n  2,\n]\n[lain]\nx = 1\n",
-         "[detail]\nselimut = 40\ndaftar = [\n  1, # satu\n  2,\n]\nsengkang = 10\n"
-         "agregat = 20\nsrpmk = false\n[lain]\nx = 1\n"},
+         "[detail]\nselimut = 40\ndaftar = [\n  1, # satu\n  2,\n]\n"
+         "agregat = 20\nsrpmk = false\nspiral = 10\njarak_spiral = 50\nfyt = 420\n"
+         "[lain]\nx = 1\n"},
         {"a dotted key in the table and a quoted one elsewhere",
          "[detail]\nbatas.atas = 5\n[\"lain\"]\n\"kode\" = 1\n",
          "[detail]\nbatas.atas = 5\nselimut = 40\n"},
