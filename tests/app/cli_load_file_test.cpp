@@ -198,14 +198,17 @@ std::vector<LoadFileAttack> loadFileAttacks() {
          {},
          {"baris 52,"}},
         // The titles say My before Mx: 500 kN-m about y takes the example
-        // beyond its curve, where read by position (as Mux) it would pass.
+        // beyond both its curves, where read by position (as Mux) it would
+        // pass on both. The independent fibre model gives 1.092 on the
+        // standard curve and 1.037 on SNI 2847:2019 about y (0.839 and
+        // 0.856 about x).
         {"HeaderTitlesPlaceTheMoments",
          "name,Pu,My,Mx\r\na,1500,500,0\r\n",
          0,
          kLoads,
          3,
          {},
-         {"1500.0         0.0       500.0", "1.094 TIDAK OK"}},
+         {"1500.0         0.0       500.0      0.0  1.092 TIDAK OK  1.037 TIDAK OK"}},
         {"HeaderTitleItCannotPlace",
          "Kombinasi;Pu (kN);Vu (kN)\r\nK1;1500;80\r\n",
          0,
