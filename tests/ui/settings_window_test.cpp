@@ -345,8 +345,9 @@ TEST_F(SettingsWindowTest, AKolomTomlWrittenAnewIsKeptAndSaidSo) {
     EXPECT_TRUE(contains(prompter.messages[0].text, "proyek.nomor")) << prompter.messages[0].text;
     prompter.messages.clear();
     renamed.clear();
+    // a real change: the window works with the defaults, the code in force
     fill = [](QDialog& d) {
-        child<QRadioButton>(d, "withSni2847")->setChecked(true);
+        child<QRadioButton>(d, "standardOnly")->setChecked(true);
         return true;
     };
     trigger("basisAction");
@@ -366,7 +367,7 @@ TEST_F(SettingsWindowTest, AKolomTomlWrittenAnewIsKeptAndSaidSo) {
     prompter.messages.clear();
     start();
     EXPECT_TRUE(prompter.messages.empty());
-    EXPECT_TRUE(form->state().project.code);
+    EXPECT_FALSE(form->state().project.code);
 }
 
 // A kolom.toml the window cannot read (a link to nothing) is said at start-up
@@ -381,8 +382,9 @@ TEST_F(SettingsWindowTest, AKolomTomlThatCannotBeReadIsNeverReplaced) {
         << prompter.messages[0].text;
     prompter.messages.clear();
     renamed.clear();
+    // a real change: the window works with the defaults, the code in force
     fill = [](QDialog& d) {
-        child<QRadioButton>(d, "withSni2847")->setChecked(true);
+        child<QRadioButton>(d, "standardOnly")->setChecked(true);
         return true;
     };
     trigger("basisAction");
