@@ -21,8 +21,7 @@ std::vector<ProjectValue> valuesOf(const ProjectSettings& s) {
          tomlString(s.basis.transverse == Transverse::Spiral ? "spiral" : "sengkang")},
         {"detail", "selimut", tomlNumber(d.selimut)},
         // a tie left to follow the bars has no line
-        {"detail", "sengkang",
-         d.sengkang ? std::optional(tomlNumber(*d.sengkang)) : std::nullopt},
+        {"detail", "sengkang", d.sengkang ? std::optional(tomlNumber(*d.sengkang)) : std::nullopt},
         {"detail", "agregat", tomlNumber(d.agregat)},
         {"detail", "srpmk", d.srpmk ? "true" : "false"},
         {"detail", "spiral", tomlNumber(d.spiral)},
