@@ -12,11 +12,14 @@ build="$root/build/fuzz"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 status=0
-for target in box_rule data_file report_path load_file; do
+for target in box_rule data_file report_path load_file project_file project_rewrite; do
     work="$build/corpus/$target"        # what this machine has found so far
     findings="$build/findings/$target"
     dict=()
-    [ "$target" = box_rule ] || [ "$target" = load_file ] || dict=(-dict="$root/tests/fuzz/data_file.dict")
+    case $target in
+        data_file | report_path) dict=(-dict="$root/tests/fuzz/data_file.dict") ;;
+        project_file | project_rewrite) dict=(-dict="$root/tests/fuzz/toml.dict") ;;
+    esac
     mkdir -p "$work" "$findings"
     echo "== fuzz_$target for ${seconds}s"
     if ! "$build/tests/fuzz/fuzz_$target" "$work" "$root/tests/fuzz/corpus/$target" \

@@ -181,11 +181,84 @@ std::string shortText(std::string_view text) {
     return std::string(text.substr(0, cut)) + "...";
 }
 
-// Whether a header field names a moment: its first letter is an M (Mux,
-// Mx, M3, "Momen X").
-bool namesAMoment(std::string_view f) {
-    const std::size_t first = f.find_first_not_of(" \t");
-    return first != std::string_view::npos && (f[first] == 'M' || f[first] == 'm');
+// What a header title names. Case does not matter; a unit may follow the
+// name, in brackets or after a blank, when it is the unit the file is read in
+// (kN for the axial load, kN-m for a moment): any other unit would scale the
+// loads and is refused with the title.
+enum class Title {
+    Other,  // not a load's title: the name column, or a title the reader cannot place
+    Pu,     // Pu, P
+    Mu,     // Mu: the moment of a three-column file, about the design's own axis
+    Mux,    // Mux, Mx, M3: about the strong axis x
+    Muy,    // Muy, My, M2: about the weak axis y
+};
+
+struct TitleReading {
+    Title title = Title::Other;
+    bool unitRefused = false;  // a load's title with a unit other than its own
+};
+
+std::string lowerAscii(std::string_view t) {
+    std::string out(t);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+std::string_view trimmed(std::string_view t) {
+    while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+TitleReading readTitle(std::string_view text) {
+    const std::string t = lowerAscii(trimmed(text));
+    std::size_t end = 0;
+    while (end < t.size() && ((t[end] >= 'a' && t[end] <= 'z') || isDigit(t[end]))) ++end;
+    const std::string name = t.substr(0, end);
+    Title title = Title::Other;
+    if (name == "pu" || name == "p") {
+        title = Title::Pu;
+    } else if (name == "mu") {
+        title = Title::Mu;
+    } else if (name == "mux" || name == "mx" || name == "m3") {
+        title = Title::Mux;
+    } else if (name == "muy" || name == "my" || name == "m2") {
+        title = Title::Muy;
+    }
+    if (title == Title::Other) return {};
+    std::string_view unit = std::string_view(t).substr(end);
+    if (unit.empty()) return {title, false};
+    if (!isBlank(unit.front()) && unit.front() != '(' && unit.front() != '[')
+        return {};  // "P-delta", "Mu_max": another title
+    unit = trimmed(unit);
+    if ((unit.front() == '(' && unit.back() == ')') || (unit.front() == '[' && unit.back() == ']'))
+        unit = unit.substr(1, unit.size() - 2);
+    std::string bare;
+    for (const char c : unit) {
+        if (!isBlank(c)) bare += c;
+    }
+    const bool own = title == Title::Pu ? bare == "kn"
+                                        : bare == "kn-m" || bare == "knm" || bare == "kn.m" ||
+                                              bare == "kn*m" || bare == "kn\xC2\xB7m";  // kN·m
+    return {title, !own};
+}
+
+std::string_view titleName(Title t) {
+    switch (t) {
+        case Title::Pu:
+            return "Pu";
+        case Title::Mu:
+            return "Mu";
+        case Title::Mux:
+            return "Mux";
+        case Title::Muy:
+            return "Muy";
+        case Title::Other:
+            break;
+    }
+    return "";
 }
 
 // Whether a header field starts like a number: a sign, then a digit or a
@@ -323,6 +396,9 @@ struct LoadCaseReader::State {
     // or case) has decided; the line of that row.
     std::size_t rowFields = 0;
     int kindLine = 0;
+    // The field of a row that holds the name, Pu, Mu (or Mux) and Muy: the
+    // header's titles place them, else the positions do.
+    std::array<std::size_t, 4> column{0, 1, 2, 3};
     Evidence comma, point, grouping;
 
     // The file as a whole cannot be read: what was read of it before counts
@@ -367,6 +443,76 @@ struct LoadCaseReader::State {
         return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     }
 
+    // The quantity a field of a row holds, as its position in name, Pu, Mu
+    // (or Mux), Muy.
+    std::size_t roleOf(std::size_t field) const {
+        const auto* const at = std::find(column.begin(), column.end(), field);
+        return at == column.end() ? field : static_cast<std::size_t>(at - column.begin());
+    }
+
+    // The header's titles decide which field holds what, in any order; the
+    // one column they leave is the name. A title the reader cannot place, a
+    // unit other than kN or kN-m, a quantity named twice or one of the other
+    // kind of file refuses the file: read by position, such a header would
+    // turn a moment into another (name,Pu,My,Mx) or swap Pu and Mu.
+    void placeColumns(int at, std::size_t n) {
+        const std::string row = std::to_string(at);
+        const auto shown = [&](std::size_t k) { return printableText(shortText(fields[k])); };
+        const auto ordinal = [](std::size_t k) { return std::to_string(k + 1); };
+        const bool biaxial = n == 4;
+        // the first column of each title; Title::Other's is the name
+        constexpr std::size_t kNone = 4;
+        std::array<std::size_t, 5> firstOf{kNone, kNone, kNone, kNone, kNone};
+        for (std::size_t k = 0; k < n; ++k) {
+            const TitleReading r = readTitle(fields[k]);
+            std::size_t& seen = firstOf[static_cast<std::size_t>(r.title)];
+            if (r.unitRefused) {
+                refuse(
+                    tr("baris %1: kolom ke-%2 berjudul \"%3\" tidak dapat dibaca: setelah nama "
+                       "beban hanya satuannya boleh ditulis, kN untuk Pu dan kN-m untuk momen "
+                       "(beban dibaca dalam satuan itu)",
+                       {row, ordinal(k), shown(k)}));
+            } else if (r.title == Title::Other && seen != kNone) {
+                refuse(
+                    tr("baris %1: kolom ke-%2 berjudul \"%3\" tidak dikenal (kolom ke-%4, "
+                       "\"%5\", dibaca sebagai nama kasus); judul yang dikenal: Pu atau P; Mu; "
+                       "Mux, Mx atau M3; Muy, My atau M2",
+                       {row, ordinal(k), shown(k), ordinal(seen), shown(seen)}));
+            } else if (seen != kNone) {
+                refuse(
+                    tr("baris %1: kolom ke-%2 (\"%3\") dan ke-%4 (\"%5\") sama-sama berjudul "
+                       "%6; setiap beban hanya boleh satu kolom",
+                       {row, ordinal(seen), shown(seen), ordinal(k), shown(k),
+                        std::string(titleName(r.title))}));
+            } else {
+                seen = k;
+                continue;
+            }
+            return;
+        }
+        const auto of = [&](Title t) { return firstOf[static_cast<std::size_t>(t)]; };
+        // A moment of the other kind of file: which axis Mu is about, or
+        // which of Mux and Muy is meant, the file does not say.
+        for (const Title t : {Title::Mu, Title::Mux, Title::Muy}) {
+            const std::size_t k = of(t);
+            if (k == kNone || (t == Title::Mu) != biaxial) continue;
+            refuse(biaxial ? tr("baris %1: kolom ke-%2 berjudul \"%3\", momen tanpa arah; berkas "
+                                "beban empat kolom memuat nama, Pu, Mux (terhadap sumbu x) dan "
+                                "Muy (terhadap sumbu y)",
+                                {row, ordinal(k), shown(k)})
+                           : tr("baris %1: kolom ke-%2 berjudul \"%3\"; berkas beban tiga kolom "
+                                "memuat nama, Pu, Mu dengan Mu terhadap sumbu rancangan; momen "
+                                "dua arah ditulis dalam empat kolom nama, Pu, Mux, Muy",
+                                {row, ordinal(k), shown(k)}));
+            return;
+        }
+        // Each of the n - 1 loads once and no second other title: the one
+        // column left is the name.
+        column = biaxial
+                     ? std::array{of(Title::Other), of(Title::Pu), of(Title::Mux), of(Title::Muy)}
+                     : std::array{of(Title::Other), of(Title::Pu), of(Title::Mu), std::size_t{3}};
+    }
+
     void addProblem(LoadRowProblem p) {
         ++file.badRows;
         if (file.problems.size() < kBadRowsKept) file.problems.push_back(std::move(p));
@@ -402,7 +548,7 @@ struct LoadCaseReader::State {
                 const std::string& stray) {
         const bool biaxial = rowFields == 4;
         if (fault) {
-            addProblem({at, *fault, fieldName(*fault, where, biaxial), shortText(stray),
+            addProblem({at, *fault, fieldName(*fault, roleOf(where), biaxial), shortText(stray),
                         std::nullopt, biaxial});
             first = false;
             return;
@@ -427,27 +573,13 @@ struct LoadCaseReader::State {
         }
         if (first) {
             first = false;
-            // a header names its columns; an empty number field is a case missing it
-            if ((n == 3 || n == 4) &&
-                std::all_of(
-                    fields.begin() + 1, fields.begin() + static_cast<std::ptrdiff_t>(n),
-                    [](const std::string& f) { return !f.empty() && !startsLikeNumber(f); })) {
+            // A header names its columns, wherever the name's is (which alone
+            // may be blank); a second empty field is a case missing its loads.
+            const auto used = fields.begin() + static_cast<std::ptrdiff_t>(n);
+            if ((n == 3 || n == 4) && std::count(fields.begin(), used, std::string()) <= 1 &&
+                std::none_of(fields.begin(), used, startsLikeNumber)) {
                 file.header = true;
-                // A four-column sheet whose header names something other than
-                // two moments ("Pu,Mu,Vu" with a shear column) is not a biaxial
-                // load file: read as one, the shear would be taken for Muy.
-                if (n == 4) {
-                    for (const std::size_t k : {std::size_t{2}, std::size_t{3}}) {
-                        if (!namesAMoment(fields[k])) {
-                            refuse(
-                                tr("baris %1: kolom ke-%2 berjudul \"%3\", bukan momen; berkas "
-                                   "beban empat kolom memuat nama, Pu, Mux, Muy",
-                                   {std::to_string(at), std::to_string(k + 1),
-                                    printableText(shortText(fields[k]))}));
-                            return;
-                        }
-                    }
-                }
+                placeColumns(at, n);
                 return;
             }
         }
@@ -462,8 +594,8 @@ struct LoadCaseReader::State {
         }
         double Pu = 0, Mu = 0;
         bool groupedPu = false, groupedMu = false;
-        const auto badPu = number(fields[1], "Pu", at, Pu, groupedPu);
-        const auto badMu = number(fields[2], "Mu", at, Mu, groupedMu);
+        const auto badPu = number(fields[column[1]], "Pu", at, Pu, groupedPu);
+        const auto badMu = number(fields[column[2]], "Mu", at, Mu, groupedMu);
         if (badPu || badMu) {
             const LoadFieldFault& f = badPu ? *badPu : *badMu;
             LoadRowProblem p{at, f.fault, f.field, f.text, std::nullopt};
@@ -471,7 +603,7 @@ struct LoadCaseReader::State {
             addProblem(std::move(p));
             return;
         }
-        file.cases.push_back({names.add(fields[0]), Pu, Mu, file.cases.size() + 1});
+        file.cases.push_back({names.add(fields[column[0]]), Pu, Mu, file.cases.size() + 1});
         grouped.push_back(static_cast<unsigned char>((groupedPu ? 1 : 0) | (groupedMu ? 2 : 0)));
     }
 
@@ -482,7 +614,7 @@ struct LoadCaseReader::State {
         static constexpr std::array<const char*, 3> kFields = {"Pu", "Mux", "Muy"};
         std::optional<LoadFieldFault> bad, second;
         for (std::size_t i = 0; i < v.size(); ++i) {
-            auto f = number(fields[i + 1], kFields[i], at, v[i], thousands[i]);
+            auto f = number(fields[column[i + 1]], kFields[i], at, v[i], thousands[i]);
             if (!f) continue;
             if (!bad) {
                 bad = std::move(f);
@@ -494,7 +626,8 @@ struct LoadCaseReader::State {
             addProblem({at, bad->fault, bad->field, bad->text, second, true});
             return;
         }
-        file.biaxial.push_back({names.add(fields[0]), v[0], v[1], v[2], file.biaxial.size() + 1});
+        file.biaxial.push_back(
+            {names.add(fields[column[0]]), v[0], v[1], v[2], file.biaxial.size() + 1});
         grouped.push_back(static_cast<unsigned char>(
             (thousands[0] ? 1 : 0) | (thousands[1] ? 2 : 0) | (thousands[2] ? 4 : 0)));
     }

@@ -81,10 +81,16 @@ struct LoadCaseFile {
 // Reads a load file as it arrives, chunk by chunk, holding only the record
 // being read and the cases: memory does not grow with the file's text.
 //
-// The first non-blank line is a header only when none of its number fields
-// (Pu and Mu, or Pu, Mux and Muy) starts like a number (a sign, then a digit,
-// "." or ",") and it has the three or four fields of a row, none of the
-// number fields empty; otherwise it is a case and must read. The first line
+// The first non-blank line is a header only when it has the three or four
+// fields of a row, none of them starts like a number (a sign, then a digit,
+// "." or ",") and at most one (the name's title) is empty; otherwise it is a
+// case and must read. A header's
+// titles place the columns, in any order and any case: Pu or P; Mu (three
+// columns); Mux, Mx or M3 and Muy, My or M2 (four columns); a unit after the
+// title only when it is the file's own, kN or kN-m ("Pu (kN)"); the one
+// column left is the name. A title it cannot place, another unit, a quantity
+// named twice or a moment of the other kind of file refuses the file. Without
+// a header the fields are name, Pu, Mu (or Mux, Muy) in that order. The first line
 // with three or four fields, header or case, decides the file's kind: every
 // row after it must have as many, and a row with the other count refuses the
 // whole file, naming a line of each. The separator

@@ -5,7 +5,9 @@
 // design it opens, and writes them with the files of its next computation;
 // the command line reads the same file.
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,16 +53,29 @@ struct ProjectSettingsReading {
     bool unreadable = false;             // the problem is that it cannot be read at all
     std::vector<std::string> warnings;   // keys and tables the reader ignored
 };
+// How kolom.toml's bytes are read: readFileIfExists, unless a test puts a
+// fault in its place (a file root cannot read). Nothing when the file does
+// not exist.
+using ProjectFileReader =
+    std::function<std::optional<std::string>(const std::filesystem::path& path, std::size_t limit)>;
+
+// A dangling link in its place or a file that cannot be read is unreadable;
+// a file above 1 MiB is refused unread.
 ProjectSettingsReading readProjectSettings(const std::filesystem::path& folder,
-                                           const std::string& shownName = {});
+                                           const std::string& shownName = {},
+                                           const ProjectFileReader& reader = {});
 
 // The text of kolom.toml holding `s`. With the old text, its comments, its
 // unknown keys and tables and the layout of every line stay as they were and
-// only the values change; `rewritten` says when that could not be done and
-// the file was written anew.
+// only the values change; `rewritten` says when that could not be done with
+// certainty and the file was written anew from the old file's values and the
+// new ones. Either way the text is read back and holds every value of the old
+// file (but those the reader refuses, named in `dropped`) and the new ones.
 struct ProjectFileText {
     std::string text;
     bool rewritten = false;
+    bool valuesAlone = false;          // rewritten with `s` alone: the old text is not TOML
+    std::vector<std::string> dropped;  // keys of the old file the reader refuses, left out
 };
 ProjectFileText projectFileText(const ProjectSettings& s, const std::optional<std::string>& old);
 
@@ -72,7 +87,16 @@ struct ProjectFileWrite {
     std::optional<OutputFile> backup;
     OutputFile file;
     std::optional<std::string> error;
+    bool rewritten = false;            // written anew (see ProjectFileText)
+    bool valuesAlone = false;          // of the settings alone
+    std::vector<std::string> dropped;  // values of the old file left out (in the backup)
 };
-ProjectFileWrite projectFileWrite(const std::filesystem::path& folder, const ProjectSettings& s);
+ProjectFileWrite projectFileWrite(const std::filesystem::path& folder, const ProjectSettings& s,
+                                  const ProjectFileReader& reader = {});
+
+// What a save with a backup tells the user: where the old file went, whether
+// the new one was written anew (its comments and layout not kept) and which
+// refused values of the old file only the backup holds.
+std::string projectBackupMessage(const ProjectFileWrite& w);
 
 }  // namespace kolom

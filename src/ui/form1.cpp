@@ -148,11 +148,7 @@ void Form1::Hitung() {
         tell(kolom::tr("Berkas data yang tidak dapat dipakai saat mulai disimpan sebagai %1.",
                        {kept->name}));
     }
-    if (project && project->backup) {
-        tell(
-            kolom::tr("%1 ditulis baru dengan pengaturan jendela; berkas lama disimpan sebagai %2.",
-                      {std::string(kProjectFileName), project->backup->name}));
-    }
+    if (project && project->backup) tell(projectBackupMessage(*project));
 }
 
 void Form1::Plot_Penampang() {

@@ -29,11 +29,16 @@ void Form1::loadProjectSettings() {
     for (const std::string& w : r.warnings) qInfo("kolom-gui: %s", w.c_str());
     if (r.problem) {
         const std::string name(kProjectFileName);
-        tell(
-            kolom::tr("%1 tidak dapat dipakai: %2.\n\nJendela bekerja dengan dasar desain, "
-                      "detail dan data laporan bawaan. Berkas itu tidak diubah; bila sebuah "
-                      "pengaturan diubah, berkas itu lebih dahulu disimpan sebagai %1.bak.",
-                      {name, *r.problem}));
+        // What cannot be read cannot be kept aside either: it stays as it is.
+        tell(r.unreadable
+                 ? kolom::tr("%1 tidak dapat dibaca: %2.\n\nJendela bekerja dengan dasar desain, "
+                             "detail dan data laporan bawaan. Berkas itu tidak diubah, dan "
+                             "pengaturan tidak dapat disimpan sampai berkas itu dapat dibaca.",
+                             {name, *r.problem})
+                 : kolom::tr("%1 tidak dapat dipakai: %2.\n\nJendela bekerja dengan dasar desain, "
+                             "detail dan data laporan bawaan. Berkas itu tidak diubah; bila sebuah "
+                             "pengaturan diubah, berkas itu lebih dahulu disimpan sebagai %1.bak.",
+                             {name, *r.problem}));
     }
 }
 

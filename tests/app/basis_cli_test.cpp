@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -156,6 +157,53 @@ TEST_F(BasisCli, RefusedSettingsWriteNothing) {
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_NE(r.err.find(k.message), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir_ / "Kolom.out"));
+        EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
+    }
+}
+
+// A kolom.toml that cannot be read is never taken for no file: its code basis
+// would vanish from the verdict without a word. A link to nothing, a folder or
+// a file above 1 MiB in its place, or text the TOML library cannot read
+// safely, computes and writes nothing.
+TEST_F(BasisCli, AProjectFileThatCannotBeReadWritesNothing) {
+    struct Case {
+        const char* what;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a link to nothing", 1,
+         "kolom.toml adalah tautan simbolik ke hilang.toml, yang tidak ada"},
+        {"a folder", 1, "kolom.toml"},
+        {"above 1 MiB", 2, "kolom.toml lebih besar dari 1 MiB dan tidak dibaca"},
+        {"a character the library trips on", 2,
+         "kolom.toml baris 2: bukan TOML yang sah (karakter di luar ASCII di luar tanda kutip"},
+        {"a header cut short", 2, "kolom.toml baris 1: bukan TOML yang sah (diharapkan kunci"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        fs::remove_all(dir_ / "kolom.toml");
+        fs::remove_all(dir_ / "Kolom.out");
+        writeBytes(dir_ / "default.txt", kExampleFile);
+        const std::string what = k.what;
+        if (what == "a link to nothing") {
+            fs::create_symlink("hilang.toml", dir_ / "kolom.toml");
+        } else if (what == "a folder") {
+            fs::create_directory(dir_ / "kolom.toml");
+        } else if (what == "above 1 MiB") {
+            writeBytes(dir_ / "kolom.toml", "# besar\n");
+            fs::resize_file(dir_ / "kolom.toml", (std::uintmax_t{1} << 20) + 1);
+        } else if (what == "a character the library trips on") {
+            writeBytes(dir_ / "kolom.toml", "[dasar]\nkode = \xCF\xB0\n");
+        } else {
+            writeBytes(dir_ / "kolom.toml", "[?\n");
+        }
+        const auto before = files();
+        const auto r = run("-q");
+        EXPECT_EQ(r.status, k.status) << r.err;
+        EXPECT_NE(r.err.find(k.message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("tidak ada yang dihitung atau ditulis"), std::string::npos) << r.err;
+        EXPECT_EQ(files(), before);
         EXPECT_EQ(readBytes(dir_ / "default.txt"), kExampleFile);
     }
 }

@@ -1,8 +1,8 @@
 // Load files that could turn a verdict, through the real kolom: typos on the
-// first line, thousands separators, mixed decimal separators, UTF-16, zero
-// bytes, loads beyond any column, files of bad rows and files too large to
-// read. Each row checks the exit status and the message; a refused run leaves
-// default.txt as it was and writes no report.
+// first line, headers in another order, thousands separators, mixed decimal separators, UTF-16,
+// zero bytes, loads beyond any column, files of bad rows and files too large to read. Each row
+// checks the exit status and the message; a refused run leaves default.txt as it was and writes no
+// report.
 
 #include <gtest/gtest.h>
 
@@ -197,6 +197,25 @@ std::vector<LoadFileAttack> loadFileAttacks() {
          {"baris 51, Pu: \"1500x\"", "... dan 10 baris lagi.", "60 baris tidak dapat dibaca"},
          {},
          {"baris 52,"}},
+        // The titles say My before Mx: 500 kN-m about y takes the example
+        // beyond both its curves, where read by position (as Mux) it would
+        // pass on both. The independent fibre model gives 1.092 on the
+        // standard curve and 1.037 on SNI 2847:2019 about y (0.839 and
+        // 0.856 about x).
+        {"HeaderTitlesPlaceTheMoments",
+         "name,Pu,My,Mx\r\na,1500,500,0\r\n",
+         0,
+         kLoads,
+         3,
+         {},
+         {"1500.0         0.0       500.0      0.0  1.092 TIDAK OK  1.037 TIDAK OK"}},
+        {"HeaderTitleItCannotPlace",
+         "Kombinasi;Pu (kN);Vu (kN)\r\nK1;1500;80\r\n",
+         0,
+         kLoads,
+         2,
+         {"loads.csv: baris 1: kolom ke-3 berjudul \"Vu (kN)\" tidak dikenal", kRefused},
+         {}},
         {"FileBeyond256MiB",
          "",
          (std::uintmax_t{256} << 20) + 1,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -363,9 +364,9 @@ TEST(LoadFile, BiaxialFilesRefuseMixedRowsAndNameTheirFields) {
         {"A,x,2,y\n", "baris 1, Pu: \"x\" bukan angka; Muy: \"y\" bukan angka"},
         // a sheet with a shear column is not a biaxial file: Vu would be read as Muy
         {"Kasus;Pu;Mu;Vu\r\nK1;1500;150;80\r\n",
-         "baris 1: kolom ke-4 berjudul \"Vu\", bukan momen; berkas beban empat kolom memuat "
-         "nama, Pu, Mux, Muy"},
-        {"name,Pu,Vu,My\nA,1,2,3\n", "kolom ke-3 berjudul \"Vu\", bukan momen"},
+         "baris 1: kolom ke-4 berjudul \"Vu\" tidak dikenal (kolom ke-1, \"Kasus\", dibaca "
+         "sebagai nama kasus)"},
+        {"name,Pu,Vu,My\nA,1,2,3\n", "kolom ke-3 berjudul \"Vu\" tidak dikenal"},
     };
     for (const Case& c : cases) {
         const LoadCaseFile f = parseLoadCases(c.text);
@@ -374,6 +375,140 @@ TEST(LoadFile, BiaxialFilesRefuseMixedRowsAndNameTheirFields) {
         const std::string said =
             f.refusal.empty() && !f.problems.empty() ? describe(f.problems.front()) : f.refusal;
         EXPECT_NE(said.find(c.message), std::string::npos) << c.text << "\n" << said;
+    }
+}
+
+// A header's titles place the columns in whatever order the sheet has them,
+// under any of their names, in any case, with the file's own units: every
+// order of a three- and a four-column file, with "," and with ";" and a
+// decimal comma, reads the same case.
+TEST(LoadFileHeader, EveryOrderOfTheTitlesReadsTheSameCase) {
+    const std::vector<std::vector<std::string>> uniaxialTitles = {
+        {"nama", "Kombinasi", "name", "Kasus beban"},
+        {"Pu", "P", "pu (kN)", "PU [kN]"},
+        {"Mu", "mu", "Mu (kN-m)", "MU  kNm"},
+    };
+    const std::vector<std::vector<std::string>> biaxialTitles = {
+        {"nama", "Kombinasi", "name", ""},
+        {"Pu", "P", "pu (kN)", "P kN"},
+        {"Mux", "Mx", "M3", "mx (KN-M)"},
+        {"Muy", "My", "M2", "MUY [kN.m]"},
+    };
+    // name, Pu, Mu (or Mux, Muy): no two alike, so a swap shows
+    const std::vector<std::string> point = {"K 1", "1500.5", "-12.25", "3.5"};
+    const std::vector<std::string> comma = {"K 1", "1500,5", "-12,25", "3,5"};
+    int files = 0;
+    for (const auto* titles : {&uniaxialTitles, &biaxialTitles}) {
+        const bool biaxial = titles->size() == 4;
+        std::vector<std::size_t> order(titles->size());
+        for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+        int variant = 0;
+        do {
+            for (const char separator : {',', ';'}) {
+                std::string text;
+                for (std::size_t k = 0; k < order.size(); ++k) {
+                    const auto& names = (*titles)[order[k]];
+                    text += (k > 0 ? std::string(1, separator) : "") +
+                            names[static_cast<std::size_t>(variant + static_cast<int>(k)) %
+                                  names.size()];
+                }
+                text += "\r\n";
+                for (std::size_t k = 0; k < order.size(); ++k)
+                    text += (k > 0 ? std::string(1, separator) : "") +
+                            (separator == ';' ? comma : point)[order[k]];
+                text += "\r\n";
+                SCOPED_TRACE(text);
+                ++files;
+                const LoadCaseFile f = parseLoadCases(text);
+                ASSERT_FALSE(f.refused()) << f.refusal;
+                EXPECT_TRUE(f.header);
+                if (biaxial) {
+                    ASSERT_EQ(f.biaxial.size(), 1u);
+                    EXPECT_EQ(f.biaxial[0].name, "K 1");
+                    EXPECT_EQ(f.biaxial[0].Pu, 1500.5);
+                    EXPECT_EQ(f.biaxial[0].Mux, -12.25);
+                    EXPECT_EQ(f.biaxial[0].Muy, 3.5);
+                } else {
+                    ASSERT_EQ(f.cases.size(), 1u);
+                    EXPECT_EQ(f.cases[0].name, "K 1");
+                    EXPECT_EQ(f.cases[0].Pu, 1500.5);
+                    EXPECT_EQ(f.cases[0].Mu, -12.25);
+                }
+            }
+            ++variant;
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+    EXPECT_EQ(files, 2 * (6 + 24));
+}
+
+// The headers a sheet turned by position would misread: My before Mx, Mu
+// before Pu. A bad field then names its own title, wherever its column is.
+TEST(LoadFileHeader, TitlesNotPositionsDecide) {
+    const LoadCaseFile turned = parseLoadCases("name,Pu,My,Mx\na,1500,500,0\n");
+    ASSERT_EQ(turned.biaxial.size(), 1u);
+    EXPECT_EQ(turned.biaxial[0].Mux, 0);
+    EXPECT_EQ(turned.biaxial[0].Muy, 500);
+    const LoadCaseFile swapped = parseLoadCases("name,Mu,Pu\na,150,1500\n");
+    ASSERT_EQ(swapped.cases.size(), 1u);
+    EXPECT_EQ(swapped.cases[0].Pu, 1500);
+    EXPECT_EQ(swapped.cases[0].Mu, 150);
+    // without a header the positions stay: name, Pu, Mu
+    const LoadCaseFile bare = parseLoadCases("a,150,1500\n");
+    ASSERT_EQ(bare.cases.size(), 1u);
+    EXPECT_EQ(bare.cases[0].Pu, 150);
+    const struct {
+        const char* text;
+        const char* problem;
+    } bad[] = {
+        {"name,Mu,Pu\nA,x,1\n", "baris 2, Mu: \"x\" bukan angka"},
+        {"Mux;Muy;Pu;Kasus\n1;2;x;K1\n", "baris 2, Pu: \"x\" bukan angka"},
+        {"Pu,Mu,name\n1,2,\"A\"x\n", "baris 2, nama: ada teks setelah tanda kutip penutup"},
+    };
+    for (const auto& c : bad) {
+        const LoadCaseFile f = parseLoadCases(c.text);
+        ASSERT_EQ(f.problems.size(), 1u) << c.text;
+        EXPECT_NE(describe(f.problems[0]).find(c.problem), std::string::npos)
+            << describe(f.problems[0]);
+    }
+}
+
+// A header the reader cannot place refuses the file, naming the title on line
+// 1: a title it does not know, a unit other than the file's own, a quantity
+// twice, a moment of the other kind of file.
+TEST(LoadFileHeader, TitlesItCannotPlaceRefuseTheFile) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"name,Pu,Mn\nA,1,2\n",
+         "baris 1: kolom ke-3 berjudul \"Mn\" tidak dikenal (kolom ke-1, \"name\", dibaca "
+         "sebagai nama kasus); judul yang dikenal: Pu atau P; Mu; Mux, Mx atau M3; Muy, My atau "
+         "M2"},
+        {"Kasus;Aksial;Momen\r\nK1;1500;150\r\n", "kolom ke-2 berjudul \"Aksial\" tidak dikenal"},
+        {"name,Pu,Momen X,Momen Y\nA,1,2,3\n", "kolom ke-3 berjudul \"Momen X\" tidak dikenal"},
+        {"name,Pu (ton),Mu\nA,1,2\n",
+         "baris 1: kolom ke-2 berjudul \"Pu (ton)\" tidak dapat dibaca: setelah nama beban "
+         "hanya satuannya boleh ditulis, kN untuk Pu dan kN-m untuk momen"},
+        {"name;Pu;Mu (kN-mm)\nA;1;2\n", "kolom ke-3 berjudul \"Mu (kN-mm)\" tidak dapat dibaca"},
+        {"name,Pu,Mu (kN)\nA,1,2\n", "kolom ke-3 berjudul \"Mu (kN)\" tidak dapat dibaca"},
+        {"name,Pu max,Mu\nA,1,2\n", "kolom ke-2 berjudul \"Pu max\" tidak dapat dibaca"},
+        {"name,P,Pu (kN)\nA,1,2\n",
+         "baris 1: kolom ke-2 (\"P\") dan ke-3 (\"Pu (kN)\") sama-sama berjudul Pu; setiap "
+         "beban hanya boleh satu kolom"},
+        {"name,Pu,Mx,M3\nA,1,2,3\n",
+         "kolom ke-3 (\"Mx\") dan ke-4 (\"M3\") sama-sama berjudul Mux"},
+        {"name,Pu,Mx\nA,1,2\n",
+         "baris 1: kolom ke-3 berjudul \"Mx\"; berkas beban tiga kolom memuat nama, Pu, Mu "
+         "dengan Mu terhadap sumbu rancangan"},
+        {"name,Pu,Mu,My\nA,1,2,3\n",
+         "baris 1: kolom ke-3 berjudul \"Mu\", momen tanpa arah; berkas beban empat kolom "
+         "memuat nama, Pu, Mux (terhadap sumbu x) dan Muy (terhadap sumbu y)"},
+    };
+    for (const auto& c : cases) {
+        const LoadCaseFile f = parseLoadCases(c.text);
+        EXPECT_TRUE(f.refused()) << c.text;
+        EXPECT_TRUE(f.cases.empty() && f.biaxial.empty()) << c.text;
+        EXPECT_NE(f.refusal.find(c.message), std::string::npos) << c.text << "\n" << f.refusal;
     }
 }
 

@@ -146,6 +146,35 @@ TEST(ProjectFile, ASyntaxErrorNamesItsLine) {
     }
 }
 
+// Text the TOML library would run into undefined behaviour on never reaches
+// it: it is refused with the line and what is wrong, as other text that is
+// not TOML is; so is a text above 1 MiB.
+TEST(ProjectFile, TextTheLibraryCannotReadIsRefusedBeforeIt) {
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"[dasar]\nkode = \xCF\xB0\n",
+         "kolom.toml baris 2: bukan TOML yang sah (karakter di luar ASCII di luar tanda kutip; "
+         "tulis teks dalam tanda kutip)"},
+        {"[?\n", "kolom.toml baris 1: bukan TOML yang sah (diharapkan kunci"},
+        {"[proyek]\nnama = \"\"\"\\\n  \xCF\xB0\"\"\"\n",
+         "kolom.toml baris 3: tidak dapat dibaca dengan aman (karakter di luar ASCII langsung "
+         "sesudah garis miring terbalik di akhir baris dalam teks multi-baris; gabungkan baris "
+         "itu atau tulis karakter itu sebagai \\uXXXX)"},
+        {"# " + std::string(kProjectFileSizeLimit, 'x') + "\n",
+         "kolom.toml lebih besar dari 1 MiB dan tidak dibaca"},
+    };
+    for (const auto& c : cases) {
+        try {
+            read(c.text);
+            ADD_FAILURE() << "not refused: " << c.text.substr(0, 40);
+        } catch (const ProjectFileError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, std::string(c.message).size()), c.message);
+        }
+    }
+}
+
 TEST(ProjectFile, UnknownKeysAndTablesAreWarnings) {
     const ProjectFile p = read("[dasar]\nkode = \"sistem\"\nmutu = 1\n[lain]\nx = 1\n");
     EXPECT_EQ(p.kode, std::vector<std::string>{});

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/files.h"
+#include "support/project_rewrite_check.h"
 
 namespace kolom {
 namespace {
@@ -42,6 +47,9 @@ TEST(ProjectFileText, KeepsEveryLineItDoesNotSet) {
     named.identification.nama = "Gedung \"A\"";
     ProjectSettings moved = standardOnly();
     moved.identification.lokasi = "Jakarta";
+    ProjectSettings tieD16 = codeSettings();
+    tieD16.detailing.sengkang = 16;
+    const std::string tieD13 = "[detail]\nselimut = 40\nsengkang = 13  # D13\nagregat = 20\n";
     const Case cases[] = {
         {"CR LF, a comment after a value, an unknown key and table",
          "# proyek gedung A\r\n[dasar]\r\nkode = \"sistem\"  # sementara\r\nwarna = \"biru\"\r\n"
@@ -60,6 +68,16 @@ TEST(ProjectFileText, KeepsEveryLineItDoesNotSet) {
          "spiral = 10\njarak_spiral = 50\nfyt = 420\n"},
         // the defaults hold the code in force
         {"no line end at the end of the file", "[detail]\nselimut = 50", ProjectSettings{},
+         "[detail]\nselimut = 40\nagregat = 20\nsrpmk = false\n"
+         "spiral = 10\njarak_spiral = 50\nfyt = 420\n"
+         "\n[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"sengkang\"\n"},
+        // the window's tie is the file's, as read: set, it is written; left
+        // to follow the bars, the file's line goes
+        {"a tie set", tieD13, tieD16,
+         "[detail]\nselimut = 40\nsengkang = 16  # D13\nagregat = 20\nsrpmk = false\n"
+         "spiral = 10\njarak_spiral = 50\nfyt = 420\n"
+         "\n[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"sengkang\"\n"},
+        {"a tie that follows the bars", tieD13, codeSettings(),
          "[detail]\nselimut = 40\nagregat = 20\nsrpmk = false\n"
          "spiral = 10\njarak_spiral = 50\nfyt = 420\n"
          "\n[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"sengkang\"\n"},
@@ -101,16 +119,97 @@ TEST(ProjectFileText, SeveralCodesAreAListOnKodesLine) {
     }
 }
 
-// Text that cannot be edited line by line is replaced by a new file, and the
-// caller is told so; the new file still holds every setting.
-TEST(ProjectFileText, SaysWhenItMustWriteTheFileAnew) {
+// The reader takes `text` and reads the settings it was given back, and
+// every value of `old` the window does not write is in `text` as it was.
+void expectEveryValueKept(const std::string& old, const std::string& text, const ProjectSettings& s,
+                          const std::vector<std::string>& dropped = {}) {
+    const ProjectFile read = readProjectFile(text, "kolom.toml", codeNames());
+    EXPECT_EQ(settingsOf(read), s) << text;
+    const auto lost = testing::valuesNotKept(old, text, dropped);
+    EXPECT_FALSE(lost) << *lost << text;
+}
+
+// The files a line-by-line rewrite used to break: each value goes where the
+// file says its table is, the old values stay, and what is written reads back.
+TEST(ProjectFileText, PlacesEveryKeyInItsOwnTable) {
+    struct Case {
+        const char* what;
+        std::string old;
+        std::string expected;  // the first part of the new text
+    };
+    ProjectSettings s = codeSettings();
+    s.identification.nama = "Gedung B";
+    const Case cases[] = {
+        {"a one-line multi-line string", "[proyek]\nnama = \"\"\"Gedung A\"\"\"  # judul\n",
+         "[proyek]\nnama = \"Gedung B\"  # judul\n\n[dasar]\n"},
+        {"a one-line literal string", "[proyek]\nnama = '''Gedung 'A''''\n",
+         "[proyek]\nnama = \"Gedung B\"\n\n[dasar]\n"},
+        {"a multi-line string over lines",
+         "[proyek]\nnama = \"\"\"\nGedung\nA\"\"\"\nlokasi = \"Bandung\"\n",
+         "[proyek]\nnama = \"Gedung B\"\n\n[dasar]\n"},
+        {"a table of its own after the table",
+         "[dasar]\nkode = \"sistem\"\n[dasar.catatan]\nteks = \"x\"\n",
+         "[dasar]\nkode = \"sni2847-2019\"\ntulangan_transversal = \"sengkang\"\n"
+         "[dasar.catatan]\nteks = \"x\"\n"},
+        {"an array over several lines",
+         "[detail]\nselimut = 40\ndaftar = [\n  1, # satu\n  2,\n]\n[lain]\nx = 1\n",
+         "[detail]\nselimut = 40\ndaftar = [\n  1, # satu\n  2,\n]\n"
+         "agregat = 20\nsrpmk = false\nspiral = 10\njarak_spiral = 50\nfyt = 420\n"
+         "[lain]\nx = 1\n"},
+        {"a dotted key in the table and a quoted one elsewhere",
+         "[detail]\nbatas.atas = 5\n[\"lain\"]\n\"kode\" = 1\n",
+         "[detail]\nbatas.atas = 5\nselimut = 40\n"},
+        {"a comment with quotes and a value without a line end",
+         "[dasar] # \"x\"\nkode = 'sistem' # \"kode\" = 1",
+         "[dasar] # \"x\"\nkode = \"sni2847-2019\" # \"kode\" = 1\ntulangan_transversal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProjectFileText text = projectFileText(s, c.old);
+        EXPECT_FALSE(text.rewritten);
+        EXPECT_EQ(text.text.substr(0, c.expected.size()), c.expected) << text.text;
+        expectEveryValueKept(c.old, text.text, s);
+    }
+}
+
+// What cannot be placed with certainty (a table written inline or made by
+// dotted keys, a key of the window's written quoted or as a table of its
+// own) is written anew from the file's values and the window's; a file the
+// reader refuses for a value the window does not write loses that value
+// (the backup keeps it) and says so; text that is not TOML leaves only the
+// window's values.
+TEST(ProjectFileText, WritesAnewWhatItCannotPlace) {
+    struct Case {
+        const char* what;
+        std::string old;
+        std::vector<std::string> dropped;
+    };
+    const Case cases[] = {
+        {"an inline table", "dasar = { kode = \"sistem\", x = 1 }\n", {}},
+        {"a table of dotted keys", "dasar.kode = \"sistem\"\ndasar.warna = \"biru\"\n", {}},
+        {"only a subtable's header", "[dasar.catatan]\nteks = \"x\"\n", {}},
+        {"a quoted key", "[dasar]\n\"kode\" = \"sistem\"\nx = 1\n", {}},
+        {"the window's key as a table", "[detail]\nselimut.nilai = 40\n[lain]\ny = [1, 2]\n", {}},
+        {"a value the reader refuses",
+         "[proyek]\nnama = \"A\"\nnomor = 12\n[lain]\nz = 1\n",
+         {"proyek.nomor"}},
+        {"a table that is a number", "dasar = 1\n[lain]\nz = 1979-05-27\n", {"dasar"}},
+        {"refused keys, one with a dot",
+         "[proyek]\nnomor = 12\n\"tahap .2\" = 2\n",
+         {"proyek.nomor", "proyek.tahap .2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProjectFileText text = projectFileText(codeSettings(), c.old);
+        EXPECT_TRUE(text.rewritten);
+        EXPECT_EQ(text.dropped, c.dropped);
+        expectEveryValueKept(c.old, text.text, codeSettings(), c.dropped);
+    }
     for (const char* old :
-         {"[dasar\nkode = \"sistem\"\n", "dasar = { kode = \"sistem\" }\n",
-          "dasar.kode = \"sistem\"\n", "[dasar]\nkode = \"\"\"\nsistem\"\"\"\n"}) {
+         {"[dasar\nkode = \"sistem\"\n", "a = \xCF\xB0\n", "[proyek]\na = 1\na = 2\n"}) {
         const ProjectFileText text = projectFileText(codeSettings(), std::string(old));
         EXPECT_TRUE(text.rewritten) << old;
-        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())).codes,
-                  std::vector{CurveBasis::Sni2847})
+        EXPECT_EQ(settingsOf(readProjectFile(text.text, "kolom.toml", codeNames())), codeSettings())
             << old;
     }
     EXPECT_FALSE(projectFileText(codeSettings(), std::nullopt).rewritten);
@@ -219,6 +318,95 @@ TEST_F(ProjectFolder, ReadsTheSettingsOrSaysWhyNot) {
     ASSERT_TRUE(r.problem);
     EXPECT_NE(r.problem->find("detail.selimut"), std::string::npos) << *r.problem;
     EXPECT_EQ(r.settings, ProjectSettings{});
+}
+
+// A kolom.toml that is there but cannot be read is never taken for no file,
+// neither when it is read nor when the window saves over it: a link to
+// nothing, a folder and a file the reader cannot read (here a fault put in
+// the reader's place, since root reads any file) are unreadable; a file above
+// 1 MiB is refused unread.
+TEST_F(ProjectFolder, AFileThatCannotBeReadIsNeverTakenForNone) {
+    struct Case {
+        const char* what;
+        bool unreadable;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a link to nothing", true,
+         "kolom.toml adalah tautan simbolik ke hilang.toml, yang tidak ada"},
+        {"a folder", true, "kolom.toml"},
+        {"a file the reader cannot read", true, "Permission denied"},
+        {"above 1 MiB", false, "kolom.toml lebih besar dari 1 MiB dan tidak dibaca"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_ / "kolom.toml");
+        const std::string what = c.what;
+        ProjectFileReader reader;
+        if (what == "a link to nothing") {
+            fs::create_symlink("hilang.toml", dir_ / "kolom.toml");
+        } else if (what == "a folder") {
+            fs::create_directory(dir_ / "kolom.toml");
+        } else if (what == "above 1 MiB") {
+            writeBytes(dir_ / "kolom.toml", "");
+            fs::resize_file(dir_ / "kolom.toml", (std::uintmax_t{1} << 20) + 1);
+        } else {
+            writeBytes(dir_ / "kolom.toml", "[dasar]\nkode = \"sni2847-2019\"\n");
+            reader = [](const fs::path& path, std::size_t) -> std::optional<std::string> {
+                throw std::runtime_error("tidak dapat membuka " + path.string() +
+                                         ": Permission denied");
+            };
+        }
+        const ProjectSettingsReading r = readProjectSettings(dir_, {}, reader);
+        EXPECT_TRUE(r.exists);
+        ASSERT_TRUE(r.problem);
+        EXPECT_EQ(r.unreadable, c.unreadable);
+        EXPECT_NE(r.problem->find(c.message), std::string::npos) << *r.problem;
+        const ProjectFileWrite w = projectFileWrite(dir_, codeSettings(), reader);
+        ASSERT_TRUE(w.error);
+        EXPECT_NE(w.error->find(c.message), std::string::npos) << *w.error;
+        EXPECT_FALSE(w.backup);
+        EXPECT_TRUE(w.file.name.empty());
+    }
+}
+
+// A save tells what became of the old file: kept as its backup, written anew
+// or only set, and which refused values only the backup holds.
+TEST_F(ProjectFolder, ASaveWithABackupSaysWhatItDid) {
+    writeBytes(dir_ / "kolom.toml", "[dasar]\nkode = \"aci318\"\n");
+    ProjectFileWrite w = projectFileWrite(dir_, codeSettings());
+    ASSERT_TRUE(w.backup);
+    EXPECT_FALSE(w.rewritten);
+    EXPECT_EQ(projectBackupMessage(w),
+              "kolom.toml ditulis dengan pengaturan jendela; berkas lama, yang ditolak saat "
+              "dibaca, disimpan sebagai kolom.toml.bak.");
+    writeBytes(dir_ / "kolom.toml", "dasar = { kode = \"sistem\" }\n[proyek]\nnomor = 7\n");
+    w = projectFileWrite(dir_, codeSettings());
+    ASSERT_TRUE(w.backup);
+    EXPECT_TRUE(w.rewritten);
+    EXPECT_EQ(w.dropped, std::vector<std::string>{"proyek.nomor"});
+    EXPECT_EQ(projectBackupMessage(w),
+              "kolom.toml tidak dapat diubah baris demi baris dengan pasti, sehingga ditulis baru "
+              "dari nilai-nilainya dan pengaturan jendela (komentar dan susunan barisnya tidak "
+              "terbawa); berkas lama disimpan sebagai kolom.toml.bak. Nilai yang ditolak tidak "
+              "disalin ke berkas baru dan hanya ada di kolom.toml.bak: proyek.nomor.");
+    std::string many = "dasar = { kode = \"sistem\" }\n[proyek]\n";
+    for (int k = 10; k < 22; ++k) many += "n" + std::to_string(k) + " = 1\n";
+    writeBytes(dir_ / "kolom.toml", many);
+    w = projectFileWrite(dir_, codeSettings());
+    EXPECT_EQ(w.dropped.size(), 12u);
+    const std::string said = projectBackupMessage(w);
+    EXPECT_NE(said.find("kolom.toml.bak: proyek.n10, proyek.n11, proyek.n12, proyek.n13, "
+                        "proyek.n14, proyek.n15, proyek.n16, proyek.n17, proyek.n18, proyek.n19 "
+                        "dan 2 lainnya."),
+              std::string::npos)
+        << said;
+    writeBytes(dir_ / "kolom.toml", "[dasar\n");
+    w = projectFileWrite(dir_, codeSettings());
+    EXPECT_TRUE(w.valuesAlone);
+    EXPECT_EQ(projectBackupMessage(w),
+              "kolom.toml bukan TOML yang dapat dibaca, sehingga ditulis baru dengan pengaturan "
+              "jendela saja; berkas lama disimpan sebagai kolom.toml.bak.");
 }
 
 TEST(RunBases, FollowTheSettings) {

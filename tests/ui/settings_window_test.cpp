@@ -336,6 +336,72 @@ TEST_F(SettingsWindowTest, ARefusedKolomTomlIsKeptUntilASettingChanges) {
     EXPECT_TRUE(contains(prompter.messages[0].text, "kolom.toml.bak"));
 }
 
+// A kolom.toml the window cannot change line by line with certainty (here a
+// table written inline) is kept as kolom.toml.bak and written anew from its
+// values and the window's; a value the reader refuses stays only in the
+// backup. A message box says both.
+TEST_F(SettingsWindowTest, AKolomTomlWrittenAnewIsKeptAndSaidSo) {
+    const std::string old =
+        "# lama\ndasar = { kode = \"sistem\" }\n[proyek]\nnama = \"Gedung A\"\nnomor = 7\n"
+        "[lain]\nx = [1, 2]\n";
+    writeBytes("kolom.toml", old);
+    start();
+    ASSERT_EQ(prompter.messages.size(), 1U);  // refused at start-up: proyek.nomor
+    EXPECT_TRUE(contains(prompter.messages[0].text, "proyek.nomor")) << prompter.messages[0].text;
+    prompter.messages.clear();
+    renamed.clear();
+    // a real change: the window works with the defaults, the code in force
+    fill = [](QDialog& d) {
+        child<QCheckBox>(d, "code:sni2847-2019")->setChecked(false);
+        return true;
+    };
+    trigger("basisAction");
+    EXPECT_EQ(renamed, (std::vector<std::string>{"kolom.toml.bak", "default.txt", "kolom.toml",
+                                                 "Kolom.out"}));
+    EXPECT_EQ(readBytes("kolom.toml.bak"), old);
+    const std::string text = readBytes("kolom.toml");
+    EXPECT_TRUE(contains(text, "x = [1, 2]\n")) << text;
+    EXPECT_FALSE(contains(text, "nomor")) << text;
+    ASSERT_EQ(prompter.messages.size(), 1U);
+    const std::string& said = prompter.messages[0].text;
+    EXPECT_TRUE(contains(said, "ditulis baru")) << said;
+    EXPECT_TRUE(contains(said, "berkas lama disimpan sebagai kolom.toml.bak")) << said;
+    EXPECT_TRUE(contains(said, "hanya ada di kolom.toml.bak: proyek.nomor")) << said;
+    // and the window reads its own file back as it left it
+    form.reset();
+    prompter.messages.clear();
+    start();
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_TRUE(form->state().project.codes.empty());
+}
+
+// A kolom.toml the window cannot read (a link to nothing) is said at start-up
+// as such and is never replaced: a changed setting is not saved over it.
+TEST_F(SettingsWindowTest, AKolomTomlThatCannotBeReadIsNeverReplaced) {
+    fs::create_symlink("hilang.toml", "kolom.toml");
+    start();
+    ASSERT_EQ(prompter.messages.size(), 1U);
+    EXPECT_TRUE(contains(prompter.messages[0].text, "tautan simbolik ke hilang.toml"))
+        << prompter.messages[0].text;
+    EXPECT_TRUE(contains(prompter.messages[0].text, "tidak dapat disimpan"))
+        << prompter.messages[0].text;
+    prompter.messages.clear();
+    renamed.clear();
+    // a real change: the window works with the defaults, the code in force
+    fill = [](QDialog& d) {
+        child<QCheckBox>(d, "code:sni2847-2019")->setChecked(false);
+        return true;
+    };
+    trigger("basisAction");
+    EXPECT_TRUE(renamed.empty());
+    EXPECT_TRUE(fs::is_symlink("kolom.toml"));
+    EXPECT_FALSE(fs::exists("hilang.toml"));
+    EXPECT_FALSE(fs::exists("kolom.toml.bak"));
+    ASSERT_EQ(prompter.messages.size(), 1U);
+    EXPECT_TRUE(contains(prompter.messages[0].text, "tidak dapat disimpan"))
+        << prompter.messages[0].text;
+}
+
 // A write that fails part-way leaves the settings to be written again by the
 // next computation.
 TEST_F(SettingsWindowTest, ASettingNotWrittenIsWrittenByTheNextComputation) {
