@@ -15,7 +15,8 @@ void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKo
 
 std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases,
-                                    const CurveList& further) {
+                                    const CurveList& further,
+                                    const std::vector<CheckedCase>* checked) {
     SvgSurface section(kSectionSize, kSectionSize, scale);
     SvgSurface diagram(kDiagramWidth, kDiagramHeight, scale);
     drawPictures(section, diagram, d, p, r);
@@ -24,10 +25,10 @@ std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, 
         {std::string(kDiagramPictureName) + ".svg", diagram.document()}};
     if (loadCases) {
         SvgSurface cases(kDiagramWidth, kDiagramHeight, scale);
-        if (further.empty()) {
+        if (further.empty() && checked == nullptr) {
             plotLoadCases(cases, r, *loadCases);
         } else {
-            plotLoadCases(cases, withStandardCurve(r, further), *loadCases);
+            plotLoadCases(cases, withStandardCurve(r, further), *loadCases, checked);
         }
         files.push_back({std::string(kLoadCasePictureName) + ".svg", cases.document()});
     }

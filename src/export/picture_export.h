@@ -43,7 +43,8 @@ void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKo
 // drawn as loadCasePictureSvg draws it: every case judged on every curve.
 std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr,
-                                    const CurveList& further = {});
+                                    const CurveList& further = {},
+                                    const std::vector<CheckedCase>* checked = nullptr);
 
 // The whole list of a run's curves: the standard curve's `r` first, then `further`.
 CurveList withStandardCurve(const HasilKurva& r, const CurveList& further);

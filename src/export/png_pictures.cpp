@@ -93,7 +93,8 @@ std::string pngBytes(const QImage& image, std::string_view name) {
 
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases,
-                                    const CurveList& further) {
+                                    const CurveList& further,
+                                    const std::vector<CheckedCase>* checked) {
     const GuiLayer gui;
 
     QImage sectionImage = surfaceImage(kSectionSize, kSectionSize, scale);
@@ -107,10 +108,10 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
     if (loadCases) {
         QImage casesImage = surfaceImage(kDiagramWidth, kDiagramHeight, scale);
         QtSurface cases(casesImage);
-        if (further.empty()) {
+        if (further.empty() && checked == nullptr) {
             plotLoadCases(cases, r, *loadCases);
         } else {
-            plotLoadCases(cases, withStandardCurve(r, further), *loadCases);
+            plotLoadCases(cases, withStandardCurve(r, further), *loadCases, checked);
         }
         files.push_back({std::string(kLoadCasePictureName) + ".png",
                          pngBytes(casesImage, kLoadCasePictureName)});

@@ -21,7 +21,8 @@ namespace kolom {
 // them dashed and judges every case on every curve, as loadCasePicturePng.
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr,
-                                    const CurveList& further = {});
+                                    const CurveList& further = {},
+                                    const std::vector<CheckedCase>* checked = nullptr);
 
 // Kolom-beban.png as loadCasePictureSvg draws it, for a program that has its
 // own Qt application (the window).
