@@ -44,9 +44,9 @@ CurveList withStandardCurve(const HasilKurva& r, const CurveList& further) {
 }
 
 OutputFile loadCasePictureSvg(const CurveList& curves, const std::vector<LoadCase>& cases,
-                              double scale) {
+                              double scale, const std::vector<CheckedCase>* checked) {
     SvgSurface surface(kDiagramWidth, kDiagramHeight, scale);
-    plotLoadCases(surface, curves, cases);
+    plotLoadCases(surface, curves, cases, checked);
     return {std::string(kLoadCasePictureName) + ".svg", surface.document()};
 }
 

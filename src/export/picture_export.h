@@ -51,8 +51,9 @@ CurveList withStandardCurve(const HasilKurva& r, const CurveList& further);
 
 // Kolom-beban.svg on every curve of `curves`: the first curve's diagram with
 // the others dashed over it, each case judged on all of them.
+// With `checked` (the check of the same cases on `curves`) the verdicts are its.
 OutputFile loadCasePictureSvg(const CurveList& curves, const std::vector<LoadCase>& cases,
-                              double scale);
+                              double scale, const std::vector<CheckedCase>* checked = nullptr);
 
 // Kolom-biaksial.svg: the Mx-My diagram of a run's biaxial cases
 // (biaxialPicture), kAnnotatedWidth x kAnnotatedHeight shown `scale` times.

@@ -120,11 +120,11 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
 }
 
 OutputFile loadCasePicturePng(const CurveList& curves, const std::vector<LoadCase>& cases,
-                              double scale) {
+                              double scale, const std::vector<CheckedCase>* checked) {
     const GuiLayer gui;
     QImage image = surfaceImage(kDiagramWidth, kDiagramHeight, scale);
     QtSurface surface(image);
-    plotLoadCases(surface, curves, cases);
+    plotLoadCases(surface, curves, cases, checked);
     return {std::string(kLoadCasePictureName) + ".png", pngBytes(image, kLoadCasePictureName)};
 }
 

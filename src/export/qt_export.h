@@ -26,8 +26,9 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
 
 // Kolom-beban.png as loadCasePictureSvg draws it, for a program that has its
 // own Qt application (the window).
+// With `checked` (the check of the same cases on `curves`) the verdicts are its.
 OutputFile loadCasePicturePng(const CurveList& curves, const std::vector<LoadCase>& cases,
-                              double scale);
+                              double scale, const std::vector<CheckedCase>* checked = nullptr);
 
 // Kolom-diagram-anotasi.png at `scale` device pixels per layout pixel.
 // Throws std::runtime_error when it cannot be made.

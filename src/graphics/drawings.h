@@ -39,8 +39,11 @@ void plotLoadCases(DrawingSurface& surface, const CurveList& curves,
 // The load cases' markers alone, drawn over the diagram of `r` that the
 // surface shows (its coordinates set by Plot_KurvaINT). A case is OK when it
 // lies within the design curve of `r` and, when given, within `exact`'s too.
+// With `checked` (the run's check of the same cases on those curves) each
+// verdict is the run's.
 void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases,
-                   const HasilKurva* exact = nullptr);
+                   const HasilKurva* exact = nullptr,
+                   const std::vector<CheckedCase>* checked = nullptr);
 
 // The colours of a case within its capacity and of one beyond it: a dark
 // green and a red that differ in grey as well as in hue.

@@ -161,11 +161,20 @@ void markCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<L
     }
 }
 
+// The run's verdict of a case on every curve it was checked on.
+bool runVerdict(const CheckedCase& c) {
+    return c.ok() &&
+           std::all_of(c.further.begin(), c.further.end(), [](double u) { return u <= 1; });
+}
+
 }  // namespace
 
 void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases,
-                   const HasilKurva* exact) {
-    markCases(surface, r, cases, [&](std::size_t /*k*/, double Pu, double Mu) {
+                   const HasilKurva* exact, const std::vector<CheckedCase>* checked) {
+    if (checked && checked->size() != cases.size())
+        throw std::invalid_argument("the run's check needs every marked case");
+    markCases(surface, r, cases, [&](std::size_t k, double Pu, double Mu) {
+        if (checked) return runVerdict((*checked)[k]);
         return utilisation(r, Pu, Mu) <= 1 &&
                (exact == nullptr || utilisation(*exact, Pu, Mu) <= 1);
     });
@@ -182,11 +191,7 @@ void plotLoadCases(DrawingSurface& surface, const CurveList& curves,
     for (std::size_t k = 1; k < curves.size(); ++k)
         dashedOutline(surface, designOutlineOf(curves[k]));
     markCases(surface, first, cases, [&](std::size_t k, double Pu, double Mu) {
-        if (checked) {
-            const CheckedCase& c = (*checked)[k];
-            return c.ok() &&
-                   std::all_of(c.further.begin(), c.further.end(), [](double u) { return u <= 1; });
-        }
+        if (checked) return runVerdict((*checked)[k]);
         return withinEveryCurve(utilisations(curves, Pu, Mu));
     });
 }

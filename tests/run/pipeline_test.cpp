@@ -14,6 +14,7 @@
 
 #include "analysis/direction_check.h"
 #include "analysis/utilisation.h"
+#include "export/report_export.h"
 #include "model/data_kolom.h"
 #include "model/tabel_profil.h"
 #include "report/document_text.h"
@@ -359,6 +360,25 @@ TEST(ReportContent, TablesAndMarksTheRunsUtilisationOfACaseFailingInItsWeakestDi
     EXPECT_EQ(
         std::vector<double>(checked.utilisations(0).begin() + 1, checked.utilisations(0).end()),
         c.marked[0].further);
+    // and its marker is the red cross: the picture draws what the run decided
+    const auto crossStrokes = [&](const std::vector<CheckedCase>& marked) {
+        const std::string svg = annotatedSvg(circle, std::get<HasilKurva>(curves.front().curve),
+                                             marked, 1, c.further, 0)
+                                    .bytes;
+        std::size_t n = 0;
+        for (std::size_t at = svg.find("stroke=\"#ff0000\""); at != std::string::npos;
+             at = svg.find("stroke=\"#ff0000\"", at + 1))
+            ++n;
+        return n;
+    };
+    std::vector<CheckedCase> storedAxis = c.marked;
+    storedAxis[0].utilisation = utilisation(curves.front(), 0, Mu);
+    for (std::size_t j = 1; j < curves.size(); ++j)
+        storedAxis[0].further[j - 1] = utilisation(curves[j], 0, Mu);
+    // about the stored axis alone it would be a green disc and nothing red
+    EXPECT_EQ(crossStrokes(storedAxis), 0U);
+    // the cross's two strokes, the red frame of its number, the legend's cross
+    EXPECT_EQ(crossStrokes(c.marked), 5U);
 }
 
 class LoadFile : public ::testing::Test {
