@@ -51,7 +51,11 @@ std::vector<OutlinePoint> drawnOutline(const BasisCurve& c);
 
 struct CheckedCase {
     LoadCase load;
-    double utilisation = 0;
+    double utilisation = 0;  // on the standard curve
+    // The run's utilisations on each further curve, in the run's order (empty
+    // where the case was checked on the standard curve alone). A bare circle's
+    // case is read in its weakest direction, so only the run's check knows them.
+    std::vector<double> further{};
     bool ok() const { return utilisation <= 1; }
 };
 

@@ -65,8 +65,9 @@ public:
     std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p,
                                         const HasilKurva& r, double scale,
                                         const std::vector<LoadCase>* loadCases,
-                                        const CurveList& further) const override {
-        const PictureJob job{&d, &p, &r, scale, loadCases, &further};
+                                        const CurveList& further,
+                                        const std::vector<CheckedCase>* checked) const override {
+        const PictureJob job{&d, &p, &r, scale, loadCases, &further, checked};
         std::vector<OutputFile> files;
         std::string error;
         if (!moduleTable().pngPictures(&job, &files, &error)) throw std::runtime_error(error);

@@ -31,8 +31,9 @@ struct PictureJob {
     const ProfileValues* profile = nullptr;
     const HasilKurva* result = nullptr;
     double scale = 1;
-    const std::vector<LoadCase>* loadCases = nullptr;  // may be null
-    const CurveList* further = nullptr;                // the run's further curves; may be null
+    const std::vector<LoadCase>* loadCases = nullptr;   // may be null
+    const CurveList* further = nullptr;                 // the run's further curves; may be null
+    const std::vector<CheckedCase>* checked = nullptr;  // the run's check of loadCases; may be null
 };
 struct AnnotatedJob {
     const DataKolom* design = nullptr;

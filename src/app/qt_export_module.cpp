@@ -27,9 +27,9 @@ bool caught(std::string* error, Export&& run) {
 bool modulePngPictures(const kolom::PictureJob* job, std::vector<kolom::OutputFile>* files,
                        std::string* error) {
     return caught(error, [&] {
-        *files = kolom::qtExporter().pngPictures(*job->design, *job->profile, *job->result,
-                                                 job->scale, job->loadCases,
-                                                 job->further ? *job->further : kolom::CurveList{});
+        *files = kolom::qtExporter().pngPictures(
+            *job->design, *job->profile, *job->result, job->scale, job->loadCases,
+            job->further ? *job->further : kolom::CurveList{}, job->checked);
     });
 }
 

@@ -8,11 +8,10 @@ namespace kolom {
 
 bool MissingExporter::available() const { return false; }
 
-std::vector<OutputFile> MissingExporter::pngPictures(const DataKolom& /*d*/,
-                                                     const ProfileValues& /*p*/,
-                                                     const HasilKurva& /*r*/, double /*scale*/,
-                                                     const std::vector<LoadCase>* /*loadCases*/,
-                                                     const CurveList& /*further*/) const {
+std::vector<OutputFile> MissingExporter::pngPictures(
+    const DataKolom& /*d*/, const ProfileValues& /*p*/, const HasilKurva& /*r*/, double /*scale*/,
+    const std::vector<LoadCase>* /*loadCases*/, const CurveList& /*further*/,
+    const std::vector<CheckedCase>* /*checked*/) const {
     throw std::runtime_error(tr("ekspor PNG tidak tersedia: kolom ini dibangun tanpa Qt"));
 }
 

@@ -37,10 +37,10 @@ public:
     // Kolom-penampang.png and Kolom-diagram.png (with load cases also
     // Kolom-beban.png, every case judged on `r` and every `further` curve,
     // which are drawn dashed), `scale` device pixels per window pixel.
-    virtual std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p,
-                                                const HasilKurva& r, double scale,
-                                                const std::vector<LoadCase>* loadCases,
-                                                const CurveList& further) const = 0;
+    virtual std::vector<OutputFile> pngPictures(
+        const DataKolom& d, const ProfileValues& p, const HasilKurva& r, double scale,
+        const std::vector<LoadCase>* loadCases, const CurveList& further,
+        const std::vector<CheckedCase>* checked = nullptr) const = 0;
 
     // Kolom-diagram-anotasi.png; `further` and `caseCount` as for annotatedSvg.
     virtual OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
@@ -65,7 +65,8 @@ public:
     std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p,
                                         const HasilKurva& r, double scale,
                                         const std::vector<LoadCase>* loadCases,
-                                        const CurveList& further) const override;
+                                        const CurveList& further,
+                                        const std::vector<CheckedCase>* checked) const override;
     OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                             const std::vector<CheckedCase>& cases, double scale,
                             const CurveList& further, std::size_t caseCount) const override;

@@ -15,7 +15,8 @@ void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKo
 
 std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases,
-                                    const CurveList& further) {
+                                    const CurveList& further,
+                                    const std::vector<CheckedCase>* checked) {
     SvgSurface section(kSectionSize, kSectionSize, scale);
     SvgSurface diagram(kDiagramWidth, kDiagramHeight, scale);
     drawPictures(section, diagram, d, p, r);
@@ -24,10 +25,10 @@ std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, 
         {std::string(kDiagramPictureName) + ".svg", diagram.document()}};
     if (loadCases) {
         SvgSurface cases(kDiagramWidth, kDiagramHeight, scale);
-        if (further.empty()) {
+        if (further.empty() && checked == nullptr) {
             plotLoadCases(cases, r, *loadCases);
         } else {
-            plotLoadCases(cases, withStandardCurve(r, further), *loadCases);
+            plotLoadCases(cases, withStandardCurve(r, further), *loadCases, checked);
         }
         files.push_back({std::string(kLoadCasePictureName) + ".svg", cases.document()});
     }
@@ -43,9 +44,9 @@ CurveList withStandardCurve(const HasilKurva& r, const CurveList& further) {
 }
 
 OutputFile loadCasePictureSvg(const CurveList& curves, const std::vector<LoadCase>& cases,
-                              double scale) {
+                              double scale, const std::vector<CheckedCase>* checked) {
     SvgSurface surface(kDiagramWidth, kDiagramHeight, scale);
-    plotLoadCases(surface, curves, cases);
+    plotLoadCases(surface, curves, cases, checked);
     return {std::string(kLoadCasePictureName) + ".svg", surface.document()};
 }
 

@@ -43,15 +43,17 @@ void drawPictures(DrawingSurface& section, DrawingSurface& diagram, const DataKo
 // drawn as loadCasePictureSvg draws it: every case judged on every curve.
 std::vector<OutputFile> svgPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr,
-                                    const CurveList& further = {});
+                                    const CurveList& further = {},
+                                    const std::vector<CheckedCase>* checked = nullptr);
 
 // The whole list of a run's curves: the standard curve's `r` first, then `further`.
 CurveList withStandardCurve(const HasilKurva& r, const CurveList& further);
 
 // Kolom-beban.svg on every curve of `curves`: the first curve's diagram with
 // the others dashed over it, each case judged on all of them.
+// With `checked` (the check of the same cases on `curves`) the verdicts are its.
 OutputFile loadCasePictureSvg(const CurveList& curves, const std::vector<LoadCase>& cases,
-                              double scale);
+                              double scale, const std::vector<CheckedCase>* checked = nullptr);
 
 // Kolom-biaksial.svg: the Mx-My diagram of a run's biaxial cases
 // (biaxialPicture), kAnnotatedWidth x kAnnotatedHeight shown `scale` times.

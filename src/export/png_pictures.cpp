@@ -93,7 +93,8 @@ std::string pngBytes(const QImage& image, std::string_view name) {
 
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases,
-                                    const CurveList& further) {
+                                    const CurveList& further,
+                                    const std::vector<CheckedCase>* checked) {
     const GuiLayer gui;
 
     QImage sectionImage = surfaceImage(kSectionSize, kSectionSize, scale);
@@ -107,10 +108,10 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
     if (loadCases) {
         QImage casesImage = surfaceImage(kDiagramWidth, kDiagramHeight, scale);
         QtSurface cases(casesImage);
-        if (further.empty()) {
+        if (further.empty() && checked == nullptr) {
             plotLoadCases(cases, r, *loadCases);
         } else {
-            plotLoadCases(cases, withStandardCurve(r, further), *loadCases);
+            plotLoadCases(cases, withStandardCurve(r, further), *loadCases, checked);
         }
         files.push_back({std::string(kLoadCasePictureName) + ".png",
                          pngBytes(casesImage, kLoadCasePictureName)});
@@ -119,11 +120,11 @@ std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, 
 }
 
 OutputFile loadCasePicturePng(const CurveList& curves, const std::vector<LoadCase>& cases,
-                              double scale) {
+                              double scale, const std::vector<CheckedCase>* checked) {
     const GuiLayer gui;
     QImage image = surfaceImage(kDiagramWidth, kDiagramHeight, scale);
     QtSurface surface(image);
-    plotLoadCases(surface, curves, cases);
+    plotLoadCases(surface, curves, cases, checked);
     return {std::string(kLoadCasePictureName) + ".png", pngBytes(image, kLoadCasePictureName)};
 }
 

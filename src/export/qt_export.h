@@ -21,12 +21,14 @@ namespace kolom {
 // them dashed and judges every case on every curve, as loadCasePicturePng.
 std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p, const HasilKurva& r,
                                     double scale, const std::vector<LoadCase>* loadCases = nullptr,
-                                    const CurveList& further = {});
+                                    const CurveList& further = {},
+                                    const std::vector<CheckedCase>* checked = nullptr);
 
 // Kolom-beban.png as loadCasePictureSvg draws it, for a program that has its
 // own Qt application (the window).
+// With `checked` (the check of the same cases on `curves`) the verdicts are its.
 OutputFile loadCasePicturePng(const CurveList& curves, const std::vector<LoadCase>& cases,
-                              double scale);
+                              double scale, const std::vector<CheckedCase>* checked = nullptr);
 
 // Kolom-diagram-anotasi.png at `scale` device pixels per layout pixel.
 // Throws std::runtime_error when it cannot be made.

@@ -10,8 +10,9 @@ public:
     std::vector<OutputFile> pngPictures(const DataKolom& d, const ProfileValues& p,
                                         const HasilKurva& r, double scale,
                                         const std::vector<LoadCase>* loadCases,
-                                        const CurveList& further) const override {
-        return kolom::pngPictures(d, p, r, scale, loadCases, further);
+                                        const CurveList& further,
+                                        const std::vector<CheckedCase>* checked) const override {
+        return kolom::pngPictures(d, p, r, scale, loadCases, further, checked);
     }
     OutputFile annotatedPng(const DataKolom& d, const HasilKurva& r,
                             const std::vector<CheckedCase>& cases, double scale,

@@ -194,9 +194,13 @@ void furtherCurves(PlotPixels& px, const CurveList& further, double thin) {
 }
 
 // Within capacity: on the standard design curve and on every further curve
-// drawn.
+// drawn, by the run's own check of the case (a bare circle's case is read in
+// its weakest direction, which the stored-axis curves drawn here do not show).
 bool withinCapacity(const CheckedCase& c, const CurveList& further) {
     if (!c.ok()) return false;
+    const auto within = [](double u) { return u <= 1; };
+    if (c.further.size() == further.size())
+        return std::all_of(c.further.begin(), c.further.end(), within);
     return std::all_of(further.begin(), further.end(), [&](const RunCurve& f) {
         return utilisation(f, c.load.Pu, c.load.Mu) <= 1;
     });

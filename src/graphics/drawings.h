@@ -5,6 +5,7 @@
 
 #include "analysis/curve_list.h"
 #include "analysis/kurva.h"
+#include "analysis/utilisation.h"
 #include "graphics/drawing_surface.h"
 #include "model/data_kolom.h"
 #include "model/load_case.h"
@@ -29,14 +30,20 @@ void plotLoadCases(DrawingSurface& surface, const HasilKurva& r,
 
 // The same with every curve of a run: the diagram of the first, each further
 // curve dashed over it, and a case OK only when it lies within every curve.
+// With `checked` (the run's check of the same cases, in their order) each
+// verdict is the run's: a bare circle's case is read in its weakest direction.
 void plotLoadCases(DrawingSurface& surface, const CurveList& curves,
-                   const std::vector<LoadCase>& cases);
+                   const std::vector<LoadCase>& cases,
+                   const std::vector<CheckedCase>* checked = nullptr);
 
 // The load cases' markers alone, drawn over the diagram of `r` that the
 // surface shows (its coordinates set by Plot_KurvaINT). A case is OK when it
 // lies within the design curve of `r` and, when given, within `exact`'s too.
+// With `checked` (the run's check of the same cases on those curves) each
+// verdict is the run's.
 void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases,
-                   const HasilKurva* exact = nullptr);
+                   const HasilKurva* exact = nullptr,
+                   const std::vector<CheckedCase>* checked = nullptr);
 
 // The colours of a case within its capacity and of one beyond it: a dark
 // green and a red that differ in grey as well as in hue.

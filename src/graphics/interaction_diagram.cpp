@@ -149,7 +149,7 @@ void markCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<L
     s.setPenWidth(1);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const double Pu = cases[i].Pu, Mu = std::fabs(cases[i].Mu);  // the section is symmetric
-        const bool within = ok(Pu, Mu);
+        const bool within = ok(i, cases[i].Pu, Mu);
         verdictMarker(s, Mu, Pu, 0.018 * g.dM, 0.018 * g.dP, within);
         s.moveTo(Mu + 0.018 * g.dM, Pu);
         const Colour fore = s.foreColour();
@@ -161,26 +161,39 @@ void markCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<L
     }
 }
 
+// The run's verdict of a case on every curve it was checked on.
+bool runVerdict(const CheckedCase& c) {
+    return c.ok() &&
+           std::all_of(c.further.begin(), c.further.end(), [](double u) { return u <= 1; });
+}
+
 }  // namespace
 
 void markLoadCases(DrawingSurface& surface, const HasilKurva& r, const std::vector<LoadCase>& cases,
-                   const HasilKurva* exact) {
-    markCases(surface, r, cases, [&](double Pu, double Mu) {
+                   const HasilKurva* exact, const std::vector<CheckedCase>* checked) {
+    if (checked && checked->size() != cases.size())
+        throw std::invalid_argument("the run's check needs every marked case");
+    markCases(surface, r, cases, [&](std::size_t k, double Pu, double Mu) {
+        if (checked) return runVerdict((*checked)[k]);
         return utilisation(r, Pu, Mu) <= 1 &&
                (exact == nullptr || utilisation(*exact, Pu, Mu) <= 1);
     });
 }
 
 void plotLoadCases(DrawingSurface& surface, const CurveList& curves,
-                   const std::vector<LoadCase>& cases) {
+                   const std::vector<LoadCase>& cases, const std::vector<CheckedCase>* checked) {
+    if (checked && checked->size() != cases.size())
+        throw std::invalid_argument("the run's check needs every marked case");
     if (curves.empty()) return;
     const auto& first = std::get<HasilKurva>(curves.front().curve);  // the standard curve
     DataKolom noLoadPoint;  // Pu = Mu = 0 draws no load point
     Plot_KurvaINT(surface, noLoadPoint, first);
     for (std::size_t k = 1; k < curves.size(); ++k)
         dashedOutline(surface, designOutlineOf(curves[k]));
-    markCases(surface, first, cases,
-              [&](double Pu, double Mu) { return withinEveryCurve(utilisations(curves, Pu, Mu)); });
+    markCases(surface, first, cases, [&](std::size_t k, double Pu, double Mu) {
+        if (checked) return runVerdict((*checked)[k]);
+        return withinEveryCurve(utilisations(curves, Pu, Mu));
+    });
 }
 
 // The exact section's design curve, dashed so that it reads as a second

@@ -51,10 +51,15 @@ std::vector<double> curveUtilisations(const BiaxialCasesOnCurves& checked, std::
 std::vector<std::vector<double>> furtherUtilisations(const ReportContent& c) {
     std::vector<std::vector<double>> out;
     out.reserve(c.further.size());
-    for (const RunCurve& f : c.further) {
+    for (std::size_t i = 0; i < c.further.size(); ++i) {
         std::vector<double>& u = out.emplace_back();
         u.reserve(c.cases.size());
-        for (const CheckedCase& k : c.cases) u.push_back(utilisation(f, k.load.Pu, k.load.Mu));
+        // the run's check of each case, as Kolom-beban.csv gives it
+        for (const CheckedCase& k : c.cases) {
+            u.push_back(k.further.size() == c.further.size()
+                            ? k.further[i]
+                            : utilisation(c.further[i], k.load.Pu, k.load.Mu));
+        }
     }
     return out;
 }

@@ -76,6 +76,12 @@ std::optional<CodeWorkedPoint> codeWorkedPoint(const ReportContent& content,
     return w;
 }
 
+// A case with the run's utilisations: the standard curve's, then each further curve's.
+CheckedCase checkedCase(const CasesOnCurves& checked, std::size_t k) {
+    const std::span<const double> u = checked.utilisations(k);
+    return {checked.load(k), u.front(), std::vector<double>(u.begin() + 1, u.end())};
+}
+
 // The CSV of each curve of the run: the standard curve's, the exact section's, a code's.
 void addCurveFiles(RunFiles& files, const CurveList& curves) {
     if (const HasilKurva* exact = findCurve(curves, CurveBasis::Exact))
@@ -96,12 +102,16 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
     const CurveList further(r.curves.begin() + 1, r.curves.end());
     const std::vector<LoadCase>* cases = r.checked ? &r.shown : nullptr;
     const std::size_t caseCount = r.checked ? r.checked->size() : 0;
+    // each marked case with the run's verdict on every curve
+    const std::vector<CheckedCase> checked =
+        r.checked ? casesMarked(*r.checked) : std::vector<CheckedCase>{};
+    const std::vector<CheckedCase>* verdicts = r.checked ? &checked : nullptr;
     if (o.svg)
         r.files.addAll(RunFileKind::Picture,
-                       svgPictures(d, profile, result, o.scale, cases, further));
+                       svgPictures(d, profile, result, o.scale, cases, further, verdicts));
     if (o.png)
         r.files.addAll(RunFileKind::Picture,
-                       exporter.pngPictures(d, profile, result, o.scale, cases, further));
+                       exporter.pngPictures(d, profile, result, o.scale, cases, further, verdicts));
     // The Mx-My diagram of biaxial cases, on the curves they were checked on.
     std::optional<BiaxialReport> biaxial;
     if (r.biaxial && (o.svg || o.png || !o.reports.empty())) {
@@ -113,7 +123,7 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
             r.files.add(RunFileKind::Picture, exporter.biaxialPng(biaxial->picture, o.scale));
     }
     if (!o.annotated && o.reports.empty()) return;
-    const std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
+    const std::vector<CheckedCase> marked = r.checked ? checked : casesToCheck(result, d, cases);
     if (o.annotated && o.svg)
         r.files.add(RunFileKind::Picture,
                     annotatedSvg(d, result, marked, o.scale, further, caseCount));
@@ -146,6 +156,13 @@ std::vector<CurveBasis> requestedBases(const RunRequest& request) {
     return runBases(request.settings, request.exact);
 }
 
+std::vector<CheckedCase> casesMarked(const CasesOnCurves& checked) {
+    std::vector<CheckedCase> marked;
+    for (const std::size_t k : casesToMark(worstOfCurves(checked), kMarkedCaseLimit))
+        marked.push_back(checkedCase(checked, k));
+    return marked;
+}
+
 std::vector<LoadCase> casesShown(const CasesOnCurves& checked) {
     std::vector<LoadCase> shown;
     for (const std::size_t k : casesToMark(worstOfCurves(checked), kMarkedCaseLimit))
@@ -168,7 +185,8 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
     const auto& result = std::get<HasilKurva>(curves.front().curve);
     const ProfileValues profile = profileFor(d);
     const std::vector<LoadCase>* cases = checked ? &shown : nullptr;
-    std::vector<CheckedCase> marked = casesToCheck(result, d, cases);
+    std::vector<CheckedCase> marked =
+        checked ? casesMarked(*checked) : casesToCheck(result, d, cases);
     // Every case under its own number, with its utilisation on the standard
     // curve (the first of the list).
     std::vector<CheckedCase> listed;
@@ -177,7 +195,7 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
     } else if (checked) {
         listed.reserve(checked->size());
         for (std::size_t k = 0; k < checked->size(); ++k)
-            listed.push_back({checked->load(k), checked->utilisations(k).front()});
+            listed.push_back(checkedCase(*checked, k));
     } else {
         listed = marked;
     }

@@ -131,6 +131,9 @@ RunResult computeRun(RunRequest request, const Exporter& exporter);
 // with the highest utilisation on any curve, so that the governing case of
 // every curve is among them.
 std::vector<LoadCase> casesShown(const CasesOnCurves& checked);
+// The same cases with the run's utilisations on every curve, for the
+// pictures' markers (a bare circle's case is read in its weakest direction).
+std::vector<CheckedCase> casesMarked(const CasesOnCurves& checked);
 
 // The calculation report of a design on its curves (the standard curve first):
 // every case listed with its utilisation on the standard curve, `shown`

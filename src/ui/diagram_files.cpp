@@ -142,9 +142,11 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, PictureKind 
 
 OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
     const bool loaded = c.cases != nullptr && !c.cases->empty();
-    const std::vector<LoadCase> shown =
-        loaded ? casesShown(CasesOnCurves(*c.cases)) : std::vector<LoadCase>{};
-    const std::vector<LoadCase>* marked = loaded ? &shown : nullptr;
+    const CasesOnCurves checked = loaded ? CasesOnCurves(*c.cases) : CasesOnCurves();
+    const std::vector<LoadCase> shown = loaded ? casesShown(checked) : std::vector<LoadCase>{};
+    // the verdicts as the check gave them (a bare circle's in its weakest direction)
+    const std::vector<CheckedCase> verdicts =
+        loaded ? casesMarked(checked) : std::vector<CheckedCase>{};
     const std::string name = std::string(kDiagramPictureName) + pictureSuffix(kind);
     const auto mxMy = [&c] {
         if (c.biaxial == nullptr || c.biaxial->empty())
@@ -155,16 +157,20 @@ OutputFile diagramPicture(const DiagramContent& c, PictureKind kind) {
     };
     switch (kind) {
         case PictureKind::Png:
-            if (loaded) return loadCasePicturePng(curvesShown(*c.result, c.further), shown, 1);
+            if (loaded)
+                return loadCasePicturePng(curvesShown(*c.result, c.further), shown, 1, &verdicts);
             return picked(pngPictures(*c.design, profileFor(*c.design), *c.result, 1), name);
         case PictureKind::Svg:
-            if (loaded) return loadCasePictureSvg(curvesShown(*c.result, c.further), shown, 1);
+            if (loaded)
+                return loadCasePictureSvg(curvesShown(*c.result, c.further), shown, 1, &verdicts);
             return picked(svgPictures(*c.design, profileFor(*c.design), *c.result, 1), name);
         case PictureKind::AnnotatedPng:
-            return annotatedPng(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
+            return annotatedPng(*c.design, *c.result,
+                                loaded ? verdicts : casesToCheck(*c.result, *c.design, nullptr), 1,
                                 furtherCurves(c), loaded ? c.cases->size() : 0);
         case PictureKind::AnnotatedSvg:
-            return annotatedSvg(*c.design, *c.result, casesToCheck(*c.result, *c.design, marked), 1,
+            return annotatedSvg(*c.design, *c.result,
+                                loaded ? verdicts : casesToCheck(*c.result, *c.design, nullptr), 1,
                                 furtherCurves(c), loaded ? c.cases->size() : 0);
         case PictureKind::BiaxialPng:
             return biaxialPng(mxMy(), 1);

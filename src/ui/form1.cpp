@@ -171,19 +171,22 @@ void Form1::askSquareBarCount() {
 void Form1::Plot_KurvaINT() {
     if (!state_.hasil) return;
     // The loaded load cases are marked over the diagram, which is drawn as always.
-    const std::vector<LoadCase> marked = casesShown(CasesOnCurves(state_.checkedCases));
-    picture1_->draw([this, &marked](DrawingSurface& s) {
+    const CasesOnCurves checked(state_.checkedCases);
+    const std::vector<LoadCase> marked = casesShown(checked);
+    // their verdicts as the check gave them (a bare circle's in its weakest direction)
+    const std::vector<CheckedCase> verdicts = casesMarked(checked);
+    picture1_->draw([this, &marked, &verdicts](DrawingSurface& s) {
         const HasilKurva* exact = state_.hasilExact();
         const CurveList codes = state_.codeCurves();
         if (!codes.empty() && !marked.empty()) {
             // Each case judged on every curve shown, the codes' among them.
-            plotLoadCases(s, curvesShown(*state_.hasil, &state_.furtherCurves), marked);
+            plotLoadCases(s, curvesShown(*state_.hasil, &state_.furtherCurves), marked, &verdicts);
             return;
         }
         kolom::Plot_KurvaINT(s, state_.hasilDesign, *state_.hasil);
         if (exact) markExactCurve(s, *exact);
         for (const RunCurve& c : codes) dashedOutline(s, designOutlineOf(c));
-        if (!marked.empty()) markLoadCases(s, *state_.hasil, marked, exact);
+        if (!marked.empty()) markLoadCases(s, *state_.hasil, marked, exact, &verdicts);
     });
 }
 

@@ -24,7 +24,7 @@ TEST(MissingExporter, RefusesEveryExportAndSaysWhy) {
         const char* kind;
         std::function<void()> run;
     } exports[] = {
-        {"PNG", [&] { stub.pngPictures(d, p, r, 1, nullptr, CurveList{}); }},
+        {"PNG", [&] { stub.pngPictures(d, p, r, 1, nullptr, CurveList{}, nullptr); }},
         {"PNG", [&] { stub.annotatedPng(d, r, {}, 1, CurveList{}, 0); }},
         {"PNG", [&] { stub.biaxialPng(BiaxialPicture{}, 1); }},
         {"PDF", [&] { stub.pdfReport(content); }},

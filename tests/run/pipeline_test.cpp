@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "analysis/direction_check.h"
+#include "analysis/utilisation.h"
+#include "export/report_export.h"
 #include "model/data_kolom.h"
 #include "model/tabel_profil.h"
+#include "report/document_text.h"
 #include "run/load_reading.h"
 
 namespace kolom {
@@ -318,6 +321,64 @@ TEST(ReportContent, WorksTheCodesBalancedPointAndGoverningCase) {
     EXPECT_FALSE(plain.codeInForce);
     EXPECT_FALSE(plain.codeWorked);
     EXPECT_TRUE(plain.detailing.empty());
+}
+
+TEST(ReportContent, TablesAndMarksTheRunsUtilisationOfACaseFailingInItsWeakestDirection) {
+    // Five D25 in a bare 600 mm circle are about 8 % weaker in bending about
+    // the gap between bars than about the stored axis: a moment of 0.96 of the
+    // stored axis's capacity passes there and fails in the weakest direction.
+    DataKolom circle = exampleDesign();
+    circle.bentuk = Bentuk::Lingkaran;
+    circle.h = 600;
+    circle.d1 = 50;
+    circle.nbar = 5;
+    circle.dbar = 25;
+    circle.fy = 400;
+    circle.fc = 20;
+    circle.idx_profil = -1;
+    const ProjectSettings settings;
+    const CurveList curves = computeCurves(circle, profileFor(circle), runBases(settings, false));
+    const double Mu = 0.96 / utilisation(curves.front(), 0, 1);
+    ASSERT_LT(utilisation(curves.front(), 0, Mu), 1);
+    const CasesOnCurves checked =
+        checkOnSection(circle, profileFor(circle), curves, {{"A", 0, Mu, 1}, {"B", 0, 1, 2}});
+    ASSERT_GT(checked.utilisations(0).front(), 1);
+    const ReportContent c =
+        reportContent(circle, curves, &checked, casesShown(checked), settings, "proyek");
+    ASSERT_EQ(c.cases.size(), 2U);
+    const std::vector<std::vector<double>> further = document::furtherUtilisations(c);
+    ASSERT_EQ(further.size(), curves.size() - 1);
+    for (std::size_t k = 0; k < c.cases.size(); ++k) {
+        EXPECT_EQ(c.cases[k].utilisation, checked.utilisations(k)[0]);
+        for (std::size_t j = 1; j < curves.size(); ++j)
+            EXPECT_EQ(further[j - 1][k], checked.utilisations(k)[j]);
+    }
+    // the pictures mark both cases with the run's values, the failing one first
+    ASSERT_EQ(c.marked.size(), 2U);
+    EXPECT_EQ(c.marked[0].load.name, "A");
+    EXPECT_FALSE(c.marked[0].ok());
+    EXPECT_EQ(
+        std::vector<double>(checked.utilisations(0).begin() + 1, checked.utilisations(0).end()),
+        c.marked[0].further);
+    // and its marker is the red cross: the picture draws what the run decided
+    const auto crossStrokes = [&](const std::vector<CheckedCase>& marked) {
+        const std::string svg = annotatedSvg(circle, std::get<HasilKurva>(curves.front().curve),
+                                             marked, 1, c.further, 0)
+                                    .bytes;
+        std::size_t n = 0;
+        for (std::size_t at = svg.find("stroke=\"#ff0000\""); at != std::string::npos;
+             at = svg.find("stroke=\"#ff0000\"", at + 1))
+            ++n;
+        return n;
+    };
+    std::vector<CheckedCase> storedAxis = c.marked;
+    storedAxis[0].utilisation = utilisation(curves.front(), 0, Mu);
+    for (std::size_t j = 1; j < curves.size(); ++j)
+        storedAxis[0].further[j - 1] = utilisation(curves[j], 0, Mu);
+    // about the stored axis alone it would be a green disc and nothing red
+    EXPECT_EQ(crossStrokes(storedAxis), 0U);
+    // the cross's two strokes, the red frame of its number, the legend's cross
+    EXPECT_EQ(crossStrokes(c.marked), 5U);
 }
 
 class LoadFile : public ::testing::Test {
