@@ -107,15 +107,11 @@ double momentSide(const BiaxialForces& f, double beta) {
     return (std::cos(beta) * f.Mux - std::sin(beta) * f.Muy) / size;
 }
 
-// The angle of n that turns the moment onto beta; forcesAt(n) gives whether
-// a depth was found, the depth and the forces there. The section's moment never points more than 90
-// degrees away from n (every fibre's force grows towards the compression
-// side and the centroid of each material lies at the centre), so the side of
-// the moment changes sign between beta - 90 and beta + 90 degrees.
+// The side of beta the moment lies on with the neutral axis at phi, keeping
+// in `axis` the state found there; NaN where no depth was found.
 template <class Forces>
-BiaxialAxis turnAxis(double beta, Forces&& forcesAt) {
-    BiaxialAxis axis;
-    auto side = [&](double phi) {
+auto momentSideAt(double beta, Forces& forcesAt, BiaxialAxis& axis) {
+    return [&forcesAt, &axis, beta](double phi) {
         const auto [ok, c, f] = forcesAt(AxisDirection::at(phi));
         axis.converged = ok;
         axis.phi = phi;
@@ -124,6 +120,17 @@ BiaxialAxis turnAxis(double beta, Forces&& forcesAt) {
         ++axis.turns;
         return ok ? momentSide(f, beta) : std::numeric_limits<double>::quiet_NaN();
     };
+}
+
+// The angle of n that turns the moment onto beta; forcesAt(n) gives whether
+// a depth was found, the depth and the forces there. The section's moment never points more than 90
+// degrees away from n (every fibre's force grows towards the compression
+// side and the centroid of each material lies at the centre), so the side of
+// the moment changes sign between beta - 90 and beta + 90 degrees.
+template <class Forces>
+BiaxialAxis turnAxis(double beta, Forces&& forcesAt) {
+    BiaxialAxis axis;
+    auto side = momentSideAt(beta, forcesAt, axis);
     // Start at beta: the section alike in both directions needs no more.
     const double at = side(beta);
     if (!axis.converged) return axis;
@@ -158,15 +165,7 @@ BiaxialAxis turnAxis(double beta, Forces&& forcesAt) {
 template <class Forces>
 BiaxialAxis turnAxisNear(double beta, double guess, Forces&& forcesAt) {
     BiaxialAxis axis;
-    auto side = [&](double phi) {
-        const auto [ok, c, f] = forcesAt(AxisDirection::at(phi));
-        axis.converged = ok;
-        axis.phi = phi;
-        axis.c = c;
-        axis.forces = f;
-        ++axis.turns;
-        return ok ? momentSide(f, beta) : std::numeric_limits<double>::quiet_NaN();
-    };
+    auto side = momentSideAt(beta, forcesAt, axis);
     const double low = beta - kHalfTurn, high = beta + kHalfTurn;
     guess = std::clamp(guess, low, high);
     const double at = side(guess);

@@ -172,32 +172,7 @@ private:
 
 }  // namespace
 
-std::string htmlEscaped(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (const char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
+std::string htmlEscaped(std::string_view s) { return markupEscaped(s, true); }
 
 std::string htmlDocument(const Document& doc) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"" + doc.language +

@@ -19,28 +19,7 @@ std::string hex(Colour c) {
     return buf.data();
 }
 
-std::string escaped(const std::string& s) {
-    std::string out;
-    for (const char ch : s) {
-        switch (ch) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += ch;
-        }
-    }
-    return out;
-}
+std::string escaped(const std::string& s) { return markupEscaped(s); }
 
 std::string attr(const char* name, const std::string& value) {
     return std::string(" ") + name + "=\"" + value + "\"";
@@ -158,6 +137,33 @@ std::string SvgSurface::document() const {
            attr("viewBox", "0 0 " + svgNumber(width_) + " " + svgNumber(height_)) + ">\n";
     for (const std::string& e : copy.elements_) out += e + "\n";
     out += "</svg>\n";
+    return out;
+}
+
+std::string markupEscaped(std::string_view s, bool apostrophe) {
+    std::string out;
+    out.reserve(s.size());
+    for (const char c : s) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += apostrophe ? "&#39;" : "'";
+                break;
+            default:
+                out += c;
+        }
+    }
     return out;
 }
 

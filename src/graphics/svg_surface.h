@@ -4,11 +4,15 @@
 // locale-independent form).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/pixel_surface.h"
 
 namespace kolom {
+
+// Text for XML or HTML: & < > " (and with `apostrophe` also ') as entities.
+std::string markupEscaped(std::string_view s, bool apostrophe = false);
 
 class SvgSurface : public PixelSurface {
 public:
