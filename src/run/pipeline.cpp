@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <utility>
 #include <variant>
 
@@ -82,6 +83,22 @@ CheckedCase checkedCase(const CasesOnCurves& checked, std::size_t k) {
     return {checked.load(k), u.front(), std::vector<double>(u.begin() + 1, u.end())};
 }
 
+// The data file's load point as the summary checks it, on every curve of the
+// run (a bare circle in its weakest direction); none at the origin. A
+// direction whose curve cannot be found leaves it unchecked (NaN, never OK).
+std::vector<CheckedCase> storedLoadPoint(const DataKolom& d, const ProfileValues& p,
+                                         const CurveList& curves, const BasisSettings& s) {
+    if (!(d.Pu > 0 || d.Mu > 0)) return {};
+    std::vector<double> u(curves.size(), std::numeric_limits<double>::quiet_NaN());
+    try {
+        const std::vector<DirectedUtilisation> found = loadOnSection(d, p, curves, d.Pu, d.Mu, s);
+        for (std::size_t k = 0; k < found.size() && k < u.size(); ++k) u[k] = found[k].utilisation;
+    } catch (const Refused&) {
+    }
+    return {{LoadCase{tr("Titik beban"), d.Pu, d.Mu}, u.front(),
+             std::vector<double>(u.begin() + 1, u.end())}};
+}
+
 // The CSV of each curve of the run: the standard curve's, the exact section's, a code's.
 void addCurveFiles(RunFiles& files, const CurveList& curves) {
     if (const HasilKurva* exact = findCurve(curves, CurveBasis::Exact))
@@ -123,7 +140,8 @@ void addPictures(RunResult& r, const RunRequest& q, const Exporter& exporter) {
             r.files.add(RunFileKind::Picture, exporter.biaxialPng(biaxial->picture, o.scale));
     }
     if (!o.annotated && o.reports.empty()) return;
-    const std::vector<CheckedCase> marked = r.checked ? checked : casesToCheck(result, d, cases);
+    const std::vector<CheckedCase> marked =
+        r.checked ? checked : storedLoadPoint(d, profile, r.curves, q.settings.basis);
     if (o.annotated && o.svg)
         r.files.add(RunFileKind::Picture,
                     annotatedSvg(d, result, marked, o.scale, further, caseCount));
@@ -186,7 +204,7 @@ ReportContent reportContent(const DataKolom& d, const CurveList& curves,
     const ProfileValues profile = profileFor(d);
     const std::vector<LoadCase>* cases = checked ? &shown : nullptr;
     std::vector<CheckedCase> marked =
-        checked ? casesMarked(*checked) : casesToCheck(result, d, cases);
+        checked ? casesMarked(*checked) : storedLoadPoint(d, profile, curves, settings.basis);
     // Every case under its own number, with its utilisation on the standard
     // curve (the first of the list).
     std::vector<CheckedCase> listed;

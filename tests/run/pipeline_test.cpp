@@ -418,5 +418,35 @@ TEST_F(LoadFile, SaysWhatBecameOfTheFile) {
     fs::remove(path_);
 }
 
+// Without a load file the report and the annotated picture judge the data
+// file's load point as the summary does: a bare circle in its weakest direction.
+TEST(ReportContent, TheStoredLoadPointOfABareCircleIsJudgedInItsWeakestDirection) {
+    DataKolom circle = exampleDesign();
+    circle.bentuk = Bentuk::Lingkaran;
+    circle.h = 600;
+    circle.d1 = 50;
+    circle.nbar = 5;
+    circle.dbar = 25;
+    circle.fy = 400;
+    circle.fc = 20;
+    circle.idx_profil = -1;
+    const ProjectSettings settings;
+    const CurveList curves = computeCurves(circle, profileFor(circle), runBases(settings, false));
+    circle.Pu = 0;
+    circle.Mu = 0.96 / utilisation(curves.front(), 0, 1);
+    ASSERT_LT(utilisation(curves.front(), 0, circle.Mu), 1);  // about the stored axis it passes
+    const std::vector<DirectedUtilisation> summary =
+        loadOnSection(circle, profileFor(circle), curves, circle.Pu, circle.Mu, settings.basis);
+    ASSERT_GT(summary.front().utilisation, 1);
+    const ReportContent c = reportContent(circle, curves, nullptr, {}, settings, "proyek");
+    ASSERT_EQ(c.cases.size(), 1U);
+    EXPECT_EQ(c.cases[0].utilisation, summary[0].utilisation);
+    ASSERT_EQ(c.cases[0].further.size(), curves.size() - 1);
+    for (std::size_t j = 1; j < curves.size(); ++j)
+        EXPECT_EQ(c.cases[0].further[j - 1], summary[j].utilisation);
+    ASSERT_EQ(c.marked.size(), 1U);
+    EXPECT_FALSE(c.marked[0].ok());
+}
+
 }  // namespace
 }  // namespace kolom
