@@ -323,10 +323,9 @@ TEST(ReportContent, WorksTheCodesBalancedPointAndGoverningCase) {
     EXPECT_TRUE(plain.detailing.empty());
 }
 
-TEST(ReportContent, TablesAndMarksTheRunsUtilisationOfACaseFailingInItsWeakestDirection) {
-    // Five D25 in a bare 600 mm circle are about 8 % weaker in bending about
-    // the gap between bars than about the stored axis: a moment of 0.96 of the
-    // stored axis's capacity passes there and fails in the weakest direction.
+// Five D25 in a bare 600 mm circle, about 8 % weaker in bending about the gap
+// between bars than about the stored axis.
+DataKolom fiveBarCircle() {
     DataKolom circle = exampleDesign();
     circle.bentuk = Bentuk::Lingkaran;
     circle.h = 600;
@@ -336,6 +335,14 @@ TEST(ReportContent, TablesAndMarksTheRunsUtilisationOfACaseFailingInItsWeakestDi
     circle.fy = 400;
     circle.fc = 20;
     circle.idx_profil = -1;
+    return circle;
+}
+
+TEST(ReportContent, TablesAndMarksTheRunsUtilisationOfACaseFailingInItsWeakestDirection) {
+    // Five D25 in a bare 600 mm circle are about 8 % weaker in bending about
+    // the gap between bars than about the stored axis: a moment of 0.96 of the
+    // stored axis's capacity passes there and fails in the weakest direction.
+    DataKolom circle = fiveBarCircle();
     const ProjectSettings settings;
     const CurveList curves = computeCurves(circle, profileFor(circle), runBases(settings, false));
     const double Mu = 0.96 / utilisation(curves.front(), 0, 1);
@@ -421,15 +428,7 @@ TEST_F(LoadFile, SaysWhatBecameOfTheFile) {
 // Without a load file the report and the annotated picture judge the data
 // file's load point as the summary does: a bare circle in its weakest direction.
 TEST(ReportContent, TheStoredLoadPointOfABareCircleIsJudgedInItsWeakestDirection) {
-    DataKolom circle = exampleDesign();
-    circle.bentuk = Bentuk::Lingkaran;
-    circle.h = 600;
-    circle.d1 = 50;
-    circle.nbar = 5;
-    circle.dbar = 25;
-    circle.fy = 400;
-    circle.fc = 20;
-    circle.idx_profil = -1;
+    DataKolom circle = fiveBarCircle();
     const ProjectSettings settings;
     const CurveList curves = computeCurves(circle, profileFor(circle), runBases(settings, false));
     circle.Pu = 0;
